@@ -1,0 +1,1 @@
+extern "C" int Zone() { return 0; }
