@@ -6,29 +6,29 @@ namespace fyrel::engine {
 
 namespace {
 
-bool HasPitchedRoof(const CompartmentShape& shape)
+bool HasPitchedRoof(const ModelInput& input)
 {
-    return (shape.ceilingType == kDoublePitchRoof || shape.ceilingType == kSinglePitchRoof) && shape.roofRise > 0.0;
+    return input.iceiltype != CeilingType::Flat && input.roofRise > 0.0;
 }
 
 } // namespace
 
-double SectionArea(const CompartmentShape& shape, double z)
+double SectionArea(const ModelInput& input, double z)
 {
-    const double eaves = shape.height - shape.roofRise;
-    if (!HasPitchedRoof(shape) || z < eaves) {
-        return shape.floorArea;
+    const double eaves = input.rHeight - input.roofRise;
+    if (!HasPitchedRoof(input) || z < eaves) {
+        return input.rAfloor;
     }
-    return shape.roofWidth / shape.roofRise * (shape.height - z) * shape.roofLength;
+    return input.roofLength1 / input.roofRise * (input.rHeight - z) * input.roofLength2;
 }
 
-ZoneVolumes VOLUME(const CompartmentShape& shape, double Zs)
+ZoneVolumes VOLUME(const ModelInput& input, double Zs)
 {
-    const double A = shape.floorArea;
-    const double H = shape.height;
-    const double hr = shape.roofRise;
+    const double A = input.rAfloor;
+    const double H = input.rHeight;
+    const double hr = input.roofRise;
     ZoneVolumes v;
-    if (!HasPitchedRoof(shape)) {
+    if (!HasPitchedRoof(input)) {
         v.total = A * H;
         v.lower = A * Zs;
         v.upper = v.total - v.lower;
@@ -36,8 +36,8 @@ ZoneVolumes VOLUME(const CompartmentShape& shape, double Zs)
     }
     // The roof is a prism of length l over a triangle of base b and height hr; at a height z within
     // it the triangle is (b / hr)(H - z) wide.
-    const double b = shape.roofWidth;
-    const double l = shape.roofLength;
+    const double b = input.roofLength1;
+    const double l = input.roofLength2;
     v.total = A * (H - hr) + 0.5 * b * hr * l;
     if (H - hr <= Zs) {
         v.upper = 0.5 * (b / hr) * (H - Zs) * (H - Zs) * l;
@@ -49,10 +49,10 @@ ZoneVolumes VOLUME(const CompartmentShape& shape, double Zs)
     return v;
 }
 
-GasDerivatives DERIVPT(const CompartmentShape& shape, double P0, const GasState& gas, const LayerBalances& balances)
+GasDerivatives DERIVPT(const ModelInput& input, const GasState& gas, const LayerBalances& balances)
 {
-    const ZoneVolumes v = VOLUME(shape, gas.Zs);
-    const double P = P0 + gas.pressureRise;
+    const ZoneVolumes v = VOLUME(input, gas.Zs);
+    const double P = input.rPinitial + gas.pressureRise;
     const double rhoU = GasDensity(P, gas.TU);
     const double rhoL = GasDensity(P, gas.TL);
     const double cpU = SpecificHeat(gas.TU);
@@ -70,15 +70,15 @@ GasDerivatives DERIVPT(const CompartmentShape& shape, double P0, const GasState&
     d.TL = (balances.energyLower - cpL * balances.massLower * gas.TL + v.lower * d.pressureRise) / (cpL * rhoL * v.lower);
     // The interface moves by the volume change of the lower layer over the horizontal section at
     // its height, which narrows within a pitched roof.
-    d.Zs = ((gammaL - 1.0) * balances.energyLower - v.lower * d.pressureRise) / (gammaL * P * SectionArea(shape, gas.Zs));
+    d.Zs = ((gammaL - 1.0) * balances.energyLower - v.lower * d.pressureRise) / (gammaL * P * SectionArea(input, gas.Zs));
     return d;
 }
 
-GasDerivatives DERIVPT1(const CompartmentShape& shape, double P0, const GasState& gas, const LayerBalances& balances)
+GasDerivatives DERIVPT1(const ModelInput& input, const GasState& gas, const LayerBalances& balances)
 {
-    const double V = VOLUME(shape, gas.Zs).total;
+    const double V = VOLUME(input, gas.Zs).total;
     const double T = gas.TU;
-    const double P = P0 + gas.pressureRise;
+    const double P = input.rPinitial + gas.pressureRise;
     const double rho = GasDensity(P, T);
     const double cp = SpecificHeat(T);
     const double gamma = HeatCapacityRatio(T);

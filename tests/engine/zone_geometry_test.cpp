@@ -11,15 +11,30 @@ namespace {
 
 constexpr double kP0 = 101325.0;
 
+// A compartment of floor area A and height H; a pitched roof of rise hr over walls 1 and 2 of
+// lengths b and l.
+ModelInput Compartment(double A, double H, CeilingType type = CeilingType::Flat, double hr = 0.0, double b = 0.0, double l = 0.0)
+{
+    ModelInput input;
+    input.rAfloor = A;
+    input.rHeight = H;
+    input.iceiltype = type;
+    input.roofRise = hr;
+    input.roofLength1 = b;
+    input.roofLength2 = l;
+    input.rPinitial = kP0;
+    return input;
+}
+
 TEST(ZoneGeometry, VolumesOfTheCeilingTypes)
 {
-    const CompartmentShape flat{20.0, 3.0, kFlatCeiling, 0.0, 0.0, 0.0};
-    const CompartmentShape doublePitch{20.0, 4.0, kDoublePitchRoof, 1.0, 4.0, 5.0};
-    const CompartmentShape singlePitch{20.0, 4.0, kSinglePitchRoof, 1.0, 4.0, 5.0};
-    const CompartmentShape noRise{20.0, 4.0, kDoublePitchRoof, 0.0, 4.0, 5.0};
+    const ModelInput flat = Compartment(20.0, 3.0);
+    const ModelInput doublePitch = Compartment(20.0, 4.0, CeilingType::DoublePitch, 1.0, 4.0, 5.0);
+    const ModelInput singlePitch = Compartment(20.0, 4.0, CeilingType::SinglePitch, 1.0, 4.0, 5.0);
+    const ModelInput noRise = Compartment(20.0, 4.0, CeilingType::DoublePitch, 0.0, 4.0, 5.0);
     struct Case {
         const char* name;
-        CompartmentShape shape;
+        ModelInput shape;
         double Zs;
         ZoneVolumes expected;
     };
@@ -41,9 +56,9 @@ TEST(ZoneGeometry, VolumesOfTheCeilingTypes)
 
 TEST(ZoneGeometry, GasAtRestStaysAtRest)
 {
-    const CompartmentShape shape{20.0, 3.0, kFlatCeiling, 0.0, 0.0, 0.0};
+    const ModelInput shape = Compartment(20.0, 3.0);
     const GasState gas{0.0, 293.0, 293.0, 2.95};
-    for (const GasDerivatives d : {DERIVPT(shape, kP0, gas, {}), DERIVPT1(shape, kP0, gas, {})}) {
+    for (const GasDerivatives d : {DERIVPT(shape, gas, {}), DERIVPT1(shape, gas, {})}) {
         EXPECT_EQ(d.pressureRise, 0.0);
         EXPECT_EQ(d.TU, 0.0);
         EXPECT_EQ(d.TL, 0.0);
@@ -52,7 +67,7 @@ TEST(ZoneGeometry, GasAtRestStaysAtRest)
 }
 
 // Mass of the gas above and below the interface for a state, kg.
-std::pair<double, double> LayerMasses(const CompartmentShape& shape, const GasState& s)
+std::pair<double, double> LayerMasses(const ModelInput& shape, const GasState& s)
 {
     const ZoneVolumes v = VOLUME(shape, s.Zs);
     const double P = kP0 + s.pressureRise;
@@ -69,11 +84,11 @@ TEST(ZoneGeometry, TwoZoneDerivativesCarryTheLayerMassBalances)
     // The derivatives must move each layer's mass, rho V, at the rate of its balance. A closed room
     // that is only heated keeps the mass of both layers; with layers at different temperatures the
     // one ratio of specific heats of the pressure equation leaves a small mismatch.
-    const CompartmentShape flat{20.0, 3.0, kFlatCeiling, 0.0, 0.0, 0.0};
-    const CompartmentShape pitched{20.0, 4.0, kDoublePitchRoof, 1.0, 4.0, 5.0};
+    const ModelInput flat = Compartment(20.0, 3.0);
+    const ModelInput pitched = Compartment(20.0, 4.0, CeilingType::DoublePitch, 1.0, 4.0, 5.0);
     struct Case {
         const char* name;
-        CompartmentShape shape;
+        ModelInput shape;
         GasState gas;
         LayerBalances balances;
         double tolerance;  // kg/s
@@ -85,7 +100,7 @@ TEST(ZoneGeometry, TwoZoneDerivativesCarryTheLayerMassBalances)
         {"fire with vents, interface in the roof", pitched, {-2.0, 550.0, 310.0, 3.2}, {0.8, -0.5, 4.0e5, -3.0e4}, 0.01},
     };
     for (const Case& c : cases) {
-        const GasDerivatives d = DERIVPT(c.shape, kP0, c.gas, c.balances);
+        const GasDerivatives d = DERIVPT(c.shape, c.gas, c.balances);
         const double h = 1e-4;
         const auto [upperAfter, lowerAfter] = LayerMasses(c.shape, Advance(c.gas, d, h));
         const auto [upperBefore, lowerBefore] = LayerMasses(c.shape, Advance(c.gas, d, -h));
@@ -96,10 +111,10 @@ TEST(ZoneGeometry, TwoZoneDerivativesCarryTheLayerMassBalances)
 
 TEST(ZoneGeometry, OneZoneClosedRoomHeated)
 {
-    const CompartmentShape shape{20.0, 3.0, kFlatCeiling, 0.0, 0.0, 0.0};
+    const ModelInput shape = Compartment(20.0, 3.0);
     const GasState gas{0.0, 400.0, 300.0, 1.0};
     const LayerBalances heated{0.0, 0.0, 1.0e5, 0.0};
-    const GasDerivatives d = DERIVPT1(shape, kP0, gas, heated);
+    const GasDerivatives d = DERIVPT1(shape, gas, heated);
     const double V = 60.0;
     const double expectedRise = 1.0e5 / (V * (1.0 / (HeatCapacityRatio(400.0) - 1.0) + kSpecificHeatSlope * 400.0 / kGasConstant));
     EXPECT_NEAR(d.pressureRise, expectedRise, 1e-9);
