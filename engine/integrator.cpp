@@ -54,9 +54,8 @@ int Integrator::EvaluateRhs(double t, N_Vector y, N_Vector yp, void* self)
 {
     auto& integrator = *static_cast<Integrator*>(self);
     const std::span<double> derivative = Values(yp);
-    const int status = integrator.rhs_(t, Values(y), derivative);
-    if (status != 0) {
-        return status < 0 ? 1 : status;
+    if (const int status = integrator.rhs_(t, Values(y), derivative); status != 0) {
+        return status;
     }
     for (const double value : derivative) {
         if (!std::isfinite(value)) {

@@ -16,8 +16,9 @@ typedef struct _generic_SUNLinearSolver* SUNLinearSolver;
 
 namespace fyrel::engine {
 
-// Derivative of the state at time t. Returns 0, or a positive value when the values at this trial
-// point cannot be used, so that the integrator tries a smaller step.
+// Derivative of the state at time t. Returns 0; a positive value when the values at this trial
+// point cannot be used, so that the integrator tries a smaller step; a negative value when the
+// model cannot go on at all, which ends the step as failed.
 using RightHandSide = std::function<int(double t, std::span<const double> y, std::span<double> yp)>;
 
 // Error weight of one state value: 1 / (relative |y| + absolute).
