@@ -34,16 +34,16 @@ void Derivatives::Commit()
     radiationCase_.Commit();
 }
 
-ZoneGas Derivatives::GasOf(std::span<const double> y) const
+ZoneGas GasOfState(const ModelInput& input, std::span<const double> y, int zoneCount)
 {
     ZoneGas gas;
-    gas.Tini = input_.Tini;
-    gas.rPinitial = input_.rPinitial;
-    gas.rHeight = input_.rHeight;
+    gas.Tini = input.Tini;
+    gas.rPinitial = input.rPinitial;
+    gas.rHeight = input.rHeight;
     gas.dp = y[kPressureRise];
     gas.TU = y[kUpperTemperature];
     // With one zone the lower layer is not integrated: the zone temperature stands for both.
-    gas.TL = run_.zoneCount == 2 ? y[kLowerTemperature] : y[kUpperTemperature];
+    gas.TL = zoneCount == 2 ? y[kLowerTemperature] : y[kUpperTemperature];
     gas.Zs = y[kInterfaceHeight];
     return gas;
 }
@@ -85,7 +85,7 @@ void Derivatives::Conduct(std::span<const double> y, std::span<double> yp, const
 
 ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<double> yp)
 {
-    const ZoneGas gas = GasOf(y);
+    const ZoneGas gas = GasOfState(input_, y, run_.zoneCount);
     const ZoneVolumes v = VOLUME(input_, gas.Zs);
     const double P = input_.rPinitial + gas.dp;
     const double cpL = SpecificHeat(gas.TL);
@@ -173,7 +173,7 @@ ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<d
 
 ModelStop Derivatives::OneZone(double t, std::span<const double> y, std::span<double> yp)
 {
-    const ZoneGas gas = GasOf(y);
+    const ZoneGas gas = GasOfState(input_, y, run_.zoneCount);
     const double V = VOLUME(input_, gas.Zs).total;
     const double P = input_.rPinitial + gas.dp;
     BalanceTerms& e = terms_;

@@ -25,6 +25,9 @@ struct RunState {
     bool engulfed = false;  // the fire has been found fully engulfed
 };
 
+// The gas as the vent, radiation and hydrostatic routines see it in the state y.
+ZoneGas GasOfState(const ModelInput& input, std::span<const double> y, int zoneCount);
+
 class Derivatives {
 public:
     Derivatives(const ModelInput& input, const RunState& run, const OpeningLawState& openings);
@@ -47,7 +50,6 @@ private:
     ModelStop OneZone(double t, std::span<const double> y, std::span<double> yp);
     // Ceiling, floor and walls: node rates into yp and the heat terms into terms_.
     void Conduct(std::span<const double> y, std::span<double> yp, const BoundaryGas& gas);
-    ZoneGas GasOf(std::span<const double> y) const;
     FireResult FireOf(double t, std::span<const double> y, double upperMass, double lowerMass, double inflow,
         double outflow);
 
