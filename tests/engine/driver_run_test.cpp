@@ -58,16 +58,6 @@ protected:
         return times;
     }
 
-    std::vector<std::string> FileNames() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     Reports reports_;
 };
 
@@ -222,7 +212,7 @@ TEST_F(DriverRun, ExtendedResultsWithTwoWalls)
     options.fireRate = 0.02;
     options.endTime = 120.0;
     ASSERT_EQ(Run(options), RunEnd::Completed);
-    EXPECT_EQ(FileNames(), (std::vector<std::string>{"Room.DAT", "Room.OUT", "Room.WL1", "Room.WL2", "Room.WU1",
+    EXPECT_EQ(testing::FileNames(folder_), (std::vector<std::string>{"Room.DAT", "Room.OUT", "Room.WL1", "Room.WL2", "Room.WU1",
                                "Room.WU2", "Room.cei", "Room.flo", "Room.mas", "Room.pri", "Room.pwr"}));
     struct Case {
         const char* extension;

@@ -3,6 +3,7 @@
 // Helpers of the run tests: solver input files written from a few parameters, a scratch folder per
 // test, and the lines of the files a run leaves.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -121,6 +122,17 @@ inline std::vector<std::string> Lines(const std::filesystem::path& path)
         start = end + 2;
     }
     return lines;
+}
+
+// The names of the files in a folder, sorted.
+inline std::vector<std::string> FileNames(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // A folder of its own for the running test.

@@ -2,67 +2,34 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "engine/gasproperties.h"
 #include "platform/files/fixedformat.h"
+#include "tests/engine/driver_support.h"
 
 namespace fyrel::engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of its own for each test, removed afterwards.
-class ResultFilesTest : public ::testing::Test {
+class ResultFilesTest : public testing::ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() / ("fyrel-results-" + std::to_string(::getpid()) + "-"
-            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     std::string Base() const { return (folder_ / "Run").string(); }
 
-    // The lines of a result file; every line must end with CR LF.
+    // The lines of a result file, each of which must end with CR LF.
     std::vector<std::string> Lines(const std::string& extension) const
     {
-        std::ifstream in(folder_ / ("Run" + extension), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        std::vector<std::string> lines;
-        std::size_t start = 0;
-        while (start < bytes.size()) {
-            const std::size_t end = bytes.find("\r\n", start);
-            EXPECT_NE(end, std::string::npos) << extension << ": a line without CR LF";
-            if (end == std::string::npos) {
-                break;
-            }
-            lines.push_back(bytes.substr(start, end - start));
-            start = end + 2;
-        }
-        return lines;
+        const std::filesystem::path path = folder_ / ("Run" + extension);
+        const std::string bytes = testing::ReadBytes(path);
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'))
+            << extension << ": every line ends with CR LF";
+        EXPECT_TRUE(bytes.empty() || bytes.ends_with("\r\n")) << extension;
+        return testing::Lines(path);
     }
-
-    std::vector<std::string> FileNames() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path folder_;
 };
 
 // A flat compartment of 20 m2 and 3 m with walls of the given element counts, a ceiling of
@@ -106,7 +73,7 @@ TEST_F(ResultFilesTest, ExtendedResultsOpenOneFileForEachWallPartWithItsHeader)
     files.WriteHeaders();
     ASSERT_TRUE(files.Close());
 
-    EXPECT_EQ(FileNames(), (std::vector<std::string>{"Run.WL1", "Run.WL2", "Run.WU1", "Run.WU2", "Run.cei", "Run.flo",
+    EXPECT_EQ(testing::FileNames(folder_), (std::vector<std::string>{"Run.WL1", "Run.WL2", "Run.WU1", "Run.WU2", "Run.cei", "Run.flo",
                                "Run.mas", "Run.pri", "Run.pwr"}));
     struct Case {
         const char* extension;
@@ -140,7 +107,7 @@ TEST_F(ResultFilesTest, ZoneResultRowsOfTwoZonesAndOfOneZone)
     const ModelInput input = Compartment(false, {1});
     ResultFiles files(input);
     ASSERT_EQ(files.Open(Base()), "");
-    EXPECT_EQ(FileNames(), std::vector<std::string>{"Run.pri"});
+    EXPECT_EQ(testing::FileNames(folder_), std::vector<std::string>{"Run.pri"});
     files.WriteHeaders();
 
     BalanceTerms terms;
