@@ -35,8 +35,7 @@ public:
         , log_(log)
         , echo_(log)
         , model_(model)
-    {
-    }
+    { }
 
     bool Run()
     {
@@ -87,8 +86,8 @@ private:
             || !Read({{"rAfloor", &m.rAfloor}, {"rHeight", &m.rHeight}, {"zFireElev", &m.zFireElev},
                 {"rfuelheight", &m.rfuelheight}})
             || !Skip(1)
-            || !Read({{"Tini", &m.Tini}, {"rPinitial", &m.rPinitial}, {"rDHc", &m.rDHc}, {"repsilglass", &m.repsilglass},
-                {"rstoechO2", &m.rstoechO2}}))
+            || !Read({{"Tini", &m.Tini}, {"rPinitial", &m.rPinitial}, {"rDHc", &m.rDHc},
+                {"repsilglass", &m.repsilglass}, {"rstoechO2", &m.rstoechO2}}))
             return false;
         echo_.Compartment(m);
         if (!Skip(1) || !Read({{"xtimestep", &m.xtimestep}, {"printstep", &m.printstep}, {"timemax", &m.timemax}}))
@@ -126,18 +125,26 @@ private:
 
     bool IsPitched() const { return model_.iceiltype != CeilingType::Flat; }
 
-    // `count` element lines of one boundary; `where` names it in messages ("ceiling", "wall 2").
-    bool ReadElements(const std::string& where, int count, std::vector<Element>& elements)
+    // Reads `count` rows into `rows`; readRow(row, number, of) reads row `number` (1-based), with
+    // `of` naming it in messages (" of opening 3").
+    template <typename Row, typename ReadRow>
+    bool ReadRows(int count, const std::string& what, std::vector<Row>& rows, ReadRow readRow)
     {
-        elements.resize(static_cast<std::size_t>(count));
-        for (int e = 0; e < count; ++e) {
-            Element& element = elements[static_cast<std::size_t>(e)];
-            const std::string name = " of " + where + " element " + Text(e + 1);
-            if (!Read({{"rlelem" + name, &element.rlelem}, {"nmat" + name, &element.nmat}})
-                || !CheckRange("nmat" + name, element.nmat, 1, nbmat_))
+        rows.resize(static_cast<std::size_t>(count));
+        for (int i = 1; i <= count; ++i) {
+            if (!readRow(rows[static_cast<std::size_t>(i - 1)], i, " of " + what + " " + Text(i)))
                 return false;
         }
         return true;
+    }
+
+    // `count` element lines of one boundary; `where` names it in messages ("ceiling", "wall 2").
+    bool ReadElements(const std::string& where, int count, std::vector<Element>& elements)
+    {
+        return ReadRows(count, where + " element", elements, [this](Element& e, int, const std::string& of) {
+            return Read({{"rlelem" + of, &e.rlelem}, {"nmat" + of, &e.nmat}})
+                && CheckRange("nmat" + of, e.nmat, 1, nbmat_);
+        });
     }
 
     bool ReadCeiling()
@@ -148,8 +155,8 @@ private:
         if (!Skip(3))
             return false;
         // The count line of a pitched roof carries the roof rise; a flat ceiling ignores it.
-        const bool read = IsPitched() ? Read({{"nbeleC", &count}, {"roof rise", &model_.roofRise}})
-                                      : Read({{"nbeleC", &count}});
+        const bool read
+            = IsPitched() ? Read({{"nbeleC", &count}, {"roof rise", &model_.roofRise}}) : Read({{"nbeleC", &count}});
         if (!read || !CheckRange("nbeleC", count, 1, kMaxElements) || !ReadElements("ceiling", count, model_.ceiling))
             return false;
         echo_.Ceiling(model_);
@@ -170,18 +177,17 @@ private:
 
     bool ReadWalls()
     {
-        if (!Skip(3))
-            return false;
-        model_.walls.resize(static_cast<std::size_t>(nbwall_));
-        for (int w = 1; w <= nbwall_; ++w) {
-            Wall& wall = model_.walls[static_cast<std::size_t>(w - 1)];
-            const std::string where = "wall " + Text(w);
+        const auto readWall = [this](Wall& wall, int w, const std::string& of) {
             int count = 0;
-            if (!Read({{"walllength of " + where, &wall.walllength}, {"nbeleW of " + where, &count}})
-                || !CheckRange("nbeleW of " + where, count, 1, kMaxElements) || !ReadElements(where, count, wall.elements))
+            if (!Read({{"walllength" + of, &wall.walllength}, {"nbeleW" + of, &count}})
+                || !CheckRange("nbeleW" + of, count, 1, kMaxElements)
+                || !ReadElements("wall " + Text(w), count, wall.elements))
                 return false;
             echo_.Wall(w, wall);
-        }
+            return true;
+        };
+        if (!Skip(3) || !ReadRows(nbwall_, "wall", model_.walls, readWall))
+            return false;
         if (model_.StateSize() > kMaxStateSize) {
             return Refuse("the state vector of " + Text(model_.StateSize()) + " values (7 gas values and the nodes of "
                 + "ceiling, floor and walls) exceeds the limit of " + Text(kMaxStateSize));
@@ -196,33 +202,25 @@ private:
 
     bool ReadMaterials()
     {
-        model_.materials.resize(static_cast<std::size_t>(nbmat_));
         // Only the ceiling and the floor announce the material group; without both it is not read
         // and the materials stay zero.
-        if (!model_.hasCeiling && !model_.hasFloor)
+        if (!model_.hasCeiling && !model_.hasFloor) {
+            model_.materials.resize(static_cast<std::size_t>(nbmat_));
             return true;
-        if (!Skip(2))
-            return false;
-        for (int i = 1; i <= nbmat_; ++i) {
-            Material& mat = model_.materials[static_cast<std::size_t>(i - 1)];
-            const std::string of = " of material " + Text(i);
-            if (!Read({{"rho" + of, &mat.rho}, {"rk" + of, &mat.rk}, {"rc" + of, &mat.rc},
-                    {"repsilint" + of, &mat.repsilint}, {"repsilext" + of, &mat.repsilext}, {"rhint" + of, &mat.rhint},
-                    {"rhext" + of, &mat.rhext}}))
-                return false;
         }
+        const auto readMaterial = [this](Material& m, int, const std::string& of) {
+            return Read({{"rho" + of, &m.rho}, {"rk" + of, &m.rk}, {"rc" + of, &m.rc}, {"repsilint" + of, &m.repsilint},
+                {"repsilext" + of, &m.repsilext}, {"rhint" + of, &m.rhint}, {"rhext" + of, &m.rhext}});
+        };
+        if (!Skip(2) || !ReadRows(nbmat_, "material", model_.materials, readMaterial))
+            return false;
         echo_.Materials(model_);
         return true;
     }
 
     bool ReadOpenings()
     {
-        if (!Skip(1))
-            return false;
-        model_.openings.resize(static_cast<std::size_t>(nbopen_));
-        for (int i = 1; i <= nbopen_; ++i) {
-            Opening& o = model_.openings[static_cast<std::size_t>(i - 1)];
-            const std::string of = " of opening " + Text(i);
+        const auto readOpening = [this](Opening& o, int, const std::string& of) {
             int law = 0;
             double adiabatic = 0;
             if (!Read({{"rsill" + of, &o.rsill}, {"rsoffit" + of, &o.rsoffit}, {"rwidth" + of, &o.rwidth},
@@ -235,7 +233,10 @@ private:
             if (!(truncated >= std::numeric_limits<int>::min() && truncated <= std::numeric_limits<int>::max()))
                 return Refuse("iadia" + of + " = " + Text(adiabatic) + " is no whole number of 32 bits");
             o.iadia = static_cast<int>(truncated);
-        }
+            return true;
+        };
+        if (!Skip(1) || !ReadRows(nbopen_, "opening", model_.openings, readOpening))
+            return false;
         echo_.Openings(model_);
         return true;
     }
@@ -256,11 +257,8 @@ private:
             echo_.Fire(fire);
             return true;
         }
-        fire.points.resize(static_cast<std::size_t>(nbptrmf_));
         double largestRHR = 0;
-        for (int i = 1; i <= nbptrmf_; ++i) {
-            FirePoint& p = fire.points[static_cast<std::size_t>(i - 1)];
-            const std::string of = " of fire point " + Text(i);
+        const auto readPoint = [&](FirePoint& p, int i, const std::string& of) {
             if (!Read({{"time" + of, &p.time}, {"RHR" + of, &p.RHR}, {"rmf" + of, &p.rmf}, {"rfArea" + of, &p.rfArea}}))
                 return false;
             // The first point takes part in neither maximum; the fuel mass by the trapezoidal rule.
@@ -272,10 +270,14 @@ private:
                 if (p.rfArea > fire.rfirearea)
                     fire.rfirearea = p.rfArea;
             }
-        }
+            return true;
+        };
+        if (!ReadRows(nbptrmf_, "fire point", fire.points, readPoint))
+            return false;
         if (!(fire.rfirearea > 0)) {
-            return Refuse("the largest fire area rfArea of fire points 2 to " + Text(nbptrmf_)
-                + " is 0: RHRf = largest RHR / area needs an area greater than 0");
+            // RHRf is the largest heat release rate per unit of this area.
+            return Refuse("rfirearea = " + Text(fire.rfirearea) + " (the largest rfArea of fire points 2 to "
+                + Text(nbptrmf_) + ") is not greater than 0");
         }
         fire.RHRf = largestRHR / fire.rfirearea;
         echo_.Fire(fire);
@@ -293,41 +295,37 @@ private:
     {
         OpeningLaws& laws = model_.laws;
         return Skip(1) && ReadLaw("stepwise law", laws.stepwise) && ReadLaw("linear law", laws.linear) && Skip(1)
-            && Read({{"ropper1 of the time law", &laws.byTime.ropper1}, {"roptime2", &laws.byTime.roptime2}})
-            && Skip(1) && Read({{"ropT0", &laws.ropT0}});
+            && Read({{"ropper1 of the time law", &laws.byTime.ropper1}, {"roptime2", &laws.byTime.roptime2}}) && Skip(1)
+            && Read({{"ropT0", &laws.ropT0}});
     }
 
     bool ReadForcedVents()
     {
-        if (!Skip(1))
-            return false;
-        model_.forcedVents.resize(static_cast<std::size_t>(nbsmokeext_));
-        for (int i = 1; i <= nbsmokeext_; ++i) {
-            ForcedVent& v = model_.forcedVents[static_cast<std::size_t>(i - 1)];
-            const std::string of = " of forced vent " + Text(i);
+        const auto readVent = [this](ForcedVent& v, int, const std::string& of) {
             int law = 0;
             if (!Read({{"zFV" + of, &v.zFV}, {"DiamFV" + of, &v.DiamFV}, {"VFV" + of, &v.VFV},
                     {"signMFV" + of, &v.signMFV}, {"iopevolFV" + of, &law}}))
                 return false;
             v.iopevolFV = static_cast<OpeningLaw>(law);
-        }
+            return true;
+        };
+        if (!Skip(1) || !ReadRows(nbsmokeext_, "forced vent", model_.forcedVents, readVent))
+            return false;
         echo_.ForcedVents(model_);
         return true;
     }
 
     bool ReadHorizontalVents()
     {
-        if (!Skip(1))
-            return false;
-        model_.horizontalVentGroups.resize(static_cast<std::size_t>(nbHVgroup_));
-        for (int i = 1; i <= nbHVgroup_; ++i) {
-            HorizontalVentGroup& g = model_.horizontalVentGroups[static_cast<std::size_t>(i - 1)];
-            const std::string of = " of horizontal vent group " + Text(i);
+        const auto readGroup = [this](HorizontalVentGroup& g, int, const std::string& of) {
             int law = 0;
             if (!Read({{"nbHV" + of, &g.nbHV}, {"rAreaHV" + of, &g.rAreaHV}, {"iopevolHV" + of, &law}}))
                 return false;
             g.iopevolHV = static_cast<OpeningLaw>(law);
-        }
+            return true;
+        };
+        if (!Skip(1) || !ReadRows(nbHVgroup_, "horizontal vent group", model_.horizontalVentGroups, readGroup))
+            return false;
         echo_.HorizontalVents(model_);
         return true;
     }

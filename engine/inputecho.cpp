@@ -179,9 +179,11 @@ void InputEcho::ForcedVents(const ModelInput& model)
         log_.WriteLine(Value("Elevation :                           [m] ", vent.zFV));
         log_.WriteLine(Value("Diameter :                            [m] ", vent.DiamFV));
         if (vent.signMFV == -1.0)
-            log_.WriteLine(Value("volume extracted per second:       [m" FYREL_CP1252_SUPERSCRIPT_THREE "/s] ", vent.VFV));
+            log_.WriteLine(
+                Value("volume extracted per second:       [m" FYREL_CP1252_SUPERSCRIPT_THREE "/s] ", vent.VFV));
         else if (vent.signMFV == 1.0)
-            log_.WriteLine(Value("volume introduced per second:      [m" FYREL_CP1252_SUPERSCRIPT_THREE "/s] ", vent.VFV));
+            log_.WriteLine(
+                Value("volume introduced per second:      [m" FYREL_CP1252_SUPERSCRIPT_THREE "/s] ", vent.VFV));
     }
 }
 
@@ -192,7 +194,8 @@ void InputEcho::HorizontalVents(const ModelInput& model)
         Count("The number of horizontal vent group is    ", static_cast<int>(model.horizontalVentGroups.size())));
     for (std::size_t g = 0; g < model.horizontalVentGroups.size(); ++g) {
         const HorizontalVentGroup& group = model.horizontalVentGroups[g];
-        log_.WriteLine(Count("Horizontal vent group n" FYREL_CP1252_DEGREE "                  ", static_cast<int>(g + 1)));
+        log_.WriteLine(
+            Count("Horizontal vent group n" FYREL_CP1252_DEGREE "                  ", static_cast<int>(g + 1)));
         log_.WriteLine(Count("Nb of Horizontal vent in the group        ", group.nbHV));
         log_.WriteLine(Value("Area of the vents :                   [m] ", group.rAreaHV));
     }

@@ -15,8 +15,7 @@ class InputEcho
 public:
     explicit InputEcho(files::TextFileWriter& log)
         : log_(log)
-    {
-    }
+    { }
 
     // Floor area, height, initial temperature and pressure, heat of combustion.
     void Compartment(const ModelInput& model);

@@ -102,8 +102,7 @@ bool ParseListReal(std::string_view text, double& value)
 
 ListReader::ListReader(LineSource nextLine)
     : nextLine_(std::move(nextLine))
-{
-}
+{ }
 
 bool ListReader::NextLine()
 {
@@ -147,9 +146,9 @@ bool ListReader::Read(std::initializer_list<ListItem> items)
         return EndOfFile(item->name);
 
     std::size_t pos = 0;
-    bool afterValue = false;  // a value was taken and no comma has separated it yet
-    int repeats = 0;          // items still to take from a repeated value
-    std::string_view repeated;  // empty for a repeated null value
+    bool afterValue = false;   // a value was taken and no comma has separated it yet
+    int repeats = 0;           // items still to take from a repeated value
+    std::string_view repeated; // empty for a repeated null value
     std::string repeatedText;
 
     while (item != items.end()) {
@@ -175,7 +174,7 @@ bool ListReader::Read(std::initializer_list<ListItem> items)
         if (c == ',') {
             ++pos;
             if (!afterValue)
-                ++item;  // null value
+                ++item; // null value
             afterValue = false;
             continue;
         }
@@ -187,8 +186,8 @@ bool ListReader::Read(std::initializer_list<ListItem> items)
 
         const std::size_t star = token.find('*');
         int count = 0;
-        if (star != std::string_view::npos && ParseListInteger(token.substr(0, star), count)
-            && IsDigit(token.front()) && count > 0) {
+        if (star != std::string_view::npos && ParseListInteger(token.substr(0, star), count) && IsDigit(token.front())
+            && count > 0) {
             repeatedText = std::string(token.substr(star + 1));
             repeated = repeatedText;
             repeats = count;

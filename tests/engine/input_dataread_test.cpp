@@ -47,8 +47,8 @@ protected:
 // tests/fixtures/engine/*.OUT against the run-log layout before committing it.
 TEST_F(DataRead, EchoEqualsGolden)
 {
-    const char* fixtures[] = {"design_flat", "fire_points_model2", "double_pitch", "any_shape_3walls",
-        "no_openings_no_ceiling"};
+    const char* fixtures[]
+        = {"design_flat", "fire_points_model2", "double_pitch", "any_shape_3walls", "no_openings_no_ceiling"};
     const bool regenerate = std::getenv("FYREL_REGENERATE_GOLDEN") != nullptr;
     for (const char* name : fixtures) {
         ModelInput model;
@@ -156,8 +156,16 @@ constexpr int kFirstWallLine = 39;
 constexpr int kDesignFireHeaderLine = 78;
 constexpr int kDesignFireLine = 79;
 
-enum CountField { kNbwall = 2, kNbmat = 3, kNbopen = 4, kIrmf = 5, kNbptrmf = 6, kIceiltype = 7,
-    kNbsmokeext = 10, kNbHVgroup = 11 };
+enum CountField {
+    kNbwall = 2,
+    kNbmat = 3,
+    kNbopen = 4,
+    kIrmf = 5,
+    kNbptrmf = 6,
+    kIceiltype = 7,
+    kNbsmokeext = 10,
+    kNbHVgroup = 11
+};
 
 const std::vector<std::string> kElement(1, "   0.02857      1");
 
@@ -178,10 +186,10 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
     const std::vector<std::string> threeElements = {"         6     10", kElement[0], kElement[0], kElement[0]};
     struct Case {
         const char* name;
-        std::vector<Edit> edits;  // in ascending line order
-        int keepLines;            // the file is cut after this many lines; -1 keeps it whole
-        const char* problem;      // the last run-log line; nullptr when the run may go on
-        bool sameEcho;            // the run log equals that of the unchanged file
+        std::vector<Edit> edits; // in ascending line order
+        int keepLines;           // the file is cut after this many lines; -1 keeps it whole
+        const char* problem;     // the last run-log line; nullptr when the run may go on
+        bool sameEcho;           // the run log equals that of the unchanged file
     };
     const Case cases[] = {
         {"title opening with an apostrophe", {{kTitleLine, {"'Bob's office"}}}, -1, nullptr, true},
@@ -189,8 +197,10 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
         {"blank title", {{kTitleLine, {"   "}}}, -1, nullptr, true},
         {"empty title", {{kTitleLine, {""}}}, -1, nullptr, true},
         {"LF line ends", {}, -1, nullptr, true},
-        {"file truncated inside the walls", {}, 60, " Problem DAT: rlelem of wall 3 element 6: the file ends after line 60", false},
-        {"file truncated before the last header", {}, 88, " Problem DAT: header line: the file ends after line 88", false},
+        {"file truncated inside the walls", {}, 60,
+            " Problem DAT: rlelem of wall 3 element 6: the file ends after line 60", false},
+        {"file truncated before the last header", {}, 88, " Problem DAT: header line: the file ends after line 88",
+            false},
         {"empty file", {}, 0, " Problem DAT: header line: the file ends after line 0", false},
         {"decimal in an integer field", {{kCountsLine, {CountsLine({{kNbwall, "4.0"}})}}}, -1,
             " Problem DAT: nbwall on line 13: \"4.0\" is no integer", false},
@@ -209,17 +219,17 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
         {"fire points above the limit", {{kCountsLine, {CountsLine({{kIrmf, "1"}, {kNbptrmf, "5001"}})}}}, -1,
             " Problem DAT: nbptrmf = 5001 is outside the range 0 to 5000", false},
         {"fire points at the limit",
-            {{kCountsLine, {CountsLine({{kIrmf, "1"}, {kNbptrmf, "5000"}})}}, {kDesignFireHeaderLine, FirePoints(5000, "8")},
-                {kDesignFireLine, {}}},
+            {{kCountsLine, {CountsLine({{kIrmf, "1"}, {kNbptrmf, "5000"}})}},
+                {kDesignFireHeaderLine, FirePoints(5000, "8")}, {kDesignFireLine, {}}},
             -1, nullptr, false},
-        {"fire points without area", {{kCountsLine, {CountsLine({{kIrmf, "1"}, {kNbptrmf, "3"}})}},
-                                         {kDesignFireHeaderLine, FirePoints(3, "0")}, {kDesignFireLine, {}}},
-            -1, " Problem DAT: the largest fire area rfArea of fire points 2 to 3 is 0: RHRf = largest RHR / area needs an area greater than 0",
-            false},
-        {"a single fire point", {{kCountsLine, {CountsLine({{kIrmf, "1"}, {kNbptrmf, "1"}})}},
-                                    {kDesignFireHeaderLine, FirePoints(1, "8")}, {kDesignFireLine, {}}},
-            -1, " Problem DAT: the largest fire area rfArea of fire points 2 to 1 is 0: RHRf = largest RHR / area needs an area greater than 0",
-            false},
+        {"fire points without area",
+            {{kCountsLine, {CountsLine({{kIrmf, "1"}, {kNbptrmf, "3"}})}}, {kDesignFireHeaderLine, FirePoints(3, "0")},
+                {kDesignFireLine, {}}},
+            -1, " Problem DAT: rfirearea = 0 (the largest rfArea of fire points 2 to 3) is not greater than 0", false},
+        {"a single fire point",
+            {{kCountsLine, {CountsLine({{kIrmf, "1"}, {kNbptrmf, "1"}})}}, {kDesignFireHeaderLine, FirePoints(1, "8")},
+                {kDesignFireLine, {}}},
+            -1, " Problem DAT: rfirearea = 0 (the largest rfArea of fire points 2 to 1) is not greater than 0", false},
         {"forced vents above the limit", {{kCountsLine, {CountsLine({{kNbsmokeext, "4"}})}}}, -1,
             " Problem DAT: nbsmokeext = 4 is outside the range 0 to 3", false},
         {"horizontal vent groups above the limit", {{kCountsLine, {CountsLine({{kNbHVgroup, "4"}})}}}, -1,
@@ -231,8 +241,10 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
         {"wall without elements", {{kFirstWallLine, {"         6      0"}}}, -1,
             " Problem DAT: nbeleW of wall 1 = 0 is outside the range 1 to 99", false},
         {"state vector at its limit", {{kFirstWallLine, threeElements}}, -1, nullptr, false},
-        {"state vector one above its limit", {{kCeilingCountLine, {"         8", kElement[0]}}, {kFirstWallLine, threeElements}},
-            -1, " Problem DAT: the state vector of 94 values (7 gas values and the nodes of ceiling, floor and walls) exceeds the limit of 93",
+        {"state vector one above its limit",
+            {{kCeilingCountLine, {"         8", kElement[0]}}, {kFirstWallLine, threeElements}}, -1,
+            " Problem DAT: the state vector of 94 values (7 gas values and the nodes of ceiling, floor and walls) "
+            "exceeds the limit of 93",
             false},
         {"material number outside the table", {{kFirstCeilingElementLine, {"   0.02857      2"}}}, -1,
             " Problem DAT: nmat of ceiling element 1 = 2 is outside the range 1 to 1", false},
@@ -249,7 +261,7 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines;
-        int next = 1;  // next line of the unchanged file to take
+        int next = 1; // next line of the unchanged file to take
         for (const Edit& edit : c.edits) {
             lines.insert(lines.end(), good.begin() + next - 1, good.begin() + edit.line - 1);
             lines.insert(lines.end(), edit.lines.begin(), edit.lines.end());

@@ -1,6 +1,6 @@
 #pragma once
 
-// Helpers of the input-reading tests: a scratch folder per test and whole-file byte access.
+// Helpers of the input-reading tests: whole-file byte access and a scratch folder per test.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/platform/scratchfolder.h"
 
 namespace fyrel::engine::testing {
 
@@ -55,21 +57,6 @@ inline std::filesystem::path FixturePath(const std::string& name)
     return std::filesystem::path(FYREL_FIXTURES) / "engine" / name;
 }
 
-// A folder of its own for the running test.
-class ScratchFolderTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path()
-            / ("fyrel-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::filesystem::path folder_;
-};
+using ScratchFolderTest = fyrel::testing::ScratchFolderTest;
 
 } // namespace fyrel::engine::testing

@@ -20,8 +20,7 @@ public:
             line = lines_[next_++];
             return true;
         })
-    {
-    }
+    { }
     ListReader& Reader() { return reader_; }
 
 private:
@@ -103,14 +102,14 @@ TEST(ListReader, EveryReadStartsOnItsOwnLine)
     int b = 0;
     ASSERT_TRUE(reader.Skip());
     ASSERT_TRUE(reader.Read({{"a", &a}}));
-    EXPECT_EQ(a, 1);  // 2 and 3 are left behind
+    EXPECT_EQ(a, 1); // 2 and 3 are left behind
     ASSERT_TRUE(reader.Read({{"a", &a}}));
-    EXPECT_EQ(a, 4);  // the empty line is passed over
-    ASSERT_TRUE(reader.Skip());  // the blank line is the skipped one
+    EXPECT_EQ(a, 4);            // the empty line is passed over
+    ASSERT_TRUE(reader.Skip()); // the blank line is the skipped one
     ASSERT_TRUE(reader.Skip());
     ASSERT_TRUE(reader.Read({{"a", &a}, {"b", &b}}));
     EXPECT_EQ(a, 5);
-    EXPECT_EQ(b, 6);  // the trailing comma separates, the next line continues
+    EXPECT_EQ(b, 6); // the trailing comma separates, the next line continues
     EXPECT_EQ(reader.LineNumber(), 8);
     EXPECT_FALSE(reader.Skip());
     EXPECT_EQ(reader.Error(), "header line: the file ends after line 8");
