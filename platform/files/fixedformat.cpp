@@ -31,8 +31,8 @@ std::string Fit(const std::string& text, int width)
 std::string Scientific(double x, int decimals)
 {
     std::array<char, kBufferSize> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-        std::chars_format::scientific, decimals);
+    const auto result
+        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::scientific, decimals);
     return std::string(buffer.data(), result.ptr);
 }
 
@@ -110,8 +110,8 @@ std::string FormatFixed(double value, int width, int decimals)
     const bool negative = value < 0;
     const double magnitude = AwayFromZeroOnTie(std::fabs(value), decimals);
     std::array<char, kBufferSize> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-        std::chars_format::fixed, decimals);
+    const auto result
+        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, decimals);
     if (result.ec != std::errc{})
         return Asterisks(width);
     std::string text = negative ? "-" : "";
@@ -134,7 +134,7 @@ std::string FormatExponent(double value, int width, int digits)
     // The decimal exponent of the unrounded value places the rounding; 21 significant digits
     // cannot round a double up to the next power of ten.
     double magnitude = std::fabs(value);
-    const int power = ExponentOf(Scientific(magnitude, 20)) + 1;  // magnitude = 0.ddd... * 10^power
+    const int power = ExponentOf(Scientific(magnitude, 20)) + 1; // magnitude = 0.ddd... * 10^power
     magnitude = AwayFromZeroOnTie(magnitude, digits - power);
 
     const std::string rounded = Scientific(magnitude, digits - 1);

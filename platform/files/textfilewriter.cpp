@@ -15,8 +15,7 @@ TextFileWriter::TextFileWriter(TextFileWriter&& other) noexcept
     : file_(std::exchange(other.file_, nullptr))
     , path_(std::move(other.path_))
     , failed_(std::exchange(other.failed_, false))
-{
-}
+{ }
 
 TextFileWriter& TextFileWriter::operator=(TextFileWriter&& other) noexcept
 {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "tests/platform/scratchfolder.h"
 #include "platform/files/filename.h"
 
 namespace fyrel::files {
@@ -12,26 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder per test, removed afterwards.
-class FileNameTest : public ::testing::Test
+class FileNameTest : public testing::ScratchFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path()
-            / ("fyrel-filename-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     void Touch(std::initializer_list<const char*> names)
     {
         for (const char* name : names)
             std::ofstream(folder_ / name) << "x";
     }
-
-    fs::path folder_;
 };
 
 TEST_F(FileNameTest, MatchesWithoutRegardToCase)

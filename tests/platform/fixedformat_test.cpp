@@ -12,7 +12,7 @@ namespace {
 
 struct FieldCase {
     const char* name;
-    char kind;  // 'I', 'F' or 'E'
+    char kind; // 'I', 'F' or 'E'
     double value;
     int width;
     int decimals;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/scratchfolder.h"
 #include "platform/files/textfilereader.h"
 #include "platform/files/textfilewriter.h"
 
@@ -14,36 +15,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TextFileTest : public ::testing::Test
+class TextFileTest : public testing::ScratchFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path()
-            / ("fyrel-textfile-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     std::string Bytes(const fs::path& path)
     {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-
-    fs::path folder_;
 };
 
 TEST_F(TextFileTest, WriterEndsEveryLineWithCrLfAndKeepsBytes)
 {
     TextFileWriter writer;
     ASSERT_TRUE(writer.Create(folder_ / "run.OUT"));
-    writer.WriteLine("Temp [\xB0" "C]");
+    writer.WriteLine("Temp [\xB0"
+                     "C]");
     writer.WriteLine("");
     writer.WriteLine("1.5");
     EXPECT_TRUE(writer.Close());
-    EXPECT_EQ(Bytes(folder_ / "run.OUT"), std::string("Temp [\xB0" "C]\r\n\r\n1.5\r\n"));
+    EXPECT_EQ(Bytes(folder_ / "run.OUT"),
+        std::string("Temp [\xB0"
+                    "C]\r\n\r\n1.5\r\n"));
 }
 
 TEST_F(TextFileTest, WriterReplacesAFileOfAnotherCase)
