@@ -1,19 +1,15 @@
 #pragma once
 
-// Helpers of the run tests: solver input files written from a few parameters, a scratch folder per
-// test, and the lines of the files a run leaves.
+// Helpers of the run tests: solver input files written from a few parameters and the files a run
+// leaves.
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include <gtest/gtest.h>
+#include "tests/engine/input_support.h"
 
 namespace fyrel::engine::testing {
 
@@ -95,33 +91,10 @@ inline std::string SolverInput(const SolverInputOptions& o)
     return s.str();
 }
 
-inline std::string ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
 // The lines of a file without their CR LF ends.
 inline std::vector<std::string> Lines(const std::filesystem::path& path)
 {
-    const std::string bytes = ReadBytes(path);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) {
-            end = bytes.size();
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
+    return SplitLines(ReadBytes(path));
 }
 
 // The names of the files in a folder, sorted.
@@ -134,21 +107,5 @@ inline std::vector<std::string> FileNames(const std::filesystem::path& folder)
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// A folder of its own for the running test.
-class ScratchFolderTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path()
-            / ("fyrel-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::filesystem::path folder_;
-};
 
 } // namespace fyrel::engine::testing
