@@ -1,0 +1,23 @@
+// Server: the engine host. Started by the main program with one argument, the number of its end
+// of the run channel; runs one zone run of libFyrel.so and relays its progress.
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "host/progressnumber.h"
+#include "host/server.h"
+
+int main(int argc, char** argv) {
+  // A main program that has gone away must show as a failed write, not end the host in the
+  // middle of the engine's file writes.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  std::string error = "expected one argument, the number of the channel";
+  const int fd = argc == 2 ? fyrel::ChannelFromArgument(argv[1], error) : -1;
+  if (fd < 0) {
+    std::fprintf(stderr, "Server: %s\n", error.c_str());
+    return fyrel::kHostBadArgument;
+  }
+  fyrel::Server server(fyrel::Channel(fd), fyrel::UserDecimalSeparator());
+  return server.Run();
+}
