@@ -202,11 +202,15 @@ TEST(AsyncShell, ReleasedDuringARunTheHostStopsWithinOneReport) {
   int terminated = 0;
   int draws = 0;
   QObject::connect(shell.get(), &AsyncShell::Terminated, [&] { ++terminated; });
-  QObject::connect(&receiver, &RunReceiver::Draw, [&] { ++draws; });
+  // Let go right after the third report has been handled, once its handlers have returned.
+  QObject::connect(&receiver, &RunReceiver::Draw, [&] {
+    if (++draws == 3) {
+      QTimer::singleShot(0, [&] { shell.reset(); });
+    }
+  });
   ASSERT_TRUE(shell->Shell(QString::fromStdString(folder.Server()), 0));
-  ASSERT_TRUE(SpinUntil([&] { return draws >= 3; }));
+  ASSERT_TRUE(SpinUntil([&] { return shell == nullptr; }));
   const pid_t host = receiver.Window();
-  shell.reset();
 
   ASSERT_TRUE(SpinUntil([&] { return ::kill(host, 0) != 0 && errno == ESRCH; }))
       << "the host went on after the main side let go";
