@@ -12,7 +12,7 @@ namespace fyrel {
 // Exit statuses of Server. The main program tells a normal end from an abnormal one by the last
 // text it received ("End" or not); the status tells whoever looks at the process why it ended.
 enum HostExit : int {
-  kHostNormal = 0,        // the run ended or was stopped, or a close came before any run; "End" sent
+  kHostNormal = 0,        // the run ended or was stopped, or closed before it began; "End" sent
   kHostEngineFailed = 1,  // Zone returned non-zero: a fatal model error or a breakdown; no "End"
   kHostNoEngine = 2,      // libFyrel.so or its entry Zone could not be had; no "End"
   kHostBadArgument = 3,   // the argument is not the number of an open socket; nothing sent

@@ -95,7 +95,8 @@ void AsyncShell::ReadTexts() {
       break;
     }
     if (frame.kind == FrameKind::Text) {
-      emit TextReceived(QByteArray(frame.payload.data(), static_cast<qsizetype>(frame.payload.size())));
+      emit TextReceived(
+          QByteArray(frame.payload.data(), static_cast<qsizetype>(frame.payload.size())));
       channel_.Send(FrameKind::Ack, {});
     }
   }

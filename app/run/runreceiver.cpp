@@ -61,7 +61,8 @@ bool RunReceiver::ReadWhole(const QByteArray& text, qint32& value) {
     return false;
   }
   const double rounded = std::nearbyint(*number);  // halves to the even integer
-  if (rounded < std::numeric_limits<qint32>::min() || rounded > std::numeric_limits<qint32>::max()) {
+  if (rounded < std::numeric_limits<qint32>::min() ||
+      rounded > std::numeric_limits<qint32>::max()) {
     Fail(kErrorOverflow, "Overflow");
     return false;
   }

@@ -30,6 +30,9 @@ using Lines = std::vector<std::string>;
 constexpr int kHangGuardMs = 30000;
 // The poll interval of the zone run.
 constexpr int kRunPollMs = 1000;
+// The stand-in host that sends "End" and ends at once; it opens no file of the run path.
+const QString kFakeHost = QStringLiteral(FYREL_FAKE_HOST);
+const QString kRunPath = QStringLiteral("/tmp/run");
 
 bool SpinUntil(const std::function<bool()>& done) {
   QElapsedTimer clock;
@@ -150,7 +153,7 @@ TEST(AsyncShell, EndFromAHostThatEndsAtOnceIsNeverLost) {
   constexpr int kRuns = 200;
   for (int run = 1; run <= kRuns; ++run) {
     AsyncShell shell;
-    const RunSeen seen = ZoneRun(shell, QStringLiteral(FYREL_FAKE_HOST), QStringLiteral("/tmp/run"), 0);
+    const RunSeen seen = ZoneRun(shell, kFakeHost, kRunPath, 0);
     ASSERT_TRUE(seen.normalEnd) << "run " << run << " ended with \"" << seen.lastText.toStdString()
                                 << "\"";
     ASSERT_EQ(seen.terminated, 1) << "run " << run;
@@ -162,11 +165,11 @@ TEST(AsyncShell, EndFromAHostThatEndsAtOnceIsNeverLost) {
 // it left: a new receiver knows nothing of the earlier "End".
 TEST(AsyncShell, HostThatCannotStartEndsAbnormallyEvenAfterANormalRun) {
   AsyncShell shell;
-  const RunSeen first = ZoneRun(shell, QStringLiteral(FYREL_FAKE_HOST), QStringLiteral("/tmp/run"), 0);
+  const RunSeen first = ZoneRun(shell, kFakeHost, kRunPath, 0);
   ASSERT_TRUE(first.normalEnd);
 
   const RunSeen missing =
-      ZoneRun(shell, QStringLiteral("/nonexistent/folder/Server"), QStringLiteral("/tmp/run"), kRunPollMs);
+      ZoneRun(shell, QStringLiteral("/nonexistent/folder/Server"), kRunPath, kRunPollMs);
   EXPECT_EQ(missing.terminated, 1);
   EXPECT_FALSE(missing.normalEnd);
   EXPECT_EQ(missing.lastText, QByteArray());
@@ -184,7 +187,7 @@ TEST(AsyncShell, RefusesASecondHostWhileTheFirstIsRunning) {
   QObject::connect(&shell, &AsyncShell::Terminated, [&] { ++terminated; });
   ASSERT_TRUE(shell.Shell(QString::fromStdString(folder.Server()), 0));
   EXPECT_TRUE(shell.InUse());
-  EXPECT_FALSE(shell.Shell(QStringLiteral(FYREL_FAKE_HOST), 0));
+  EXPECT_FALSE(shell.Shell(kFakeHost, 0));
   ASSERT_TRUE(SpinUntil([&] { return terminated > 0; }));
   EXPECT_TRUE(receiver.NormalEnd()) << "the refused start disturbed the running host";
   EXPECT_FALSE(shell.InUse());
