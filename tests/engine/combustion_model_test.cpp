@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kHeatOfCombustion = 2.0e7; // J/kg
 constexpr double kStoichiometricO2 = 1.2;   // kg O2 per kg fuel
-// Fuel of the design fire 0.1 kg/s, 600 / 1200 / 1800 s: 20 kg growth + 60 kg plateau + 30 kg decay.
+// Fuel of the design fire (0.1 kg/s; 600, 1200, 1800 s): 20 kg growth, 60 kg plateau, 30 kg decay.
 constexpr double kFuelMass = 110.0;
 constexpr double kFuelEnergy = kFuelMass * kHeatOfCombustion;
 

@@ -145,23 +145,28 @@ TEST(ConductionSteady, SingleLayerWallReachesTheLinearProfileOfItsSurfaceCoeffic
         // Steady state: the same flux q crosses the inside surface, the wall and the outside
         // surface; each surface temperature follows from q through its own coefficients.
         const auto inside = [&](double q) {
-            return Bisect([&](double s) { return Exchange(row.insideEmissivity,
-                                                          row.insideConvection, kGas, s) - q; },
-                          kAmbient, kGas);
+            const auto gained = [&](double surface) {
+                return Exchange(row.insideEmissivity, row.insideConvection, kGas, surface) - q;
+            };
+            return Bisect(gained, kAmbient, kGas);
         };
         const auto outside = [&](double q) {
-            return Bisect([&](double s) { return Exchange(row.outsideEmissivity,
-                                                          row.outsideConvection, s, kAmbient) - q; },
-                          kAmbient, kGas);
+            const auto lost = [&](double surface) {
+                return Exchange(row.outsideEmissivity, row.outsideConvection, surface,
+                                kAmbient) - q;
+            };
+            return Bisect(lost, kAmbient, kGas);
         };
-        const double q = Bisect(
-            [&](double flux) { return inside(flux) - outside(flux) - flux * kThickness / kConductivity; },
-            0.0, Exchange(row.insideEmissivity, row.insideConvection, kGas, kAmbient));
+        const auto mismatch = [&](double flux) {
+            return inside(flux) - outside(flux) - flux * kThickness / kConductivity;
+        };
+        const double most = Exchange(row.insideEmissivity, row.insideConvection, kGas, kAmbient);
+        const double q = Bisect(mismatch, 0.0, most);
         const double t1 = inside(q);
         const double tn = outside(q);
         if (row.insideEmissivity == 0.0) {
-            ASSERT_NEAR(q, (kGas - kAmbient) / (1.0 / 25.0 + kThickness / kConductivity + 1.0 / 9.0),
-                        1e-6) << row.name;
+            const double resistance = 1.0 / 25.0 + kThickness / kConductivity + 1.0 / 9.0;
+            ASSERT_NEAR(q, (kGas - kAmbient) / resistance, 1e-6) << row.name;
         }
         for (std::size_t i = 0; i < T.size(); ++i) {
             const double expected = t1 + (tn - t1) * static_cast<double>(i) / (T.size() - 1.0);
