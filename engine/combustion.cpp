@@ -98,7 +98,9 @@ FireResult ENTHA(const ModelInput& in, const FireConditions& s, StepMemory<FireM
     const InputFireValue input = InputFireAt(in.fire, s.time);
     r.inputRate = input.rate;
     double rate = input.rate;
-    if (in.fire.irmf == FireKind::DesignFire && in.iStrategy == Strategy::TwoZonesToOneZone && s.engulfed) {
+    const bool engulfedLaw = in.fire.irmf == FireKind::DesignFire &&
+                             in.iStrategy == Strategy::TwoZonesToOneZone && s.engulfed;
+    if (engulfedLaw) {
         rate = EngulfedRate(in, s, kept, next, input.rate);
     }
     r.engulfedRate = rate;
