@@ -43,30 +43,14 @@ TEST(Hydrostatics, PressureAtAHeightTakesItsLayer) {
   }
 }
 
-// An under-pressured compartment whose lower layer is hot enough for its profile to meet the
-// outside one at the interface exactly: found by stepping TL one representable value at a time.
-ZoneGas NeutralPlaneAtInterface(double dp, double Zs) {
-  const double a = Zs * kGravity / kGasConstant;
-  const double Pf = kP0 + dp;
-  const double Po = kP0 * std::exp(-a / kTout);
-  // Where the two profiles meet at Zs: Pf exp(-a/TL) = Po.
-  double TL = a / std::log(Pf / Po);
-  for (int i = 0; i < 100000; ++i) {
-    const double Pi = Pf * std::exp(-a / TL);
-    if (Pi == Po) return Gas(dp, 800.0, TL, Zs);
-    TL = std::nextafter(TL, Pi < Po ? 1e9 : 0.0);
-  }
-  ADD_FAILURE() << "no temperature puts the neutral plane exactly at the interface";
-  return Gas(dp, 800.0, TL, Zs);
-}
-
 TEST(Hydrostatics, NeutralPlaneSpecialPositions) {
   struct Row {
     std::string name;
     ZoneGas gas;
     double ZN;
   };
-  const ZoneGas atInterface = NeutralPlaneAtInterface(-1.0, 1.5);
+  const ZoneGas atInterface = test::PlaneAtInterface(-1.0, 1.5);
+  ASSERT_NE(atInterface.TL, 0.0);
   const std::vector<Row> rows = {
       {"no pressure rise: at the floor, whatever the temperatures", Gas(0.0, 900.0, 500.0, 1.0),
        0.0},
@@ -88,8 +72,8 @@ TEST(Hydrostatics, NeutralPlaneIsWhereInsideAndOutsidePressuresMeet) {
     bool inUpperLayer;
   };
   const std::vector<Row> rows = {
-      {"in the lower layer", Gas(-2.0, 700.0, 400.0, 1.5), false},
-      {"in the upper layer", Gas(-1.0, 600.0, 293.0, 1.5), true},
+      {"in the lower layer", test::LowerPlaneGas(), false},
+      {"in the upper layer", test::UpperPlaneGas(), true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

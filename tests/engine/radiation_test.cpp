@@ -19,14 +19,8 @@ using test::kTout;
 
 constexpr double kGlass = 0.6;  // repsilglass
 
-Opening Window(double sill, double soffit, int iadia, double width = 2.0) {
-  Opening opening;
-  opening.rsill = sill;
-  opening.rsoffit = soffit;
-  opening.rwidth = width;
-  opening.rcvent = 0.7;
-  opening.iadia = iadia;
-  return opening;
+Opening Window(double sill, double soffit, int iadia) {
+  return test::MakeOpening(sill, soffit, 2.0, iadia);
 }
 
 // Radiant loss of gas at T through a band of height h and width w, emissivity eps, to the
@@ -88,10 +82,8 @@ TEST(Radiation, OneZoneRadiatesBelowItsNeutralPlaneAndThroughGlazing) {
   }
 }
 
-// Neutral plane in the upper layer, about 0.15 m above the interface at 1.5 m; and in the lower
-// layer, well below it.
-const ZoneGas kUpperPlane = Gas(-1.0, 600.0, 293.0, 1.5);
-const ZoneGas kLowerPlane = Gas(-2.0, 700.0, 400.0, 1.5);
+const ZoneGas kUpperPlane = test::UpperPlaneGas();
+const ZoneGas kLowerPlane = test::LowerPlaneGas();
 
 TEST(Radiation, TwoZonesOpenPartByCase) {
   const double Zs = 1.5;

@@ -21,12 +21,7 @@ using test::kP0;
 constexpr double kTout1Z = test::kTini - 3.0;
 
 Opening Window(double sill, double soffit, double width = 1.2) {
-  Opening opening;
-  opening.rsill = sill;
-  opening.rsoffit = soffit;
-  opening.rwidth = width;
-  opening.rcvent = 0.7;
-  return opening;
+  return test::MakeOpening(sill, soffit, width);
 }
 
 // One zone at Tg with a pressure rise dp (the layer fields of the gas both hold Tg).

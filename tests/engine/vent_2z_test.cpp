@@ -16,10 +16,8 @@ namespace {
 
 using test::Gas;
 
-// Neutral plane in the upper layer, about 0.15 m above the interface at 1.5 m.
-const ZoneGas kUpperPlane = Gas(-1.0, 600.0, 293.0, 1.5);
-// Neutral plane in the lower layer, well below the interface at 1.5 m.
-const ZoneGas kLowerPlane = Gas(-2.0, 700.0, 400.0, 1.5);
+const ZoneGas kUpperPlane = test::UpperPlaneGas();
+const ZoneGas kLowerPlane = test::LowerPlaneGas();
 // Over-pressured floor: the neutral plane is reported 10 m below the floor.
 const ZoneGas kOverPressure = Gas(0.5, 700.0, 400.0, 1.5);
 // Upper layer at the outside temperature over a cool, dense lower layer: the neutral plane is
@@ -27,12 +25,7 @@ const ZoneGas kOverPressure = Gas(0.5, 700.0, 400.0, 1.5);
 const ZoneGas kFlatUpper = Gas(-1.0, test::kTout, test::kTout - 10.0, 1.5);
 
 Opening Door(double sill, double soffit, double width = 0.9) {
-  Opening opening;
-  opening.rsill = sill;
-  opening.rsoffit = soffit;
-  opening.rwidth = width;
-  opening.rcvent = 0.7;
-  return opening;
+  return test::MakeOpening(sill, soffit, width);
 }
 
 enum class Keep { All, Inflow, Outflow };
@@ -151,24 +144,8 @@ TEST(VerticalOpenings2Z, EachCaseCutsAndCreditsItsStrips) {
   }
 }
 
-// Inside and outside profiles that meet exactly at the interface (see the hydrostatics tests):
-// found by stepping TL one representable value at a time.
-ZoneGas PlaneAtInterface() {
-  const double Zs = 1.5;
-  const double a = Zs * kGravity / kGasConstant;
-  const double Pf = test::kP0 - 1.0;
-  const double Po = test::kP0 * std::exp(-a / test::kTout);
-  double TL = a / std::log(Pf / Po);
-  for (int i = 0; i < 100000; ++i) {
-    const double Pi = Pf * std::exp(-a / TL);
-    if (Pi == Po) break;
-    TL = std::nextafter(TL, Pi < Po ? 1e9 : 0.0);
-  }
-  return Gas(-1.0, 800.0, TL, Zs);
-}
-
 TEST(VerticalOpenings2Z, StraddlingOpeningWithThePlaneAtTheInterfaceIsCase9) {
-  const ZoneGas gas = PlaneAtInterface();
+  const ZoneGas gas = test::PlaneAtInterface(-1.0, 1.5);
   ASSERT_EQ(ZP(gas), gas.Zs);
   const std::vector<Opening> openings = {Door(0.5, 2.5)};
   const std::vector<double> percent = {100.0};
