@@ -1,6 +1,7 @@
 #include "engine/forcedvents.h"
 
 #include <cstddef>
+#include <span>
 
 #include "engine/gasproperties.h"
 #include "engine/hydrostatics.h"
@@ -50,33 +51,41 @@ void AddFlow(bool extracts, double m, double h, VentFlows& layer) {
   }
 }
 
+// The heights a vent draws from or blows into, m.
+struct IntakeBand {
+  double bottom;
+  double top;
+  double height;
+};
+
+IntakeBand BandOf(const ForcedVent& vent, double H) {
+  const double z = vent.zFV;
+  const double d = vent.DiamFV;
+  if (z + kHalfBand * d > H) return {z - kBandBelowBottom * d, z - kBandBelowTop * d, d};
+  return {z - kHalfBand * d, z + kHalfBand * d, 2.0 * kHalfBand * d};
+}
+
 }  // namespace
 
 double UpperShare(const ForcedVent& vent, double Zs, double H) {
-  const double z = vent.zFV;
-  const double d = vent.DiamFV;
-  if (z + kHalfBand * d > H) {
-    const double bottom = z - kBandBelowBottom * d;
-    const double top = z - kBandBelowTop * d;
-    if (bottom >= Zs) return 1.0;
-    if (top < Zs) return 0.0;
-    return (top - Zs) / d;
-  }
-  const double bottom = z - kHalfBand * d;
-  const double top = z + kHalfBand * d;
-  if (bottom >= Zs) return 1.0;
-  if (top < Zs) return 0.0;
-  return (top - Zs) / (2.0 * kHalfBand * d);
+  const IntakeBand band = BandOf(vent, H);
+  if (band.bottom >= Zs) return 1.0;
+  if (band.top < Zs) return 0.0;
+  return (band.top - Zs) / band.height;
 }
 
-LayerVentFlows FORCEDVENT2Z(const ZoneGas& gas, std::span<const ForcedVent> vents,
-                            std::span<const double> percentOpen) {
-  const FanGas fan = MakeFanGas(gas, gas.TL);
+namespace {
+
+// The flows of all vents. In the one-zone model the zone takes everything as the upper layer
+// does, whatever the vent's elevation and diameter.
+LayerVentFlows FanFlows(const ZoneGas& gas, std::span<const ForcedVent> vents,
+                        std::span<const double> percentOpen, bool oneZone) {
+  const FanGas fan = MakeFanGas(gas, oneZone ? gas.TU : gas.TL);
   LayerVentFlows flows;
   for (std::size_t v = 0; v < vents.size(); ++v) {
     const ForcedVent& vent = vents[v];
     if (vent.signMFV == 0.0) continue;
-    const double u = UpperShare(vent, gas.Zs, gas.rHeight);
+    const double u = oneZone ? 1.0 : UpperShare(vent, gas.Zs, gas.rHeight);
     const double volume = SignedVolume(vent, percentOpen[v]);
     const bool extracts = vent.signMFV < 0.0;
     // An injector blows outside air into either layer; an extractor draws each layer's own gas.
@@ -91,19 +100,16 @@ LayerVentFlows FORCEDVENT2Z(const ZoneGas& gas, std::span<const ForcedVent> vent
   return flows;
 }
 
+}  // namespace
+
+LayerVentFlows FORCEDVENT2Z(const ZoneGas& gas, std::span<const ForcedVent> vents,
+                            std::span<const double> percentOpen) {
+  return FanFlows(gas, vents, percentOpen, false);
+}
+
 VentFlows FORCEDVENT1Z(const ZoneGas& gas, std::span<const ForcedVent> vents,
                        std::span<const double> percentOpen) {
-  const FanGas fan = MakeFanGas(gas, gas.TU);
-  VentFlows flows;
-  for (std::size_t v = 0; v < vents.size(); ++v) {
-    const ForcedVent& vent = vents[v];
-    if (vent.signMFV == 0.0) continue;
-    const bool extracts = vent.signMFV < 0.0;
-    const double volume = SignedVolume(vent, percentOpen[v]);
-    AddFlow(extracts, volume * (extracts ? fan.rhoU : fan.rhoOut), extracts ? fan.hU : fan.hOut,
-            flows);
-  }
-  return flows;
+  return FanFlows(gas, vents, percentOpen, true).U;
 }
 
 }  // namespace fyrel::engine

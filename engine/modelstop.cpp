@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/files/fixedformat.h"
+
 namespace fyrel::engine {
 
 StopLine::StopLine(std::string_view text) : line_(" ") { line_ += text; }
@@ -27,16 +29,7 @@ StopLine& StopLine::operator<<(double value) {
 }
 
 StopLine& StopLine::Fixed(double value, int width, int decimals) {
-  std::array<char, 64> buffer{};
-  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::fixed, decimals);
-  const auto length = static_cast<int>(end - buffer.data());
-  if (ec != std::errc() || length > width) {
-    line_.append(static_cast<std::size_t>(width), '*');
-  } else {
-    line_.append(static_cast<std::size_t>(width - length), ' ');
-    line_.append(buffer.data(), end);
-  }
+  line_ += files::FormatFixed(value, width, decimals);
   return *this;
 }
 
