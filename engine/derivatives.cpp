@@ -13,6 +13,19 @@
 
 namespace fyrel::engine {
 
+namespace {
+
+// The four terms of one kind of vent and one layer or height band.
+void Store(const VentFlows& flows, double& massIn, double& massOut, double& enthalpyIn, double& enthalpyOut)
+{
+    massIn = flows.mIn;
+    massOut = flows.mOut;
+    enthalpyIn = flows.hIn;
+    enthalpyOut = flows.hOut;
+}
+
+} // namespace
+
 Derivatives::Derivatives(const ModelInput& input, const RunState& run, const OpeningLawState& openings)
     : input_(input), run_(run), openings_(openings), boundaries_(input)
 {
@@ -95,14 +108,8 @@ ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<d
     if (ModelStop stop = DMDT2Z(gas, input_.openings, openings_.OpeningPercent(), ventCase_, openings); stop.fatal) {
         return stop;
     }
-    e.dmUVVin = openings.U.mIn;
-    e.dmUVVout = openings.U.mOut;
-    e.dmLVVin = openings.L.mIn;
-    e.dmLVVout = openings.L.mOut;
-    e.dEUVVin = openings.U.hIn;
-    e.dEUVVout = openings.U.hOut;
-    e.dELVVin = openings.L.hIn;
-    e.dELVVout = openings.L.hOut;
+    Store(openings.U, e.dmUVVin, e.dmUVVout, e.dEUVVin, e.dEUVVout);
+    Store(openings.L, e.dmLVVin, e.dmLVVout, e.dELVVin, e.dELVVout);
 
     LayerRadiation radiation;
     if (ModelStop stop = RADOPEN2Z(
@@ -115,21 +122,12 @@ ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<d
 
     if (!input_.horizontalVentGroups.empty()) {
         const VentFlows hv = HORIZONTALVENT2Z(gas, input_.horizontalVentGroups, openings_.GroupPercent());
-        e.dmUHVin = hv.mIn;
-        e.dmUHVout = hv.mOut;
-        e.dEUHVin = hv.hIn;
-        e.dEUHVout = hv.hOut;
+        Store(hv, e.dmUHVin, e.dmUHVout, e.dEUHVin, e.dEUHVout);
     }
     if (!input_.forcedVents.empty()) {
         const LayerVentFlows fv = FORCEDVENT2Z(gas, input_.forcedVents, openings_.ForcedVentPercent());
-        e.dmUFVin = fv.U.mIn;
-        e.dmUFVout = fv.U.mOut;
-        e.dmLFVin = fv.L.mIn;
-        e.dmLFVout = fv.L.mOut;
-        e.dEUFVin = fv.U.hIn;
-        e.dEUFVout = fv.U.hOut;
-        e.dELFVin = fv.L.hIn;
-        e.dELFVout = fv.L.hOut;
+        Store(fv.U, e.dmUFVin, e.dmUFVout, e.dEUFVin, e.dEUFVout);
+        Store(fv.L, e.dmLFVin, e.dmLFVout, e.dELFVin, e.dELFVout);
     }
 
     const double inflow = e.dmLVVin + e.dmUVVin + e.dmLFVin + e.dmUFVin + e.dmUHVin;
@@ -192,18 +190,9 @@ ModelStop Derivatives::OneZone(double t, std::span<const double> y, std::span<do
         fv = FORCEDVENT1Z(gas, input_.forcedVents, openings_.ForcedVentPercent());
     }
     // The zone's terms stand in the upper names; every lower term stays 0.
-    e.dmUVVin = openings.mIn;
-    e.dmUVVout = openings.mOut;
-    e.dEUVVin = openings.hIn;
-    e.dEUVVout = openings.hOut;
-    e.dmUHVin = hv.mIn;
-    e.dmUHVout = hv.mOut;
-    e.dEUHVin = hv.hIn;
-    e.dEUHVout = hv.hOut;
-    e.dmUFVin = fv.mIn;
-    e.dmUFVout = fv.mOut;
-    e.dEUFVin = fv.hIn;
-    e.dEUFVout = fv.hOut;
+    Store(openings, e.dmUVVin, e.dmUVVout, e.dEUVVin, e.dEUVVout);
+    Store(hv, e.dmUHVin, e.dmUHVout, e.dEUHVin, e.dEUHVout);
+    Store(fv, e.dmUFVin, e.dmUFVout, e.dEUFVin, e.dEUFVout);
 
     const double inflow = openings.mIn + fv.mIn + hv.mIn;
     const double outflow = openings.mOut + fv.mOut + hv.mOut;

@@ -55,6 +55,15 @@ std::vector<double> HotState(const ModelInput& input)
     return y;
 }
 
+// The percentages open of the start of a run: the door always open.
+OpeningLawState OpenedAtStart(const ModelInput& input)
+{
+    OpeningLawState openings(input);
+    openings.OPPER(0.0, {293.0, 293.0, 2.95, 2}, input);
+    openings.Commit();
+    return openings;
+}
+
 struct Evaluated {
     BalanceTerms terms;
     FireRecord fire;
@@ -74,9 +83,7 @@ TEST(ZoneDerivatives, TwoZoneBalancesSumTheFlows)
 {
     const ModelInput input = FireRoom();
     RunState run;
-    OpeningLawState openings(input);
-    openings.OPPER(0.0, {293.0, 293.0, 2.95, 2}, input);
-    openings.Commit();
+    const OpeningLawState openings = OpenedAtStart(input);
     Derivatives f(input, run, openings);
     const std::vector<double> y = HotState(input);
     const Evaluated r = Evaluate(f, 400.0, y);
@@ -114,9 +121,7 @@ TEST(ZoneDerivatives, OneZoneTakesTheWholeHeatRelease)
 {
     const ModelInput input = FireRoom();
     RunState run{1, false};
-    OpeningLawState openings(input);
-    openings.OPPER(0.0, {293.0, 293.0, 2.95, 1}, input);
-    openings.Commit();
+    const OpeningLawState openings = OpenedAtStart(input);
     Derivatives f(input, run, openings);
     std::vector<double> y = HotState(input);
     y[kLowerTemperature] = y[kUpperTemperature];
@@ -139,9 +144,7 @@ TEST(ZoneDerivatives, TrialEvaluationsLeaveNoTrace)
 {
     const ModelInput input = FireRoom();
     RunState run;
-    OpeningLawState openings(input);
-    openings.OPPER(0.0, {293.0, 293.0, 2.95, 2}, input);
-    openings.Commit();
+    const OpeningLawState openings = OpenedAtStart(input);
     Derivatives f(input, run, openings);
     const std::vector<double> y = HotState(input);
     const Evaluated first = Evaluate(f, 900.0, y);
