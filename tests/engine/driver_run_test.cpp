@@ -184,6 +184,21 @@ TEST_F(DriverRun, NotANumberInTheStateIsABreakdown)
     }
 }
 
+TEST_F(DriverRun, AFatalModelErrorEndsTheRunWithItsProblemLine)
+{
+    // Two zones only: a large fire in a closed room fills it with smoke down to the floor.
+    SolverInputOptions options;
+    options.fireRate = 0.5;
+    options.endTime = 1200.0;
+    EXPECT_EQ(Run(options), RunEnd::ModelError);
+    EXPECT_TRUE(reports_.messages.empty()) << "no message for a model error";
+    const std::vector<std::string> log = Lines(folder_ / "Room.OUT");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), " Problem 2ZM: LOWER LAYER THICKNESS Lower then 10 cm");
+    EXPECT_LT(reports_.times.back(), 1200.0);
+    EXPECT_GE(Rows().size(), 1U) << "the rows written so far remain";
+}
+
 TEST_F(DriverRun, LargestStateRunsAndOneMoreIsRefused)
 {
     // 7 gas values, 11 ceiling and 11 floor nodes, 4 walls of 7 elements in two parts of 8 nodes.
