@@ -77,10 +77,9 @@ public:
         if (const std::string failure = integrator.Restart(0.0, y_); !failure.empty()) {
             return SolverProblem(0.0, failure);
         }
-        if (!Accept(0.0)) {
-            return RunEnd::ModelError;
-        }
 
+        // The first target is the start itself: the integrator returns at once, so that the initial
+        // state is evaluated, reported and printed before the first step.
         PrintSchedule schedule(input_.xtimestep, input_.printstep, input_.timemax);
         for (;;) {
             const StepResult step = integrator.Step(schedule.Target(), y_);
