@@ -2,6 +2,7 @@
 // row by row against section properties integrated from its dimensions.
 
 #include "app/steel/calc/profilecatalogue.h"
+#include "section_published.h"
 
 #include <gtest/gtest.h>
 
@@ -32,29 +33,6 @@ std::filesystem::path LfOnlyCopy()
     return path;
 }
 
-SectionProperties RowOne()
-{
-    SectionProperties s;
-    s.h = 300;
-    s.b = 150;
-    s.tw = 7.1F;
-    s.tf = 10.7F;
-    s.r = 15;
-    s.A = 53.8F;
-    s.c = 56.45F; // 150/2 - 7.1/2 - 15
-    s.d = 248.6F;
-    s.Iy = 8356;
-    s.Wely = 557.1F;
-    s.iy = 12.46F;
-    s.Iz = 603.8F;
-    s.Welz = 80.5F;
-    s.iz = 3.35F;
-    s.Wply = 628.4F;
-    s.Wplz = 125.2F;
-    s.It = 20.12F;
-    s.Iw = 125.9F * 1000;
-    return s;
-}
 
 } // namespace
 
@@ -70,21 +48,14 @@ TEST(ProfileCatalogue, ReadProfileFindsTheFirstRowWithTheTrimmedName)
     const std::vector<Case> cases{
         {"every field at its column, c computed, Iw in 10^3 cm6", "ROW ONE", ProfileLookup::Found,
          [](const SectionProperties& s) {
-             const SectionProperties want = RowOne();
+             // The fixture row holds the published IPE 300.
+             const SectionProperties want = PublishedIpe300();
              EXPECT_FLOAT_EQ(s.c, want.c);
              EXPECT_FLOAT_EQ(s.Iw, want.Iw);
-             EXPECT_EQ(s.h, want.h);
-             EXPECT_EQ(s.d, want.d);
-             EXPECT_EQ(s.Iy, want.Iy);
-             EXPECT_EQ(s.Wely, want.Wely);
-             EXPECT_EQ(s.Wply, want.Wply);
-             EXPECT_EQ(s.iy, want.iy);
-             EXPECT_EQ(s.Iz, want.Iz);
-             EXPECT_EQ(s.Welz, want.Welz);
-             EXPECT_EQ(s.Wplz, want.Wplz);
-             EXPECT_EQ(s.iz, want.iz);
-             EXPECT_EQ(s.It, want.It);
-             EXPECT_EQ(s.A, want.A);
+             SectionProperties rest = s;
+             rest.c = want.c;
+             rest.Iw = want.Iw;
+             EXPECT_EQ(rest, want);
          }},
         {"a name in two blocks gives the first row", "DUPLICATE", ProfileLookup::Found,
          [](const SectionProperties& s) { EXPECT_EQ(s.h, 100); }},

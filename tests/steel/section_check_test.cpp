@@ -4,7 +4,8 @@
 #include "app/steel/calc/criticaltemperature.h"
 #include "app/steel/calc/fireresistancetime.h"
 #include "app/steel/calc/reductionfactors.h"
-#include "app/steel/calc/singleprecision.h"
+#include "app/steel/calc/steelconstants.h"
+#include "section_published.h"
 
 #include <gtest/gtest.h>
 
@@ -18,34 +19,11 @@ namespace {
 const std::string kSelectAnother =
     "\r\nSelect another profile, take another yield strength or decrease the load.";
 
-// IPE 300 as published (cm units): Class 1 in compression and bending at fy = 235 (S 235, the
-// 10.7 mm flange lies in the first band).
-SectionProperties Ipe300()
-{
-    SectionProperties s;
-    s.h = 300;
-    s.b = 150;
-    s.tw = 7.1F;
-    s.tf = 10.7F;
-    s.r = 15;
-    s.A = 53.8F;
-    s.c = 56.45F;
-    s.d = 248.6F;
-    s.Iy = 8356;
-    s.Wely = 557.1F;
-    s.iy = 12.46F;
-    s.Iz = 603.8F;
-    s.Welz = 80.5F;
-    s.iz = 3.35F;
-    s.Wply = 628.4F;
-    s.Wplz = 125.2F;
-    return s;
-}
 
 // The same with a web too slender for any class but 4 in compression and bending.
 SectionProperties SlenderWeb()
 {
-    SectionProperties s = Ipe300();
+    SectionProperties s = PublishedIpe300();
     s.tw = 1.5F; // d/tw = 166
     return s;
 }
@@ -54,7 +32,7 @@ MemberCheckInput Input(Analysis analysis)
 {
     MemberCheckInput in;
     in.analysis = analysis;
-    in.section = Ipe300();
+    in.section = PublishedIpe300();
     in.grade = "S 235";
     in.bucklingLengthY = 300;
     in.bucklingLengthZ = 300;
@@ -164,9 +142,9 @@ TEST(CriticalTemperature, CompressionBuckling)
 {
     // By hand: lambda = 300/3.35 = 89.55, lambda1 = 93.91, bar = 0.9536, phi = 1.2646,
     // chi = 0.4773: Nb = 0.4773 x 53.8 x 235 / 10 = 603.46 kN at 20 °C.
-    const float r20 = BucklingResistance(20, Ipe300(), 300 / 3.35F, 235, 1).value;
+    const float r20 = BucklingResistance(20, PublishedIpe300(), 300 / 3.35F, 235, 1).value;
     EXPECT_NEAR(r20, 603.46, 0.05);
-    EXPECT_EQ(BucklingResistance(1200, Ipe300(), 89.55F, 235, 1).value, 0);
+    EXPECT_EQ(BucklingResistance(1200, PublishedIpe300(), 89.55F, 235, 1).value, 0);
     EXPECT_EQ(BucklingResistance(20, SlenderWeb(), 89.55F, 235, 1).value, -1);
 
     MemberCheckInput in = Input(Analysis::Compression);
@@ -175,8 +153,8 @@ TEST(CriticalTemperature, CompressionBuckling)
     const CriticalTemperatureResult found =
         CriticalTemperature(in, [&](int percent) { progress.push_back(percent); });
     ASSERT_EQ(found.outcome, CheckOutcome::Found);
-    EXPECT_LT(BucklingResistance(found.temperature, Ipe300(), 89.55F, 235, 1).value / 300, 1);
-    EXPECT_GE(BucklingResistance(StepBefore(found.temperature), Ipe300(), 89.55F, 235, 1).value / 300,
+    EXPECT_LT(BucklingResistance(found.temperature, PublishedIpe300(), 89.55F, 235, 1).value / 300, 1);
+    EXPECT_GE(BucklingResistance(StepBefore(found.temperature), PublishedIpe300(), 89.55F, 235, 1).value / 300,
               1);
     EXPECT_GT(found.temperature, 400); // ky = 1 up to 400 °C, but kE already falls
     EXPECT_LT(found.temperature, 700);
@@ -193,12 +171,6 @@ TEST(CriticalTemperature, CompressionBuckling)
               0u)
         << fails.message;
     EXPECT_TRUE(fails.message.ends_with(" kN." + kSelectAnother)) << fails.message;
-
-    in.section = SlenderWeb();
-    const CriticalTemperatureResult class4 = CriticalTemperature(in);
-    EXPECT_EQ(class4.outcome, CheckOutcome::Class4);
-    EXPECT_EQ(class4.temperature, -20);
-    EXPECT_EQ(class4.message, "Profile is Class 4 at 20 \u00B0C");
 }
 
 TEST(CriticalTemperature, BendingResistanceByStaticSystem)
@@ -295,13 +267,6 @@ TEST(CriticalTemperature, BendingSearch)
                              "147.674 kNm." +
                                  kSelectAnother);
     EXPECT_EQ(fails.steelClass, 1);
-
-    in.section = SlenderWeb();
-    const CriticalTemperatureResult class4 = CriticalTemperature(in);
-    EXPECT_EQ(class4.outcome, CheckOutcome::Class4);
-    EXPECT_EQ(class4.temperature, -20);
-    EXPECT_EQ(class4.message, "Profile is Class 4 at 20 \u00B0C");
-    EXPECT_EQ(class4.steelClass, 4);
 }
 
 TEST(CriticalTemperature, InteractionOfCompressionAndBending)
@@ -338,14 +303,31 @@ TEST(CriticalTemperature, InteractionOfCompressionAndBending)
               0u)
         << fails.message;
     EXPECT_TRUE(fails.message.ends_with(" times." + kSelectAnother)) << fails.message;
+}
 
-    in.section = SlenderWeb();
-    in.axialForce = 200;
-    const CriticalTemperatureResult class4 = CriticalTemperature(in);
-    EXPECT_EQ(class4.outcome, CheckOutcome::Class4);
-    EXPECT_EQ(class4.temperature, -20);
-    EXPECT_EQ(class4.message, "Profile is Class 4 at 20 \u00B0C");
-    EXPECT_EQ(class4.steelClass, 4);
+TEST(CriticalTemperature, Class4SectionEndsTheSearchAt20)
+{
+    struct Case {
+        Analysis analysis;
+        std::optional<int> steelClass; // bending and combined report the class they found
+    };
+    const std::vector<Case> cases{
+        {Analysis::Compression, std::nullopt},
+        {Analysis::Bending, 4},
+        {Analysis::BendingAndCompression, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.analysis));
+        MemberCheckInput in = Input(c.analysis);
+        in.section = SlenderWeb();
+        in.axialForce = 200;
+        in.bendingMoment = 50;
+        const CriticalTemperatureResult r = CriticalTemperature(in);
+        EXPECT_EQ(r.outcome, CheckOutcome::Class4);
+        EXPECT_EQ(r.temperature, -20);
+        EXPECT_EQ(r.message, "Profile is Class 4 at 20 \u00B0C");
+        EXPECT_EQ(r.steelClass, c.steelClass);
+    }
 }
 
 TEST(CriticalTemperature, CombinedWithoutActionsRunsToTheTop)

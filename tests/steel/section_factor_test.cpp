@@ -1,6 +1,7 @@
 // Section factors and adaptation factor kappa1 by exposure; the welded user section.
 
 #include "app/steel/calc/sectionfactor.h"
+#include "section_published.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,6 @@ using namespace fyrel::steel;
 
 namespace {
 
-// IPE 300 as its catalogue row gives it.
-SectionProperties Ipe300()
-{
-    SectionProperties s;
-    s.h = 300;
-    s.b = 150;
-    s.tw = 7.1F;
-    s.tf = 10.7F;
-    s.r = 15;
-    s.d = 248.6F;
-    s.A = 53.8F;
-    return s;
-}
 
 constexpr int kHotZone = 0;
 constexpr int kAstm = 4;
@@ -65,14 +53,14 @@ TEST(SectionFactor, Ipe300ByExposureProtectionAndHeating)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         const float k = ShadowFactorK(c.heating);
-        EXPECT_NEAR(SectionFactor(Ipe300(), c.protectedSection, c.exposure, c.encasement, k),
+        EXPECT_NEAR(SectionFactor(PublishedIpe300(), c.protectedSection, c.exposure, c.encasement, k),
                     c.factor, 0.01);
         const ResultSectionFactorValue shown =
-            ResultSectionFactor(Ipe300(), c.protectedSection, c.exposure, c.encasement, k);
+            ResultSectionFactor(PublishedIpe300(), c.protectedSection, c.exposure, c.encasement, k);
         EXPECT_NEAR(shown.factor, c.resultFactor, 0.01);
         EXPECT_NEAR(shown.ksh, c.ksh, 0.0005);
     }
-    EXPECT_NEAR(Perimeters(Ipe300(), Exposure::FourSides).contour, 1.16005, 1e-5);
+    EXPECT_NEAR(Perimeters(PublishedIpe300(), Exposure::FourSides).contour, 1.16005, 1e-5);
 }
 
 TEST(SectionFactor, ShadowFactorKByHeatingOption)

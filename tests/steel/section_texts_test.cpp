@@ -2,6 +2,7 @@
 
 #include "app/steel/calc/resulttexts.h"
 #include "app/steel/calc/steeltext.h"
+#include "section_published.h"
 
 #include <gtest/gtest.h>
 
@@ -49,18 +50,7 @@ ResultWindowInput Ipe300Result(Analysis analysis, const char* analysisText)
     in.fireResistance = 1230;
     in.message = "Fire Resistance: 1230 sec = 20.5 min.";
     in.profileName = "IPE 300";
-    SectionProperties& s = in.section;
-    s.tw = 7.1F;
-    s.tf = 10.7F;
-    s.A = 53.8F;
-    s.c = 56.45F;
-    s.d = 248.6F;
-    s.Wely = 557.1F;
-    s.Welz = 80.5F;
-    s.Wply = 628.4F;
-    s.Wplz = 125.2F;
-    s.iy = 12.46F;
-    s.iz = 3.35F;
+    in.section = PublishedIpe300();
     in.grade = "S 235";
     in.sectionFactor = {215.6234F, 0.69827F};
     return in;

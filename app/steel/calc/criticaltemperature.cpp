@@ -1,6 +1,6 @@
 #include "app/steel/calc/criticaltemperature.h"
 
-#include "app/steel/calc/singleprecision.h"
+#include "app/steel/calc/steelconstants.h"
 #include "app/steel/calc/steeltext.h"
 #include "app/steel/calc/yieldstrength.h"
 
@@ -15,7 +15,6 @@ constexpr float kStartTemperature = 20.0F;    // °C, the cold state the search 
 constexpr double kSearchStep = 0.1;           // °C
 constexpr float kCeilingTemperature = 1200.0F; // °C, the top of the reduction factors
 constexpr float kFailsAt20 = -1.0F;
-constexpr double kForceUnit = 10.0; // N in kN from A in cm2 and fy in N/mm2
 
 constexpr const char* kLineBreak = "\r\n";
 constexpr const char* kSelectAnother =
@@ -28,20 +27,40 @@ CriticalTemperatureResult Refused(std::string message)
     return result;
 }
 
-// The section and the grade every analysis needs; fy is 0 when refused.
-float CheckedStrength(const MemberCheckInput& input, CriticalTemperatureResult& refusal)
+// Why the input of an analysis has no sound result; empty when it has one.
+std::string InputFault(const MemberCheckInput& input, Analysis analysis)
 {
     if (!IsUsableSection(input.section)) {
-        refusal = Refused("The cross-section has no section properties: choose a profile from "
-                          "the catalogue.");
-        return 0;
+        return "The cross-section has no section properties: choose a profile from the catalogue.";
     }
-    const float fy = YieldStrength(input.grade, GoverningThickness(input.section)).fy;
-    if (fy <= 0) {
-        refusal = Refused("The steel grade \"" + input.grade + "\" is not known: choose a grade "
-                          "from the list.");
+    if (!(YieldStrength(input.grade, GoverningThickness(input.section)).fy > 0)) {
+        return "The steel grade \"" + input.grade + "\" is not known: choose a grade from the list.";
     }
-    return fy;
+    switch (analysis) {
+    case Analysis::Tension:
+        return input.axialForce < 0 ? "The design tensile force must not be negative." : "";
+    case Analysis::Compression:
+        return input.axialForce == 0 ? "The design axial load must not be 0 kN." : "";
+    case Analysis::Bending:
+        return input.bendingMoment == 0 ? "The design bending moment must not be 0 kNm." : "";
+    case Analysis::BendingAndCompression:
+        // beta_M is needed only where its axis carries a moment.
+        if (input.momentY != 0 && !EquivalentMomentFactor(input.diagramY)) {
+            return "The bending-moment diagram about the axis y - y needs an end moment that is "
+                   "not 0.";
+        }
+        if (input.momentZ != 0 && !EquivalentMomentFactor(input.diagramZ)) {
+            return "The bending-moment diagram about the axis z - z needs an end moment that is "
+                   "not 0.";
+        }
+        return "";
+    }
+    return "The analysis type is not known.";
+}
+
+float StrengthOf(const MemberCheckInput& input)
+{
+    return YieldStrength(input.grade, GoverningThickness(input.section)).fy;
 }
 
 std::string FailureMessage(const std::string& text, float resistance, const char* unit)
@@ -115,15 +134,12 @@ float CriticalTemperatureFromUtilisation(float mu0)
 
 CriticalTemperatureResult CriticalTemperatureTension(const MemberCheckInput& input)
 {
-    CriticalTemperatureResult result;
-    const float fy = CheckedStrength(input, result);
-    if (fy <= 0) {
-        return result;
+    if (std::string fault = InputFault(input, Analysis::Tension); !fault.empty()) {
+        return Refused(std::move(fault));
     }
+    const float fy = StrengthOf(input);
     const double n = input.axialForce;
-    if (n < 0) {
-        return Refused("The design tensile force must not be negative.");
-    }
+    CriticalTemperatureResult result;
     const double area = input.section.A;
     // The design resistance at 20 °C carries the partial factor, as the degree of utilisation
     // does: a member is cold-failing exactly where mu0 exceeds 1.
@@ -147,14 +163,10 @@ CriticalTemperatureResult CriticalTemperatureTension(const MemberCheckInput& inp
 CriticalTemperatureResult CriticalTemperatureCompression(const MemberCheckInput& input,
                                                          const SearchProgress& progress)
 {
-    CriticalTemperatureResult refusal;
-    const float fy = CheckedStrength(input, refusal);
-    if (fy <= 0) {
-        return refusal;
+    if (std::string fault = InputFault(input, Analysis::Compression); !fault.empty()) {
+        return Refused(std::move(fault));
     }
-    if (input.axialForce == 0) {
-        return Refused("The design axial load must not be 0 kN.");
-    }
+    const float fy = StrengthOf(input);
     const SectionProperties& s = input.section;
     const float slenderness =
         std::max(Single(static_cast<double>(input.bucklingLengthY) / s.iy),
@@ -172,14 +184,10 @@ CriticalTemperatureResult CriticalTemperatureCompression(const MemberCheckInput&
 CriticalTemperatureResult CriticalTemperatureBending(const MemberCheckInput& input,
                                                      const SearchProgress& progress)
 {
-    CriticalTemperatureResult refusal;
-    const float fy = CheckedStrength(input, refusal);
-    if (fy <= 0) {
-        return refusal;
+    if (std::string fault = InputFault(input, Analysis::Bending); !fault.empty()) {
+        return Refused(std::move(fault));
     }
-    if (input.bendingMoment == 0) {
-        return Refused("The design bending moment must not be 0 kNm.");
-    }
+    const float fy = StrengthOf(input);
     return Search([&](float theta) { return BendingResistance(theta, input, fy); },
                   BelowAction(input.bendingMoment),
                   [](float r20) {
@@ -193,22 +201,10 @@ CriticalTemperatureResult CriticalTemperatureBending(const MemberCheckInput& inp
 CriticalTemperatureResult CriticalTemperatureCombined(const MemberCheckInput& input,
                                                       const SearchProgress& progress)
 {
-    CriticalTemperatureResult refusal;
-    const float fy = CheckedStrength(input, refusal);
-    if (fy <= 0) {
-        return refusal;
+    if (std::string fault = InputFault(input, Analysis::BendingAndCompression); !fault.empty()) {
+        return Refused(std::move(fault));
     }
-    const struct {
-        float moment;
-        const MomentDiagram& diagram;
-        const char* axis;
-    } axes[] = {{input.momentY, input.diagramY, "y - y"}, {input.momentZ, input.diagramZ, "z - z"}};
-    for (const auto& axis : axes) {
-        if (axis.moment != 0 && !EquivalentMomentFactor(axis.diagram)) {
-            return Refused(std::string("The bending-moment diagram about the axis ") + axis.axis +
-                           " needs an end moment that is not 0.");
-        }
-    }
+    const float fy = StrengthOf(input);
     return Search([&](float theta) { return InteractionRatio(theta, input, fy); },
                   [](float ratio) { return ratio > 1.0F; },
                   [](float ratio20) {

@@ -1,6 +1,6 @@
 #include "app/steel/calc/designmoment.h"
 
-#include "app/steel/calc/singleprecision.h"
+#include "app/steel/calc/steelconstants.h"
 
 #include <array>
 

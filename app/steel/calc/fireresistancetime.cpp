@@ -1,6 +1,6 @@
 #include "app/steel/calc/fireresistancetime.h"
 
-#include "app/steel/calc/singleprecision.h"
+#include "app/steel/calc/steelconstants.h"
 #include "app/steel/calc/steeltext.h"
 
 #include <algorithm>
@@ -9,8 +9,6 @@
 namespace fyrel::steel {
 
 namespace {
-
-constexpr double kSecondsPerMinute = 60.0;
 
 std::string TimeText(float seconds)
 {

@@ -2,7 +2,7 @@
 
 #include "app/steel/calc/reductionfactors.h"
 #include "app/steel/calc/sectionclass.h"
-#include "app/steel/calc/singleprecision.h"
+#include "app/steel/calc/steelconstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,16 +11,10 @@ namespace fyrel::steel {
 
 namespace {
 
-constexpr double kElasticModulus = 210000.0; // N/mm2, steel at 20 °C
-constexpr double kReferenceStrength = 235.0; // N/mm2
 constexpr double kImperfectionFactor = 0.65; // buckling curve of the fire situation
 constexpr float kMaximumMu = 0.8F;           // upper bound of mu_y and mu_z
 constexpr float kMaximumK = 3.0F;            // upper bound of the interaction factors ky, kz
 constexpr float kLambdaBarZLimit = 1.1F;     // slenderness bound inside mu_z
-
-// Unit factors: N in kN with A in cm2 and fy in N/mm2; M in kNm with W in cm3.
-constexpr double kForceUnit = 10.0;
-constexpr double kMomentUnit = 1000.0;
 
 // Static systems by their index in the element page's list.
 enum StaticSystemIndex {
@@ -31,7 +25,6 @@ enum StaticSystemIndex {
     kIntermediateSpanDistributed = 7,
 };
 
-constexpr int kClass4 = 4;
 
 struct Buckling {
     float lambda1; // Euler slenderness at fy

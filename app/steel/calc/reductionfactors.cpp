@@ -1,6 +1,6 @@
 #include "app/steel/calc/reductionfactors.h"
 
-#include "app/steel/calc/singleprecision.h"
+#include "app/steel/calc/steelconstants.h"
 
 #include <array>
 

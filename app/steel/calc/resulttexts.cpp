@@ -1,14 +1,13 @@
 #include "app/steel/calc/resulttexts.h"
 
 #include "app/steel/calc/sectionclass.h"
+#include "app/steel/calc/steelconstants.h"
 #include "app/steel/calc/steeltext.h"
 #include "app/steel/calc/yieldstrength.h"
 
 namespace fyrel::steel {
 
 namespace {
-
-constexpr double kSecondsPerMinute = 60.0;
 
 std::string ClassText(const ResultWindowInput& input)
 {

@@ -1,6 +1,6 @@
 #include "app/steel/calc/sectionclass.h"
 
-#include "app/steel/calc/singleprecision.h"
+#include "app/steel/calc/steelconstants.h"
 
 #include <algorithm>
 #include <array>
@@ -10,10 +10,8 @@ namespace fyrel::steel {
 
 namespace {
 
-constexpr double kReferenceStrength = 235.0; // N/mm2, the strength epsilon is measured from
 constexpr double kFireEpsilonFactor = 0.85;  // reduction of epsilon in the fire situation
 constexpr double kGammaM0 = 1.05;            // partial factor in the stress ratios of the web
-constexpr int kClass4 = 4;
 
 // Limits of the width-to-thickness ratio for Classes 1, 2 and 3, in multiples of epsilon.
 using Limits = std::array<double, 3>;

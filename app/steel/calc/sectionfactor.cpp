@@ -1,13 +1,10 @@
 #include "app/steel/calc/sectionfactor.h"
 
-#include "app/steel/calc/singleprecision.h"
+#include "app/steel/calc/steelconstants.h"
 
 namespace fyrel::steel {
 
 namespace {
-
-constexpr double kMmPerM = 1000.0;
-constexpr double kCm2PerM2 = 1.0e4;
 
 // Shadow-effect factors of EN 1993-1-2 for I-sections: 0.9 with the nominal curves, 1.0 kept
 // for the ASTM E119 curve.

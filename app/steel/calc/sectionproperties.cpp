@@ -1,23 +1,12 @@
 #include "app/steel/calc/sectionproperties.h"
 
-#include "app/steel/calc/singleprecision.h"
+#include "app/steel/calc/steelconstants.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 namespace fyrel::steel {
-
-namespace {
-
-// Unit conversions of the record: dimensions in mm, properties in cm.
-constexpr double kMm2PerCm2 = 100.0;
-constexpr double kMm3PerCm3 = 1000.0;
-constexpr double kMm4PerCm4 = 1.0e4;
-constexpr double kMm6PerCm6 = 1.0e6;
-constexpr double kMmPerCm = 10.0;
-
-} // namespace
 
 SectionProperties UserSectionProperties(const UserSection& plates)
 {
