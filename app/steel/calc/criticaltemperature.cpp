@@ -27,13 +27,18 @@ CriticalTemperatureResult Refused(std::string message)
     return result;
 }
 
+float StrengthOf(const MemberCheckInput& input)
+{
+    return YieldStrength(input.grade, GoverningThickness(input.section)).fy;
+}
+
 // Why the input of an analysis has no sound result; empty when it has one.
 std::string InputFault(const MemberCheckInput& input, Analysis analysis)
 {
     if (!IsUsableSection(input.section)) {
         return "The cross-section has no section properties: choose a profile from the catalogue.";
     }
-    if (!(YieldStrength(input.grade, GoverningThickness(input.section)).fy > 0)) {
+    if (!(StrengthOf(input) > 0)) {
         return "The steel grade \"" + input.grade + "\" is not known: choose a grade from the list.";
     }
     switch (analysis) {
@@ -56,11 +61,6 @@ std::string InputFault(const MemberCheckInput& input, Analysis analysis)
         return "";
     }
     return "The analysis type is not known.";
-}
-
-float StrengthOf(const MemberCheckInput& input)
-{
-    return YieldStrength(input.grade, GoverningThickness(input.section)).fy;
 }
 
 std::string FailureMessage(const std::string& text, float resistance, const char* unit)
