@@ -17,7 +17,7 @@ constexpr double kVentPressureTolerance = 0.01;
 // In the one-zone model the outside air above the ceiling is given a temperature four kelvin
 // below the ambient one (its density stays that of the usual outside air); only the viscosity
 // of the exchange flow sees it, K.
-constexpr double kOutsideBelowAmbientViscosity1Z = 4.0;
+constexpr double kViscosityOutsideBelowAmbientOneZone = 4.0;
 // The one zone is described to the vent as a space whose lower layer ends this high, m.
 constexpr double kOneZoneInterface = 0.1;
 
@@ -33,7 +33,7 @@ VentFlows HorizontalVents(const ZoneGas& gas, std::span<const HorizontalVentGrou
     const double TU = gas.TU;
 
     // The outside above the ceiling, at its pressure there relative to P0.
-    const double Tabove = oneZone ? gas.Tini - kOutsideBelowAmbientViscosity1Z : Tout;
+    const double Tabove = oneZone ? gas.Tini - kViscosityOutsideBelowAmbientOneZone : Tout;
     const VentSpace above{
         H, H, H, ColumnPressure(P0, Tout, H) - P0, Tabove, rhoOut, Tabove, rhoOut};
     const VentSpace below{0.0, H, oneZone ? kOneZoneInterface : gas.Zs, gas.dp, TL,
