@@ -14,23 +14,30 @@ StopLine::StopLine(std::string_view text)
     line_ += text;
 }
 
+namespace {
+
+// A number after one blank: the shortest text that reads back to the same value, "." as the
+// decimal separator whatever the user's locale.
+template <class Number>
+void AppendNumber(std::string& line, Number value)
+{
+    std::array<char, 32> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    line += ' ';
+    if (ec == std::errc()) line.append(buffer.data(), end);
+}
+
+} // namespace
+
 StopLine& StopLine::operator<<(int value)
 {
-    std::array<char, 16> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    line_ += ' ';
-    if (ec == std::errc()) line_.append(buffer.data(), end);
+    AppendNumber(line_, value);
     return *this;
 }
 
 StopLine& StopLine::operator<<(double value)
 {
-    // Shortest text that reads back to the same value, "." as the decimal separator whatever the
-    // user's locale.
-    std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    line_ += ' ';
-    if (ec == std::errc()) line_.append(buffer.data(), end);
+    AppendNumber(line_, value);
     return *this;
 }
 
