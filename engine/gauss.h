@@ -10,4 +10,4 @@ namespace fyrel::engine {
 // still returns normally, since no caller of the engine asks for another order.
 void GAUSS(int N, std::span<double> X, std::span<double> W, int& IERR);
 
-}  // namespace fyrel::engine
+} // namespace fyrel::engine

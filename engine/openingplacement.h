@@ -19,44 +19,48 @@ enum class Mark { Sill, Soffit, AtInterface, AtNeutral };
 // at the soffit counts as above the opening, one at the sill as below it. An opening of no height,
 // or a height that is not a number, can so fall in several cases or in none.
 struct OpeningPlacement {
-  double Zb = 0.0;  // m, sill
-  double Zh = 0.0;  // m, soffit
-  double Zs = 0.0;  // m, interface
-  double ZN = 0.0;  // m, neutral plane
+    double Zb = 0.0; // m, sill
+    double Zh = 0.0; // m, soffit
+    double Zs = 0.0; // m, interface
+    double ZN = 0.0; // m, neutral plane
 
-  bool Is(InterfacePosition where) const {
-    switch (where) {
-      case InterfacePosition::Lower: return Zh <= Zs;
-      case InterfacePosition::Straddling: return Zb < Zs && Zs < Zh;
-      case InterfacePosition::Upper: return Zs <= Zb;
+    bool Is(InterfacePosition where) const
+    {
+        switch (where) {
+        case InterfacePosition::Lower: return Zh <= Zs;
+        case InterfacePosition::Straddling: return Zb < Zs && Zs < Zh;
+        case InterfacePosition::Upper: return Zs <= Zb;
+        }
+        return false;
     }
-    return false;
-  }
-  bool Is(NeutralPosition where) const {
-    switch (where) {
-      case NeutralPosition::Above: return ZN >= Zh;
-      case NeutralPosition::Within: return Zb < ZN && ZN < Zh;
-      case NeutralPosition::Below: return ZN <= Zb;
+    bool Is(NeutralPosition where) const
+    {
+        switch (where) {
+        case NeutralPosition::Above: return ZN >= Zh;
+        case NeutralPosition::Within: return Zb < ZN && ZN < Zh;
+        case NeutralPosition::Below: return ZN <= Zb;
+        }
+        return false;
     }
-    return false;
-  }
-  bool Is(NeutralSide side) const {
-    switch (side) {
-      case NeutralSide::Any: return true;
-      case NeutralSide::AtOrBelowInterface: return ZN <= Zs;
-      case NeutralSide::AboveInterface: return ZN > Zs;
+    bool Is(NeutralSide side) const
+    {
+        switch (side) {
+        case NeutralSide::Any: return true;
+        case NeutralSide::AtOrBelowInterface: return ZN <= Zs;
+        case NeutralSide::AboveInterface: return ZN > Zs;
+        }
+        return false;
     }
-    return false;
-  }
-  double Height(Mark mark) const {
-    switch (mark) {
-      case Mark::Sill: return Zb;
-      case Mark::Soffit: return Zh;
-      case Mark::AtInterface: return Zs;
-      case Mark::AtNeutral: return ZN;
+    double Height(Mark mark) const
+    {
+        switch (mark) {
+        case Mark::Sill: return Zb;
+        case Mark::Soffit: return Zh;
+        case Mark::AtInterface: return Zs;
+        case Mark::AtNeutral: return ZN;
+        }
+        return Zb;
     }
-    return Zb;
-  }
 };
 
-}  // namespace fyrel::engine
+} // namespace fyrel::engine
