@@ -190,6 +190,7 @@ TEST_F(RegistryTest, KeysAndValuesOutsideTheStoreAreRefused)
 TEST_F(RegistryTest, AWriteTheFileRefusesIsReported)
 {
     // A folder where the settings file should be: the file cannot be written, whoever runs the test.
+    QFile::remove(platform::UserSettings::FilePath());
     ASSERT_TRUE(QDir().mkpath(platform::UserSettings::FilePath()));
     cRegistry registry = At(kParameters);
     registry.SetValueKey(QStringLiteral("txtParameters0"));
