@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,19 @@ using platform::ScopedLocale;
 
 const FixedLocale kPoint = FixedLocale::WithDecimal(QStringLiteral("."));
 const FixedLocale kComma = FixedLocale::WithDecimal(QStringLiteral(","));
+
+TEST(GetDecimalSeparator, TheSystemLocaleAgreesWithTheCLibrary)
+{
+    // The suite runs once with "." and once with "," (LC_ALL=de_DE.UTF-8): what the user types and
+    // sees and what the start-up's consistency check reads must be the same separator.
+    ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr);
+    const QString separator = GetDecimalSeparator();
+    EXPECT_EQ(separator, QString::fromLocal8Bit(std::localeconv()->decimal_point));
+    EXPECT_EQ(platform::CurrentLocale().separators().decimal, separator);
+    std::setlocale(LC_ALL, "C");
+    ScopedLocale comma(kComma);
+    EXPECT_EQ(GetDecimalSeparator(), QStringLiteral(","));
+}
 
 struct FileNumberCase {
     const char* name;
