@@ -53,6 +53,7 @@ Integrator::~Integrator()
 int Integrator::EvaluateRhs(double t, N_Vector y, N_Vector yp, void* self)
 {
     auto& integrator = *static_cast<Integrator*>(self);
+    ++integrator.evaluations_;
     const std::span<double> derivative = Values(yp);
     if (const int status = integrator.rhs_(t, Values(y), derivative); status != 0) {
         return status;
@@ -149,6 +150,7 @@ StepResult Integrator::Step(double target, std::span<double> y)
         result.reason = FlagName(flag);
         return result;
     }
+    ++steps_;
     time_ = reached;
     result.time = reached;
     const std::span<double> state = Values(state_);
