@@ -1,9 +1,10 @@
 // Times whole zone runs in this process: for each solver input, the wall time of the best of a few
 // runs, the integrator's steps and the evaluations of the derivative function.
 //
-// zone_bench [--repeat N] [--keep FOLDER] [input.DAT ...]
+// zone_bench [--repeat N] [--keep FOLDER] [--tolerance-scale S] [input.DAT ...]
 // Without inputs it runs every .DAT of the engine's end-to-end fixtures. --keep leaves the files of
-// the last run of each input in FOLDER, to look at. Build it in a release
+// the last run of each input in FOLDER, to look at; --tolerance-scale multiplies every tolerance of the
+// integrator (0.001 shows the cost of a thousandfold tighter run). Build it in a release
 // configuration (RelWithDebInfo or Release) for figures worth comparing.
 
 #include <unistd.h>
@@ -46,7 +47,7 @@ struct Timing {
 };
 
 // One run on a copy of the input in a scratch folder, so that the fixture's folder stays clean.
-Timing RunOnce(const fs::path& input, const fs::path& scratch)
+Timing RunOnce(const fs::path& input, const fs::path& scratch, double toleranceScale)
 {
     fs::create_directories(scratch);
     const fs::path base = scratch / input.stem();
@@ -60,6 +61,7 @@ Timing RunOnce(const fs::path& input, const fs::path& scratch)
     };
     fyrel::engine::RunSeams seams;
     seams.counters = &timing.counters;
+    seams.toleranceScale = toleranceScale;
     const auto start = std::chrono::steady_clock::now();
     timing.end = fyrel::engine::RunZone(base.string(), callbacks, seams);
     timing.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -72,11 +74,14 @@ int main(int argc, char** argv)
 {
     int repeat = 5;
     fs::path keep;
+    double toleranceScale = 1.0;
     std::vector<fs::path> inputs;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--repeat" && i + 1 < argc) {
             repeat = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--tolerance-scale" && i + 1 < argc) {
+            toleranceScale = std::atof(argv[++i]);
         } else if (arg == "--keep" && i + 1 < argc) {
             keep = argv[++i];
         } else {
@@ -97,7 +102,7 @@ int main(int argc, char** argv)
     for (const fs::path& input : inputs) {
         Timing best;
         for (int r = 0; r < repeat; ++r) {
-            const Timing timing = RunOnce(input, scratch);
+            const Timing timing = RunOnce(input, scratch, toleranceScale);
             if (r == 0 || timing.seconds < best.seconds) {
                 best = timing;
             }

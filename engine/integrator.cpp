@@ -71,12 +71,13 @@ int Integrator::ErrorWeights(N_Vector y, N_Vector weights, void* self)
     const auto& tolerances = static_cast<Integrator*>(self)->tolerances_;
     const std::span<double> values = Values(y);
     const std::span<double> w = Values(weights);
+    const double share = std::sqrt(static_cast<double>(tolerances.size()));
     for (std::size_t i = 0; i < tolerances.size(); ++i) {
         const double scale = tolerances[i].relative * std::fabs(values[i]) + tolerances[i].absolute;
         if (!(scale > 0.0) || !std::isfinite(scale)) {
             return -1;
         }
-        w[i] = 1.0 / scale;
+        w[i] = share / scale;
     }
     return 0;
 }

@@ -125,9 +125,9 @@ private:
             if (check.stop.fatal) {
                 return Fatal(check.stop);
             }
-            if (check.switched) {
-                // One zone has other equations: the integrator starts a new problem from the
-                // merged state, with the same tolerances.
+            if (check.Restart()) {
+                // One zone, or the engulfed fire's law, has other equations: the integrator starts
+                // a new problem from this state, with the same tolerances.
                 if (const std::string failure = integrator.Restart(t, y_); !failure.empty()) {
                     return SolverProblem(t, failure);
                 }
