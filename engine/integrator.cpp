@@ -71,6 +71,10 @@ int Integrator::ErrorWeights(N_Vector y, N_Vector weights, void* self)
     const auto& tolerances = static_cast<Integrator*>(self)->tolerances_;
     const std::span<double> values = Values(y);
     const std::span<double> w = Values(weights);
+    // The error test takes the root mean square of the weighted errors over the whole state. The
+    // seven gas values stand among up to 86 boundary nodes, so an average would let each of them
+    // drift by several times its tolerance; the square root of the length turns the mean into a
+    // sum, which holds every value to its own tolerance.
     const double share = std::sqrt(static_cast<double>(tolerances.size()));
     for (std::size_t i = 0; i < tolerances.size(); ++i) {
         const double scale = tolerances[i].relative * std::fabs(values[i]) + tolerances[i].absolute;

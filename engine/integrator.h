@@ -21,7 +21,7 @@ namespace fyrel::engine {
 // model cannot go on at all, which ends the step as failed.
 using RightHandSide = std::function<int(double t, std::span<const double> y, std::span<double> yp)>;
 
-// Error weight of one state value: 1 / (relative |y| + absolute).
+// Tolerance of one state value: its local error is kept within relative |y| + absolute.
 struct Tolerance {
     double relative = 0.0;
     double absolute = 0.0;
