@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <numeric>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -89,7 +89,7 @@ TEST_F(EndToEnd, RunsEndWithTheirEventLinesAndTheRowsOfTheirZones)
 
         const std::vector<EventLine> events = EventLines(Base(e));
         EXPECT_EQ(Texts(events), e.events) << e.fixture;
-        double switchTime = e.oneZoneFromStart ? 0.0 : INFINITY;
+        double switchTime = e.oneZoneFromStart ? 0.0 : std::numeric_limits<double>::infinity();
         int switches = 0;
         for (std::size_t i = 0; i < events.size(); ++i) {
             EXPECT_LE(events[i].time, run.lastReturn) << e.fixture << ": " << events[i].text;
