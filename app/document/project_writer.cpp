@@ -9,6 +9,8 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace fyrel::document {
 namespace {
 
@@ -309,9 +311,14 @@ bool WriteFile(const ProjectData& project, const QString& FName, bool Overwritin
     const QByteArray bytes = ProjectFileBytes(project);
     QSaveFile file(FName);
     RunTimeError error;
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a short write (a full disk) shows in the count written: a buffered save
+    // file reports a partial flush as success and would put a truncated project in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         error = runtime::PathFileAccess(file.errorString());
-    } else if (file.write(bytes) != bytes.size() || !file.commit()) {
+    } else if (const qint64 written = file.write(bytes); written != bytes.size()) {
+        // The disk took less than the whole file (full, or over a size limit).
+        error = runtime::DeviceIo(QStringLiteral("%1 of %2 bytes written").arg(std::max<qint64>(written, 0)).arg(bytes.size()));
+    } else if (!file.commit()) {
         error = runtime::DeviceIo(file.errorString());
     } else {
         return true;
