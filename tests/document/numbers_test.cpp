@@ -1,6 +1,7 @@
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
 #include "platform/services/locale_access.h"
+#include "tests/document/test_locales.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@ namespace {
 using platform::FixedLocale;
 using platform::ScopedLocale;
 
-const FixedLocale kPoint = FixedLocale::WithDecimal(QStringLiteral("."));
-const FixedLocale kComma = FixedLocale::WithDecimal(QStringLiteral(","));
+using testing::kComma;
+using testing::kPoint;
 
 TEST(GetDecimalSeparator, TheSystemLocaleAgreesWithTheCLibrary)
 {

@@ -2,6 +2,7 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/system_data.h"
 #include "platform/services/locale_access.h"
+#include "tests/document/test_locales.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace fyrel::document {
 namespace {
@@ -18,8 +20,8 @@ namespace {
 using platform::FixedLocale;
 using platform::ScopedLocale;
 
-const FixedLocale kPoint = FixedLocale::WithDecimal(QStringLiteral("."));
-const FixedLocale kComma = FixedLocale::WithDecimal(QStringLiteral(","));
+using testing::kComma;
+using testing::kPoint;
 
 const QString kShipped = QStringLiteral(FYREL_DATA_DIR "/Fyrel.sys");
 
@@ -48,6 +50,25 @@ QStringList Keys(const QStringList& entries)
         keys.append(entry.section(QLatin1Char('='), 0, 0));
     }
     return keys;
+}
+
+// The two tables that the material editor rewrites: the list section and the sections of the
+// value columns, in the editor's order.
+struct MaterialTable {
+    const QString* list;
+    const QStringList* names;
+    std::vector<const QString*> columns;
+};
+
+std::vector<MaterialTable> MaterialTables(const SystemData& data)
+{
+    return {
+        {&sysdata::kMaterial, &data.WallMaterialNames,
+         {&sysdata::kMaterialUnitMass, &sysdata::kMaterialConductivity, &sysdata::kMaterialSpecificHeat,
+          &sysdata::kHotEmissivity, &sysdata::kColdEmissivity}},
+        {&sysdata::kInsulation, &data.InsulationMaterialNames,
+         {&sysdata::kSpecificHeat, &sysdata::kConductivity, &sysdata::kUnitMass}},
+    };
 }
 
 TEST(SystemData, ShippedFileHoldsEveryListThePagesNeed)
@@ -88,21 +109,16 @@ TEST(SystemData, ShippedFileHasAValueForEveryNameAndEveryValueParses)
     struct Keyed {
         const QString* section;
         const QStringList* names;
-        bool isEmissivity;
     };
-    const Keyed keyed[] = {
-        {&sysdata::kMaterialUnitMass, &data.WallMaterialNames, false},
-        {&sysdata::kMaterialConductivity, &data.WallMaterialNames, false},
-        {&sysdata::kMaterialSpecificHeat, &data.WallMaterialNames, false},
-        {&sysdata::kHotEmissivity, &data.WallMaterialNames, true},
-        {&sysdata::kColdEmissivity, &data.WallMaterialNames, true},
-        {&sysdata::kSpecificHeat, &data.InsulationMaterialNames, false},
-        {&sysdata::kConductivity, &data.InsulationMaterialNames, false},
-        {&sysdata::kUnitMass, &data.InsulationMaterialNames, false},
-        {&sysdata::kRhrf, &data.OccupancyNames, false},
-        {&sysdata::kFireLoad, &data.OccupancyNames, false},
-        {&sysdata::kDangerOfFireActivation, &data.OccupancyNames, false},
-    };
+    std::vector<Keyed> keyed;
+    for (const MaterialTable& t : MaterialTables(data)) {
+        for (const QString* column : t.columns) {
+            keyed.push_back({column, t.names});
+        }
+    }
+    for (const QString* section : {&sysdata::kRhrf, &sysdata::kFireLoad, &sysdata::kDangerOfFireActivation}) {
+        keyed.push_back({section, &data.OccupancyNames});
+    }
     for (const Keyed& k : keyed) {
         const std::string section = k.section->toStdString();
         // No value under a name that its list lacks: that would be a misspelt name.
@@ -113,7 +129,7 @@ TEST(SystemData, ShippedFileHasAValueForEveryNameAndEveryValueParses)
             EXPECT_TRUE(IsFileNumber(value)) << where;
             const float number = ParseNumber(value);
             EXPECT_GT(number, 0.0f) << where;
-            if (k.isEmissivity) {
+            if (k.section == &sysdata::kHotEmissivity || k.section == &sysdata::kColdEmissivity) {
                 EXPECT_LE(number, 1.0f) << where;
             }
         }
@@ -147,19 +163,7 @@ TEST(SystemData, RewritingTheMaterialTablesAsTheEditorDoesGivesTheSameFile)
     SystemData data;
     ASSERT_TRUE(file.LoadSystemData(data));
 
-    struct Table {
-        const QString* list;
-        const QStringList* names;
-        std::vector<const QString*> columns;
-    };
-    const Table tables[] = {
-        {&sysdata::kMaterial, &data.WallMaterialNames,
-         {&sysdata::kMaterialUnitMass, &sysdata::kMaterialConductivity, &sysdata::kMaterialSpecificHeat,
-          &sysdata::kHotEmissivity, &sysdata::kColdEmissivity}},
-        {&sysdata::kInsulation, &data.InsulationMaterialNames,
-         {&sysdata::kSpecificHeat, &sysdata::kConductivity, &sysdata::kUnitMass}},
-    };
-    for (const Table& t : tables) {
+    for (const MaterialTable& t : MaterialTables(data)) {
         QStringList list;
         for (qsizetype i = 0; i < t.names->size(); ++i) {
             list.append(QStringLiteral("%1%2 = %3").arg(*t.list).arg(i + 1).arg(t.names->at(i)));
