@@ -116,6 +116,13 @@ inline double ReadLeadingNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
+// The number in columns `first` to `last` (counted from 1) of a fixed-width line, read leniently;
+// columns beyond the end of the line read as blank.
+inline double ReadColumn(std::string_view line, std::size_t first, std::size_t last) {
+  if (first > line.size()) return 0.0;
+  return ReadLeadingNumber(line.substr(first - 1, last - first + 1));
+}
+
 namespace detail {
 // Code points of bytes 0x80 to 0x9F in code page 1252; 0 where the code page leaves a byte undefined.
 inline constexpr std::array<char32_t, 32> kCp1252High = {

@@ -17,12 +17,6 @@ constexpr const char* kHeading = "      Time       RHR        mf      Area";
 // The unit line carries the superscript two as the single code-page byte 0xB2.
 constexpr const char* kUnits = "     [sec]      [MW]    [kg/s]      [m\xB2]";
 
-std::string_view Field(std::string_view line, std::size_t index) {
-  const std::size_t start = index * kFieldWidth;
-  if (start >= line.size()) return {};
-  return line.substr(start, kFieldWidth);
-}
-
 // Blank-separated fields, runs of blanks counting as one.
 std::vector<std::string> SplitAtBlanks(const std::string& line) {
   std::vector<std::string> fields;
@@ -112,8 +106,8 @@ UserFireFileRead ReadUserFireFile(const std::filesystem::path& path, const UserF
     if (++row > kUserFireRows) return Refuse(std::move(read), kUserFireTooLongMessage);
     if (known) {
       for (int column = 1; column <= 4; ++column) {
-        read.table.Cell(row, column) =
-            filetext::ReadLeadingNumber(Field(lines[i], static_cast<std::size_t>(column - 1)));
+        const auto last = static_cast<std::size_t>(column * kFieldWidth);
+        read.table.Cell(row, column) = filetext::ReadColumn(lines[i], last - static_cast<std::size_t>(kFieldWidth) + 1, last);
       }
       continue;
     }

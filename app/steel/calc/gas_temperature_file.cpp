@@ -1,0 +1,51 @@
+#include "app/steel/calc/gas_temperature_file.h"
+
+#include "app/pages/fire/calc/file_text.h"
+
+namespace fyrel {
+
+namespace {
+
+constexpr int kTimeWidth = 8;
+constexpr int kTemperatureWidth = 10;
+// The degree sign is the single code-page byte 0xB0.
+constexpr const char* kHeader1 = "    Time      Temp";
+constexpr const char* kHeader2 = "     [s]      [\xB0" "C]";
+
+// Times in their shortest plain form (60, 60.5), as a single-precision number shows itself.
+std::string Row(double time, double temperature) {
+  return filetext::FormatFileNumber(filetext::FormatGeneral(static_cast<float>(time), 7), kTimeWidth) +
+         filetext::FormatFileNumber(filetext::FormatFixed(temperature, 2), kTemperatureWidth);
+}
+
+}  // namespace
+
+std::string WriteGasTemperatureFile(const std::filesystem::path& path, double initialTemperature,
+                                    const std::vector<GasPoint>& points) {
+  std::vector<std::string> lines = {kHeader1, kHeader2, Row(0.0, initialTemperature)};
+  for (const GasPoint& p : points) lines.push_back(Row(p.time, p.temperature));
+  const std::string error = filetext::WriteTextFile(path, lines);
+  if (error.empty()) return {};
+  return "The gas temperature file " + path.string() + " cannot be written: " + error;
+}
+
+GasTemperatureRead ReadGasTemperatureFile(const std::filesystem::path& path) {
+  GasTemperatureRead read;
+  std::vector<std::string> lines;
+  if (const std::string error = filetext::ReadTextLines(path, lines); !error.empty()) {
+    read.message = "The gas temperature file " + path.string() + " cannot be read: " + error;
+    return read;
+  }
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const std::size_t start = line.find_first_not_of(' ');
+    const std::size_t gap = line.find(' ', start == std::string::npos ? line.size() : start);
+    const std::string first = start == std::string::npos ? std::string() : line.substr(start, gap - start);
+    const std::string rest = gap == std::string::npos ? std::string() : line.substr(gap);
+    read.points.push_back({filetext::ReadLeadingNumber(first), filetext::ReadLeadingNumber(rest)});
+  }
+  read.ok = true;
+  return read;
+}
+
+}  // namespace fyrel
