@@ -43,7 +43,8 @@ TEST_F(ScratchFolder, SteelTemperatureFileHeadersAndRoundTrip) {
       "    60.5    349.21     25.10\r\n"
       "123456.5   1049.041234567.89\r\n";
   EXPECT_EQ(test::Bytes(Path("u.stt")),
-            " Unprotected section submitted to a natural fire.\r\n Time[s]  GasT[\xB0" "C] SteelT[\xB0" "C]\r\n" + body);
+            " Unprotected section submitted to a natural fire.\r\n"
+            " Time[s]  GasT[\xB0" "C] SteelT[\xB0" "C]\r\n" + body);
   EXPECT_EQ(test::Bytes(Path("p.stt")),
             " Protected section submitted to a natural fire.\r\n Time[s]   GasT[\xB0" "C]   SteelT[\xB0" "C]\r\n" +
                 body);

@@ -6,6 +6,8 @@ namespace fyrel {
 
 namespace {
 
+constexpr const char* kWhat = "gas temperature file";
+constexpr std::size_t kHeaderLines = 2;
 constexpr int kTimeWidth = 8;
 constexpr int kTemperatureWidth = 10;
 // The degree sign is the single code-page byte 0xB0.
@@ -24,20 +26,15 @@ std::string WriteGasTemperatureFile(const std::filesystem::path& path, double in
                                     const std::vector<GasPoint>& points) {
   std::vector<std::string> lines = {kHeader1, kHeader2, Row(0.0, initialTemperature)};
   for (const GasPoint& p : points) lines.push_back(Row(p.time, p.temperature));
-  const std::string error = filetext::WriteTextFile(path, lines);
-  if (error.empty()) return {};
-  return "The gas temperature file " + path.string() + " cannot be written: " + error;
+  return filetext::WriteRecords(path, kWhat, lines);
 }
 
 GasTemperatureRead ReadGasTemperatureFile(const std::filesystem::path& path) {
   GasTemperatureRead read;
-  std::vector<std::string> lines;
-  if (const std::string error = filetext::ReadTextLines(path, lines); !error.empty()) {
-    read.message = "The gas temperature file " + path.string() + " cannot be read: " + error;
-    return read;
-  }
-  for (std::size_t i = 2; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
+  std::vector<std::string> records;
+  read.message = filetext::ReadRecords(path, kHeaderLines, kWhat, records);
+  if (!read.message.empty()) return read;
+  for (const std::string& line : records) {
     const std::size_t start = line.find_first_not_of(' ');
     const std::size_t gap = line.find(' ', start == std::string::npos ? line.size() : start);
     const std::string first = start == std::string::npos ? std::string() : line.substr(start, gap - start);

@@ -20,6 +20,8 @@ constexpr float kTolerance = 0.0001F;
 constexpr int kHalvings = 40;
 // The point table of the gas curve holds 8192 points.
 constexpr std::size_t kMostPoints = 8192;
+// Scale of the non-dimensional heat release of Annex C, W/m^2.5.
+constexpr double kHeatReleaseScale = 1.11e6;
 // Annex C: the flux of a flame that reaches the ceiling, W/m2.
 constexpr float kFlameFlux = 100000.0F;
 
@@ -58,13 +60,18 @@ float FindRoot(float flux, float convection, float emissivity, float low, float 
 }
 
 float LocalisedFireRatio(float q, float d, float h, float r) {
-  const auto qd = static_cast<float>(q / (1.11e6 * std::pow(static_cast<double>(d), 2.5)));
-  const double qd25 = std::pow(static_cast<double>(qd), 2.0 / 5.0);
-  const auto zVirtual = static_cast<float>(qd < 1.0F ? 2.4 * d * (qd25 - std::pow(static_cast<double>(qd), 2.0 / 3.0))
-                                                     : 2.4 * d * (1.0 - qd25));
-  const auto qh = static_cast<float>(q / (1.11e6 * std::pow(static_cast<double>(h), 2.5)));
-  const auto flameLength = static_cast<float>(2.9 * h * std::pow(static_cast<double>(qh), 0.33) - h);
-  return static_cast<float>((static_cast<double>(r) + h + zVirtual) / (static_cast<double>(flameLength) + h + zVirtual));
+  // Non-dimensional heat release over a length: Q / (1.11e6 L^2.5).
+  const auto nonDimensional = [q](float length) {
+    return static_cast<float>(q / (kHeatReleaseScale * std::pow(static_cast<double>(length), 2.5)));
+  };
+  const double qd = nonDimensional(d);
+  const double qd25 = std::pow(qd, 2.0 / 5.0);
+  const double virtualOrigin = qd < 1.0 ? qd25 - std::pow(qd, 2.0 / 3.0) : 1.0 - qd25;
+  const auto zVirtual = static_cast<float>(2.4 * d * virtualOrigin);
+  const double qh = nonDimensional(h);
+  const auto flameLength = static_cast<float>(2.9 * h * std::pow(qh, 0.33) - h);
+  const double distance = static_cast<double>(r) + h + zVirtual;
+  return static_cast<float>(distance / (static_cast<double>(flameLength) + h + zVirtual));
 }
 
 float CeilingHeatFlux(float y) {

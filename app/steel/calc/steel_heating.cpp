@@ -20,7 +20,9 @@ std::optional<double> GasAt(const std::vector<GasPoint>& curve, double t) {
   for (std::size_t j = 0; j + 1 < curve.size(); ++j) {
     const GasPoint& a = curve[j];
     const GasPoint& b = curve[j + 1];
-    if (a.time <= t && t < b.time) return a.temperature + (b.temperature - a.temperature) * (t - a.time) / (b.time - a.time);
+    if (a.time <= t && t < b.time) {
+      return a.temperature + (b.temperature - a.temperature) * (t - a.time) / (b.time - a.time);
+    }
   }
   if (t == curve.back().time) return curve.back().temperature;
   return std::nullopt;
@@ -30,7 +32,8 @@ double UnprotectedIncrement(const UnprotectedSection& s, const SteelHeatingInput
                             double ca) {
   const double tg = gas + kKelvinOffset;
   const double ts = steel + kKelvinOffset;
-  const double netFlux = s.convection * (gas - steel) + s.emissivity * kStefanBoltzmann * (tg * tg * tg * tg - ts * ts * ts * ts);
+  const double radiation = s.emissivity * kStefanBoltzmann * (tg * tg * tg * tg - ts * ts * ts * ts);
+  const double netFlux = s.convection * (gas - steel) + radiation;
   return in.sectionFactor * netFlux * in.timeStep / (ca * in.density);
 }
 

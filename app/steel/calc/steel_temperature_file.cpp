@@ -1,6 +1,5 @@
 #include "app/steel/calc/steel_temperature_file.h"
 
-#include <string_view>
 
 #include "app/pages/fire/calc/file_text.h"
 
@@ -8,6 +7,8 @@ namespace fyrel {
 
 namespace {
 
+constexpr const char* kWhat = "steel temperature file";
+constexpr std::size_t kHeaderLines = 2;
 // The degree sign is the single code-page byte 0xB0.
 constexpr const char* kUnprotectedTitle = " Unprotected section submitted to a natural fire.";
 constexpr const char* kUnprotectedColumns = " Time[s]  GasT[\xB0" "C] SteelT[\xB0" "C]";
@@ -25,20 +26,15 @@ std::string WriteSteelTemperatureFile(const std::filesystem::path& path, bool pr
                     filetext::FormatFileNumber(filetext::FormatFixed(row.gas, 2), 10) +
                     filetext::FormatFileNumber(filetext::FormatFixed(row.steel, 2), 10));
   }
-  const std::string error = filetext::WriteTextFile(path, lines);
-  if (error.empty()) return {};
-  return "The steel temperature file " + path.string() + " cannot be written: " + error;
+  return filetext::WriteRecords(path, kWhat, lines);
 }
 
 SteelTemperatureRead ReadSteelTemperatureFile(const std::filesystem::path& path) {
   SteelTemperatureRead read;
-  std::vector<std::string> lines;
-  if (const std::string error = filetext::ReadTextLines(path, lines); !error.empty()) {
-    read.message = "The steel temperature file " + path.string() + " cannot be read: " + error;
-    return read;
-  }
-  for (std::size_t i = 2; i < lines.size(); ++i) {
-    const std::string_view line = lines[i];
+  std::vector<std::string> records;
+  read.message = filetext::ReadRecords(path, kHeaderLines, kWhat, records);
+  if (!read.message.empty()) return read;
+  for (const std::string& line : records) {
     using filetext::ReadColumn;
     read.rows.push_back({ReadColumn(line, 1, 8), ReadColumn(line, 9, 18), ReadColumn(line, 19, 28)});
   }

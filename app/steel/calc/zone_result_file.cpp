@@ -1,6 +1,5 @@
 #include "app/steel/calc/zone_result_file.h"
 
-#include <string_view>
 
 #include "app/pages/fire/calc/file_text.h"
 
@@ -14,13 +13,10 @@ constexpr std::size_t kHeaderLines = 2;
 
 ZoneResultRead ReadZoneResults(const std::filesystem::path& path) {
   ZoneResultRead read;
-  std::vector<std::string> lines;
-  if (const std::string error = filetext::ReadTextLines(path, lines); !error.empty()) {
-    read.message = "The zone results " + path.string() + " cannot be read: " + error;
-    return read;
-  }
-  for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
-    const std::string_view line = lines[i];
+  std::vector<std::string> records;
+  read.message = filetext::ReadRecords(path, kHeaderLines, "zone result file", records);
+  if (!read.message.empty()) return read;
+  for (const std::string& line : records) {
     using filetext::ReadColumn;
     read.rows.push_back({ReadColumn(line, 1, 8), ReadColumn(line, 19, 28), ReadColumn(line, 29, 38),
                          ReadColumn(line, 69, 78), ReadColumn(line, 109, 118)});

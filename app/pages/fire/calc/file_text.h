@@ -7,6 +7,7 @@
 // CR LF line ends, written atomically (a temporary file beside the target, then a rename), so that a
 // failed write never leaves a truncated file behind.
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -248,6 +249,25 @@ inline std::string ReadTextLines(const std::filesystem::path& path, std::vector<
     start = end + 1;
   }
   return {};
+}
+
+// The records of a result file: its lines after `headerLines` header lines. Returns "" on success,
+// otherwise a message naming the file (`what`, for example "gas temperature file") and the failure.
+inline std::string ReadRecords(const std::filesystem::path& path, std::size_t headerLines, const char* what,
+                               std::vector<std::string>& records) {
+  if (const std::string error = ReadTextLines(path, records); !error.empty()) {
+    return std::string("The ") + what + " " + path.string() + " cannot be read: " + error;
+  }
+  records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(std::min(headerLines, records.size())));
+  return {};
+}
+
+// WriteTextFile with a failure message naming the file.
+inline std::string WriteRecords(const std::filesystem::path& path, const char* what,
+                                const std::vector<std::string>& lines) {
+  const std::string error = WriteTextFile(path, lines);
+  if (error.empty()) return {};
+  return std::string("The ") + what + " " + path.string() + " cannot be written: " + error;
 }
 
 }  // namespace fyrel::filetext

@@ -106,8 +106,8 @@ UserFireFileRead ReadUserFireFile(const std::filesystem::path& path, const UserF
     if (++row > kUserFireRows) return Refuse(std::move(read), kUserFireTooLongMessage);
     if (known) {
       for (int column = 1; column <= 4; ++column) {
-        const auto last = static_cast<std::size_t>(column * kFieldWidth);
-        read.table.Cell(row, column) = filetext::ReadColumn(lines[i], last - static_cast<std::size_t>(kFieldWidth) + 1, last);
+        const auto start = static_cast<std::size_t>((column - 1) * kFieldWidth + 1);
+        read.table.Cell(row, column) = filetext::ReadColumn(lines[i], start, start + kFieldWidth - 1);
       }
       continue;
     }

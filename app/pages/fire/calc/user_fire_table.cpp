@@ -143,7 +143,9 @@ UserFireRecompute RecomputeUserFire(UserFireTable& work, int& points, const User
 std::optional<std::string> InsertUserFireRow(UserFireTable& table, int points, int row) {
   if (row <= points) {
     if (points >= kUserFireMaxPoints) return std::string(kUserFireTooLongMessage);
-    for (int i = points; i >= row; --i) table.rows.at(static_cast<std::size_t>(i)) = table.rows.at(static_cast<std::size_t>(i - 1));
+    for (int i = points; i >= row; --i) {
+      table.rows.at(static_cast<std::size_t>(i)) = table.rows.at(static_cast<std::size_t>(i - 1));
+    }
   }
   table.rows.at(static_cast<std::size_t>(row - 1)) = {};
   return std::nullopt;
