@@ -1,0 +1,134 @@
+#include "app/run/asyncshell.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+
+namespace fyrel {
+
+namespace {
+
+// The poll of a host started with an interval of 0 or less.
+constexpr int kShortestPollMs = 10;
+
+}  // namespace
+
+const QString AsyncShell::kInUseDescription = QStringLiteral(
+    "AsyncShell.Shell is currently in use and cannot be called again until the first shelled "
+    "process terminates.");
+
+AsyncShell::AsyncShell(QObject* parent) : QObject(parent) {
+  connect(&moTimer_, &QTimer::timeout, this, &AsyncShell::Tick);
+}
+
+AsyncShell::~AsyncShell() {
+  notifier_.reset();
+  channel_.Close();
+  if (process_ != nullptr && process_->state() != QProcess::NotRunning) {
+    // QProcess would kill the host on destruction; let it finish its report and end instead.
+    QProcess* running = process_.release();
+    running->setParent(QCoreApplication::instance());
+    connect(running, &QProcess::finished, running, &QObject::deleteLater);
+  }
+}
+
+bool AsyncShell::Shell(const QString& program, int pollingInterval) {
+  if (inUse_) {
+    return false;
+  }
+  inUse_ = true;
+  failure_.clear();
+  notifier_.reset();
+  channel_.Close();
+  process_ = std::make_unique<QProcess>();
+  moTimer_.setInterval(pollingInterval > 0 ? pollingInterval : kShortestPollMs);
+  moTimer_.start();
+
+  int mainFd = -1;
+  int hostFd = -1;
+  if (!OpenChannelPair(mainFd, hostFd)) {
+    NoteFailure(QStringLiteral("The run channel could not be opened: %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    return true;
+  }
+  channel_ = Channel(mainFd);
+  notifier_ = std::make_unique<QSocketNotifier>(mainFd, QSocketNotifier::Read);
+  connect(notifier_.get(), &QSocketNotifier::activated, this, &AsyncShell::ReadTexts);
+
+  process_->setProgram(program);
+  process_->setArguments({QString::number(hostFd)});
+  process_->setProcessChannelMode(QProcess::ForwardedChannels);
+  process_->setStandardInputFile(QProcess::nullDevice());
+  // Both ends are close-on-exec; only inside the child does the host's end stay open.
+  process_->setChildProcessModifier([hostFd] { ::fcntl(hostFd, F_SETFD, 0); });
+  process_->start();
+  // The child holds its copy now; ours must go, or the end of the host would never show as
+  // the end of the channel.
+  ::close(hostFd);
+  return true;
+}
+
+void AsyncShell::Send(const QByteArray& text) {
+  if (!channel_.Send(FrameKind::RunPath, std::string_view(text.constData(), text.size())) &&
+      inUse_) {
+    NoteFailure(QStringLiteral("The run path could not be handed to Server."));
+  }
+}
+
+void AsyncShell::Kill() { channel_.Send(FrameKind::Close, {}); }
+
+void AsyncShell::ReadTexts() {
+  reading_ = true;
+  Frame frame;
+  for (;;) {
+    const Channel::Status status = channel_.Receive(frame, false);
+    if (status != Channel::Status::Frame) {
+      if (status == Channel::Status::Closed && notifier_ != nullptr) {
+        notifier_->setEnabled(false);
+      }
+      break;
+    }
+    if (frame.kind == FrameKind::Text) {
+      emit TextReceived(
+          QByteArray(frame.payload.data(), static_cast<qsizetype>(frame.payload.size())));
+      channel_.Send(FrameKind::Ack, {});
+    }
+  }
+  reading_ = false;
+}
+
+void AsyncShell::Tick() {
+  // A text's handler waiting in a modal message runs the event loop; the run ends after it.
+  if (reading_ || process_->state() != QProcess::NotRunning) {
+    return;
+  }
+  // The host may have sent its last texts right before it ended: deliver all of them first.
+  ReadTexts();
+  if (process_->error() == QProcess::FailedToStart) {
+    NoteFailure(QStringLiteral("Server could not be started: %1").arg(process_->errorString()));
+  } else if (process_->exitStatus() == QProcess::CrashExit) {
+    NoteFailure(QStringLiteral("Server ended abnormally: %1").arg(process_->errorString()));
+  } else if (process_->exitCode() != 0) {
+    NoteFailure(QStringLiteral("Server ended with status %1.").arg(process_->exitCode()));
+  }
+  moTimer_.stop();
+  notifier_.reset();
+  channel_.Close();
+  inUse_ = false;
+  QMetaObject::invokeMethod(this, &AsyncShell::Terminated, Qt::QueuedConnection);
+}
+
+void AsyncShell::NoteFailure(const QString& text) {
+  if (!failure_.isEmpty()) {
+    failure_ += QLatin1Char('\n');
+  }
+  failure_ += text;
+}
+
+}  // namespace fyrel

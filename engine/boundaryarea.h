@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/modelinput.h"
+
+// Areas of the boundaries in contact with each gas layer at an interface height Zs (m above the
+// floor): the ceiling surface above the interface and the wall surfaces above and below it.
+namespace fyrel::engine {
+
+// Ceiling area facing the upper layer, m2 (ACEIL). A flat ceiling loses the area of its horizontal
+// vents; a pitched roof counts its sloped surface above the interface.
+double ACEIL(const ModelInput& model, double Zs);
+
+struct WallAreas
+{
+    double AUnet = 0.0;   // above the interface, openings removed, m2
+    double ALnet = 0.0;   // below the interface, openings removed, m2
+    double AUgross = 0.0; // above the interface, openings included, m2
+    double ALgross = 0.0; // below the interface, openings included, m2
+};
+
+// Areas of wall `wall` (1-based) above and below the interface (WALLAREA). Every opening of the
+// wall is removed from the net areas whatever its percentage open.
+WallAreas WALLAREA(const ModelInput& model, int wall, double Zs);
+
+} // namespace fyrel::engine

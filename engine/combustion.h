@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/modelinput.h"
+#include "engine/stepmemory.h"
+
+// The fire of the zone model (ENTHA): from the input fire at a time it applies the law of a fully
+// engulfed fire and the combustion model, and gives the pyrolysis rate that enters the gas, the
+// rate of heat release, the oxygen balance and the fire area.
+namespace fyrel::engine {
+
+// icomb: the combustion models. Any other value burns as "no combustion model".
+inline constexpr int kNoCombustionModel = 0;
+inline constexpr int kExternalFlaming = 1;   // unburnt pyrolysis gas burns outside
+inline constexpr int kExtendedDuration = 2;  // the fire keeps its peak until its fuel runs out
+
+// Where a linear burnout starts: the rate (kg/s) and the time (s) from which it falls to zero.
+struct DecayStart
+{
+    double rate = 0.0;
+    double time = 0.0;
+};
+
+// What the fire keeps from one accepted step to the next.
+struct FireMemory
+{
+    double maxRate = 0.0;        // running maximum of the pyrolysis rate, kg/s
+    DecayStart engulfedDecay;    // fully engulfed fire: start of its burnout
+    DecayStart extendedDecay;    // extended fire duration: start of its burnout
+    bool oxygenExhausted = false; // extended fire duration: the oxygen has once run out
+};
+
+// State of the compartment that the fire sees at one evaluation.
+struct FireConditions
+{
+    double time = 0.0;          // s
+    double oxygenMass = 0.0;    // oxygen in the compartment, kg
+    double fuelEnergy = 0.0;    // energy content of the fuel pyrolysed so far, J
+    double upperGasMass = 0.0;  // kg; with one zone the zone's mass
+    double lowerGasMass = 0.0;  // kg; 0 with one zone
+    double inflow = 0.0;        // sum of all vent inflows, kg/s (>= 0)
+    double outflow = 0.0;       // sum of all vent outflows, kg/s (<= 0)
+    bool engulfed = false;      // the switch criteria have found the fire fully engulfed
+};
+
+struct FireResult
+{
+    double inputRate = 0.0;     // pyrolysis rate of the input fire at t (mfdata), kg/s
+    double engulfedRate = 0.0;  // after the engulfed-fire law, kg/s
+    double oxygenLimitedRate = 0.0; // burning rate the incoming oxygen supports, kg/s
+    double mf = 0.0;            // pyrolysis rate entering the gas, kg/s
+    double burningRate = 0.0;   // fuel burnt inside the compartment, kg/s
+    double mOxin = 0.0;         // oxygen inflow, kg/s
+    double mOxout = 0.0;        // oxygen outflow (<= 0), kg/s
+    double fireArea = 0.0;      // m2
+    double fireDiameter = 0.0;  // m
+    double maxRate = 0.0;       // running maximum of the pyrolysis rate, kg/s
+    double RHR = 0.0;           // rate of heat release in the compartment, W
+    double upperFraction = 0.0; // mass fraction of the gas in the upper layer
+    double lowerFraction = 0.0; // mass fraction of the gas in the lower layer
+    double oxygenRate = 0.0;    // time derivative of the oxygen mass, kg/s
+    double fuelEnergyRate = 0.0; // time derivative of the pyrolysed fuel energy, W
+};
+
+// Evaluates the fire. Reads the memory kept at the last accepted step and proposes the memory of
+// this evaluation; the driver commits it after an accepted step.
+FireResult ENTHA(const ModelInput& model, const FireConditions& state,
+                 StepMemory<FireMemory>& memory);
+
+} // namespace fyrel::engine

@@ -1,0 +1,26 @@
+#pragma once
+
+// DATAREAD: reads the solver input file into the typed model of the run and writes the input's
+// echo and the fire-size verdict to the run log.
+//
+// Input that the engine cannot run (a value of the wrong type, a file that ends early, a count
+// beyond the engine's capacity, a boundary without elements, a state vector beyond its limit, a
+// time step that is not positive, a fire-point table without area, an unknown strategy, roof or
+// fire code, a material number outside the material table) is refused: one line " Problem DAT: "
+// naming the value and its limit is written to the run log and the function returns false.
+
+#include "engine/listreader.h"
+#include "engine/modelinput.h"
+#include "platform/files/textfilewriter.h"
+
+namespace fyrel::engine {
+
+// The run-log prefix of a refused input; the main program shows the line's text from its 14th
+// character on, the same place as for the model's other problem lines.
+inline constexpr const char* kInputProblemPrefix = " Problem DAT: ";
+
+// `input` stands at the first line of the file, `log` at the start of the new run log. On success
+// `model` holds the whole input. Either way `log` stays open after its last line.
+bool DATAREAD(ListReader& input, files::TextFileWriter& log, ModelInput& model);
+
+} // namespace fyrel::engine

@@ -1,0 +1,50 @@
+#pragma once
+
+// The run log's echo of the solver input: each group of lines is written right after the reader
+// has taken the values it shows, so that a run refused part-way shows how far the input was read.
+// Texts are Windows-1252 bytes in fixed layouts; the main program finds the fire-size verdict by
+// its first words "The maximum".
+
+#include "engine/modelinput.h"
+#include "platform/files/textfilewriter.h"
+
+namespace fyrel::engine {
+
+class InputEcho
+{
+public:
+    explicit InputEcho(files::TextFileWriter& log)
+        : log_(log)
+    { }
+
+    // Floor area, height, initial temperature and pressure, heat of combustion.
+    void Compartment(const ModelInput& model);
+    // Solver step, print step, end time.
+    void Times(const ModelInput& model);
+    // The line of 44 asterisks between the sections.
+    void Separator();
+    void Ceiling(const ModelInput& model);
+    void Floor(const ModelInput& model);
+    // Wall `number` (1-based).
+    void Wall(int number, const engine::Wall& wall);
+    // The consistency lines of a pitched roof: opposite walls of equal length, the plan's
+    // products equal to the floor area. Nothing when all agree.
+    void RoofChecks(const ModelInput& model);
+    void Materials(const ModelInput& model);
+    void Openings(const ModelInput& model);
+    void Fire(const engine::Fire& fire);
+    void ForcedVents(const ModelInput& model);
+    void HorizontalVents(const ModelInput& model);
+    // Whether the largest fire area reaches a quarter of the floor area, between two separators.
+    void Verdict(const ModelInput& model);
+
+private:
+    void Elements(const std::vector<Element>& elements);
+
+    files::TextFileWriter& log_;
+};
+
+// The fire-size verdict line alone.
+std::string FireSizeVerdict(double rfirearea, double rAfloor);
+
+} // namespace fyrel::engine

@@ -1,0 +1,34 @@
+#include "engine/runinput.h"
+
+#include "engine/dataread.h"
+#include "engine/listreader.h"
+#include "platform/files/textfilereader.h"
+
+namespace fyrel::engine {
+
+bool ReadRunInput(const std::string& basePath, ModelInput& model, files::TextFileWriter& runLog)
+{
+    files::TextFileReader input;
+    const bool opened = input.Open(basePath + ".DAT");
+    if (!runLog.Create(basePath + ".OUT"))
+        return false;
+    if (!opened) {
+        // The main program shows the run log's problem line; without it the user learns nothing.
+        runLog.WriteLine(std::string(kInputProblemPrefix) + "cannot open the solver input " + basePath + ".DAT");
+        runLog.Close();
+        return false;
+    }
+
+    ListReader reader([&input](std::string& line) { return input.ReadLine(line); });
+    bool ok = DATAREAD(reader, runLog, model);
+    if (!ok && input.Failed())
+        runLog.WriteLine(std::string(kInputProblemPrefix) + "the solver input could not be read to its end");
+    input.Close();
+    // The echo is on disk before the integration starts, so a run that ends abruptly keeps it.
+    ok = runLog.Flush() && ok;
+    if (!ok)
+        runLog.Close();
+    return ok;
+}
+
+} // namespace fyrel::engine

@@ -1,0 +1,24 @@
+#pragma once
+
+// The fixed-width number fields of the engine's files, locale-free.
+//
+//   Iw    an integer right-aligned in w columns;
+//   Fw.d  a fixed-point number with d decimals: always the decimal point (12345 in F10.0 is
+//         "    12345."), a "0" before the point below 1, a "-" for a negative value;
+//   Ew.d  "0.", d significant digits, "E", the exponent's sign and two digits ("0.123E+04");
+//         zero is "0.000E+00".
+//
+// Values are rounded half away from zero. A value whose text needs more than w columns (or an
+// exponent beyond two digits) fills the field with w asterisks. Not-a-number is written "NaN",
+// an infinity "Infinity" or "-Infinity" (or "Inf", "-Inf" where the long form does not fit).
+
+#include <cstdint>
+#include <string>
+
+namespace fyrel::files {
+
+std::string FormatInteger(std::int64_t value, int width);
+std::string FormatFixed(double value, int width, int decimals);
+std::string FormatExponent(double value, int width, int digits);
+
+} // namespace fyrel::files

@@ -1,0 +1,43 @@
+#pragma once
+
+// A text file of the system's form: 8-bit text (Windows-1252 bytes as given), every line ending
+// with CR LF. The name is resolved without regard to case, so an existing file of another case is
+// replaced rather than joined by a second one.
+
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+namespace fyrel::files {
+
+class TextFileWriter
+{
+public:
+    TextFileWriter() = default;
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+    TextFileWriter(TextFileWriter&& other) noexcept;
+    TextFileWriter& operator=(TextFileWriter&& other) noexcept;
+
+    // Creates the file, or empties it when it exists. False when it cannot be opened.
+    bool Create(const std::filesystem::path& path);
+    bool IsOpen() const { return file_ != nullptr; }
+    // The name actually opened (after case resolution).
+    const std::filesystem::path& Path() const { return path_; }
+
+    // Appends the text and CR LF. A failed write is remembered and reported by Close.
+    void WriteLine(std::string_view text);
+    // Hands what is written so far to the operating system, so that a reader sees it at once.
+    bool Flush();
+    // Closes the file; true when every write since Create succeeded. Closing a closed writer
+    // returns the outcome of the last close.
+    bool Close();
+
+private:
+    std::FILE* file_ = nullptr;
+    std::filesystem::path path_;
+    bool failed_ = false;
+};
+
+} // namespace fyrel::files

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/runinput.h"
+#include "input_support.h"
+#include "platform/files/fixedformat.h"
+
+namespace fyrel::engine {
+namespace {
+
+using testing::FixturePath;
+using testing::JoinLines;
+using testing::ReadBytes;
+using testing::SplitLines;
+using testing::WriteBytes;
+
+class DataRead : public testing::ScratchFolderTest
+{
+protected:
+    // Writes the solver input as the main program names it (".dat") and reads it as the engine
+    // does (".DAT"). Returns whether the run may go on; the run log is closed afterwards.
+    bool Run(const std::string& datBytes, ModelInput& model)
+    {
+        WriteBytes(folder_ / "run.dat", datBytes);
+        files::TextFileWriter log;
+        const bool ok = ReadRunInput((folder_ / "run").string(), model, log);
+        EXPECT_EQ(log.IsOpen(), ok) << "the run log stays open exactly when the run goes on";
+        log.Close();
+        return ok;
+    }
+
+    std::string RunLog() { return ReadBytes(folder_ / "run.OUT"); }
+
+    std::string LastLogLine()
+    {
+        const std::vector<std::string> lines = SplitLines(RunLog());
+        return lines.empty() ? std::string() : lines.back();
+    }
+};
+
+// The run log of each fixture equals its reviewed golden file byte for byte.
+// To regenerate after a deliberate change: FYREL_REGENERATE_GOLDEN=1 tests/bin/engine_tests
+// --gtest_filter='DataRead.EchoEqualsGolden', then review every changed line of
+// tests/fixtures/engine/*.OUT against the run-log layout before committing it.
+TEST_F(DataRead, EchoEqualsGolden)
+{
+    const char* fixtures[]
+        = {"design_flat", "fire_points_model2", "double_pitch", "any_shape_3walls", "no_openings_no_ceiling"};
+    const bool regenerate = std::getenv("FYREL_REGENERATE_GOLDEN") != nullptr;
+    for (const char* name : fixtures) {
+        ModelInput model;
+        EXPECT_TRUE(Run(ReadBytes(FixturePath(std::string(name) + ".DAT")), model)) << name << ": " << LastLogLine();
+        const std::filesystem::path golden = FixturePath(std::string(name) + ".OUT");
+        if (regenerate) {
+            WriteBytes(golden, RunLog());
+        }
+        EXPECT_EQ(RunLog(), ReadBytes(golden)) << name;
+    }
+}
+
+// What the model holds beyond the echo: derived values and the shape of the tables.
+TEST_F(DataRead, ModelOfTheFixtures)
+{
+    struct Case {
+        const char* name;
+        int stateSize;
+        bool hasCeiling;
+        double fuelMass;
+        double rfirearea;
+        double RHRf;
+        double roofRise;
+        double roofLength1;
+        double roofLength2;
+    };
+    // Fuel masses: design fire rmfmax (tplateau / 3 + tendplate - tplateau + (tendfire - tendplate) / 2);
+    // fire points by the trapezoidal rule, 1.713 + 92.556 + 171.42 + 85.71 kg.
+    const Case cases[] = {
+        {"design_flat", 87, true, 0.8571428 * (100 + 900 + 600), 6, 250000, 0, 0, 0},
+        {"fire_points_model2", 82, true, 351.399, 50, 5e6 / 50, 0, 0, 0},
+        {"double_pitch", 87, true, 0.5 * (200.0 / 3 + 700 + 450), 4, 250000, 1.5, 6, 4},
+        {"any_shape_3walls", 69, true, 1.2 * (50 + 450 + 450), 10, 500000, 0, 0, 0},
+        {"no_openings_no_ceiling", 80, false, 0.1 * (100 + 300 + 150), 2, 250000, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ModelInput model;
+        ASSERT_TRUE(Run(ReadBytes(FixturePath(std::string(c.name) + ".DAT")), model)) << c.name;
+        EXPECT_EQ(model.StateSize(), c.stateSize) << c.name;
+        EXPECT_EQ(model.hasCeiling, c.hasCeiling) << c.name;
+        EXPECT_NEAR(model.fire.fuelMass, c.fuelMass, 1e-9 * c.fuelMass) << c.name;
+        EXPECT_EQ(model.fire.rfirearea, c.rfirearea) << c.name;
+        EXPECT_DOUBLE_EQ(model.fire.RHRf, c.RHRf) << c.name;
+        EXPECT_EQ(model.roofRise, c.roofRise) << c.name;
+        EXPECT_EQ(model.roofLength1, c.roofLength1) << c.name;
+        EXPECT_EQ(model.roofLength2, c.roofLength2) << c.name;
+    }
+
+    ModelInput model;
+    ASSERT_TRUE(Run(ReadBytes(FixturePath("fire_points_model2.DAT")), model));
+    EXPECT_EQ(model.iStrategy, Strategy::TwoZones);
+    EXPECT_EQ(model.iairent, 2);
+    EXPECT_EQ(model.icomb, 2);
+    EXPECT_TRUE(model.extendedResults);
+    ASSERT_EQ(model.walls.size(), 4U);
+    EXPECT_EQ(model.walls[0].elements[3].nmat, 2);
+    EXPECT_EQ(model.walls[0].elements[3].rlelem, 0.0166);
+    ASSERT_EQ(model.fire.points.size(), 5U);
+    EXPECT_EQ(model.fire.points[2].RHR, 5e6);
+
+    ASSERT_TRUE(Run(ReadBytes(FixturePath("design_flat.DAT")), model));
+    ASSERT_EQ(model.openings.size(), 3U);
+    EXPECT_EQ(model.openings[1].iopevol, OpeningLaw::OpenAboveTemperature);
+    EXPECT_EQ(model.openings[2].iadia, 0);
+    EXPECT_EQ(model.laws.byTime.roptime2, 600);
+    EXPECT_EQ(model.laws.ropT0, 400);
+    ASSERT_EQ(model.forcedVents.size(), 1U);
+    EXPECT_EQ(model.forcedVents[0].signMFV, -1);
+    ASSERT_EQ(model.horizontalVentGroups.size(), 1U);
+    EXPECT_EQ(model.horizontalVentGroups[0].nbHV, 2);
+}
+
+// The counts line of design_flat.DAT with some fields changed (texts, right-aligned in 10).
+std::string CountsLine(std::initializer_list<std::pair<int, const char*>> changes)
+{
+    std::vector<std::string> fields = {"1", "1", "4", "1", "3", "0", "0", "0", "1", "1", "1", "1", "0"};
+    for (const auto& [index, text] : changes)
+        fields[static_cast<std::size_t>(index)] = text;
+    std::string line;
+    for (const std::string& field : fields)
+        line += std::string(10 - field.size(), ' ') + field;
+    return line;
+}
+
+// The header and `count` point lines of a user fire whose area is `area` from the second point on.
+std::vector<std::string> FirePoints(int count, const char* area)
+{
+    std::vector<std::string> lines = {"      time       RHR       rmf    rfArea"};
+    for (int i = 0; i < count; ++i) {
+        const std::string shownArea = i == 0 ? "0" : area;
+        lines.push_back(files::FormatInteger(10 * i, 10) + "        1000000         0.0571"
+            + std::string(15 - shownArea.size(), ' ') + shownArea);
+    }
+    return lines;
+}
+
+// Line numbers of design_flat.DAT, counted from 1.
+constexpr int kTitleLine = 1;
+constexpr int kStrategyLine = 3;
+constexpr int kTimesLine = 11;
+constexpr int kCountsLine = 13;
+constexpr int kCeilingCountLine = 17;
+constexpr int kFirstCeilingElementLine = 18;
+constexpr int kFirstWallLine = 39;
+constexpr int kDesignFireHeaderLine = 78;
+constexpr int kDesignFireLine = 79;
+
+enum CountField {
+    kNbwall = 2,
+    kNbmat = 3,
+    kNbopen = 4,
+    kIrmf = 5,
+    kNbptrmf = 6,
+    kIceiltype = 7,
+    kNbsmokeext = 10,
+    kNbHVgroup = 11
+};
+
+const std::vector<std::string> kElement(1, "   0.02857      1");
+
+// Inputs the engine cannot run are refused with a problem line naming the value and its limit;
+// inputs that only look odd are read as the file means them.
+TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
+{
+    const std::vector<std::string> good = SplitLines(ReadBytes(FixturePath("design_flat.DAT")));
+    ASSERT_EQ(good[kDesignFireLine - 1], " 0.8571428       300      1200      2400         6    250000");
+    ASSERT_EQ(good[kFirstWallLine - 1], "         6      7");
+    const std::string goldenLog = ReadBytes(FixturePath("design_flat.OUT"));
+
+    // Line `line` (1-based) of design_flat.DAT is replaced by `lines` (none to delete it).
+    struct Edit {
+        int line;
+        std::vector<std::string> lines;
+    };
+    const std::vector<std::string> threeElements = {"         6     10", kElement[0], kElement[0], kElement[0]};
+    struct Case {
+        const char* name;
+        std::vector<Edit> edits; // in ascending line order
+        int keepLines;           // the file is cut after this many lines; -1 keeps it whole
+        const char* problem;     // the last run-log line; nullptr when the run may go on
+        bool sameEcho;           // the run log equals that of the unchanged file
+    };
+    const Case cases[] = {
+        {"title opening with an apostrophe", {{kTitleLine, {"'Bob's office"}}}, -1, nullptr, true},
+        {"title opening with a double quote", {{kTitleLine, {"\"Office"}}}, -1, nullptr, true},
+        {"blank title", {{kTitleLine, {"   "}}}, -1, nullptr, true},
+        {"empty title", {{kTitleLine, {""}}}, -1, nullptr, true},
+        {"LF line ends", {}, -1, nullptr, true},
+        {"file truncated inside the walls", {}, 60,
+            " Problem DAT: rlelem of wall 3 element 6: the file ends after line 60", false},
+        {"file truncated before the last header", {}, 88, " Problem DAT: header line: the file ends after line 88",
+            false},
+        {"empty file", {}, 0, " Problem DAT: header line: the file ends after line 0", false},
+        {"decimal in an integer field", {{kCountsLine, {CountsLine({{kNbwall, "4.0"}})}}}, -1,
+            " Problem DAT: nbwall on line 13: \"4.0\" is no integer", false},
+        {"decimal in an element's material", {{kFirstCeilingElementLine, {"   0.02857    1.0"}}}, -1,
+            " Problem DAT: nmat of ceiling element 1 on line 18: \"1.0\" is no integer", false},
+        {"word in a real field", {{kTimesLine, {"        10             60           one"}}}, -1,
+            " Problem DAT: timemax on line 11: \"one\" is no number", false},
+        {"walls above the limit", {{kCountsLine, {CountsLine({{kNbwall, "11"}})}}}, -1,
+            " Problem DAT: nbwall = 11 is outside the range 0 to 10", false},
+        {"negative wall count", {{kCountsLine, {CountsLine({{kNbwall, "-1"}})}}}, -1,
+            " Problem DAT: nbwall = -1 is outside the range 0 to 10", false},
+        {"materials above the limit", {{kCountsLine, {CountsLine({{kNbmat, "101"}})}}}, -1,
+            " Problem DAT: nbmat = 101 is outside the range 0 to 100", false},
+        {"openings above the limit", {{kCountsLine, {CountsLine({{kNbopen, "101"}})}}}, -1,
+            " Problem DAT: nbopen = 101 is outside the range 0 to 100", false},
+        {"fire points above the limit", {{kCountsLine, {CountsLine({{kIrmf, "1"}, {kNbptrmf, "5001"}})}}}, -1,
+            " Problem DAT: nbptrmf = 5001 is outside the range 0 to 5000", false},
+        {"fire points at the limit",
+            {{kCountsLine, {CountsLine({{kIrmf, "1"}, {kNbptrmf, "5000"}})}},
+                {kDesignFireHeaderLine, FirePoints(5000, "8")}, {kDesignFireLine, {}}},
+            -1, nullptr, false},
+        {"fire points without area",
+            {{kCountsLine, {CountsLine({{kIrmf, "1"}, {kNbptrmf, "3"}})}}, {kDesignFireHeaderLine, FirePoints(3, "0")},
+                {kDesignFireLine, {}}},
+            -1, " Problem DAT: rfirearea = 0 (the largest rfArea of fire points 2 to 3) is not greater than 0", false},
+        {"a single fire point",
+            {{kCountsLine, {CountsLine({{kIrmf, "1"}, {kNbptrmf, "1"}})}}, {kDesignFireHeaderLine, FirePoints(1, "8")},
+                {kDesignFireLine, {}}},
+            -1, " Problem DAT: rfirearea = 0 (the largest rfArea of fire points 2 to 1) is not greater than 0", false},
+        {"forced vents above the limit", {{kCountsLine, {CountsLine({{kNbsmokeext, "4"}})}}}, -1,
+            " Problem DAT: nbsmokeext = 4 is outside the range 0 to 3", false},
+        {"horizontal vent groups above the limit", {{kCountsLine, {CountsLine({{kNbHVgroup, "4"}})}}}, -1,
+            " Problem DAT: nbHVgroup = 4 is outside the range 0 to 3", false},
+        {"ceiling elements above the limit", {{kCeilingCountLine, {"       100"}}}, -1,
+            " Problem DAT: nbeleC = 100 is outside the range 1 to 99", false},
+        {"ceiling block without elements", {{kCeilingCountLine, {"         0"}}}, -1,
+            " Problem DAT: nbeleC = 0 is outside the range 1 to 99", false},
+        {"wall without elements", {{kFirstWallLine, {"         6      0"}}}, -1,
+            " Problem DAT: nbeleW of wall 1 = 0 is outside the range 1 to 99", false},
+        {"state vector at its limit", {{kFirstWallLine, threeElements}}, -1, nullptr, false},
+        {"state vector one above its limit",
+            {{kCeilingCountLine, {"         8", kElement[0]}}, {kFirstWallLine, threeElements}}, -1,
+            " Problem DAT: the state vector of 94 values (7 gas values and the nodes of ceiling, floor and walls) "
+            "exceeds the limit of 93",
+            false},
+        {"material number outside the table", {{kFirstCeilingElementLine, {"   0.02857      2"}}}, -1,
+            " Problem DAT: nmat of ceiling element 1 = 2 is outside the range 1 to 1", false},
+        {"time step zero", {{kTimesLine, {"         0             60           3600"}}}, -1,
+            " Problem DAT: xtimestep = 0 is not greater than 0", false},
+        {"negative time step", {{kTimesLine, {"      -0.5             60           3600"}}}, -1,
+            " Problem DAT: xtimestep = -0.5 is not greater than 0", false},
+        {"unknown strategy", {{kStrategyLine, {"         4"}}}, -1,
+            " Problem DAT: iStrategy = 4 is outside the range 1 to 3", false},
+        {"unknown fire kind", {{kCountsLine, {CountsLine({{kIrmf, "2"}})}}}, -1,
+            " Problem DAT: irmf = 2 is outside the range 0 to 1", false},
+        {"unknown ceiling type", {{kCountsLine, {CountsLine({{kIceiltype, "3"}})}}}, -1,
+            " Problem DAT: iceiltype = 3 is outside the range 0 to 2", false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines;
+        int next = 1; // next line of the unchanged file to take
+        for (const Edit& edit : c.edits) {
+            lines.insert(lines.end(), good.begin() + next - 1, good.begin() + edit.line - 1);
+            lines.insert(lines.end(), edit.lines.begin(), edit.lines.end());
+            next = edit.line + 1;
+        }
+        lines.insert(lines.end(), good.begin() + next - 1, good.end());
+        if (c.keepLines >= 0)
+            lines.resize(static_cast<std::size_t>(c.keepLines));
+
+        ModelInput model;
+        const bool lfOnly = std::string(c.name) == "LF line ends";
+        const bool ok = Run(JoinLines(lines, lfOnly ? "\n" : "\r\n"), model);
+        if (c.problem == nullptr) {
+            EXPECT_TRUE(ok) << c.name << ": " << LastLogLine();
+        } else {
+            EXPECT_FALSE(ok) << c.name;
+            EXPECT_EQ(LastLogLine(), c.problem) << c.name;
+        }
+        if (c.sameEcho) {
+            EXPECT_EQ(RunLog(), goldenLog) << c.name;
+        }
+    }
+}
+
+TEST_F(DataRead, MissingSolverInputIsNamedInTheRunLog)
+{
+    files::TextFileWriter log;
+    ModelInput model;
+    const std::string base = (folder_ / "absent").string();
+    EXPECT_FALSE(ReadRunInput(base, model, log));
+    EXPECT_FALSE(log.IsOpen());
+    EXPECT_EQ(ReadBytes(folder_ / "absent.OUT"), " Problem DAT: cannot open the solver input " + base + ".DAT\r\n");
+}
+
+} // namespace
+} // namespace fyrel::engine

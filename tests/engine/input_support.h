@@ -1,0 +1,62 @@
+#pragma once
+
+// Helpers of the input-reading tests: whole-file byte access and a scratch folder per test.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/platform/scratchfolder.h"
+
+namespace fyrel::engine::testing {
+
+inline std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// The file's lines without their CR LF ends.
+inline std::vector<std::string> SplitLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+inline std::string JoinLines(const std::vector<std::string>& lines, const char* end = "\r\n")
+{
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + end;
+    return bytes;
+}
+
+inline std::filesystem::path FixturePath(const std::string& name)
+{
+    return std::filesystem::path(FYREL_FIXTURES) / "engine" / name;
+}
+
+using ScratchFolderTest = fyrel::testing::ScratchFolderTest;
+
+} // namespace fyrel::engine::testing

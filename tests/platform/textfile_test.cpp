@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/platform/scratchfolder.h"
+#include "platform/files/textfilereader.h"
+#include "platform/files/textfilewriter.h"
+
+namespace fyrel::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFileTest : public testing::ScratchFolderTest
+{
+protected:
+    std::string Bytes(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(TextFileTest, WriterEndsEveryLineWithCrLfAndKeepsBytes)
+{
+    TextFileWriter writer;
+    ASSERT_TRUE(writer.Create(folder_ / "run.OUT"));
+    writer.WriteLine("Temp [\xB0"
+                     "C]");
+    writer.WriteLine("");
+    writer.WriteLine("1.5");
+    EXPECT_TRUE(writer.Close());
+    EXPECT_EQ(Bytes(folder_ / "run.OUT"),
+        std::string("Temp [\xB0"
+                    "C]\r\n\r\n1.5\r\n"));
+}
+
+TEST_F(TextFileTest, WriterReplacesAFileOfAnotherCase)
+{
+    std::ofstream(folder_ / "run.out") << "stale log of an earlier run\n";
+    TextFileWriter writer;
+    ASSERT_TRUE(writer.Create(folder_ / "run.OUT"));
+    writer.WriteLine("new");
+    EXPECT_TRUE(writer.Close());
+    EXPECT_EQ(Bytes(folder_ / "run.out"), "new\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextFileTest, WriterReportsAFailedWrite)
+{
+    TextFileWriter unopened;
+    EXPECT_FALSE(unopened.Create(folder_ / "no-such-folder" / "run.OUT"));
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full to fill";
+    TextFileWriter writer;
+    ASSERT_TRUE(writer.Create("/dev/full"));
+    writer.WriteLine("a line the device cannot take");
+    EXPECT_FALSE(writer.Close());
+}
+
+TEST_F(TextFileTest, ReaderTakesCrLfAndLfLines)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"LF only", "a\nb\n", {"a", "b"}},
+        {"mixed, last line without end", "a\r\n\nb", {"a", "", "b"}},
+        {"empty file", "", {}},
+        {"CR inside a line stays", "a\rb\r\n", {"a\rb"}},
+        {"bytes above 127 kept", "\xB0\xB2\r\n", {"\xB0\xB2"}},
+    };
+    for (const Case& c : cases) {
+        {
+            std::ofstream out(folder_ / "in.dat", std::ios::binary | std::ios::trunc);
+            out << c.bytes;
+        }
+        TextFileReader reader;
+        ASSERT_TRUE(reader.Open(folder_ / "IN.DAT")) << c.name;
+        std::vector<std::string> lines;
+        std::string line;
+        while (reader.ReadLine(line))
+            lines.push_back(line);
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_FALSE(reader.Failed()) << c.name;
+    }
+}
+
+TEST_F(TextFileTest, ReaderRefusesMissingFilesAndFolders)
+{
+    TextFileReader reader;
+    EXPECT_FALSE(reader.Open(folder_ / "absent.dat"));
+    fs::create_directories(folder_ / "folder.dat");
+    EXPECT_FALSE(reader.Open(folder_ / "folder.dat"));
+}
+
+} // namespace
+} // namespace fyrel::files
