@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/pages/fire/calc/user_fire_table.h"
+#include "app/pages/fire/calc/userfiretable.h"
 
-namespace fyrel {
+namespace fyrel::fire {
 
 // Caption of a column mode as the file's first line holds it.
 const char* UserFireColumnsCaption(UserFireColumns columns);
@@ -15,14 +15,14 @@ const char* UserFireColumnsCaption(UserFireColumns columns);
 // Writes rows 1 to `points` of `table`; texts of cells in the user's number format have their first
 // `decimalSeparator` written as ".". Returns "" on success, otherwise the message to show.
 std::string WriteUserFireFile(const std::filesystem::path& path, const UserFireTable& table, int points,
-                              const UserFireModes& modes, char decimalSeparator);
+    const UserFireModes& modes, char decimalSeparator);
 
 struct UserFireFileRead {
-  bool ok = false;
-  std::string message;            // failure: the message to show; the caller's table stays as it was
-  bool notCreatedByFyrel = false;  // the first line is no caption: read as loose columns
-  UserFireModes modes;            // from the file, or the current modes for loose columns
-  UserFireTable table;            // numbers under a caption, texts from loose columns
+    bool ok = false;
+    std::string message; // failure: the message to show; the caller's table stays as it was
+    bool notCreatedByFyrel = false; // the first line is no caption: read as loose columns
+    UserFireModes modes; // from the file, or the current modes for loose columns
+    UserFireTable table; // numbers under a caption, texts from loose columns
 };
 
 extern const char* const kUserFireForeignMessage;
@@ -31,4 +31,4 @@ extern const char* const kUserFireForeignMessage;
 // The caller replaces its working table by the result's and recomputes it.
 UserFireFileRead ReadUserFireFile(const std::filesystem::path& path, const UserFireModes& currentModes);
 
-}  // namespace fyrel
+} // namespace fyrel::fire

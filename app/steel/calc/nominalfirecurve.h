@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/steel/calc/gas_temperature_file.h"
+#include "app/steel/calc/gastemperaturefile.h"
 
-namespace fyrel {
+namespace fyrel::steel {
 
 enum class NominalCurve { Iso834 = 1, AstmE119 = 2, Hydrocarbon = 3 };
 
@@ -22,13 +22,13 @@ double NominalFireTemperature(NominalCurve curve, double minutes);
 std::vector<GasPoint> NominalFireCurve(NominalCurve curve, double endTime);
 
 struct NominalCurveWrite {
-  bool ok = false;
-  std::string message;
-  int points = 0;  // rows after the time-0 row
+    bool ok = false;
+    std::string message;
+    int points = 0; // rows after the time-0 row
 };
 
 // Writes the curve to `path`; the time-0 row holds the initial temperature (degC).
-NominalCurveWrite WriteNominalCurve(const std::filesystem::path& path, NominalCurve curve, double endTime,
-                                    double initialTemperature);
+NominalCurveWrite WriteNominalCurve(
+    const std::filesystem::path& path, NominalCurve curve, double endTime, double initialTemperature);
 
-}  // namespace fyrel
+} // namespace fyrel::steel

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/steel/calc/gas_temperature_file.h"
-#include "app/steel/calc/zone_result_file.h"
+#include "app/steel/calc/gastemperaturefile.h"
+#include "app/steel/calc/zoneresultfile.h"
 
-namespace fyrel {
+namespace fyrel::steel {
 
 // Net heat flux (W/m2) at a surface of `theta` degC receiving `flux`, ambient 20 degC.
 float NetHeatFlux(float theta, float flux, float convection, float emissivity);
@@ -29,19 +29,19 @@ float LocalisedFireRatio(float q, float d, float h, float r);
 float CeilingHeatFlux(float y);
 
 struct LocalisedFireInput {
-  float ceilingHeight = 0;       // m, the compartment's height
-  float fireElevation = 0;       // m
-  float distance = 0;            // r, m, from the fire axis to the member
-  float convection = 0;          // alpha_c, W/m2K
-  float emissivity = 0;          // resultant emissivity
-  float initialTemperature = 0;  // T0, K
-  bool maximumOfBoth = false;    // the larger of the localised fire and the hot zone
+    float ceilingHeight = 0; // m, the compartment's height
+    float fireElevation = 0; // m
+    float distance = 0; // r, m, from the fire axis to the member
+    float convection = 0; // alpha_c, W/m2K
+    float emissivity = 0; // resultant emissivity
+    float initialTemperature = 0; // T0, K
+    bool maximumOfBoth = false; // the larger of the localised fire and the hot zone
 };
 
 struct LocalisedFireResult {
-  bool ok = false;
-  std::string message;
-  std::vector<GasPoint> points;  // without the time-0 row
+    bool ok = false;
+    std::string message;
+    std::vector<GasPoint> points; // without the time-0 row
 };
 
 // One point per zone result row past time 0: two-zone rows with a fire diameter; one-zone rows only
@@ -50,7 +50,7 @@ struct LocalisedFireResult {
 LocalisedFireResult ComputeLocalisedFireCurve(const LocalisedFireInput& input, const std::vector<ZoneResultRow>& rows);
 
 // Reads `priPath`, writes `natPath` with the time-0 row at T0; on failure no file is written.
-LocalisedFireResult ComputeLocalisedFire(const LocalisedFireInput& input, const std::filesystem::path& priPath,
-                                         const std::filesystem::path& natPath);
+LocalisedFireResult ComputeLocalisedFire(
+    const LocalisedFireInput& input, const std::filesystem::path& priPath, const std::filesystem::path& natPath);
 
-}  // namespace fyrel
+} // namespace fyrel::steel
