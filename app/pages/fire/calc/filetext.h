@@ -46,10 +46,22 @@ inline std::string DropNegativeZero(std::string text)
 }
 } // namespace detail
 
-// The "0.00" family of formats: exactly `decimals` decimals.
+// The "0.00" family of formats: exactly `decimals` decimals. A value exactly half-way between two
+// such numbers is rounded away from zero, as the program's number formats always did; any other
+// value to the nearer one.
 inline std::string FormatFixed(double value, int decimals)
 {
     std::array<char, 400> buffer {};
+    // The exact decimal expansion shows a tie: a 5 right after the last kept decimal and only zeros
+    // behind it (25 more digits reach below the spacing of doubles of any magnitude written here).
+    const auto exact = std::to_chars(
+        buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed, decimals + 26);
+    const std::string_view digits(buffer.data(), static_cast<std::size_t>(exact.ptr - buffer.data()));
+    const std::size_t half = digits.size() - 26;
+    if (exact.ec == std::errc() && digits[half] == '5'
+        && digits.find_first_not_of('0', half + 1) == std::string_view::npos) {
+        value = std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL);
+    }
     const auto result
         = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
     return detail::DropNegativeZero(std::string(buffer.data(), result.ptr));
