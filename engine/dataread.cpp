@@ -68,6 +68,14 @@ private:
         return Refuse(name + " = " + Text(value) + " is outside the range " + Text(least) + " to " + Text(most));
     }
 
+    // A divisor of the model that must be positive for the run to mean anything.
+    bool CheckPositive(const std::string& name, double value)
+    {
+        if (value > 0)
+            return true;
+        return Refuse(name + " = " + Text(value) + " is not greater than 0");
+    }
+
     // Title line, strategy, criteria, compartment, initial state, times.
     bool ReadHead()
     {
@@ -90,6 +98,9 @@ private:
                 {"repsilglass", &m.repsilglass}, {"rstoechO2", &m.rstoechO2}}))
             return false;
         echo_.Compartment(m);
+        // The heat of combustion divides the fuel-controlled rate, the oxygen need the oxygen-limited one.
+        if (!CheckPositive("rDHc", m.rDHc) || !CheckPositive("rstoechO2", m.rstoechO2))
+            return false;
         if (!Skip(1) || !Read({{"xtimestep", &m.xtimestep}, {"printstep", &m.printstep}, {"timemax", &m.timemax}}))
             return false;
         // The integration advances its target by xtimestep: zero or less never reaches the end.
@@ -251,6 +262,9 @@ private:
             if (!Read({{"rmfmax", &d.rmfmax}, {"tplateau", &d.tplateau}, {"tendplate", &d.tendplate},
                     {"tendfire", &d.tendfire}, {"rfirearea", &fire.rfirearea}, {"RHRf", &fire.RHRf}}))
                 return false;
+            // The fire area follows from the heat release rate divided by RHRf.
+            if (!CheckPositive("RHRf", fire.RHRf))
+                return false;
             // t-squared growth to rmfmax, plateau, linear decay to zero.
             fire.fuelMass = d.rmfmax * d.tplateau / 3 + (d.tendplate - d.tplateau) * d.rmfmax
                 + (d.tendfire - d.tendplate) * d.rmfmax * 0.5;
@@ -280,6 +294,8 @@ private:
                 + Text(nbptrmf_) + ") is not greater than 0");
         }
         fire.RHRf = largestRHR / fire.rfirearea;
+        if (!CheckPositive("RHRf (the largest RHR of fire points 2 to " + Text(nbptrmf_) + " over rfirearea)", fire.RHRf))
+            return false;
         echo_.Fire(fire);
         return true;
     }

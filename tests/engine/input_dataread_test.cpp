@@ -148,6 +148,7 @@ std::vector<std::string> FirePoints(int count, const char* area)
 // Line numbers of design_flat.DAT, counted from 1.
 constexpr int kTitleLine = 1;
 constexpr int kStrategyLine = 3;
+constexpr int kInitialStateLine = 9;
 constexpr int kTimesLine = 11;
 constexpr int kCountsLine = 13;
 constexpr int kCeilingCountLine = 17;
@@ -252,6 +253,13 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
             " Problem DAT: xtimestep = 0 is not greater than 0", false},
         {"negative time step", {{kTimesLine, {"      -0.5             60           3600"}}}, -1,
             " Problem DAT: xtimestep = -0.5 is not greater than 0", false},
+        {"no heat of combustion", {{kInitialStateLine, {"       293         100000              0            0.5           1.27"}}},
+            -1, " Problem DAT: rDHc = 0 is not greater than 0", false},
+        {"no oxygen needed to burn the fuel",
+            {{kInitialStateLine, {"       293         100000        1.4E+07            0.5              0"}}}, -1,
+            " Problem DAT: rstoechO2 = 0 is not greater than 0", false},
+        {"design fire without heat release density", {{kDesignFireLine, {" 0.8571428       300      1200      2400         6         0"}}},
+            -1, " Problem DAT: RHRf = 0 is not greater than 0", false},
         {"unknown strategy", {{kStrategyLine, {"         4"}}}, -1,
             " Problem DAT: iStrategy = 4 is outside the range 1 to 3", false},
         {"unknown fire kind", {{kCountsLine, {CountsLine({{kIrmf, "2"}})}}}, -1,

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+
+#include "engine/modelinput.h"
+#include "engine/modelstop.h"
+#include "engine/ventflows.h"
+#include "engine/zonegas.h"
+
+namespace fyrel::engine {
+
+// Mass and enthalpy through every vertical opening in the one-zone model (MASSE31), for the zone
+// temperature gas.TU at time T (s). Each opening is split at one neutral plane and integrated over
+// its height with the six-point Gauss rule. percentOpen holds the percentage open of each opening.
+//
+// An opening that falls in more than one case (its soffit not above its sill) ends the run: the
+// result is then fatal with one problem line naming the routine, the opening and the time.
+[[nodiscard]] ModelStop MASSE31(double T, const ZoneGas& gas, std::span<const Opening> openings,
+    std::span<const double> percentOpen, VentFlows& flows);
+
+} // namespace fyrel::engine

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace fyrel::engine {
+
+// The compartment gas as the vent and radiation routines see it at one evaluation: the gas values
+// of the state and the still outside air they are measured against. With one zone TU holds the
+// zone temperature and TL is not read.
+struct ZoneGas {
+    double Tini = 0.0;      // K, ambient (initial) temperature
+    double rPinitial = 0.0; // Pa, ambient pressure at floor level
+    double rHeight = 0.0;   // m, compartment height
+    double dp = 0.0;        // Pa, pressure rise at the floor over rPinitial
+    double TU = 0.0;        // K, upper layer
+    double TL = 0.0;        // K, lower layer
+    double Zs = 0.0;        // m, interface height above the floor
+};
+
+} // namespace fyrel::engine

@@ -1,0 +1,154 @@
+// Inside pressure at a height, neutral plane and the flow through one strip of an opening.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/gasproperties.h"
+#include "engine/hydrostatics.h"
+#include "vent_gas.h"
+
+namespace fyrel::engine {
+namespace {
+
+using test::Column;
+using test::Gas;
+using test::kHeight;
+using test::kP0;
+using test::kTout;
+
+TEST(Hydrostatics, PressureAtAHeightTakesItsLayer)
+{
+    const ZoneGas gas = Gas(-2.0, 700.0, 350.0, 1.2);
+    const double Pf = kP0 - 2.0;
+    const double Pi = Column(Pf, 350.0, 1.2);
+    struct Row {
+        std::string name;
+        double Z;
+        double P;
+        int layer;
+    };
+    const std::vector<Row> rows = {
+        {"floor", 0.0, Pf, 0},
+        {"below the interface", 0.7, Column(Pf, 350.0, 0.7), 0},
+        {"exactly at the interface: lower layer", 1.2, Pi, 0},
+        {"above the interface", 2.5, Column(Pi, 700.0, 1.3), 1},
+        {"above the ceiling: no bound", 4.0, Column(Pi, 700.0, 2.8), 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const PressureAtHeight p = PZ(gas, row.Z);
+        EXPECT_NEAR(p.P, row.P, 1e-9);
+        EXPECT_EQ(p.LAYER, row.layer);
+    }
+}
+
+TEST(Hydrostatics, NeutralPlaneSpecialPositions)
+{
+    struct Row {
+        std::string name;
+        ZoneGas gas;
+        double ZN;
+    };
+    const ZoneGas atInterface = test::PlaneAtInterface(-1.0, 1.5);
+    ASSERT_NE(atInterface.TL, 0.0);
+    const std::vector<Row> rows = {
+        {"no pressure rise: at the floor, whatever the temperatures", Gas(0.0, 900.0, 500.0, 1.0),
+            0.0},
+        {"over-pressured floor: below every opening", Gas(0.5, 900.0, 500.0, 1.0), -10.0},
+        {"upper layer at the outside temperature: above every opening",
+            Gas(-1.0, kTout + 0.005, kTout, 1.0), kHeight + 10.0},
+        {"inside and outside equal at the interface", atInterface, 1.5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ZP(row.gas), row.ZN);
+    }
+}
+
+TEST(Hydrostatics, NeutralPlaneIsWhereInsideAndOutsidePressuresMeet)
+{
+    struct Row {
+        std::string name;
+        ZoneGas gas;
+        bool inUpperLayer;
+    };
+    const std::vector<Row> rows = {
+        {"in the lower layer", test::LowerPlaneGas(), false},
+        {"in the upper layer", test::UpperPlaneGas(), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const double ZN = ZP(row.gas);
+        EXPECT_EQ(ZN > row.gas.Zs, row.inUpperLayer);
+        const double Pf = kP0 + row.gas.dp;
+        const double inside = row.inUpperLayer
+            ? Column(Column(Pf, row.gas.TL, row.gas.Zs), row.gas.TU, ZN - row.gas.Zs)
+            : Column(Pf, row.gas.TL, ZN);
+        EXPECT_NEAR(inside, Column(kP0, kTout, ZN), 1e-9);
+    }
+}
+
+TEST(Hydrostatics, StripFlowMatchesTheIntegralOfTheVelocityProfile)
+{
+    // Neutral plane in the upper layer at about 1.65 m.
+    const ZoneGas gas = Gas(-1.0, 600.0, 293.0, 1.5);
+    const double ZN = ZP(gas);
+    const double B = 0.8;
+    const double Cd = 0.7;
+    const double Pf = kP0 - 1.0;
+    const double rhoOut = kP0 / (kGasConstant * kTout);
+    const double rhoU = Pf / (kGasConstant * 600.0);
+    const auto insideU = [&](double z) { return Column(Column(Pf, 293.0, 1.5), 600.0, z - 1.5); };
+    const auto inflow = [&](double z) {
+        const double d = Column(kP0, kTout, z) - insideU(z);
+        return d > 0.0 ? Cd * B * std::sqrt(2.0 * rhoOut * d) : 0.0;
+    };
+    const auto outflow = [&](double z) {
+        const double d = insideU(z) - Column(kP0, kTout, z);
+        return d > 0.0 ? -Cd * B * std::sqrt(2.0 * rhoU * d) : 0.0;
+    };
+
+    // Wholly below the neutral plane: smooth profile, so six points are very close.
+    const StripFlow in = INTEGRAM(gas, 1.5, ZN - 0.05, B, Cd);
+    EXPECT_NEAR(in.MIN, test::Simpson(inflow, 1.5, ZN - 0.05), 1e-6 * in.MIN);
+    EXPECT_EQ(in.MOUT, 0.0);
+    EXPECT_EQ(in.FIN, 1);
+    EXPECT_EQ(in.FOUT, 0);
+    EXPECT_DOUBLE_EQ(in.HIN, SpecificHeat(kTout) * in.MIN * kTout);
+
+    // Wholly above it: outflow of upper-layer gas, with its enthalpy. The profile starts steep
+    // just above the neutral plane, which costs the six-point rule a few digits.
+    const StripFlow out = INTEGRAM(gas, ZN + 0.05, 2.8, B, Cd);
+    EXPECT_NEAR(out.MOUT, test::Simpson(outflow, ZN + 0.05, 2.8), 1e-4 * -out.MOUT);
+    EXPECT_EQ(out.MIN, 0.0);
+    EXPECT_EQ(out.FIN, 0);
+    EXPECT_EQ(out.FOUT, 1);
+    EXPECT_DOUBLE_EQ(out.HOUT, SpecificHeat(600.0) * out.MOUT * 600.0);
+
+    // Across it: both directions and both flags.
+    const StripFlow both = INTEGRAM(gas, 1.55, 2.8, B, Cd);
+    EXPECT_EQ(both.FIN, 1);
+    EXPECT_EQ(both.FOUT, 1);
+    EXPECT_GT(both.MIN, 0.0);
+    EXPECT_LT(both.MOUT, 0.0);
+}
+
+TEST(Hydrostatics, StripOfNoHeightCarriesNothingButReportsItsDirection)
+{
+    const ZoneGas gas = Gas(-1.0, 600.0, 293.0, 1.5);
+    const StripFlow below = INTEGRAM(gas, 1.0, 1.0, 1.0, 0.7);
+    EXPECT_EQ(below.MIN, 0.0);
+    EXPECT_EQ(below.MOUT, 0.0);
+    EXPECT_EQ(below.FIN, 1);
+    EXPECT_EQ(below.FOUT, 0);
+    const StripFlow above = INTEGRAM(gas, 2.5, 2.5, 1.0, 0.7);
+    EXPECT_EQ(above.MIN, 0.0);
+    EXPECT_EQ(above.MOUT, 0.0);
+    EXPECT_EQ(above.FIN, 0);
+    EXPECT_EQ(above.FOUT, 1);
+}
+
+} // namespace
+} // namespace fyrel::engine
