@@ -1,15 +1,15 @@
 #include "app/steel/calc/nominalfirecurve.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <utility>
+
+#include "app/steel/calc/steelconstants.h"
 
 namespace fyrel::steel {
 
 namespace {
-
-constexpr double kSecondsPerMinute = 60.0;
 
 // ASTM E119 points: minutes and degC, linear in between.
 constexpr std::pair<double, double> kAstmE119[] = {
