@@ -66,14 +66,15 @@ public:
         for (double p = Next(); p <= now.time; p = Next()) {
             if (p == now.time) {
                 rows_.push_back(now);
-            } else if (previous_ && p > previous_->time) {
-                const double f = (p - previous_->time) / (now.time - previous_->time);
-                rows_.push_back({p, previous_->gas + f * (now.gas - previous_->gas),
-                    previous_->steel + f * (now.steel - previous_->steel)});
+            } else if (havePrevious_ && p > previous_.time) {
+                const double f = (p - previous_.time) / (now.time - previous_.time);
+                rows_.push_back({p, previous_.gas + f * (now.gas - previous_.gas),
+                    previous_.steel + f * (now.steel - previous_.steel)});
             }
             ++printed_;
         }
         previous_ = now;
+        havePrevious_ = true;
     }
 
 private:
@@ -81,7 +82,9 @@ private:
 
     double printStep_;
     std::vector<SteelRow>& rows_;
-    std::optional<SteelRow> previous_;
+    // A plain pair rather than std::optional: GCC 12 warns falsely about its members at -O2.
+    SteelRow previous_;
+    bool havePrevious_ = false;
     double printed_ = 0;
 };
 
