@@ -1,0 +1,217 @@
+#include "engine/derivatives.h"
+
+#include <algorithm>
+
+#include "engine/forcedvents.h"
+#include "engine/gasproperties.h"
+#include "engine/horizontalvents.h"
+#include "engine/radiation.h"
+#include "engine/statelayout.h"
+#include "engine/ventflow1z.h"
+#include "engine/ventflow2z.h"
+#include "engine/zonegeometry.h"
+
+namespace fyrel::engine {
+
+namespace {
+
+// The four terms of one kind of vent and one layer or height band.
+void Store(const VentFlows& flows, double& massIn, double& massOut, double& enthalpyIn, double& enthalpyOut)
+{
+    massIn = flows.mIn;
+    massOut = flows.mOut;
+    enthalpyIn = flows.hIn;
+    enthalpyOut = flows.hOut;
+}
+
+} // namespace
+
+Derivatives::Derivatives(const ModelInput& input, const RunState& run, const OpeningLawState& openings)
+    : input_(input), run_(run), openings_(openings), boundaries_(input)
+{
+}
+
+ModelStop Derivatives::Evaluate(double t, std::span<const double> y, std::span<double> yp)
+{
+    std::fill(yp.begin(), yp.end(), 0.0);  // the spare value has no equation
+    terms_ = {};
+    fire_ = {};
+    return run_.zoneCount == 2 ? TwoZones(t, y, yp) : OneZone(t, y, yp);
+}
+
+void Derivatives::Commit()
+{
+    fireMemory_.Commit();
+    plumePair_.Commit();
+    ventCase_.Commit();
+    radiationCase_.Commit();
+}
+
+ZoneGas GasOfState(const ModelInput& input, std::span<const double> y, int zoneCount)
+{
+    ZoneGas gas;
+    gas.Tini = input.Tini;
+    gas.rPinitial = input.rPinitial;
+    gas.rHeight = input.rHeight;
+    gas.dp = y[kPressureRise];
+    gas.TU = y[kUpperTemperature];
+    // With one zone the lower layer is not integrated: the zone temperature stands for both.
+    gas.TL = zoneCount == 2 ? y[kLowerTemperature] : y[kUpperTemperature];
+    gas.Zs = y[kInterfaceHeight];
+    return gas;
+}
+
+FireResult Derivatives::FireOf(double t, std::span<const double> y, double upperMass, double lowerMass,
+    double inflow, double outflow)
+{
+    FireConditions conditions;
+    conditions.time = t;
+    conditions.oxygenMass = y[kOxygenMass];
+    conditions.fuelEnergy = y[kFuelEnergy];
+    conditions.upperGasMass = upperMass;
+    conditions.lowerGasMass = lowerMass;
+    conditions.inflow = inflow;
+    conditions.outflow = outflow;
+    conditions.engulfed = run_.engulfed;
+    const FireResult fire = ENTHA(input_, conditions, fireMemory_);
+    terms_.RHR = fire.RHR;
+    fire_.mfdata = fire.inputRate;
+    fire_.mf = fire.mf;
+    fire_.mOxin = fire.mOxin;
+    fire_.mOxout = fire.mOxout;
+    fire_.fireArea = fire.fireArea;
+    fire_.fireDiam = fire.fireDiameter;
+    return fire;
+}
+
+void Derivatives::Conduct(std::span<const double> y, std::span<double> yp, const BoundaryGas& gas)
+{
+    // The boundary nodes follow the gas values: ceiling, floor, then each wall's two parts.
+    const std::size_t count = boundaries_.NodeCount();
+    const BoundaryHeat heat = ConductBoundaries(
+        input_, boundaries_, y.subspan(kGasStateSize, count), yp.subspan(kGasStateSize, count), gas);
+    terms_.dEceil = heat.dEceil;
+    terms_.dEfloor = heat.dEfloor;
+    terms_.dEwallU = heat.dEwallU;
+    terms_.dEwallL = heat.dEwallL;
+}
+
+ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<double> yp)
+{
+    const ZoneGas gas = GasOfState(input_, y, run_.zoneCount);
+    const ZoneVolumes v = VOLUME(input_, gas.Zs);
+    const double P = input_.rPinitial + gas.dp;
+    const double cpL = SpecificHeat(gas.TL);
+    BalanceTerms& e = terms_;
+
+    LayerVentFlows openings;
+    if (ModelStop stop = DMDT2Z(gas, input_.openings, openings_.OpeningPercent(), ventCase_, openings); stop.fatal) {
+        return stop;
+    }
+    Store(openings.U, e.dmUVVin, e.dmUVVout, e.dEUVVin, e.dEUVVout);
+    Store(openings.L, e.dmLVVin, e.dmLVVout, e.dELVVin, e.dELVVout);
+
+    LayerRadiation radiation;
+    if (ModelStop stop = RADOPEN2Z(
+            gas, input_.openings, openings_.OpeningPercent(), input_.repsilglass, radiationCase_, radiation);
+        stop.fatal) {
+        return stop;
+    }
+    e.dEUrad = radiation.RU;
+    e.dELrad = radiation.RL;
+
+    if (!input_.horizontalVentGroups.empty()) {
+        const VentFlows hv = HORIZONTALVENT2Z(gas, input_.horizontalVentGroups, openings_.GroupPercent());
+        Store(hv, e.dmUHVin, e.dmUHVout, e.dEUHVin, e.dEUHVout);
+    }
+    if (!input_.forcedVents.empty()) {
+        const LayerVentFlows fv = FORCEDVENT2Z(gas, input_.forcedVents, openings_.ForcedVentPercent());
+        Store(fv.U, e.dmUFVin, e.dmUFVout, e.dEUFVin, e.dEUFVout);
+        Store(fv.L, e.dmLFVin, e.dmLFVout, e.dELFVin, e.dELFVout);
+    }
+
+    const double inflow = e.dmLVVin + e.dmUVVin + e.dmLFVin + e.dmUFVin + e.dmUHVin;
+    const double outflow = e.dmLVVout + e.dmUVVout + e.dmLFVout + e.dmUFVout + e.dmUHVout;
+    const FireResult fire = FireOf(
+        t, y, v.upper * GasDensity(P, gas.TU), v.lower * GasDensity(P, gas.TL), inflow, outflow);
+    yp[kOxygenMass] = fire.oxygenRate;
+    yp[kFuelEnergy] = fire.fuelEnergyRate;
+    const double Q = fire.RHR;
+
+    const PlumeResult plume = PLUME(input_, {Q, gas.Zs, gas.TL, P, fire.fireDiameter}, plumePair_);
+    e.dmentdt = plume.dmentdt;
+    fire_.zVirtOrig = plume.zVirtOrig;
+    fire_.Lflame = plume.Lflame;
+
+    // The oxygen that burns the fuel is drawn from the lower layer into the flames.
+    const double combustionAir = fire.lowerFraction * input_.rstoechO2 * fire.mf;
+    // Inflow through the openings joins the lower layer at whatever height it enters; the
+    // pyrolysis gas joins the upper layer.
+    e.dmUdt = e.dmentdt + e.dmUVVout + e.dmUFVin + e.dmUFVout + e.dmUHVin + e.dmUHVout + combustionAir + fire.mf;
+    e.dmLdt = e.dmLVVin + e.dmLVVout + e.dmUVVin + e.dmLFVin + e.dmLFVout - e.dmentdt - combustionAir;
+    const double upperVents = e.dEUVVout + e.dEUFVin + e.dEUFVout + e.dEUHVin + e.dEUHVout;
+    const double lowerVents = e.dELVVin + e.dELVVout + e.dEUVVin + e.dELFVin + e.dELFVout;
+    e.dEent = e.dmentdt * cpL * gas.TL;
+
+    e.qfireL = RADFIRETOWALLL(input_, gas.Zs, Q);
+    Conduct(y, yp, {2, gas.TU, gas.TL, gas.Zs, e.qfireL});
+
+    // Only the convective part of the heat release heats the upper layer; the radiative part
+    // reaches the lower walls and the floor as qfireL.
+    e.dEUdt = upperVents + e.dEwallU + e.dEceil + e.dEent + e.dEUrad + (1.0 - kRadiativeFraction) * Q;
+    e.dELdt = lowerVents + e.dEwallL + e.dEfloor - e.dEent + e.dELrad;
+
+    const GasDerivatives d = DERIVPT(input_, {gas.dp, gas.TU, gas.TL, gas.Zs}, {e.dmUdt, e.dmLdt, e.dEUdt, e.dELdt});
+    yp[kPressureRise] = d.pressureRise;
+    yp[kUpperTemperature] = d.TU;
+    yp[kLowerTemperature] = d.TL;
+    yp[kInterfaceHeight] = d.Zs;
+    return {};
+}
+
+ModelStop Derivatives::OneZone(double t, std::span<const double> y, std::span<double> yp)
+{
+    const ZoneGas gas = GasOfState(input_, y, run_.zoneCount);
+    const double V = VOLUME(input_, gas.Zs).total;
+    const double P = input_.rPinitial + gas.dp;
+    BalanceTerms& e = terms_;
+
+    VentFlows openings;
+    if (ModelStop stop = MASSE31(t, gas, input_.openings, openings_.OpeningPercent(), openings); stop.fatal) {
+        return stop;
+    }
+    e.dEUrad = RADOPEN1(gas, input_.openings, openings_.OpeningPercent(), input_.repsilglass);
+    VentFlows hv;
+    if (!input_.horizontalVentGroups.empty()) {
+        hv = HORIZONTALVENT1Z(gas, input_.horizontalVentGroups, openings_.GroupPercent());
+    }
+    VentFlows fv;
+    if (!input_.forcedVents.empty()) {
+        fv = FORCEDVENT1Z(gas, input_.forcedVents, openings_.ForcedVentPercent());
+    }
+    // The zone's terms stand in the upper names; every lower term stays 0.
+    Store(openings, e.dmUVVin, e.dmUVVout, e.dEUVVin, e.dEUVVout);
+    Store(hv, e.dmUHVin, e.dmUHVout, e.dEUHVin, e.dEUHVout);
+    Store(fv, e.dmUFVin, e.dmUFVout, e.dEUFVin, e.dEUFVout);
+
+    const double inflow = openings.mIn + fv.mIn + hv.mIn;
+    const double outflow = openings.mOut + fv.mOut + hv.mOut;
+    const FireResult fire = FireOf(t, y, V * GasDensity(P, gas.TU), 0.0, inflow, outflow);
+    yp[kOxygenMass] = fire.oxygenRate;
+    yp[kFuelEnergy] = fire.fuelEnergyRate;
+
+    e.dmUdt = fire.mf + inflow + outflow;
+    Conduct(y, yp, {1, gas.TU, gas.TU, gas.Zs, 0.0});
+    // With one zone the whole heat release enters the gas.
+    e.dEUdt = e.dEwallU + e.dEwallL + e.dEceil + e.dEfloor + fire.RHR + openings.hIn + openings.hOut + e.dEUrad
+        + fv.hIn + fv.hOut + hv.hIn + hv.hOut;
+
+    const GasDerivatives d = DERIVPT1(input_, {gas.dp, gas.TU, gas.TU, gas.Zs}, {e.dmUdt, 0.0, e.dEUdt, 0.0});
+    yp[kPressureRise] = d.pressureRise;
+    yp[kUpperTemperature] = d.TU;
+    yp[kLowerTemperature] = d.TL;
+    yp[kInterfaceHeight] = d.Zs;
+    return {};
+}
+
+} // namespace fyrel::engine

@@ -1,0 +1,159 @@
+#include "engine/integrator.h"
+
+#include <cmath>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include <cvode/cvode.h>
+#include <cvode/cvode_ls.h>
+#include <nvector/nvector_serial.h>
+#include <sundials/sundials_context.h>
+#include <sunlinsol/sunlinsol_dense.h>
+#include <sunmatrix/sunmatrix_dense.h>
+
+namespace fyrel::engine {
+
+namespace {
+
+// Smallest step, s. No time scale of a compartment fire comes near it; a solution that needs
+// smaller steps has broken down, and without this floor the steps would shrink without end.
+constexpr double kMinimumStep = 1e-9;
+
+std::span<double> Values(N_Vector v)
+{
+    return {N_VGetArrayPointer(v), static_cast<std::size_t>(N_VGetLength(v))};
+}
+
+std::string FlagName(int flag)
+{
+    char* name = CVodeGetReturnFlagName(flag);
+    std::string text = name != nullptr ? name : "CV_UNKNOWN";
+    free(name);  // allocated by the integrator with malloc
+    return text;
+}
+
+} // namespace
+
+Integrator::Integrator(std::vector<Tolerance> tolerances, RightHandSide rhs)
+    : tolerances_(std::move(tolerances)), rhs_(std::move(rhs))
+{
+}
+
+Integrator::~Integrator()
+{
+    CVodeFree(&memory_);
+    SUNLinSolFree(solver_);
+    SUNMatDestroy(matrix_);
+    N_VDestroy(state_);
+    SUNContext_Free(&context_);
+}
+
+int Integrator::EvaluateRhs(double t, N_Vector y, N_Vector yp, void* self)
+{
+    auto& integrator = *static_cast<Integrator*>(self);
+    const std::span<double> derivative = Values(yp);
+    if (const int status = integrator.rhs_(t, Values(y), derivative); status != 0) {
+        return status;
+    }
+    for (const double value : derivative) {
+        if (!std::isfinite(value)) {
+            return 1;  // recoverable: the integrator retries with a smaller step
+        }
+    }
+    return 0;
+}
+
+int Integrator::ErrorWeights(N_Vector y, N_Vector weights, void* self)
+{
+    const auto& tolerances = static_cast<Integrator*>(self)->tolerances_;
+    const std::span<double> values = Values(y);
+    const std::span<double> w = Values(weights);
+    for (std::size_t i = 0; i < tolerances.size(); ++i) {
+        const double scale = tolerances[i].relative * std::fabs(values[i]) + tolerances[i].absolute;
+        if (!(scale > 0.0) || !std::isfinite(scale)) {
+            return -1;
+        }
+        w[i] = 1.0 / scale;
+    }
+    return 0;
+}
+
+std::string Integrator::Create(double t)
+{
+    const auto size = static_cast<sunindextype>(tolerances_.size());
+    if (SUNContext_Create(nullptr, &context_) != 0) {
+        return "SUNContext_Create";
+    }
+    state_ = N_VNew_Serial(size, context_);
+    matrix_ = SUNDenseMatrix(size, size, context_);
+    if (state_ == nullptr || matrix_ == nullptr) {
+        return "CV_MEM_FAIL";
+    }
+    N_VConst(0.0, state_);
+    solver_ = SUNLinSol_Dense(state_, matrix_, context_);
+    memory_ = CVodeCreate(CV_BDF, context_);
+    if (solver_ == nullptr || memory_ == nullptr) {
+        return "CV_MEM_FAIL";
+    }
+    // Diagnostics of the integrator go to standard error, never into a result file.
+    for (const int flag : {CVodeSetErrFile(memory_, stderr), CVodeInit(memory_, EvaluateRhs, t, state_),
+             CVodeSetUserData(memory_, this), CVodeWFtolerances(memory_, ErrorWeights),
+             CVodeSetLinearSolver(memory_, solver_, matrix_), CVodeSetJacFn(memory_, nullptr),
+             CVodeSetMinStep(memory_, kMinimumStep)}) {
+        if (flag != CV_SUCCESS) {
+            return FlagName(flag);
+        }
+    }
+    return {};
+}
+
+std::string Integrator::Restart(double t, std::span<const double> y)
+{
+    if (memory_ == nullptr) {
+        if (std::string failure = Create(t); !failure.empty()) {
+            return failure;
+        }
+    }
+    const std::span<double> state = Values(state_);
+    std::copy(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(state.size()), state.begin());
+    if (const int flag = CVodeReInit(memory_, t, state_); flag != CV_SUCCESS) {
+        return FlagName(flag);
+    }
+    time_ = t;
+    started_ = true;
+    return {};
+}
+
+StepResult Integrator::Step(double target, std::span<double> y)
+{
+    StepResult result;
+    result.time = time_;
+    if (!started_) {
+        result.outcome = StepResult::Outcome::Failed;
+        result.reason = "CV_NO_MALLOC";
+        return result;
+    }
+    if (target == time_) {
+        return result;
+    }
+    int flag = CVodeSetStopTime(memory_, target);
+    double reached = time_;
+    if (flag == CV_SUCCESS) {
+        flag = CVode(memory_, target, state_, &reached, CV_ONE_STEP);
+    }
+    if (flag < 0) {
+        const bool nonFinite = flag == CV_FIRST_RHSFUNC_ERR || flag == CV_REPTD_RHSFUNC_ERR;
+        result.outcome = nonFinite ? StepResult::Outcome::NonFinite : StepResult::Outcome::Failed;
+        result.reason = FlagName(flag);
+        return result;
+    }
+    time_ = reached;
+    result.time = reached;
+    const std::span<double> state = Values(state_);
+    std::copy(state.begin(), state.end(), y.begin());
+    return result;
+}
+
+} // namespace fyrel::engine

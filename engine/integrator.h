@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+// The stiff integrator of the zone model: variable-order BDF with a dense Newton solve on a
+// difference-quotient Jacobian, taken one step per call and never past the target handed in.
+
+typedef struct _generic_N_Vector* N_Vector;
+typedef struct _SUNContext* SUNContext;
+typedef struct _generic_SUNMatrix* SUNMatrix;
+typedef struct _generic_SUNLinearSolver* SUNLinearSolver;
+
+namespace fyrel::engine {
+
+// Derivative of the state at time t. Returns 0; a positive value when the values at this trial
+// point cannot be used, so that the integrator tries a smaller step; a negative value when the
+// model cannot go on at all, which ends the step as failed.
+using RightHandSide = std::function<int(double t, std::span<const double> y, std::span<double> yp)>;
+
+// Error weight of one state value: 1 / (relative |y| + absolute).
+struct Tolerance {
+    double relative = 0.0;
+    double absolute = 0.0;
+};
+
+struct StepResult {
+    enum class Outcome {
+        Stepped,    // one step taken; the time reached is at most the target
+        NonFinite,  // the derivative gave NaN or infinity and no smaller step helped
+        Failed,     // any other failure of the integrator (convergence, tolerances, input)
+    };
+    Outcome outcome = Outcome::Stepped;
+    double time = 0.0;   // time reached, s
+    std::string reason;  // the integrator's name for its failure, empty after a step
+};
+
+class Integrator {
+public:
+    Integrator(std::vector<Tolerance> tolerances, RightHandSide rhs);
+    ~Integrator();
+    Integrator(const Integrator&) = delete;
+    Integrator& operator=(const Integrator&) = delete;
+
+    // Starts a new problem at time t from state y: the first start, and again after the model
+    // changed its equations (two zones merged into one). Returns the failure reason, empty on success.
+    std::string Restart(double t, std::span<const double> y);
+
+    // One step toward target, never past it; y receives the state at the time reached. A target
+    // equal to the time reached returns at once with y unchanged: the start of a run reports and
+    // prints its initial state before the first step.
+    StepResult Step(double target, std::span<double> y);
+
+    double Time() const { return time_; }
+    std::size_t Size() const { return tolerances_.size(); }
+
+private:
+    static int EvaluateRhs(double t, N_Vector y, N_Vector yp, void* self);
+    static int ErrorWeights(N_Vector y, N_Vector weights, void* self);
+    std::string Create(double t);
+
+    std::vector<Tolerance> tolerances_;
+    RightHandSide rhs_;
+    double time_ = 0.0;
+    bool started_ = false;
+    SUNContext context_ = nullptr;
+    N_Vector state_ = nullptr;
+    SUNMatrix matrix_ = nullptr;
+    SUNLinearSolver solver_ = nullptr;
+    void* memory_ = nullptr;
+};
+
+} // namespace fyrel::engine

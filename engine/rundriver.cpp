@@ -1,0 +1,252 @@
+#include "engine/rundriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/derivatives.h"
+#include "engine/gasproperties.h"
+#include "engine/hydrostatics.h"
+#include "engine/integrator.h"
+#include "engine/modelinput.h"
+#include "engine/openinglaws.h"
+#include "engine/printschedule.h"
+#include "engine/resultfiles.h"
+#include "engine/runinput.h"
+#include "engine/statelayout.h"
+#include "engine/zonegeometry.h"
+#include "engine/zoneswitch.h"
+#include "platform/files/fixedformat.h"
+#include "platform/files/textfilewriter.h"
+
+namespace fyrel::engine {
+
+namespace {
+
+// Problem lines of the driver: the main program shows such a line from its 14th character on.
+constexpr const char* kRunProblem = " Problem RUN: ";
+constexpr const char* kSolverProblem = " Problem ODE: ";
+
+// The smoke layer starts this far under the ceiling, m.
+constexpr double kInitialUpperLayerDepth = 0.05;
+
+std::string Message(std::string_view text)
+{
+    std::string padded(text);
+    padded.resize(kMessageLength, ' ');
+    return padded;
+}
+
+// Error weights of the state: the gas values, then every boundary node.
+std::vector<Tolerance> Tolerances(std::size_t size)
+{
+    std::vector<Tolerance> tolerances(size, {0.001, 0.1});  // nodes, K
+    for (std::size_t i = 0; i < kGasStateSize; ++i) {
+        tolerances[i] = {0.01, 0.01};
+    }
+    tolerances[kUpperTemperature] = {0.01, 0.1};
+    tolerances[kLowerTemperature] = {0.01, 0.1};
+    return tolerances;
+}
+
+bool AllFinite(std::span<const double> y)
+{
+    return std::all_of(y.begin(), y.end(), [](double v) { return std::isfinite(v); });
+}
+
+class ZoneRun {
+public:
+    ZoneRun(const ModelInput& input, files::TextFileWriter& log, const RunCallbacks& callbacks, const StepHook& hook)
+        : input_(input), log_(log), callbacks_(callbacks), hook_(hook), files_(input), openings_(input),
+          derivatives_(input, run_, openings_), y_(StateLayout::Of(input).size), yp_(y_.size())
+    {
+    }
+
+    RunEnd Go(const std::string& basePath)
+    {
+        if (const std::string failed = files_.Open(basePath); !failed.empty()) {
+            log_.WriteLine(kRunProblem + std::string("Cannot open the result file ") + failed);
+            return RunEnd::ModelError;
+        }
+        files_.WriteHeaders();
+        SetInitialState();
+        Integrator integrator(Tolerances(y_.size()), [this](double t, std::span<const double> y, std::span<double> yp) {
+            stop_ = derivatives_.Evaluate(t, y, yp);
+            return stop_.fatal ? -1 : 0;
+        });
+        if (const std::string failure = integrator.Restart(0.0, y_); !failure.empty()) {
+            return SolverProblem(0.0, failure);
+        }
+
+        // The first target is the start itself: the integrator returns at once, so that the initial
+        // state is evaluated, reported and printed before the first step.
+        PrintSchedule schedule(input_.xtimestep, input_.printstep, input_.timemax);
+        for (;;) {
+            const StepResult step = integrator.Step(schedule.Target(), y_);
+            const double t = step.time;
+            if (hook_) {
+                hook_(t, y_);
+            }
+            if (step.outcome == StepResult::Outcome::Failed) {
+                return stop_.fatal ? Fatal(stop_) : SolverProblem(t, step.reason);
+            }
+            if (step.outcome == StepResult::Outcome::NonFinite || !AllFinite(y_) || !std::isfinite(t)) {
+                return Breakdown(t);
+            }
+            if (!Accept(t)) {
+                return RunEnd::ModelError;
+            }
+            const SwitchResult check = CHECK2TO1(t, y_, derivatives_.Fire().fireArea, input_, run_, log_);
+            if (check.stop.fatal) {
+                return Fatal(check.stop);
+            }
+            if (check.switched) {
+                // One zone has other equations: the integrator starts a new problem from the
+                // merged state, with the same tolerances.
+                if (const std::string failure = integrator.Restart(t, y_); !failure.empty()) {
+                    return SolverProblem(t, failure);
+                }
+            }
+            UpdateOpenings(t);
+            if (callbacks_.progress(t, y_[kUpperTemperature])) {
+                callbacks_.message(Message("User break"));
+                return RunEnd::Stopped;
+            }
+            if (!schedule.RowDue(t)) {
+                continue;
+            }
+            if (!WriteRow(t)) {
+                return RunEnd::ModelError;
+            }
+            if (!schedule.AfterRow()) {
+                return RunEnd::Completed;
+            }
+        }
+    }
+
+    bool CloseFiles() { return files_.Close(); }
+
+private:
+    // ZMINI, the zone count of the strategy, the boundary nodes and the first opening laws.
+    void SetInitialState()
+    {
+        std::fill(y_.begin(), y_.end(), 0.0);
+        y_[kUpperTemperature] = input_.Tini;
+        y_[kLowerTemperature] = input_.Tini;
+        y_[kInterfaceHeight] = input_.rHeight - kInitialUpperLayerDepth;
+        // Oxygen is its share of the mass of the initial air.
+        const double volume = VOLUME(input_, y_[kInterfaceHeight]).total;
+        y_[kOxygenMass] = GasDensity(input_.rPinitial, input_.Tini) * volume * kOxygenMassFraction;
+        run_.zoneCount = 2;
+        if (input_.iStrategy == Strategy::OneZone) {
+            run_.zoneCount = 1;
+            DATA2TO1(input_, y_);
+        }
+        std::fill(y_.begin() + kGasStateSize, y_.end(), input_.Tini);
+        UpdateOpenings(0.0);
+    }
+
+    void UpdateOpenings(double t)
+    {
+        openings_.OPPER(t, {y_[kUpperTemperature], y_[kLowerTemperature], y_[kInterfaceHeight], run_.zoneCount}, input_);
+        openings_.Commit();
+    }
+
+    // A fresh evaluation at the accepted state, whose kept values are then committed.
+    bool Accept(double t)
+    {
+        if (!Evaluate(t)) {
+            return false;
+        }
+        derivatives_.Commit();
+        return true;
+    }
+
+    bool Evaluate(double t)
+    {
+        if (const ModelStop stop = derivatives_.Evaluate(t, y_, yp_); stop.fatal) {
+            Fatal(stop);
+            return false;
+        }
+        return true;
+    }
+
+    // A row from a fresh evaluation at the accepted state, with the percentages open of this time.
+    bool WriteRow(double t)
+    {
+        if (!Evaluate(t)) {
+            return false;
+        }
+        ResultRow row;
+        row.time = t;
+        row.state = y_;
+        row.zoneCount = run_.zoneCount;
+        row.terms = &derivatives_.Terms();
+        row.fire = &derivatives_.Fire();
+        row.openingPercents = openings_.OpeningPercent();
+        if (run_.zoneCount == 2) {
+            row.neutralPlane = ZP(GasOfState(input_, y_, run_.zoneCount));
+        }
+        files_.WriteRow(row);
+        return true;
+    }
+
+    RunEnd Fatal(const ModelStop& stop)
+    {
+        for (const std::string& line : stop.lines) {
+            log_.WriteLine(line);
+        }
+        return RunEnd::ModelError;
+    }
+
+    RunEnd SolverProblem(double t, const std::string& reason)
+    {
+        log_.WriteLine(kSolverProblem + std::string("The solver failed (") + reason + ") at time [s]"
+            + files::FormatFixed(t, 10, 2));
+        return RunEnd::ModelError;
+    }
+
+    RunEnd Breakdown(double t)
+    {
+        log_.WriteLine(kSolverProblem + std::string("Numerical breakdown (overflow) at time [s]")
+            + files::FormatFixed(t, 10, 2));
+        callbacks_.message(Message("Overflow"));
+        return RunEnd::Breakdown;
+    }
+
+    const ModelInput& input_;
+    files::TextFileWriter& log_;
+    const RunCallbacks& callbacks_;
+    const StepHook& hook_;
+    ResultFiles files_;
+    RunState run_;
+    OpeningLawState openings_;
+    Derivatives derivatives_;
+    ModelStop stop_;
+    std::vector<double> y_;
+    std::vector<double> yp_;
+};
+
+} // namespace
+
+RunEnd RunZone(const std::string& basePath, const RunCallbacks& callbacks, const StepHook& hook)
+{
+    ModelInput input;
+    files::TextFileWriter log;
+    if (!ReadRunInput(basePath, input, log)) {
+        return RunEnd::ModelError;
+    }
+    ZoneRun run(input, log, callbacks, hook);
+    RunEnd end = run.Go(basePath);
+    const bool filesWritten = run.CloseFiles();
+    if (!filesWritten && (end == RunEnd::Completed || end == RunEnd::Stopped)) {
+        log.WriteLine(kRunProblem + std::string("A result file could not be written completely"));
+        end = RunEnd::ModelError;
+    }
+    if (!log.Close() && end == RunEnd::Completed) {
+        end = RunEnd::ModelError;
+    }
+    return end;
+}
+
+} // namespace fyrel::engine

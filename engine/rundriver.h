@@ -1,0 +1,40 @@
+#pragma once
+
+// One zone-model run for a base path: reads the solver input, sets up the initial state, integrates
+// the gas and boundary balances from target to target, writes a result row at each print time,
+// reports progress after every return of the integrator, and ends at the end time, at the host's
+// request, on a fatal model error or on a numerical breakdown.
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace fyrel::engine {
+
+// Length of the texts handed to the message callback, blank padded.
+inline constexpr std::size_t kMessageLength = 50;
+
+struct RunCallbacks {
+    // "Overflow" or "User break", blank padded to kMessageLength; at most once per run.
+    std::function<void(std::string_view text)> message;
+    // After every return of the integrator: the time (s) and the upper-layer temperature (K; with
+    // one zone the zone temperature). Returns true when the host asks the run to stop.
+    std::function<bool(double time, double upperTemperature)> progress;
+};
+
+// A test seam: called with the state after every return of the integrator, before it is used.
+using StepHook = std::function<void(double time, std::span<double> state)>;
+
+enum class RunEnd {
+    Completed,   // the end time was reached
+    Stopped,     // the host asked the run to stop
+    ModelError,  // a " Problem ..." line in the run log ended the run
+    Breakdown,   // the solution broke down (not a number, or infinite): "Overflow"
+};
+
+// Runs the zone model for the files basePath + ".DAT", ".OUT", ".pri" ... Every file that the run
+// opened is closed when it returns.
+RunEnd RunZone(const std::string& basePath, const RunCallbacks& callbacks, const StepHook& hook = {});
+
+} // namespace fyrel::engine

@@ -1,0 +1,140 @@
+#include "engine/zoneswitch.h"
+
+#include <string>
+
+#include "engine/gasproperties.h"
+#include "engine/statelayout.h"
+#include "engine/zonegeometry.h"
+#include "platform/files/cp1252.h"
+#include "platform/files/fixedformat.h"
+
+namespace fyrel::engine {
+
+namespace {
+
+// The run log gives temperatures in degrees Celsius as the kelvin value less 273.
+constexpr double kLogCelsiusZero = 273.0;  // K
+// Thinnest layers that two zones may have, m.
+constexpr double kThinnestLowerLayer = 0.1;
+constexpr double kThinnestUpperLayer = 0.02;
+
+// Event lines: a text, a threshold in a 5.1 field, a second text and the time in a 10.2 field.
+struct EventText {
+    const char* before;
+    const char* after;
+};
+constexpr const char* kAtTime = FYREL_CP1252_DEGREE "C at time [s]";
+constexpr EventText kA1{" All fire load is burning (Afi = Afi,max): Temperature of zone >", kAtTime};
+constexpr EventText kA2{
+    " All fire load is burning (Afi = Afi,max): Temperature of zone in contact with fuel >", kAtTime};
+constexpr EventText kB1{" Switch to one zone + Fully engulfed fire: Temperature of zone >", kAtTime};
+constexpr EventText kE1{" Fully engulfed fire:Temperature of zone >", kAtTime};
+constexpr EventText kB2{
+    " Switch to one zone + Fully engulfed fire: Temperature of zone in contact with fuel >", kAtTime};
+constexpr EventText kE2{" Fully engulfed fire: Temperature of zone in contact with fuel >", kAtTime};
+constexpr EventText kS3{" Switch to one zone: Lower layer Height <", "% ocompartment height at time [s]"};
+constexpr EventText kS4{" Switch to one zone: Area of fire >", "% of floor area at time [s]"};
+
+void WriteEvent(files::TextFileWriter& log, const EventText& text, double threshold, double t)
+{
+    log.WriteLine(std::string(text.before) + files::FormatFixed(threshold, 5, 1) + text.after
+        + files::FormatFixed(t, 10, 2));
+}
+
+} // namespace
+
+void DATA2TO1(const ModelInput& input, std::span<double> y)
+{
+    const double P0 = input.rPinitial;
+    const double P = y[kPressureRise] + P0;
+    const ZoneVolumes v = VOLUME(input, y[kInterfaceHeight]);
+    const double massUpper = v.upper * GasDensity(P, y[kUpperTemperature]);
+    const double massLower = v.lower * GasDensity(P, y[kLowerTemperature]);
+    const double Tm = (y[kUpperTemperature] * massUpper + y[kLowerTemperature] * massLower) / (massUpper + massLower);
+    y[kPressureRise] = (massUpper + massLower) / v.total * kGasConstant * Tm - P0;
+    y[kUpperTemperature] = Tm;
+    y[kLowerTemperature] = Tm;
+}
+
+SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const ModelInput& input, RunState& run,
+    files::TextFileWriter& runLog)
+{
+    const bool twoZonesAtStart = run.zoneCount == 2;
+    const double TU = y[kUpperTemperature];
+    const double TL = twoZonesAtStart ? y[kLowerTemperature] : TU;
+    const double Zs = twoZonesAtStart ? y[kInterfaceHeight] : 0.0;
+    const Criteria& c = input.criteria;
+    const double H = input.rHeight;
+    const double fuelHeight = input.rfuelheight;
+    const double flashOver = c.TFlashOver - kLogCelsiusZero;
+    const double ignition = c.rTFuelIgni - kLogCelsiusZero;
+    // Fuel in contact with a layer hotter than its ignition temperature.
+    const bool fuelIgnites = TL > c.rTFuelIgni || (Zs < fuelHeight && TU > c.rTFuelIgni);
+
+    SwitchResult result;
+    const auto event = [&](const EventText& text, double threshold) { WriteEvent(runLog, text, threshold, t); };
+    const auto switchToOneZone = [&] {
+        result.switched = true;
+        run.zoneCount = 1;
+    };
+
+    if (input.iStrategy == Strategy::TwoZonesToOneZone) {
+        const double areaLimit = c.rPercAfionAf * input.rAfloor;
+        // The fire is localised or uniformly distributed by its largest area; that never changes.
+        if (input.fire.rfirearea < areaLimit) {
+            if (!run.engulfed && TU > c.TFlashOver) {
+                event(kA1, flashOver);
+                run.engulfed = true;
+            }
+            if (fuelHeight > 0.0 && !run.engulfed && fuelIgnites) {
+                event(kA2, ignition);
+                run.engulfed = true;
+            }
+            if (run.zoneCount == 2 && Zs < c.rPercZsonH * H) {
+                event(kS3, c.rPercZsonH * 100.0);
+                switchToOneZone();
+            }
+        } else {
+            if (run.zoneCount == 2 && TU > c.TFlashOver) {
+                event(kB1, flashOver);
+                switchToOneZone();
+                run.engulfed = true;
+            }
+            if (run.zoneCount == 1 && !run.engulfed && TU > c.TFlashOver) {
+                event(kE1, flashOver);
+                run.engulfed = true;
+            }
+            if (fuelHeight > 0.0 && run.zoneCount == 2 && fuelIgnites) {
+                event(kB2, ignition);
+                switchToOneZone();
+                run.engulfed = true;
+            }
+            if (fuelHeight > 0.0 && run.zoneCount == 1 && !run.engulfed && TU > c.rTFuelIgni) {
+                event(kE2, ignition);
+                run.engulfed = true;
+            }
+            if (run.zoneCount == 2 && Zs < c.rPercZsonH * H) {
+                event(kS3, c.rPercZsonH * 100.0);
+                switchToOneZone();
+            }
+            if (run.zoneCount == 2 && fireArea > areaLimit) {
+                event(kS4, c.rPercAfionAf * 100.0);
+                switchToOneZone();
+            }
+        }
+        if (result.switched) {
+            DATA2TO1(input, y);
+        }
+    }
+
+    if (run.zoneCount == 2) {
+        if (Zs < kThinnestLowerLayer) {
+            result.stop = FatalStop({" Problem 2ZM: LOWER LAYER THICKNESS Lower then 10 cm"});
+        } else if (H - Zs < kThinnestUpperLayer) {
+            result.stop = FatalStop({" Problem 2ZM: UPPER LAYER THICKNESS Lower then 2 cm"});
+        }
+    }
+    return result;
+}
+
+} // namespace fyrel::engine

@@ -1,0 +1,33 @@
+#pragma once
+
+// The switch from two zones to one zone. After every accepted step the driver tests the four
+// transition criteria of the combination strategy (a fire that becomes fully engulfed, or a layer
+// or fire area that makes two zones meaningless), writes their event lines to the run log, merges
+// the layers on a switch, and guards the thickness of both layers while two zones are in use.
+
+#include <span>
+
+#include "engine/derivatives.h"
+#include "engine/modelinput.h"
+#include "engine/modelstop.h"
+#include "platform/files/textfilewriter.h"
+
+namespace fyrel::engine {
+
+// DATA2TO1: merges the two layers into one zone of the same mass and enthalpy: TU and TL become
+// the mass-weighted mean temperature, and the pressure rise follows from the merged gas. The
+// interface height and every other value stay as they are.
+void DATA2TO1(const ModelInput& input, std::span<double> y);
+
+struct SwitchResult {
+    bool switched = false;  // the layers were merged: the integrator must start a new problem
+    ModelStop stop;         // a layer thinner than its limit ends the run
+};
+
+// CHECK2TO1 at time t (s) for the state y, with the fire area of the evaluation at that state (m2).
+// Updates the zone count and the engulfed flag of `run`, merges y on a switch, and writes the
+// event lines into the run log.
+SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const ModelInput& input, RunState& run,
+    files::TextFileWriter& runLog);
+
+} // namespace fyrel::engine

@@ -1,0 +1,164 @@
+#include "engine/derivatives.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/radiation.h"
+#include "engine/statelayout.h"
+#include "engine/zonegeometry.h"
+
+namespace fyrel::engine {
+namespace {
+
+// 20 m2 by 3 m, concrete boundaries of two elements, one door of 1 m by 2 m, a design fire at its
+// plateau of 0.1 kg/s from 300 s to 600 s.
+ModelInput FireRoom()
+{
+    ModelInput input;
+    input.iStrategy = Strategy::TwoZones;
+    input.rAfloor = 20.0;
+    input.rHeight = 3.0;
+    input.Tini = 293.0;
+    input.rPinitial = 101325.0;
+    input.rDHc = 1.75e7;
+    input.repsilglass = 0.5;
+    input.rstoechO2 = 1.27;
+    input.iairent = 1;
+    input.hasCeiling = true;
+    input.hasFloor = true;
+    const std::vector<Element> twoElements{{0.1, 1}, {0.1, 1}};
+    input.ceiling = twoElements;
+    input.floor = twoElements;
+    for (const double length : {5.0, 4.0, 5.0, 4.0}) {
+        input.walls.push_back({length, twoElements});
+    }
+    input.materials.push_back({2300.0, 1.6, 1000.0, 0.7, 0.7, 25.0, 9.0});
+    input.openings.push_back({0.0, 2.0, 1.0, 0.7, 1, OpeningLaw::AlwaysOpen, 0});
+    input.fire.design = {0.1, 300.0, 600.0, 1200.0};
+    input.fire.rfirearea = 4.0;
+    input.fire.RHRf = 500000.0;
+    return input;
+}
+
+// A hot upper layer over a cool lower one, the boundaries still at the initial temperature.
+std::vector<double> HotState(const ModelInput& input)
+{
+    std::vector<double> y(StateLayout::Of(input).size, input.Tini);
+    y[kPressureRise] = -2.0;
+    y[kUpperTemperature] = 600.0;
+    y[kLowerTemperature] = 300.0;
+    y[kInterfaceHeight] = 1.2;
+    y[kOxygenMass] = 12.0;
+    y[kFuelEnergy] = 0.0;
+    y[6] = 0.0;
+    return y;
+}
+
+// The percentages open of the start of a run: the door always open.
+OpeningLawState OpenedAtStart(const ModelInput& input)
+{
+    OpeningLawState openings(input);
+    openings.OPPER(0.0, {293.0, 293.0, 2.95, 2}, input);
+    openings.Commit();
+    return openings;
+}
+
+struct Evaluated {
+    BalanceTerms terms;
+    FireRecord fire;
+    std::vector<double> yp;
+};
+
+Evaluated Evaluate(Derivatives& f, double t, const std::vector<double>& y)
+{
+    Evaluated e{{}, {}, std::vector<double>(y.size())};
+    EXPECT_FALSE(f.Evaluate(t, y, e.yp).fatal);
+    e.terms = f.Terms();
+    e.fire = f.Fire();
+    return e;
+}
+
+TEST(ZoneDerivatives, TwoZoneBalancesSumTheFlows)
+{
+    const ModelInput input = FireRoom();
+    RunState run;
+    const OpeningLawState openings = OpenedAtStart(input);
+    Derivatives f(input, run, openings);
+    const std::vector<double> y = HotState(input);
+    const Evaluated r = Evaluate(f, 400.0, y);
+    const BalanceTerms& e = r.terms;
+
+    EXPECT_GT(e.RHR, 0.0);
+    EXPECT_GT(e.dmentdt, 0.0) << "the plume carries gas up";
+    EXPECT_LT(e.dmUVVout, 0.0) << "hot gas leaves through the door";
+    EXPECT_GT(e.dmLVVin + e.dmUVVin, 0.0) << "fresh air enters";
+    // Entrainment and combustion air move gas between the layers: the total gains only the
+    // pyrolysis gas and the vent flows.
+    const double vents = e.dmUVVin + e.dmUVVout + e.dmLVVin + e.dmLVVout;
+    EXPECT_NEAR(e.dmUdt + e.dmLdt, r.fire.mf + vents, 1e-12);
+    const double upper = e.dEUVVout + e.dEwallU + e.dEceil + e.dEUrad + (1.0 - kRadiativeFraction) * e.RHR;
+    const double lower = e.dELVVin + e.dELVVout + e.dEUVVin + e.dEwallL + e.dEfloor + e.dELrad;
+    EXPECT_NEAR(e.dEUdt - upper, e.dEent, 1e-6) << "the plume's enthalpy enters the upper layer";
+    EXPECT_NEAR(e.dELdt - lower, -e.dEent, 1e-6) << "and leaves the lower one";
+    EXPECT_EQ(e.qfireL, RADFIRETOWALLL(input, y[kInterfaceHeight], e.RHR))
+        << "the radiative part of this heat release reaches the floor and the lower walls";
+    for (const double absent : {e.dmUHVin, e.dmUHVout, e.dEUHVin, e.dEUHVout, e.dmUFVin, e.dmUFVout, e.dmLFVin,
+             e.dmLFVout, e.dEUFVin, e.dEUFVout, e.dELFVin, e.dELFVout}) {
+        EXPECT_EQ(absent, 0.0) << "no forced or horizontal vents";
+    }
+
+    const GasDerivatives d = DERIVPT(input, {y[0], y[1], y[2], y[3]}, {e.dmUdt, e.dmLdt, e.dEUdt, e.dELdt});
+    EXPECT_EQ(r.yp[kPressureRise], d.pressureRise);
+    EXPECT_EQ(r.yp[kUpperTemperature], d.TU);
+    EXPECT_EQ(r.yp[kLowerTemperature], d.TL);
+    EXPECT_EQ(r.yp[kInterfaceHeight], d.Zs);
+    EXPECT_EQ(r.yp[6], 0.0) << "the spare value has no equation";
+    EXPECT_GT(r.yp[StateLayout::Of(input).ceiling.first], 0.0) << "the hot layer heats the ceiling";
+}
+
+TEST(ZoneDerivatives, OneZoneTakesTheWholeHeatRelease)
+{
+    const ModelInput input = FireRoom();
+    RunState run{1, false};
+    const OpeningLawState openings = OpenedAtStart(input);
+    Derivatives f(input, run, openings);
+    std::vector<double> y = HotState(input);
+    y[kLowerTemperature] = y[kUpperTemperature];
+    const Evaluated r = Evaluate(f, 400.0, y);
+    const BalanceTerms& e = r.terms;
+
+    EXPECT_GT(e.RHR, 0.0);
+    for (const double lowerTerm : {e.dmLdt, e.dELdt, e.dmentdt, e.dEent, e.dELrad, e.qfireL, e.dmLVVin, e.dmLVVout,
+             e.dELVVin, e.dELVVout}) {
+        EXPECT_EQ(lowerTerm, 0.0);
+    }
+    EXPECT_NEAR(e.dmUdt, r.fire.mf + e.dmUVVin + e.dmUVVout, 1e-12);
+    const double gains = e.dEwallU + e.dEwallL + e.dEceil + e.dEfloor + e.dEUVVin + e.dEUVVout + e.dEUrad;
+    EXPECT_NEAR(e.dEUdt - gains, e.RHR, 1e-6);
+    EXPECT_EQ(r.yp[kLowerTemperature], 0.0);
+    EXPECT_EQ(r.yp[kInterfaceHeight], 0.0);
+}
+
+TEST(ZoneDerivatives, TrialEvaluationsLeaveNoTrace)
+{
+    const ModelInput input = FireRoom();
+    RunState run;
+    const OpeningLawState openings = OpenedAtStart(input);
+    Derivatives f(input, run, openings);
+    const std::vector<double> y = HotState(input);
+    const Evaluated first = Evaluate(f, 900.0, y);
+
+    // A trial far along the fire and at another state, never committed.
+    std::vector<double> trial = y;
+    trial[kUpperTemperature] = 1200.0;
+    trial[kOxygenMass] = 0.1;
+    Evaluate(f, 450.0, trial);
+    const Evaluated again = Evaluate(f, 900.0, y);
+    EXPECT_EQ(again.yp, first.yp);
+    EXPECT_EQ(again.terms.RHR, first.terms.RHR);
+    EXPECT_EQ(again.terms.dmentdt, first.terms.dmentdt);
+}
+
+} // namespace
+} // namespace fyrel::engine

@@ -1,0 +1,173 @@
+#include "engine/zoneswitch.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/gasproperties.h"
+#include "engine/statelayout.h"
+#include "engine/zonegeometry.h"
+#include "tests/engine/driver_support.h"
+
+namespace fyrel::engine {
+namespace {
+
+// 20 m2 by 3 m; criteria 500 C (773 K), fuel ignition 300 C, a quarter of the floor, a tenth of
+// the height. The fire's largest area decides localised (4 m2) or uniformly distributed (5 m2).
+ModelInput Room(Strategy strategy, double largestFireArea, double fuelHeight = 0.5)
+{
+    ModelInput input;
+    input.iStrategy = strategy;
+    input.criteria = {773.0, 573.0, 0.25, 0.1};
+    input.rAfloor = 20.0;
+    input.rHeight = 3.0;
+    input.rfuelheight = fuelHeight;
+    input.Tini = 293.0;
+    input.rPinitial = 101325.0;
+    input.fire.rfirearea = largestFireArea;
+    return input;
+}
+
+class ZoneSwitch : public testing::ScratchFolderTest {};
+
+TEST_F(ZoneSwitch, CriteriaWriteTheirLinesAndSwitchOnce)
+{
+    const std::string atTime = "\xB0" "C at time [s]    600.00";
+    struct Case {
+        const char* name;
+        ModelInput input;
+        RunState before;
+        std::vector<double> gas;  // dp, TU, TL, Zs
+        double fireArea;
+        std::vector<std::string> lines;
+        RunState after;
+    };
+    const ModelInput localised = Room(Strategy::TwoZonesToOneZone, 4.0);
+    const ModelInput uniform = Room(Strategy::TwoZonesToOneZone, 5.0);
+    const Case cases[] = {
+        {"localised, hot upper layer: engulfed only", localised, {2, false}, {0, 800, 300, 1.0}, 1.0,
+            {" All fire load is burning (Afi = Afi,max): Temperature of zone >500.0" + atTime}, {2, true}},
+        {"localised, fuel in the hot layer", localised, {2, false}, {0, 600, 300, 0.4}, 1.0,
+            {" All fire load is burning (Afi = Afi,max): Temperature of zone in contact with fuel >300.0" + atTime},
+            {2, true}},
+        {"localised, low interface", localised, {2, true}, {0, 600, 300, 0.25}, 1.0,
+            {" Switch to one zone: Lower layer Height < 10.0% ocompartment height at time [s]    600.00"}, {1, true}},
+        {"uniform, hot upper layer and low interface: one switch", uniform, {2, false}, {0, 800, 300, 0.25}, 1.0,
+            {" Switch to one zone + Fully engulfed fire: Temperature of zone >500.0" + atTime}, {1, true}},
+        {"uniform, hot lower layer", uniform, {2, false}, {0, 500, 580, 1.0}, 1.0,
+            {" Switch to one zone + Fully engulfed fire: Temperature of zone in contact with fuel >300.0" + atTime},
+            {1, true}},
+        {"uniform, one zone hot", uniform, {1, false}, {0, 800, 800, 1.0}, 1.0,
+            {" Fully engulfed fire:Temperature of zone >500.0" + atTime}, {1, true}},
+        {"uniform, one zone over the ignition temperature", uniform, {1, false}, {0, 600, 600, 1.0}, 1.0,
+            {" Fully engulfed fire: Temperature of zone in contact with fuel >300.0" + atTime}, {1, true}},
+        {"uniform, fire area over a quarter of the floor", uniform, {2, false}, {0, 400, 300, 1.0}, 5.5,
+            {" Switch to one zone: Area of fire > 25.0% of floor area at time [s]    600.00"}, {1, false}},
+        {"no fuel height: no ignition criterion", Room(Strategy::TwoZonesToOneZone, 5.0, 0.0), {2, false},
+            {0, 600, 580, 1.0}, 1.0, {}, {2, false}},
+        {"two zones only: no criterion", Room(Strategy::TwoZones, 5.0), {2, false}, {0, 900, 600, 0.2}, 6.0, {},
+            {2, false}},
+    };
+    for (const Case& c : cases) {
+        files::TextFileWriter log;
+        ASSERT_TRUE(log.Create(folder_ / "Run.OUT"));
+        RunState run = c.before;
+        std::vector<double> y(kGasStateSize + 4, 293.0);
+        std::copy(c.gas.begin(), c.gas.end(), y.begin());
+        const SwitchResult result = CHECK2TO1(600.0, y, c.fireArea, c.input, run, log);
+        ASSERT_TRUE(log.Close());
+        EXPECT_EQ(testing::Lines(folder_ / "Run.OUT"), c.lines) << c.name;
+        EXPECT_EQ(run.zoneCount, c.after.zoneCount) << c.name;
+        EXPECT_EQ(run.engulfed, c.after.engulfed) << c.name;
+        EXPECT_EQ(result.switched, c.before.zoneCount == 2 && c.after.zoneCount == 1) << c.name;
+        EXPECT_FALSE(result.stop.fatal) << c.name;
+        if (result.switched) {
+            EXPECT_EQ(y[kUpperTemperature], y[kLowerTemperature]) << c.name << ": the layers are merged";
+        }
+    }
+}
+
+TEST_F(ZoneSwitch, ThinLayersEndTheRun)
+{
+    struct Case {
+        const char* name;
+        ModelInput input;
+        double Zs;
+        std::vector<std::string> problem;
+        bool switched;
+    };
+    // With a fifth of the height 0.06 m is the switch limit, under the 0.1 m of the guard.
+    ModelInput lowLimit = Room(Strategy::TwoZonesToOneZone, 4.0);
+    lowLimit.criteria.rPercZsonH = 0.02;
+    const Case cases[] = {
+        {"two zones, lower layer under 10 cm", Room(Strategy::TwoZones, 4.0), 0.09,
+            {" Problem 2ZM: LOWER LAYER THICKNESS Lower then 10 cm"}, false},
+        {"two zones, upper layer under 2 cm", Room(Strategy::TwoZones, 4.0), 2.99,
+            {" Problem 2ZM: UPPER LAYER THICKNESS Lower then 2 cm"}, false},
+        {"interface between switch limit and guard", lowLimit, 0.08,
+            {" Problem 2ZM: LOWER LAYER THICKNESS Lower then 10 cm"}, false},
+        {"interface under the switch limit switches first", lowLimit, 0.05, {}, true},
+        {"layers thick enough", Room(Strategy::TwoZones, 4.0), 0.1, {}, false},
+    };
+    for (const Case& c : cases) {
+        files::TextFileWriter log;
+        ASSERT_TRUE(log.Create(folder_ / "Run.OUT"));
+        RunState run;
+        std::vector<double> y{0.0, 350.0, 300.0, c.Zs, 0.0, 0.0, 0.0};
+        const SwitchResult result = CHECK2TO1(10.0, y, 0.0, c.input, run, log);
+        EXPECT_EQ(result.stop.fatal, !c.problem.empty()) << c.name;
+        EXPECT_EQ(result.stop.lines, c.problem) << c.name;
+        EXPECT_EQ(result.switched, c.switched) << c.name;
+        log.Close();
+    }
+}
+
+TEST_F(ZoneSwitch, ThresholdsOfAThousandDegreesDoNotFit)
+{
+    ModelInput input = Room(Strategy::TwoZonesToOneZone, 4.0);
+    input.criteria.TFlashOver = 1300.0;
+    files::TextFileWriter log;
+    ASSERT_TRUE(log.Create(folder_ / "Run.OUT"));
+    RunState run;
+    std::vector<double> y{0.0, 1400.0, 300.0, 1.0, 0.0, 0.0, 0.0};
+    CHECK2TO1(60.0, y, 0.0, input, run, log);
+    log.Close();
+    EXPECT_EQ(testing::Lines(folder_ / "Run.OUT"),
+        std::vector<std::string>{
+            " All fire load is burning (Afi = Afi,max): Temperature of zone >*****\xB0" "C at time [s]     60.00"});
+}
+
+TEST(ZoneMerge, KeepsTheMassAndTheMassWeightedTemperature)
+{
+    const ModelInput input = Room(Strategy::OneZone, 4.0);
+    struct Case {
+        const char* name;
+        std::vector<double> gas;
+    };
+    const Case cases[] = {
+        {"layers at rest", {0.0, 293.0, 293.0, 2.95}},
+        {"hot upper layer", {-3.0, 800.0, 320.0, 1.2}},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> y{c.gas[0], c.gas[1], c.gas[2], c.gas[3], 5.0, 0.0, 0.0};
+        const ZoneVolumes v = VOLUME(input, y[kInterfaceHeight]);
+        const double P = input.rPinitial + y[kPressureRise];
+        const double mU = v.upper * GasDensity(P, y[kUpperTemperature]);
+        const double mL = v.lower * GasDensity(P, y[kLowerTemperature]);
+        DATA2TO1(input, y);
+        const double mass = v.total * GasDensity(input.rPinitial + y[kPressureRise], y[kUpperTemperature]);
+        EXPECT_NEAR(mass, mU + mL, 1e-9) << c.name;
+        EXPECT_NEAR(y[kUpperTemperature], (mU * c.gas[1] + mL * c.gas[2]) / (mU + mL), 1e-9) << c.name;
+        EXPECT_EQ(y[kLowerTemperature], y[kUpperTemperature]) << c.name;
+        EXPECT_EQ(y[kInterfaceHeight], c.gas[3]) << c.name << ": the interface stays";
+        EXPECT_EQ(y[kOxygenMass], 5.0) << c.name;
+    }
+    std::vector<double> rest{0.0, 293.0, 293.0, 2.95, 0.0, 0.0, 0.0};
+    DATA2TO1(input, rest);
+    EXPECT_NEAR(rest[kPressureRise], 0.0, 1e-9);
+}
+
+} // namespace
+} // namespace fyrel::engine
