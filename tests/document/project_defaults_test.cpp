@@ -1,4 +1,5 @@
 #include "project_examples.h"
+#include "test_locales.h"
 
 #include "app/document/new_analysis.h"
 #include "platform/services/locale_access.h"
@@ -12,8 +13,8 @@ using platform::FixedLocale;
 using platform::ScopedLocale;
 using namespace test;
 
-const FixedLocale kPoint = FixedLocale::WithDecimal(QStringLiteral("."));
-const FixedLocale kComma = FixedLocale::WithDecimal(QStringLiteral(","));
+using testing::kComma;
+using testing::kPoint;
 
 SystemData Definitions()
 {

@@ -1,4 +1,5 @@
 #include "project_examples.h"
+#include "test_locales.h"
 
 #include "app/document/new_analysis.h"
 #include "app/document/project_reader.h"
@@ -23,8 +24,8 @@ using platform::ScriptedMessageBox;
 using platform::ScopedMessageBox;
 using namespace test;
 
-const FixedLocale kPoint = FixedLocale::WithDecimal(QStringLiteral("."));
-const FixedLocale kComma = FixedLocale::WithDecimal(QStringLiteral(","));
+using testing::kComma;
+using testing::kPoint;
 
 struct Shown {
     QString prompt;

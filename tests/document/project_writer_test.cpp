@@ -1,4 +1,5 @@
 #include "project_examples.h"
+#include "test_locales.h"
 
 #include "app/document/project_writer.h"
 #include "platform/services/cp1252.h"
@@ -21,8 +22,8 @@ using platform::FixedLocale;
 using platform::ScopedLocale;
 using namespace test;
 
-const FixedLocale kPoint = FixedLocale::WithDecimal(QStringLiteral("."));
-const FixedLocale kComma = FixedLocale::WithDecimal(QStringLiteral(","));
+using testing::kComma;
+using testing::kPoint;
 
 QStringList FileLines(const ProjectData& project)
 {
