@@ -184,6 +184,9 @@ TEST(ProjectFileReader, ReadsNumbersAsTheirLeadingNumberAndEmptyBoxesAsZero)
     EXPECT_TRUE(p.fire.UserFireData[5][0].IsEmpty());
 }
 
+// Each old_r<revision>.fyr fixture is laid out by hand as files of that revision were: one file
+// for each band of revisions whose layout or upgrade differs. old_r0 has no revision line and LF
+// line ends; old_r102_short ends after the fire risk area.
 struct OlderCase {
     const char* file;
     std::vector<Shown> messages;
