@@ -1,0 +1,47 @@
+#include "app/steel/calc/steeltemperaturefile.h"
+
+#include "app/pages/fire/calc/filetext.h"
+#include "platform/files/cp1252.h"
+
+namespace fyrel::steel {
+
+namespace {
+
+constexpr const char* kWhat = "steel temperature file";
+constexpr std::size_t kHeaderLines = 2;
+constexpr const char* kUnprotectedTitle = " Unprotected section submitted to a natural fire.";
+constexpr const char* kUnprotectedColumns = " Time[s]  GasT[" FYREL_CP1252_DEGREE "C] SteelT[" FYREL_CP1252_DEGREE "C]";
+constexpr const char* kProtectedTitle = " Protected section submitted to a natural fire.";
+constexpr const char* kProtectedColumns
+    = " Time[s]   GasT[" FYREL_CP1252_DEGREE "C]   SteelT[" FYREL_CP1252_DEGREE "C]";
+
+} // namespace
+
+std::string WriteSteelTemperatureFile(
+    const std::filesystem::path& path, bool protectedSection, const std::vector<SteelRow>& rows)
+{
+    std::vector<std::string> lines = {protectedSection ? kProtectedTitle : kUnprotectedTitle,
+        protectedSection ? kProtectedColumns : kUnprotectedColumns};
+    for (const SteelRow& row : rows) {
+        lines.push_back(filetext::FormatFileNumber(filetext::FormatFixed(row.time, 1), 8)
+            + filetext::FormatFileNumber(filetext::FormatFixed(row.gas, 2), 10)
+            + filetext::FormatFileNumber(filetext::FormatFixed(row.steel, 2), 10));
+    }
+    return filetext::WriteRecords(path, kWhat, lines);
+}
+
+SteelTemperatureRead ReadSteelTemperatureFile(const std::filesystem::path& path)
+{
+    SteelTemperatureRead read;
+    std::vector<std::string> records;
+    read.message = filetext::ReadRecords(path, kHeaderLines, kWhat, records);
+    if (!read.message.empty()) return read;
+    for (const std::string& line : records) {
+        using filetext::ReadColumn;
+        read.rows.push_back({ReadColumn(line, 1, 8), ReadColumn(line, 9, 18), ReadColumn(line, 19, 28)});
+    }
+    read.ok = true;
+    return read;
+}
+
+} // namespace fyrel::steel
