@@ -53,7 +53,8 @@ FireResistanceResult FireResistanceTime(std::span<const SteelCurvePoint> history
     result.lowerBound = true;
     result.steelFireResistance = -t;
     result.message = "Fire Resistance at least: " + TimeText(t) +
-                     "\r\n\r\nThe critical temperature: " + files::DecimalsText(criticalTemperature, 1, files::Ties::ToEven) +
+                     "\r\n\r\nThe critical temperature: " +
+                     files::DecimalsText(criticalTemperature, 1, files::Ties::ToEven) +
                      " is higher than the steel maximum temperature: " + files::GeneralText(hottest) + ".";
     return result;
 }

@@ -37,17 +37,14 @@ std::string WriteGasTemperatureFile(
 GasTemperatureRead ReadGasTemperatureFile(const std::filesystem::path& path)
 {
     GasTemperatureRead read;
-    std::vector<std::string> records;
-    read.message = ReadRecords(path, kHeaderLines, kWhat, records);
-    if (!read.message.empty()) return read;
-    for (const std::string& line : records) {
+    read.message = ReadRecords(path, kHeaderLines, kWhat, [&read](const std::string& line) {
         const std::size_t start = line.find_first_not_of(' ');
         const std::size_t gap = line.find(' ', start == std::string::npos ? line.size() : start);
         const std::string first = start == std::string::npos ? std::string() : line.substr(start, gap - start);
         const std::string rest = gap == std::string::npos ? std::string() : line.substr(gap);
         read.points.push_back({files::ReadLeadingNumber(first), files::ReadLeadingNumber(rest)});
-    }
-    read.ok = true;
+    });
+    read.ok = read.message.empty();
     return read;
 }
 

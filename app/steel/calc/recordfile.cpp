@@ -1,19 +1,17 @@
 #include "app/steel/calc/recordfile.h"
 
-#include <algorithm>
-
 #include "platform/files/wholetextfile.h"
 
 namespace fyrel::steel {
 
-std::string ReadRecords(
-    const std::filesystem::path& path, std::size_t headerLines, const char* what, std::vector<std::string>& records)
+std::string ReadRecords(const std::filesystem::path& path, std::size_t headerLines, const char* what,
+    const std::function<void(const std::string&)>& record)
 {
-    if (const int error = files::ReadTextFile(path, records); error != 0) {
+    std::vector<std::string> lines;
+    if (const int error = files::ReadTextFile(path, lines); error != 0) {
         return std::string("The ") + what + " " + path.string() + " cannot be read: " + files::DescribeError(error);
     }
-    records.erase(
-        records.begin(), records.begin() + static_cast<std::ptrdiff_t>(std::min(headerLines, records.size())));
+    for (std::size_t i = headerLines; i < lines.size(); ++i) record(lines[i]);
     return {};
 }
 

@@ -44,8 +44,9 @@ ResultWindowTexts ShowResults(const ResultWindowInput& input)
     texts.profile = input.profileName;
     texts.area = files::GeneralText(s.A);
     texts.sectionFactor = files::DecimalsText(input.sectionFactor.factor, 2, files::Ties::ToEven);
-    texts.shadowFactor = input.sectionFactor.ksh != 0 ? files::DecimalsText(input.sectionFactor.ksh, 3, files::Ties::ToEven)
-                                                      : "No (Protected Section)";
+    texts.shadowFactor = input.sectionFactor.ksh != 0
+                             ? files::DecimalsText(input.sectionFactor.ksh, 3, files::Ties::ToEven)
+                             : "No (Protected Section)";
     texts.wely = files::GeneralText(s.Wely);
     texts.welz = files::GeneralText(s.Welz);
     texts.wply = files::GeneralText(s.Wply);

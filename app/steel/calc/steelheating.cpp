@@ -124,6 +124,7 @@ SteelHeatingResult HeatSteel(
     }
     SteelHeatingResult result;
     const double lastTime = curve.back().time;
+    // Times show as the single-precision seconds of the program's own time texts.
     if (endTime > lastTime) {
         result.notice = "The gas temperature ends at " + files::GeneralText(static_cast<float>(lastTime))
             + " s: the steel is heated up to that time only.";
@@ -131,8 +132,8 @@ SteelHeatingResult HeatSteel(
     }
     const double steps = std::nearbyint(endTime / in.timeStep + 1.0);
     if (steps > kMostSteps) {
-        return Failed("The steel heating takes more than 32767 time steps of " + files::GeneralText(static_cast<float>(in.timeStep))
-            + " s: shorten the end of calculation.");
+        return Failed("The steel heating takes more than 32767 time steps of "
+            + files::GeneralText(static_cast<float>(in.timeStep)) + " s: shorten the end of calculation.");
     }
 
     RowPrinter printer(in.printStep, result.rows);

@@ -35,14 +35,11 @@ std::string WriteSteelTemperatureFile(
 SteelTemperatureRead ReadSteelTemperatureFile(const std::filesystem::path& path)
 {
     SteelTemperatureRead read;
-    std::vector<std::string> records;
-    read.message = ReadRecords(path, kHeaderLines, kWhat, records);
-    if (!read.message.empty()) return read;
-    for (const std::string& line : records) {
+    read.message = ReadRecords(path, kHeaderLines, kWhat, [&read](const std::string& line) {
         using files::ReadColumn;
         read.rows.push_back({ReadColumn(line, 1, 8), ReadColumn(line, 9, 18), ReadColumn(line, 19, 28)});
-    }
-    read.ok = true;
+    });
+    read.ok = read.message.empty();
     return read;
 }
 
