@@ -73,6 +73,11 @@ float ParseNumber(const QString& text)
     return ToSingle(ReadLeadingNumber(FormatFileNumber(text, 0)));
 }
 
+double ReadFileNumber(const QString& text)
+{
+    return ReadLeadingNumber(text);
+}
+
 float ParseNumber(double value)
 {
     return ParseNumber(FormatGeneral(value));
