@@ -112,9 +112,9 @@ void GridCellEditor::Clicked(Grid& grid, int mouseRow, int mouseCol)
     const auto entry = std::find_if(grids_.begin(), grids_.end(), [&grid](const auto& g) { return g.first == &grid; });
     const GridRules& rules = entry->second.rules;
     if (!rules.clickAnywhereOpens) {
-        // The click must end on the current cell, a data cell: not on a heading, not after a drag.
-        if (mouseRow < grid.FixedRows() || mouseCol < grid.FixedCols() || mouseRow != grid.Row()
-            || mouseCol != grid.Col())
+        // The click must end on the current cell, which is always a data cell: a click on a
+        // heading or a row label opens nothing.
+        if (mouseRow != grid.Row() || mouseCol != grid.Col())
             return;
     }
     if (rules.greyedCellsLocked && grid.IsCellGreyed(grid.Row(), grid.Col()))
