@@ -81,7 +81,8 @@ public:
     // A field right-aligned in `width` characters; `where` names its source should it not fit.
     void Put(const QString& text, int width, const QString& where);
     void PutInteger(int value, int width);
-    // The general text of a single- or double-precision value (7 or 15 significant digits).
+    // The general text of a single- or double-precision value (7 or 15 significant digits), with
+    // fewer digits where the field cannot hold them all.
     void PutSingle(float value, int width, const QString& where);
     void PutDouble(double value, int width, const QString& where);
     // Ends the value line begun last.
@@ -96,6 +97,9 @@ private:
     QString StoredFileText(const document::StoreCell& cell, const FieldSource& source);
     // The value when it is finite and in the source's range; 0 after refusing it.
     double Ranged(double value, const QString& shown, const FieldSource& source);
+    bool Fits(const QString& text, int width) const;
+    template <typename Real>
+    void PutGeneral(Real value, int width, const QString& where);
 
     QStringList lines_;
     QString line_;
