@@ -6,6 +6,7 @@
 #include "app/steel/calc/gastemperaturefile.h"
 #include "app/steel/calc/steeltemperaturefile.h"
 #include "app/steel/calc/steeltemperaturerun.h"
+#include "app/steel/calc/zoneresultfile.h"
 #include "heating_test_support.h"
 
 namespace fyrel::steel {
@@ -141,6 +142,17 @@ TEST_F(ScratchFolder, FailedStepLeavesNoResultsOfEarlierData)
     const SteelTemperatureOutcome missing = ComputeSteelTemperatureFiles(Job(Path("nothing"), HeatingOption::HotZone));
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.message.find("nothing.pri"), std::string::npos) << missing.message;
+}
+
+TEST_F(ScratchFolder, ZoneResultsAreFoundWhateverTheCaseOfTheirName)
+{
+    std::filesystem::copy_file(test::Fixture("two_zone.pri"), Path("HOUSE.PRI"));
+    const ZoneResultRead asked = ReadZoneResults(Path("house.pri"));
+    ASSERT_TRUE(asked.ok) << asked.message;
+    const ZoneResultRead exact = ReadZoneResults(Path("HOUSE.PRI"));
+    ASSERT_EQ(asked.rows.size(), exact.rows.size());
+    ASSERT_FALSE(asked.rows.empty());
+    EXPECT_DOUBLE_EQ(asked.rows.back().upper, exact.rows.back().upper);
 }
 
 TEST(SteelTemperatureRun, NominalCurvesNeedNoZoneRun)

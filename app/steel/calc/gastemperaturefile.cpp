@@ -1,7 +1,10 @@
 #include "app/steel/calc/gastemperaturefile.h"
 
-#include "app/pages/fire/calc/filetext.h"
+#include "app/steel/calc/recordfile.h"
 #include "platform/files/cp1252.h"
+#include "platform/files/fixedformat.h"
+#include "platform/files/generaltext.h"
+#include "platform/files/numberfield.h"
 
 namespace fyrel::steel {
 
@@ -17,8 +20,8 @@ constexpr const char* kHeader2 = "     [s]      [" FYREL_CP1252_DEGREE "C]";
 // Times in their shortest plain form (60, 60.5), as a single-precision number shows itself.
 std::string Row(double time, double temperature)
 {
-    return filetext::FormatFileNumber(filetext::FormatGeneral(static_cast<float>(time), 7), kTimeWidth)
-        + filetext::FormatFileNumber(filetext::FormatFixed(temperature, 2), kTemperatureWidth);
+    return files::FileNumberText(files::GeneralText(static_cast<float>(time)), kTimeWidth)
+        + files::FileNumberText(files::DecimalsText(temperature, 2), kTemperatureWidth);
 }
 
 } // namespace
@@ -28,23 +31,20 @@ std::string WriteGasTemperatureFile(
 {
     std::vector<std::string> lines = {kHeader1, kHeader2, Row(0.0, initialTemperature)};
     for (const GasPoint& p : points) lines.push_back(Row(p.time, p.temperature));
-    return filetext::WriteRecords(path, kWhat, lines);
+    return WriteRecords(path, kWhat, lines);
 }
 
 GasTemperatureRead ReadGasTemperatureFile(const std::filesystem::path& path)
 {
     GasTemperatureRead read;
-    std::vector<std::string> records;
-    read.message = filetext::ReadRecords(path, kHeaderLines, kWhat, records);
-    if (!read.message.empty()) return read;
-    for (const std::string& line : records) {
+    read.message = ReadRecords(path, kHeaderLines, kWhat, [&read](const std::string& line) {
         const std::size_t start = line.find_first_not_of(' ');
         const std::size_t gap = line.find(' ', start == std::string::npos ? line.size() : start);
         const std::string first = start == std::string::npos ? std::string() : line.substr(start, gap - start);
         const std::string rest = gap == std::string::npos ? std::string() : line.substr(gap);
-        read.points.push_back({filetext::ReadLeadingNumber(first), filetext::ReadLeadingNumber(rest)});
-    }
-    read.ok = true;
+        read.points.push_back({files::ReadLeadingNumber(first), files::ReadLeadingNumber(rest)});
+    });
+    read.ok = read.message.empty();
     return read;
 }
 

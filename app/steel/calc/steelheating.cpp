@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/pages/fire/calc/filetext.h"
+#include "platform/files/generaltext.h"
 
 namespace fyrel::steel {
 
@@ -124,15 +124,16 @@ SteelHeatingResult HeatSteel(
     }
     SteelHeatingResult result;
     const double lastTime = curve.back().time;
+    // Times show as the single-precision seconds of the program's own time texts.
     if (endTime > lastTime) {
-        result.notice = "The gas temperature ends at " + filetext::FormatGeneral(lastTime, 7)
+        result.notice = "The gas temperature ends at " + files::GeneralText(static_cast<float>(lastTime))
             + " s: the steel is heated up to that time only.";
         endTime = lastTime;
     }
     const double steps = std::nearbyint(endTime / in.timeStep + 1.0);
     if (steps > kMostSteps) {
-        return Failed("The steel heating takes more than 32767 time steps of " + filetext::FormatGeneral(in.timeStep, 7)
-            + " s: shorten the end of calculation.");
+        return Failed("The steel heating takes more than 32767 time steps of "
+            + files::GeneralText(static_cast<float>(in.timeStep)) + " s: shorten the end of calculation.");
     }
 
     RowPrinter printer(in.printStep, result.rows);
@@ -162,7 +163,7 @@ SteelHeatingResult HeatSteel(
             steel += UnprotectedIncrement(std::get<UnprotectedSection>(in.section), in, gas, steel, ca);
         }
         if (!std::isfinite(steel)) {
-            return Failed("The steel temperature overflows at " + filetext::FormatGeneral(t, 7) + " s.");
+            return Failed("The steel temperature overflows at " + files::GeneralText(static_cast<float>(t)) + " s.");
         }
         printer.Step({t, gas, steel});
         if (progress) progress(t);

@@ -1,7 +1,9 @@
 #include "app/steel/calc/steeltemperaturefile.h"
 
-#include "app/pages/fire/calc/filetext.h"
+#include "app/steel/calc/recordfile.h"
 #include "platform/files/cp1252.h"
+#include "platform/files/fixedformat.h"
+#include "platform/files/numberfield.h"
 
 namespace fyrel::steel {
 
@@ -23,24 +25,21 @@ std::string WriteSteelTemperatureFile(
     std::vector<std::string> lines = {protectedSection ? kProtectedTitle : kUnprotectedTitle,
         protectedSection ? kProtectedColumns : kUnprotectedColumns};
     for (const SteelRow& row : rows) {
-        lines.push_back(filetext::FormatFileNumber(filetext::FormatFixed(row.time, 1), 8)
-            + filetext::FormatFileNumber(filetext::FormatFixed(row.gas, 2), 10)
-            + filetext::FormatFileNumber(filetext::FormatFixed(row.steel, 2), 10));
+        lines.push_back(files::FileNumberText(files::DecimalsText(row.time, 1), 8)
+            + files::FileNumberText(files::DecimalsText(row.gas, 2), 10)
+            + files::FileNumberText(files::DecimalsText(row.steel, 2), 10));
     }
-    return filetext::WriteRecords(path, kWhat, lines);
+    return WriteRecords(path, kWhat, lines);
 }
 
 SteelTemperatureRead ReadSteelTemperatureFile(const std::filesystem::path& path)
 {
     SteelTemperatureRead read;
-    std::vector<std::string> records;
-    read.message = filetext::ReadRecords(path, kHeaderLines, kWhat, records);
-    if (!read.message.empty()) return read;
-    for (const std::string& line : records) {
-        using filetext::ReadColumn;
+    read.message = ReadRecords(path, kHeaderLines, kWhat, [&read](const std::string& line) {
+        using files::ReadColumn;
         read.rows.push_back({ReadColumn(line, 1, 8), ReadColumn(line, 9, 18), ReadColumn(line, 19, 28)});
-    }
-    read.ok = true;
+    });
+    read.ok = read.message.empty();
     return read;
 }
 

@@ -1,6 +1,7 @@
 #include "app/steel/calc/zoneresultfile.h"
 
-#include "app/pages/fire/calc/filetext.h"
+#include "app/steel/calc/recordfile.h"
+#include "platform/files/numberfield.h"
 
 namespace fyrel::steel {
 
@@ -13,15 +14,12 @@ constexpr std::size_t kHeaderLines = 2;
 ZoneResultRead ReadZoneResults(const std::filesystem::path& path)
 {
     ZoneResultRead read;
-    std::vector<std::string> records;
-    read.message = filetext::ReadRecords(path, kHeaderLines, "zone result file", records);
-    if (!read.message.empty()) return read;
-    for (const std::string& line : records) {
-        using filetext::ReadColumn;
+    read.message = ReadRecords(path, kHeaderLines, "zone result file", [&read](const std::string& line) {
+        using files::ReadColumn;
         read.rows.push_back({ReadColumn(line, 1, 8), ReadColumn(line, 19, 28), ReadColumn(line, 29, 38),
             ReadColumn(line, 69, 78), ReadColumn(line, 109, 118)});
-    }
-    read.ok = true;
+    });
+    read.ok = read.message.empty();
     return read;
 }
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/pages/fire/calc/filetext.h"
 #include "app/pages/fire/calc/userfiretable.h"
+#include "platform/files/fixedformat.h"
+#include "platform/files/generaltext.h"
 
 namespace fyrel::fire {
 
@@ -42,8 +43,9 @@ float GrowthTime(std::string_view growthRate)
 
 std::array<std::string, 4> DesignFireKeys::KeyTexts() const
 {
-    return {filetext::FormatGeneral(SteadyStart(), 7), filetext::FormatGeneral(SteadyEnd(), 7),
-        filetext::FormatGeneral(FireEnd(), 7), filetext::FormatGeneral(peakPyrolysis, steadyState ? 7 : 15)};
+    // With a steady state the peak pyrolysis rate is a single-precision value.
+    return {files::GeneralText(SteadyStart()), files::GeneralText(SteadyEnd()), files::GeneralText(FireEnd()),
+        steadyState ? files::GeneralText(static_cast<float>(peakPyrolysis)) : files::GeneralText(peakPyrolysis)};
 }
 
 DesignFireKeys ComputeDesignFireKeys(const DesignFireInput& in)
@@ -104,8 +106,8 @@ DesignFireChart ChartDesignFire(const DesignFireInput& in, FireChartType type)
     if (keys.status != DesignFireStatus::Computed) return out;
     FireDataChart& chart = out.chart;
     chart.peak = static_cast<float>(PeakOf(keys, type));
-    chart.legend = {filetext::FormatFixed(chart.peak, 2), filetext::FormatFixed(keys.SteadyStart() / 60.0, 1),
-        filetext::FormatFixed(keys.SteadyEnd() / 60.0, 1), filetext::FormatFixed(keys.FireEnd() / 60.0, 1)};
+    chart.legend = {files::DecimalsText(chart.peak, 2), files::DecimalsText(keys.SteadyStart() / 60.0, 1),
+        files::DecimalsText(keys.SteadyEnd() / 60.0, 1), files::DecimalsText(keys.FireEnd() / 60.0, 1)};
     out.reportPeak = chart.legend[0];
     out.reportAt = chart.legend[1];
 
@@ -136,7 +138,7 @@ FireDataChart ChartUserFire(const UserFireTable& table, int points, FireChartTyp
         chart.points.push_back({time / 60.0, value});
     }
     chart.legend = {
-        filetext::FormatFixed(chart.peak, 2), "", "", filetext::FormatGeneral(static_cast<float>(totalTime / 60.0), 7)};
+        files::DecimalsText(chart.peak, 2), "", "", files::GeneralText(static_cast<float>(totalTime / 60.0))};
     chart.valueAxisMaximum = FireDataAxisMaximum(type, chart.peak);
     return chart;
 }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "app/pages/fire/calc/filetext.h"
+#include "platform/files/fixedformat.h"
+#include "platform/files/generaltext.h"
+#include "platform/files/numberfield.h"
 
 namespace fyrel::fire {
 
@@ -11,7 +13,7 @@ namespace {
 // A factor label holds "1" or the single-precision factor as plain number text.
 std::string FactorText(float factor)
 {
-    return filetext::FormatGeneral(factor, 7);
+    return files::GeneralText(factor);
 }
 
 } // namespace
@@ -53,9 +55,9 @@ ActiveFactors ComputeActiveFactors(const ActiveMeasures& m, const DeltaFactors& 
     // dn is the product of the label texts read back, in single precision.
     float p = 1.0F;
     for (const int i : {1, 2, 3, 4, 5, 8, 9, 10}) {
-        p = static_cast<float>(filetext::ReadLeadingNumber(label[static_cast<std::size_t>(i)])) * p;
+        p = static_cast<float>(files::ReadLeadingNumber(label[static_cast<std::size_t>(i)])) * p;
     }
-    const double rounded = filetext::RoundHalfEven(p, 4);
+    const double rounded = files::RoundHalfEven(p, 4);
     out.deltaN = static_cast<float>(rounded);
     out.deltaNText = FactorText(out.deltaN);
     return out;
@@ -64,7 +66,7 @@ ActiveFactors ComputeActiveFactors(const ActiveMeasures& m, const DeltaFactors& 
 std::optional<double> DeltaQ1(double fireRiskArea)
 {
     if (!(fireRiskArea > 0.0)) return std::nullopt;
-    return filetext::RoundHalfEven(0.1688 * std::log(fireRiskArea) + 0.5752, 2);
+    return files::RoundHalfEven(0.1688 * std::log(fireRiskArea) + 0.5752, 2);
 }
 
 float DesignFireLoadDensity(float fireLoad, float deltaQ1, float deltaQ2, float deltaN, float efficiency)
@@ -74,7 +76,7 @@ float DesignFireLoadDensity(float fireLoad, float deltaQ1, float deltaQ2, float 
 
 std::string DesignFireLoadText(float designFireLoad)
 {
-    return filetext::FormatFixed(designFireLoad, 1);
+    return files::DecimalsText(designFireLoad, 1);
 }
 
 } // namespace fyrel::fire
