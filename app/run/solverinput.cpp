@@ -2,13 +2,12 @@
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
-#include "app/document/run_time_error.h"
 #include "app/run/solverinputcomposer.h"
 #include "platform/files/filename.h"
+#include "platform/files/wholetextfile.h"
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -65,7 +64,7 @@ SolverInput SolverInputComposer::Compose()
     OpeningLaws();
     ForcedVents();
     HorizontalVents();
-    return {out_.Bytes(), out_.Refusal()};
+    return {out_.Lines(), out_.Refusal()};
 }
 
 void SolverInputComposer::Title()
@@ -224,6 +223,16 @@ void SolverInputComposer::Counts()
     out_.End();
 }
 
+QByteArray SolverInput::Bytes() const
+{
+    QByteArray bytes;
+    for (const std::string& line : lines) {
+        bytes += QByteArray::fromStdString(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 SolverInput ComposeSolverInput(const document::ProjectData& project, const SolverInputContext& context)
 {
     return SolverInputComposer(project, context).Compose();
@@ -232,9 +241,10 @@ SolverInput ComposeSolverInput(const document::ProjectData& project, const Solve
 SolverInputResult WriteSolverInput(const document::ProjectData& project, const SolverInputContext& context)
 {
     const QString basePath = project.ProjectFolder + project.ProjectName;
+    const std::filesystem::path path = NativePath(basePath + QStringLiteral(".dat"));
     SolverInputResult result;
     // The name the engine will open: an existing file of another case is replaced, not joined.
-    result.path = QtPath(files::ResolveFileName(NativePath(basePath + QStringLiteral(".dat"))));
+    result.path = QtPath(files::ResolveFileName(path));
 
     const qsizetype length = QFile::encodeName(basePath).size();
     if (length > kLongestBasePath) {
@@ -246,22 +256,11 @@ SolverInputResult WriteSolverInput(const document::ProjectData& project, const S
                                .arg(kLongestBasePath);
     } else if (const SolverInput input = ComposeSolverInput(project, context); !input.refusal.isEmpty()) {
         result.message = input.refusal;
+    } else if (const int error = files::SaveTextFile(path, input.lines); error != 0) {
+        result.message = QStringLiteral("Error Write File ") + QString::fromStdString(files::DescribeError(error));
     } else {
-        QSaveFile file(result.path);
-        document::RunTimeError error;
-        // Unbuffered, so that a short write (a full disk) shows in the count written.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            error = document::runtime::PathFileAccess(file.errorString());
-        } else if (const qint64 written = file.write(input.bytes); written != input.bytes.size()) {
-            error = document::runtime::DeviceIo(
-                QStringLiteral("%1 of %2 bytes written").arg(std::max<qint64>(written, 0)).arg(input.bytes.size()));
-        } else if (!file.commit()) {
-            error = document::runtime::DeviceIo(file.errorString());
-        } else {
-            result.written = true;
-            return result;
-        }
-        result.message = document::FailureText(QStringLiteral("Error Write File "), error);
+        result.written = true;
+        return result;
     }
     // A solver input of earlier data must not stay beside the project to be run instead.
     QFile::remove(result.path);

@@ -210,17 +210,15 @@ void SolverInputLines::End()
     line_.clear();
 }
 
-QByteArray SolverInputLines::Bytes() const
+std::vector<std::string> SolverInputLines::Lines() const
 {
-    if (Refused()) {
-        return {};
+    std::vector<std::string> lines;
+    if (!Refused()) {
+        for (const QString& line : lines_) {
+            lines.push_back(platform::EncodeCp1252(line).toStdString());
+        }
     }
-    QString text;
-    for (const QString& line : lines_) {
-        text += line;
-        text += QStringLiteral("\r\n");
-    }
-    return platform::EncodeCp1252(text);
+    return lines;
 }
 
 } // namespace fyrel::run

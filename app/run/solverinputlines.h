@@ -2,11 +2,12 @@
 
 #include "app/document/store_cell.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 // The lines of the solver input as they are written, and the checks that keep every value
 // readable by the engine. The engine reads each value line as numbers separated by blanks, so a
@@ -88,8 +89,8 @@ public:
     // Ends the value line begun last.
     void End();
 
-    // The file: code page 1252, every line ended by CR LF. Empty after a refusal.
-    QByteArray Bytes() const;
+    // The lines of the file in code page 1252. None after a refusal.
+    std::vector<std::string> Lines() const;
 
 private:
     // The file form of a typed text or of a stored element; "0" after refusing it.

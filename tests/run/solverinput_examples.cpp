@@ -1,6 +1,7 @@
 #include "solverinput_examples.h"
 
 #include "app/document/locale_numbers.h"
+#include "platform/files/cp1252.h"
 
 namespace fyrel::run::test {
 
@@ -238,7 +239,7 @@ ProjectData FlatOffice()
 
 const std::vector<GoldenDocument>& GoldenDocuments()
 {
-    // Echo lines in the run log's own layout: "\xb0" and "\xb3" are the code-page bytes of "°" and "³".
+    // Echo lines in the run log's own layout, in code page 1252.
     static const std::vector<GoldenDocument> documents = {
         {"flat.dat",
          FlatOffice,
@@ -253,12 +254,12 @@ const std::vector<GoldenDocument>& GoldenDocuments()
         {"double_pitch.dat",
          DoublePitch,
          {"Type of the ceiling                    []          1", "Number of elements in the floor        []          4",
-          "Length of the wall n\xb0    2           [m2]      10.00", "Number of materials for partitions      []         6",
+          "Length of the wall n" FYREL_CP1252_DEGREE "    2           [m2]      10.00", "Number of materials for partitions      []         6",
           "Density                           [kg/m3]    2400.00"}},
         {"three_walls.dat",
          ThreeWalls,
          {"Area of the floor of the compartment  [m2]      40.00", "Type of the ceiling                    []          0",
-          "Length of the wall n\xb0    3           [m2]       7.25", "Number of openings                     []          2",
+          "Length of the wall n" FYREL_CP1252_DEGREE "    3           [m2]       7.25", "Number of openings                     []          2",
           "Number of materials for partitions      []         2"}},
         {"user_fire.dat",
          UserFire,
@@ -267,7 +268,7 @@ const std::vector<GoldenDocument>& GoldenDocuments()
         {"openings.dat",
          Openings,
          {"Number of openings                     []          5", "The number of forced vent is    2",
-          "volume extracted per second:       [m\xb3/s]       1.20", "volume introduced per second:      [m\xb3/s]       0.80",
+          "volume extracted per second:       [m" FYREL_CP1252_SUPERSCRIPT_THREE "/s]       1.20", "volume introduced per second:      [m" FYREL_CP1252_SUPERSCRIPT_THREE "/s]       0.80",
           "Nb of Horizontal vent in the group                 3", "Area of the vents :                   [m]       0.79"}},
     };
     return documents;

@@ -277,7 +277,7 @@ TEST_F(SolverInputRefusal, AFolderThatCannotBeWrittenGivesTheWriteError)
     project.ProjectFolder = Folder() + QStringLiteral("missing/");
     const SolverInputResult result = WriteSolverInput(project, test::Context());
     EXPECT_FALSE(result.written);
-    EXPECT_TRUE(result.message.startsWith(QStringLiteral("Error Write File 75: Path/File access error ("))) << result.message.toStdString();
+    EXPECT_EQ(result.message.toStdString(), "Error Write File 2: No such file or directory");
 }
 
 // The engine opens ".DAT" without regard to case: an input of another case is replaced, never
@@ -294,7 +294,7 @@ TEST_F(SolverInputRefusal, AnInputOfAnotherCaseIsReplaced)
     EXPECT_EQ(Entries(), std::vector<std::string>{"flat.DAT"});
     QFile file(result.path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), ComposeSolverInput(project, test::Context()).bytes);
+    EXPECT_EQ(file.readAll(), ComposeSolverInput(project, test::Context()).Bytes());
 }
 
 } // namespace

@@ -20,7 +20,7 @@ using testing::kPoint;
 
 QStringList Lines(const SolverInput& input)
 {
-    QStringList lines = platform::DecodeCp1252(input.bytes).split(QStringLiteral("\r\n"));
+    QStringList lines = platform::DecodeCp1252(input.Bytes()).split(QStringLiteral("\r\n"));
     lines.removeLast(); // after the end of the last line
     return lines;
 }
