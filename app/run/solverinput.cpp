@@ -124,43 +124,39 @@ void SolverInputComposer::Head()
         floorArea = out_.Number(c.txtAnyCompartment[0], {floorWhere, kPositive});
         height = out_.Number(c.txtAnyCompartment[2], {heightWhere, kPositive});
     }
-    const QString elevation = Where(page::kFire, QStringLiteral("Fire Elevation"));
-    const QString fuelHeight = Where(page::kFire, QStringLiteral("Fuel Height"));
     out_.Header(QStringLiteral("   rAfloor        rHeight      zFireElev    rfuelheight"));
     out_.Begin();
     out_.PutSingle(out_.Single(floorArea, {floorWhere, kPositive}), 10, floorWhere);
     out_.PutSingle(height, 15, heightWhere);
-    out_.PutSingle(out_.Number(p_.fire.txtFireElevation, {elevation, kNonNegative}), 15, elevation);
-    out_.PutSingle(out_.Number(p_.fire.txtFuelHeight, {fuelHeight, kNonNegative}), 15, fuelHeight);
+    PutTyped(p_.fire.txtFireElevation, Where(page::kFire, QStringLiteral("Fire Elevation")), kNonNegative, 15);
+    PutTyped(p_.fire.txtFuelHeight, Where(page::kFire, QStringLiteral("Fuel Height")), kNonNegative, 15);
     out_.End();
 
     // Group 4: the effective heat of combustion, net heat times efficiency, in J/kg.
-    const QString initialTemperature = Where(page::kParameters, QStringLiteral("Initial Temperature"));
-    const QString initialPressure = Where(page::kParameters, QStringLiteral("Initial Pressure"));
     const QString heat = Where(page::kFire, QStringLiteral("Combustion Heat of Fuel"));
-    const QString efficiency = Where(page::kFire, QStringLiteral("Combustion Efficiency Factor"));
-    const QString radiation = Where(page::kParameters, QStringLiteral("Radiation Through Closed Openings"));
-    const QString stoichiometric = Where(page::kFire, QStringLiteral("Stoichiometric Coefficient"));
     out_.Header(QStringLiteral("      Tini      rPinitial           rDHc    repsilglass      rstoechO2"));
     out_.Begin();
-    out_.PutSingle(out_.Number(par[0], {initialTemperature, kPositive}), 10, initialTemperature);
-    out_.PutSingle(out_.Number(par[1], {initialPressure, kPositive}), 15, initialPressure);
-    const float effectiveHeat = out_.Number(par[9], {heat, kPositive}) * out_.Number(par[10], {efficiency, kPartialFactor});
+    PutTyped(par[0], Where(page::kParameters, QStringLiteral("Initial Temperature")), kPositive, 10);
+    PutTyped(par[1], Where(page::kParameters, QStringLiteral("Initial Pressure")), kPositive, 15);
+    const float effectiveHeat = out_.Number(par[9], {heat, kPositive})
+                                * out_.Number(par[10], {Where(page::kFire, QStringLiteral("Combustion Efficiency Factor")), kPartialFactor});
     out_.PutSingle(out_.Single(effectiveHeat * kMegaToUnit, {heat, kPositive}), 15, heat);
-    out_.PutSingle(out_.Number(par[2], {radiation, kFraction}), 15, radiation);
-    out_.PutSingle(out_.Number(par[13], {stoichiometric, kPositive}), 15, stoichiometric);
+    PutTyped(par[2], Where(page::kParameters, QStringLiteral("Radiation Through Closed Openings")), kFraction, 15);
+    PutTyped(par[13], Where(page::kFire, QStringLiteral("Stoichiometric Coefficient")), kPositive, 15);
     out_.End();
 
     // Group 5.
-    const QString maximumStep = Where(page::kParameters, QStringLiteral("Maximum Time Step for Calculation"));
-    const QString printStep = Where(page::kParameters, QStringLiteral("Time Step for Printing Results"));
-    const QString end = Where(page::kParameters, QStringLiteral("End of Calculation"));
     out_.Header(QStringLiteral(" xtimestep      printstep        timemax"));
     out_.Begin();
-    out_.PutSingle(out_.Number(par[8], {maximumStep, kPositive}), 10, maximumStep);
-    out_.PutSingle(out_.Number(par[7], {printStep, kPositive}), 15, printStep);
-    out_.PutSingle(out_.Number(par[6], {end, kPositive}), 15, end);
+    PutTyped(par[8], Where(page::kParameters, QStringLiteral("Maximum Time Step for Calculation")), kPositive, 10);
+    PutTyped(par[7], Where(page::kParameters, QStringLiteral("Time Step for Printing Results")), kPositive, 15);
+    PutTyped(par[6], Where(page::kParameters, QStringLiteral("End of Calculation")), kPositive, 15);
     out_.End();
+}
+
+void SolverInputComposer::PutTyped(const QString& typed, const QString& where, const ValueRange& values, int width)
+{
+    out_.PutSingle(out_.Number(typed, {where, values}), width, where);
 }
 
 void SolverInputComposer::Counts()

@@ -1,6 +1,7 @@
 #include "solverinput_examples.h"
 
 #include "app/document/locale_numbers.h"
+#include "app/document/new_analysis.h"
 #include "platform/files/cp1252.h"
 
 namespace fyrel::run::test {
@@ -218,22 +219,9 @@ ProjectData FlatOffice()
 
     p.strategy.optStrategy = 1;
     p.strategy.txtStrategy = {Typed("500"), Typed("300"), Typed("0.2"), Typed("0.25")};
-    document::ParametersPage& par = p.parameters;
-    const char* values[] = {"293", "100000", "0.8", "400", "25", "9", "3600", "60", "10", "17.5", "0.8", "0.7", "1", "1.27"};
-    for (std::size_t i = 0; i < par.txtParameters.size(); ++i) {
-        par.txtParameters[i] = Typed(values[i]);
-    }
-    const char* laws[3][3][2] = {{{"20", "10"}, {"400", "50"}, {"500", "100"}},
-                                 {{"20", "10"}, {"400", "50"}, {"500", "100"}},
-                                 {{"0", "5"}, {"1200", "100"}, {"", ""}}};
-    for (std::size_t t = 0; t < 3; ++t) {
-        for (std::size_t r = 0; r < 3; ++r) {
-            for (std::size_t col = 0; col < 2; ++col) {
-                par.msgBernoulli[t][r][col] = Typed(laws[t][r][col]);
-            }
-        }
-    }
-    par.cboParameters = 1;
+    // The program's default parameters, and the stoichiometric coefficient the fire page sets.
+    document::RestoreParameters(p, 3);
+    p.parameters.txtParameters[13] = Typed("1.27");
     return p;
 }
 
