@@ -171,6 +171,7 @@ void SolverInputComposer::Counts()
         nbwall_ = static_cast<int>(std::clamp(document::RoundHalfEven(typed), 0.0, 99.0));
         if (nbwall_ < 1 || nbwall_ > kMostWalls) {
             out_.Refuse(walls, c.txtAnyCompartment[1] + QStringLiteral(" is out of range: it must be from 1 to 4"));
+            nbwall_ = std::clamp(nbwall_, 1, kMostWalls); // the stores hold four walls
         }
     }
     PlanBoundaries();
