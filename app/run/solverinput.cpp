@@ -2,13 +2,12 @@
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
-#include "app/document/run_time_error.h"
 #include "app/run/solverinputcomposer.h"
 #include "platform/files/filename.h"
+#include "platform/files/wholetextfile.h"
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -65,7 +64,7 @@ SolverInput SolverInputComposer::Compose()
     OpeningLaws();
     ForcedVents();
     HorizontalVents();
-    return {out_.Bytes(), out_.Refusal()};
+    return {out_.Lines(), out_.Refusal()};
 }
 
 void SolverInputComposer::Title()
@@ -125,43 +124,39 @@ void SolverInputComposer::Head()
         floorArea = out_.Number(c.txtAnyCompartment[0], {floorWhere, kPositive});
         height = out_.Number(c.txtAnyCompartment[2], {heightWhere, kPositive});
     }
-    const QString elevation = Where(page::kFire, QStringLiteral("Fire Elevation"));
-    const QString fuelHeight = Where(page::kFire, QStringLiteral("Fuel Height"));
     out_.Header(QStringLiteral("   rAfloor        rHeight      zFireElev    rfuelheight"));
     out_.Begin();
     out_.PutSingle(out_.Single(floorArea, {floorWhere, kPositive}), 10, floorWhere);
     out_.PutSingle(height, 15, heightWhere);
-    out_.PutSingle(out_.Number(p_.fire.txtFireElevation, {elevation, kNonNegative}), 15, elevation);
-    out_.PutSingle(out_.Number(p_.fire.txtFuelHeight, {fuelHeight, kNonNegative}), 15, fuelHeight);
+    PutTyped(p_.fire.txtFireElevation, Where(page::kFire, QStringLiteral("Fire Elevation")), kNonNegative, 15);
+    PutTyped(p_.fire.txtFuelHeight, Where(page::kFire, QStringLiteral("Fuel Height")), kNonNegative, 15);
     out_.End();
 
     // Group 4: the effective heat of combustion, net heat times efficiency, in J/kg.
-    const QString initialTemperature = Where(page::kParameters, QStringLiteral("Initial Temperature"));
-    const QString initialPressure = Where(page::kParameters, QStringLiteral("Initial Pressure"));
     const QString heat = Where(page::kFire, QStringLiteral("Combustion Heat of Fuel"));
-    const QString efficiency = Where(page::kFire, QStringLiteral("Combustion Efficiency Factor"));
-    const QString radiation = Where(page::kParameters, QStringLiteral("Radiation Through Closed Openings"));
-    const QString stoichiometric = Where(page::kFire, QStringLiteral("Stoichiometric Coefficient"));
     out_.Header(QStringLiteral("      Tini      rPinitial           rDHc    repsilglass      rstoechO2"));
     out_.Begin();
-    out_.PutSingle(out_.Number(par[0], {initialTemperature, kPositive}), 10, initialTemperature);
-    out_.PutSingle(out_.Number(par[1], {initialPressure, kPositive}), 15, initialPressure);
-    const float effectiveHeat = out_.Number(par[9], {heat, kPositive}) * out_.Number(par[10], {efficiency, kPartialFactor});
+    PutTyped(par[0], Where(page::kParameters, QStringLiteral("Initial Temperature")), kPositive, 10);
+    PutTyped(par[1], Where(page::kParameters, QStringLiteral("Initial Pressure")), kPositive, 15);
+    const float effectiveHeat = out_.Number(par[9], {heat, kPositive})
+                                * out_.Number(par[10], {Where(page::kFire, QStringLiteral("Combustion Efficiency Factor")), kPartialFactor});
     out_.PutSingle(out_.Single(effectiveHeat * kMegaToUnit, {heat, kPositive}), 15, heat);
-    out_.PutSingle(out_.Number(par[2], {radiation, kFraction}), 15, radiation);
-    out_.PutSingle(out_.Number(par[13], {stoichiometric, kPositive}), 15, stoichiometric);
+    PutTyped(par[2], Where(page::kParameters, QStringLiteral("Radiation Through Closed Openings")), kFraction, 15);
+    PutTyped(par[13], Where(page::kFire, QStringLiteral("Stoichiometric Coefficient")), kPositive, 15);
     out_.End();
 
     // Group 5.
-    const QString maximumStep = Where(page::kParameters, QStringLiteral("Maximum Time Step for Calculation"));
-    const QString printStep = Where(page::kParameters, QStringLiteral("Time Step for Printing Results"));
-    const QString end = Where(page::kParameters, QStringLiteral("End of Calculation"));
     out_.Header(QStringLiteral(" xtimestep      printstep        timemax"));
     out_.Begin();
-    out_.PutSingle(out_.Number(par[8], {maximumStep, kPositive}), 10, maximumStep);
-    out_.PutSingle(out_.Number(par[7], {printStep, kPositive}), 15, printStep);
-    out_.PutSingle(out_.Number(par[6], {end, kPositive}), 15, end);
+    PutTyped(par[8], Where(page::kParameters, QStringLiteral("Maximum Time Step for Calculation")), kPositive, 10);
+    PutTyped(par[7], Where(page::kParameters, QStringLiteral("Time Step for Printing Results")), kPositive, 15);
+    PutTyped(par[6], Where(page::kParameters, QStringLiteral("End of Calculation")), kPositive, 15);
     out_.End();
+}
+
+void SolverInputComposer::PutTyped(const QString& typed, const QString& where, const ValueRange& values, int width)
+{
+    out_.PutSingle(out_.Number(typed, {where, values}), width, where);
 }
 
 void SolverInputComposer::Counts()
@@ -176,6 +171,7 @@ void SolverInputComposer::Counts()
         nbwall_ = static_cast<int>(std::clamp(document::RoundHalfEven(typed), 0.0, 99.0));
         if (nbwall_ < 1 || nbwall_ > kMostWalls) {
             out_.Refuse(walls, c.txtAnyCompartment[1] + QStringLiteral(" is out of range: it must be from 1 to 4"));
+            nbwall_ = std::clamp(nbwall_, 1, kMostWalls); // the stores hold four walls
         }
     }
     PlanBoundaries();
@@ -224,6 +220,16 @@ void SolverInputComposer::Counts()
     out_.End();
 }
 
+QByteArray SolverInput::Bytes() const
+{
+    QByteArray bytes;
+    for (const std::string& line : lines) {
+        bytes += QByteArray::fromStdString(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 SolverInput ComposeSolverInput(const document::ProjectData& project, const SolverInputContext& context)
 {
     return SolverInputComposer(project, context).Compose();
@@ -232,9 +238,10 @@ SolverInput ComposeSolverInput(const document::ProjectData& project, const Solve
 SolverInputResult WriteSolverInput(const document::ProjectData& project, const SolverInputContext& context)
 {
     const QString basePath = project.ProjectFolder + project.ProjectName;
+    const std::filesystem::path path = NativePath(basePath + QStringLiteral(".dat"));
     SolverInputResult result;
     // The name the engine will open: an existing file of another case is replaced, not joined.
-    result.path = QtPath(files::ResolveFileName(NativePath(basePath + QStringLiteral(".dat"))));
+    result.path = QtPath(files::ResolveFileName(path));
 
     const qsizetype length = QFile::encodeName(basePath).size();
     if (length > kLongestBasePath) {
@@ -246,22 +253,11 @@ SolverInputResult WriteSolverInput(const document::ProjectData& project, const S
                                .arg(kLongestBasePath);
     } else if (const SolverInput input = ComposeSolverInput(project, context); !input.refusal.isEmpty()) {
         result.message = input.refusal;
+    } else if (const int error = files::SaveTextFile(path, input.lines); error != 0) {
+        result.message = QStringLiteral("Error Write File ") + QString::fromStdString(files::DescribeError(error));
     } else {
-        QSaveFile file(result.path);
-        document::RunTimeError error;
-        // Unbuffered, so that a short write (a full disk) shows in the count written.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            error = document::runtime::PathFileAccess(file.errorString());
-        } else if (const qint64 written = file.write(input.bytes); written != input.bytes.size()) {
-            error = document::runtime::DeviceIo(
-                QStringLiteral("%1 of %2 bytes written").arg(std::max<qint64>(written, 0)).arg(input.bytes.size()));
-        } else if (!file.commit()) {
-            error = document::runtime::DeviceIo(file.errorString());
-        } else {
-            result.written = true;
-            return result;
-        }
-        result.message = document::FailureText(QStringLiteral("Error Write File "), error);
+        result.written = true;
+        return result;
     }
     // A solver input of earlier data must not stay beside the project to be run instead.
     QFile::remove(result.path);

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <array>
+#include <string>
+#include <vector>
 
 // The solver input: the whole model of the compartment, written from the project document as
 // the project's ".dat" before every zone run and read once by the engine at the start of the run.
@@ -33,8 +35,11 @@ struct SolverInputContext {
 
 // The whole file, or why it cannot be written.
 struct SolverInput {
-    QByteArray bytes;   // code page 1252, every line ended by CR LF; empty when refused
-    QString refusal;    // empty when the file can be written
+    std::vector<std::string> lines; // code page 1252; none when refused
+    QString refusal;                // empty when the file can be written
+
+    // The file's bytes: every line ended by CR LF.
+    QByteArray Bytes() const;
 };
 SolverInput ComposeSolverInput(const document::ProjectData& project, const SolverInputContext& context);
 

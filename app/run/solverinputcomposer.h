@@ -60,6 +60,8 @@ private:
     void Head();
     void Counts();
     bool IsRectangular() const { return p_.compartment.optCompartment == 0; }
+    // A typed number written in single precision.
+    void PutTyped(const QString& typed, const QString& where, const ValueRange& values, int width);
     // 0 flat, 1 single pitch, 2 double pitch, as the roof options stand.
     int RoofOption() const;
 

@@ -6,10 +6,16 @@
 
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
+#include <type_traits>
 
 namespace fyrel::run {
 namespace {
+
+// Significant digits of the general text of a single- and of a double-precision value.
+constexpr int kSingleDigits = 7;
+constexpr int kDoubleDigits = 15;
 
 // What the engine reads as a real: an optional leading sign, digits with at most one ".", and an
 // optional exponent. A trailing sign, which the pages tolerate ("5-"), is no number to the engine.
@@ -151,10 +157,7 @@ void SolverInputLines::Begin()
 
 void SolverInputLines::Put(const QString& text, int width, const QString& where)
 {
-    // The first field of a line may fill its width; every later one must leave the blank that
-    // parts it from the field before it.
-    const bool fits = line_.isEmpty() ? text.size() <= width : text.size() < width;
-    if (!fits) {
+    if (!Fits(text, width)) {
         Refuse(where, Quoted(text) + QStringLiteral(" does not fit its field of %1 characters in the solver input").arg(width));
     }
     line_ += text.rightJustified(width, QLatin1Char(' '));
@@ -165,14 +168,40 @@ void SolverInputLines::PutInteger(int value, int width)
     line_ += QString::number(value).rightJustified(width, QLatin1Char(' '));
 }
 
+bool SolverInputLines::Fits(const QString& text, int width) const
+{
+    // The first field of a line may fill its width; every later one must leave the blank that
+    // parts it from the field before it.
+    return line_.isEmpty() ? text.size() <= width : text.size() < width;
+}
+
+template <typename Real>
+void SolverInputLines::PutGeneral(Real value, int width, const QString& where)
+{
+    // The general text, or the same value with fewer significant digits where a small value's
+    // leading zeros or its exponent would not leave room for them all (0.003571429 is written
+    // 0.0035714 in a field of 10).
+    QString text = document::FormatGeneralFile(value);
+    const int mostDigits = std::is_same_v<Real, float> ? kSingleDigits : kDoubleDigits;
+    for (int digits = mostDigits - 1; digits > 0 && !Fits(text, width) && std::isfinite(value); --digits) {
+        char buffer[32];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::scientific,
+                                           digits - 1);
+        double rounded = 0.0;
+        std::from_chars(buffer, written.ptr, rounded);
+        text = document::FormatGeneralFile(static_cast<Real>(rounded));
+    }
+    Put(text, width, where);
+}
+
 void SolverInputLines::PutSingle(float value, int width, const QString& where)
 {
-    Put(document::FormatGeneralFile(value), width, where);
+    PutGeneral(value, width, where);
 }
 
 void SolverInputLines::PutDouble(double value, int width, const QString& where)
 {
-    Put(document::FormatGeneralFile(value), width, where);
+    PutGeneral(value, width, where);
 }
 
 void SolverInputLines::End()
@@ -181,17 +210,15 @@ void SolverInputLines::End()
     line_.clear();
 }
 
-QByteArray SolverInputLines::Bytes() const
+std::vector<std::string> SolverInputLines::Lines() const
 {
-    if (Refused()) {
-        return {};
+    std::vector<std::string> lines;
+    if (!Refused()) {
+        for (const QString& line : lines_) {
+            lines.push_back(platform::EncodeCp1252(line).toStdString());
+        }
     }
-    QString text;
-    for (const QString& line : lines_) {
-        text += line;
-        text += QStringLiteral("\r\n");
-    }
-    return platform::EncodeCp1252(text);
+    return lines;
 }
 
 } // namespace fyrel::run

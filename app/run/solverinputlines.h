@@ -2,11 +2,12 @@
 
 #include "app/document/store_cell.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 // The lines of the solver input as they are written, and the checks that keep every value
 // readable by the engine. The engine reads each value line as numbers separated by blanks, so a
@@ -81,14 +82,15 @@ public:
     // A field right-aligned in `width` characters; `where` names its source should it not fit.
     void Put(const QString& text, int width, const QString& where);
     void PutInteger(int value, int width);
-    // The general text of a single- or double-precision value (7 or 15 significant digits).
+    // The general text of a single- or double-precision value (7 or 15 significant digits), with
+    // fewer digits where the field cannot hold them all.
     void PutSingle(float value, int width, const QString& where);
     void PutDouble(double value, int width, const QString& where);
     // Ends the value line begun last.
     void End();
 
-    // The file: code page 1252, every line ended by CR LF. Empty after a refusal.
-    QByteArray Bytes() const;
+    // The lines of the file in code page 1252. None after a refusal.
+    std::vector<std::string> Lines() const;
 
 private:
     // The file form of a typed text or of a stored element; "0" after refusing it.
@@ -96,6 +98,9 @@ private:
     QString StoredFileText(const document::StoreCell& cell, const FieldSource& source);
     // The value when it is finite and in the source's range; 0 after refusing it.
     double Ranged(double value, const QString& shown, const FieldSource& source);
+    bool Fits(const QString& text, int width) const;
+    template <typename Real>
+    void PutGeneral(Real value, int width, const QString& where);
 
     QStringList lines_;
     QString line_;

@@ -1,6 +1,8 @@
 #include "solverinput_examples.h"
 
 #include "app/document/locale_numbers.h"
+#include "app/document/new_analysis.h"
+#include "platform/files/cp1252.h"
 
 namespace fyrel::run::test {
 
@@ -217,28 +219,15 @@ ProjectData FlatOffice()
 
     p.strategy.optStrategy = 1;
     p.strategy.txtStrategy = {Typed("500"), Typed("300"), Typed("0.2"), Typed("0.25")};
-    document::ParametersPage& par = p.parameters;
-    const char* values[] = {"293", "100000", "0.8", "400", "25", "9", "3600", "60", "10", "17.5", "0.8", "0.7", "1", "1.27"};
-    for (std::size_t i = 0; i < par.txtParameters.size(); ++i) {
-        par.txtParameters[i] = Typed(values[i]);
-    }
-    const char* laws[3][3][2] = {{{"20", "10"}, {"400", "50"}, {"500", "100"}},
-                                 {{"20", "10"}, {"400", "50"}, {"500", "100"}},
-                                 {{"0", "5"}, {"1200", "100"}, {"", ""}}};
-    for (std::size_t t = 0; t < 3; ++t) {
-        for (std::size_t r = 0; r < 3; ++r) {
-            for (std::size_t col = 0; col < 2; ++col) {
-                par.msgBernoulli[t][r][col] = Typed(laws[t][r][col]);
-            }
-        }
-    }
-    par.cboParameters = 1;
+    // The program's default parameters, and the stoichiometric coefficient the fire page sets.
+    document::RestoreParameters(p, 3);
+    p.parameters.txtParameters[13] = Typed("1.27");
     return p;
 }
 
 const std::vector<GoldenDocument>& GoldenDocuments()
 {
-    // Echo lines in the run log's own layout: "\xb0" and "\xb3" are the code-page bytes of "°" and "³".
+    // Echo lines in the run log's own layout, in code page 1252.
     static const std::vector<GoldenDocument> documents = {
         {"flat.dat",
          FlatOffice,
@@ -253,12 +242,12 @@ const std::vector<GoldenDocument>& GoldenDocuments()
         {"double_pitch.dat",
          DoublePitch,
          {"Type of the ceiling                    []          1", "Number of elements in the floor        []          4",
-          "Length of the wall n\xb0    2           [m2]      10.00", "Number of materials for partitions      []         6",
+          "Length of the wall n" FYREL_CP1252_DEGREE "    2           [m2]      10.00", "Number of materials for partitions      []         6",
           "Density                           [kg/m3]    2400.00"}},
         {"three_walls.dat",
          ThreeWalls,
          {"Area of the floor of the compartment  [m2]      40.00", "Type of the ceiling                    []          0",
-          "Length of the wall n\xb0    3           [m2]       7.25", "Number of openings                     []          2",
+          "Length of the wall n" FYREL_CP1252_DEGREE "    3           [m2]       7.25", "Number of openings                     []          2",
           "Number of materials for partitions      []         2"}},
         {"user_fire.dat",
          UserFire,
@@ -267,7 +256,7 @@ const std::vector<GoldenDocument>& GoldenDocuments()
         {"openings.dat",
          Openings,
          {"Number of openings                     []          5", "The number of forced vent is    2",
-          "volume extracted per second:       [m\xb3/s]       1.20", "volume introduced per second:      [m\xb3/s]       0.80",
+          "volume extracted per second:       [m" FYREL_CP1252_SUPERSCRIPT_THREE "/s]       1.20", "volume introduced per second:      [m" FYREL_CP1252_SUPERSCRIPT_THREE "/s]       0.80",
           "Nb of Horizontal vent in the group                 3", "Area of the vents :                   [m]       0.79"}},
     };
     return documents;

@@ -45,7 +45,7 @@ TEST(SolverInputGolden, EveryDocumentMatchesItsFileByteForByteInEveryLocale)
         for (const test::GoldenDocument& golden : test::GoldenDocuments()) {
             const SolverInput input = ComposeSolverInput(golden.build(), test::Context());
             ASSERT_TRUE(input.refusal.isEmpty()) << golden.file << ": " << input.refusal.toStdString();
-            std::ofstream(GoldenPath(golden.file), std::ios::binary) << input.bytes.toStdString();
+            std::ofstream(GoldenPath(golden.file), std::ios::binary) << input.Bytes().toStdString();
         }
     }
     for (const FixedLocale* fixed : {&kPoint, &kComma}) {
@@ -56,7 +56,7 @@ TEST(SolverInputGolden, EveryDocumentMatchesItsFileByteForByteInEveryLocale)
             ASSERT_FALSE(expected.empty()) << golden.file;
             const SolverInput input = ComposeSolverInput(golden.build(), test::Context());
             EXPECT_EQ(input.refusal.toStdString(), "") << golden.file;
-            EXPECT_EQ(input.bytes.toStdString(), expected)
+            EXPECT_EQ(input.Bytes().toStdString(), expected)
                 << golden.file << " with the decimal separator " << fixed->decimalSeparator().toStdString();
         }
     }
