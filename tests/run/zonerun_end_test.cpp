@@ -122,6 +122,30 @@ TEST(ZoneRunEnd, TellsTheOutcomeFromThisRunAlone) {
   }
 }
 
+// A run log that is there but cannot be read ends the handling with the failure: neither the
+// steel step nor the step enabling follows.
+TEST(ZoneRunEnd, AnUnreadableRunLogIsReported) {
+  HostFolder folder(kScriptedEngine);
+  WriteLines(folder.BasePath() + ".script", {"report 0 293"});
+  std::filesystem::create_directory(folder.BasePath() + ".OUT");
+  const document::ProjectData project = ProjectIn(folder);
+  RecordingView view;
+  view.pendingStep = 5;
+  platform::ScriptedMessageBox box;
+  platform::ScopedMessageBox scoped(box);
+  ZoneRun run(view, project, Q(folder.Server()));
+
+  RunToTheEnd(run);
+
+  ASSERT_EQ(box.ShownBoxes().size(), 1);
+  EXPECT_TRUE(box.ShownBoxes().front().prompt.startsWith(QStringLiteral("Error Shell Finish 75: Path/File access error (")))
+      << box.ShownBoxes().front().prompt.toStdString();
+  EXPECT_EQ(box.ShownBoxes().front().style, platform::msg::kCritical);
+  EXPECT_TRUE(view.calls.contains(QStringLiteral("LeaveRunLayout")));
+  EXPECT_FALSE(view.calls.contains(QStringLiteral("ComputeSteelTemperature")));
+  EXPECT_FALSE(view.calls.contains(QStringLiteral("EnableSteps")));
+}
+
 // End to end with the computation library itself: the summary holds what its run log holds.
 TEST(ZoneRunEnd, RealEngineRunShowsItsRunLog) {
   const std::string library = std::string(FYREL_BIN_DIR) + "/libFyrel.so";
