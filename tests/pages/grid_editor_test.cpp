@@ -125,6 +125,7 @@ class GridEditorTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void textMatrixAddressesFixedAndDataCells();
     void init();
     void cleanup();
     void typedCharacterOpensTheTextEditor_data();
@@ -148,6 +149,41 @@ private slots:
 private:
     std::unique_ptr<Fixture> f_;
 };
+
+void GridEditorTest::textMatrixAddressesFixedAndDataCells()
+{
+    Grid grid(4, 3, 2, 1);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid.SetTextMatrix(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(grid.TextMatrix(r, c), QStringLiteral("%1,%2").arg(r).arg(c));
+    // The fixed rows are the column headings, one line each; the fixed column labels the rows.
+    QCOMPARE(grid.horizontalHeaderItem(0)->text(), QStringLiteral("0,1\n1,1"));
+    QCOMPARE(grid.verticalHeaderItem(1)->text(), QStringLiteral("3,0"));
+    QCOMPARE(grid.item(0, 0)->text(), QStringLiteral("2,1"));
+    QCOMPARE(grid.TextMatrix(4, 0), QString()); // outside the grid
+
+    // The current cell is never a fixed one.
+    grid.SetCurrent(3, 2);
+    grid.SetCurrent(1, 1);
+    grid.SetCol(0);
+    QCOMPARE(grid.Row(), 3);
+    QCOMPARE(grid.Col(), 2);
+
+    grid.SetRows(5);
+    QCOMPARE(grid.Rows(), 5);
+    QCOMPARE(grid.TextMatrix(3, 2), QStringLiteral("3,2"));
+    QCOMPARE(grid.TextMatrix(4, 2), QString());
+    grid.SetCellGreyed(4, 2, true);
+    QVERIFY(grid.IsCellGreyed(4, 2));
+    QVERIFY(!grid.IsCellGreyed(3, 2));
+    grid.Clear();
+    QCOMPARE(grid.TextMatrix(3, 2), QString());
+    QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("1,2"));
+    QCOMPARE(grid.TextMatrix(3, 0), QStringLiteral("3,0"));
+}
 
 void GridEditorTest::init()
 {
