@@ -66,6 +66,7 @@ private slots:
     void checkWhileACellIsEdited();
     void openingPreparesTheTables();
     void okCommitsAndCancelReturnsToTheLastOk();
+    void clickedBoxSelectsItsWholeText();
     void extendedResultsAloneMarksNothing();
     void restorePutsBackTheProgramDefaults_data();
     void restorePutsBackTheProgramDefaults();
@@ -297,6 +298,18 @@ void ParametersPageTest::okCommitsAndCancelReturnsToTheLastOk()
     page.Box(0)->setText(QStringLiteral("1"));
     page.CancelButton()->click();
     QCOMPARE(Shown(page), atOk);
+}
+
+void ParametersPageTest::clickedBoxSelectsItsWholeText()
+{
+    auto host = DefaultHost();
+    ParametersPage page(*host);
+    page.Load(host->project);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QLineEdit& box = *page.Box(6);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 4, box.height() / 2));
+    QTRY_COMPARE(box.selectedText(), QStringLiteral("7200"));
 }
 
 void ParametersPageTest::extendedResultsAloneMarksNothing()

@@ -63,6 +63,9 @@ MaterialEditor::MaterialEditor(MaterialEditorHost& host, const QString& systemDa
     cmdMaterials_->setObjectName(QStringLiteral("cmdMaterials"));
     cmdEscMaterials_ = new QPushButton(QStringLiteral("Cancel"), this);
     cmdEscMaterials_->setObjectName(QStringLiteral("cmdEscMaterials"));
+    cmdMaterials_->setWhatsThis(QStringLiteral("Saves the table into the definition data file and closes Fyrel: the "
+                                               "table takes effect at the next start. Without changes it only returns."));
+    cmdEscMaterials_->setWhatsThis(QStringLiteral("Drops the changes of the table and returns."));
     buttons->addWidget(cmdMaterials_);
     buttons->addWidget(cmdEscMaterials_);
     layout->addLayout(buttons);

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -178,8 +179,12 @@ ParametersPage::ParametersPage(frame::PageHost& host, QWidget* parent) : Page(ho
     cmdRestore_->setObjectName(QStringLiteral("cmdRestore"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdParameters"));
+    ok->setWhatsThis(QStringLiteral("Keeps the calculation parameters and returns to the flow chart. Greyed while a "
+                                    "tested value is not a number above 0."));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdEscParameters"));
+    cancel->setWhatsThis(QStringLiteral("Returns the calculation parameters to their values at the last OK and goes "
+                                        "back to the flow chart."));
     buttons->addWidget(cmdDefault_);
     buttons->addWidget(cmdRestore_);
     buttons->addStretch();
@@ -189,6 +194,7 @@ ParametersPage::ParametersPage(frame::PageHost& host, QWidget* parent) : Page(ho
     SetButtons(ok, cancel);
 
     for (int index : kPageBoxes) {
+        Box(index)->installEventFilter(this);
         connect(Box(index), &QLineEdit::textChanged, this, [this] {
             Recheck();
             MarkChangedAlways();
@@ -268,6 +274,18 @@ bool ParametersPage::Check() const
 document::PageFlagPair& ParametersPage::ChangeFlags()
 {
     return Host().Flags().Parameters;
+}
+
+bool ParametersPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // A box that gains the focus has its whole text selected, once the click that gave the focus
+    // has placed its caret.
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        }
+    }
+    return Page::eventFilter(watched, event);
 }
 
 void ParametersPage::CommitPendingEdit()

@@ -79,6 +79,8 @@ protected:
     // ParametersLoad: the headings of the three tables, and the fixed first time "0" and last
     // percentage "100" of the time law.
     void Prepare() override;
+    // txtParameters.GotFocus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The page's values as the document holds them, and the page's controls from them.

@@ -113,6 +113,9 @@ StrategyPage::StrategyPage(frame::PageHost& host, QWidget* parent) : Page(host, 
     ok->setObjectName(QStringLiteral("cmdStrategy"));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdEscStrategy"));
+    ok->setWhatsThis(QStringLiteral("Keeps the analysis strategy and its criteria and returns to the flow chart."));
+    cancel->setWhatsThis(QStringLiteral("Returns the strategy page to its values at the last OK and goes back to the "
+                                        "flow chart."));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     page->addLayout(buttons);
