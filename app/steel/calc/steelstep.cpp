@@ -46,6 +46,13 @@ SteelTemperatureStepOutcome ComputeSteelTemperature(
     SteelTemperatureStepOutcome out;
     const SteelTemperatureJobBuild build = BuildSteelTemperatureJob(project, catalogue);
     if (!build.message.empty()) {
+        // The temperatures of earlier data must not pass for results of the data just refused.
+        if (!project.ProjectName.isEmpty()) {
+            const std::filesystem::path base = ProjectBasePath(project);
+            std::error_code ignored;
+            std::filesystem::remove(WithExtension(base, ".nat"), ignored);
+            std::filesystem::remove(WithExtension(base, ".stt"), ignored);
+        }
         out.message = kSteelTemperatureError + build.message;
         return out;
     }
