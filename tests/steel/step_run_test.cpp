@@ -1,6 +1,7 @@
 // The two steel steps from the open analysis to their files, messages and result texts.
 
 #include "app/steel/calc/steelstep.h"
+#include "platform/services/locale_access.h"
 #include "heating_test_support.h"
 #include "step_test_support.h"
 
@@ -244,4 +245,31 @@ TEST_F(SteelStep, FireResistanceWithoutSteelTemperaturesShowsNoResult)
     EXPECT_FALSE(out.window.has_value());
     EXPECT_TRUE(StartsWith(out.message, "The steel temperature file ")) << out.message;
     EXPECT_NE(out.message.find("house.stt"), std::string::npos) << out.message;
+}
+
+TEST_F(SteelStep, TheCheckWritesNumbersWithTheUsersSeparator)
+{
+    const platform::FixedLocale comma = platform::FixedLocale::WithDecimal(QStringLiteral(","));
+    const platform::ScopedLocale scoped(comma);
+    ProjectData heated = Project(HeatingOption::Iso834);
+    heated.parameters.txtParameters[6] = QStringLiteral("3600");
+    ASSERT_TRUE(ComputeSteelTemperature(heated, test::ShippedCatalogue()).ok);
+
+    ProjectData p = Project(HeatingOption::Iso834);
+    p.element.txtNfid = test::Typed(632.2675);
+    const FireResistanceStepOutcome found = ComputeFireResistance(p, test::ShippedCatalogue());
+    ASSERT_TRUE(found.window.has_value()) << found.message;
+    EXPECT_EQ(found.window->message, "Fire Resistance: 760 sec = 12,7 min.");
+    EXPECT_TRUE(StartsWith(found.window->criticalTemperature, "584,6")) << found.window->criticalTemperature;
+    EXPECT_EQ(found.window->area, "53,81");
+    EXPECT_EQ(found.window->sectionFactor, "215,58");
+    EXPECT_EQ(found.window->shadowFactor, "0,698");
+    EXPECT_EQ(found.window->profile, "IPE 300");
+
+    p.element.txtNfid = QStringLiteral("5000");
+    EXPECT_NE(ComputeFireResistance(p, test::ShippedCatalogue()).message.find(": 1264,535 kN.\r\n"), std::string::npos);
+    // What the user typed is quoted as typed.
+    p.element.txtNfid = QStringLiteral("1.5");
+    EXPECT_EQ(ComputeFireResistance(p, test::ShippedCatalogue()).message,
+        "The design axial force Nfi,d of the element page is not a number: \"1.5\".");
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/document/locale_numbers.h"
 #include "app/steel/calc/criticaltemperature.h"
 #include "app/steel/calc/fireresistancetime.h"
 #include "app/steel/calc/steelstepinput.h"
@@ -31,6 +32,30 @@ private:
     const StepProgress& progress_;
     int last_ = -1;
 };
+
+// The checks write their numbers with "." as the decimal point; the user reads them with the
+// separator of the locale. Only a point that precedes a digit belongs to a number ("20.5 min."
+// keeps its full stop).
+std::string WithDecimalSeparator(const std::string& text)
+{
+    const std::string separator = document::GetDecimalSeparator().toStdString();
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool decimalPoint = text[i] == '.' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9';
+        shown += decimalPoint ? separator : std::string(1, text[i]);
+    }
+    return shown;
+}
+
+ResultWindowTexts WithDecimalSeparator(ResultWindowTexts texts)
+{
+    for (std::string* number : {&texts.message, &texts.criticalTemperature, &texts.fireResistance, &texts.area,
+             &texts.sectionFactor, &texts.shadowFactor, &texts.wely, &texts.welz, &texts.wply, &texts.wplz, &texts.iy,
+             &texts.iz}) {
+        *number = WithDecimalSeparator(*number);
+    }
+    return texts;
+}
 
 std::filesystem::path WithExtension(std::filesystem::path base, const char* extension)
 {
@@ -82,10 +107,11 @@ FireResistanceStepOutcome ComputeFireResistance(
     PercentOnChange percent(progress);
     const CriticalTemperatureResult critical =
         CriticalTemperature(build.input, [&](int searched) { percent(searched); });
-    out.message = critical.message;
     if (critical.outcome == CheckOutcome::Refused) {
+        out.message = critical.message;
         return out;
     }
+    out.message = WithDecimalSeparator(critical.message);
     out.checked = true;
     out.results.SteelCriticalTemperature = critical.temperature;
     out.results.SteelClass = critical.steelClass.value_or(0);
@@ -121,7 +147,7 @@ FireResistanceStepOutcome ComputeFireResistance(
     window.axialForce = build.input.axialForce;
     window.sectionFactor = ResultSectionFactor(build.input.section, IsProtected(steel), ChosenExposure(steel),
         ChosenEncasement(steel), ShadowFactorK(project.heating.optHeating));
-    out.window = ShowResults(window);
+    out.window = WithDecimalSeparator(ShowResults(window));
     return out;
 }
 

@@ -51,7 +51,8 @@ struct FireResistanceStepOutcome {
     // Shown with the critical icon when not empty: a refused input, a Class 4 section, a failure at
     // 20 °C, or a steel temperature file that cannot be read.
     std::string message;
-    // The result window, when a critical temperature and its fire resistance time were found.
+    // The texts of the result window, when a critical temperature and its fire resistance time
+    // were found. Numbers here and in the check's messages carry the user's decimal separator.
     std::optional<ResultWindowTexts> window;
 };
 

@@ -8,8 +8,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/document/locale_numbers.h"
-
 namespace fyrel::steel {
 
 namespace {
@@ -24,18 +22,9 @@ QString Name(int index)
     return QStringLiteral("lblResult(%1)").arg(index);
 }
 
-// The texts carry "." as the decimal point; the window shows the user's separator. Only a point
-// that precedes a digit belongs to a number ("20.5 min." keeps its full stop).
-QString Shown(const std::string& text)
+QString Text(const std::string& text)
 {
-    QString shown = QString::fromStdString(text);
-    const QString separator = document::GetDecimalSeparator();
-    for (qsizetype i = shown.size() - 2; i >= 0; --i) {
-        if (shown[i] == u'.' && shown[i + 1].isDigit()) {
-            shown.replace(i, 1, separator);
-        }
-    }
-    return shown;
+    return QString::fromStdString(text);
 }
 
 QLabel* AddLabel(QWidget* parent, int index, const QString& text)
@@ -88,7 +77,7 @@ ResultWindow::ResultWindow(const ResultWindowTexts& t, QWidget* owner)
     question->setObjectName(QStringLiteral("imgQuestion"));
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     question->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(iconSize));
-    auto* message = new QLabel(Shown(t.message), this);
+    auto* message = new QLabel(Text(t.message), this);
     message->setObjectName(QStringLiteral("lblMessage"));
     message->setWordWrap(true);
     message->setMinimumWidth(kMessageWidth);
@@ -100,26 +89,26 @@ ResultWindow::ResultWindow(const ResultWindowTexts& t, QWidget* owner)
 
     QGridLayout* grid = nullptr;
     QGroupBox* results = Frame(this, 2, QStringLiteral("Results"), grid);
-    AddRow(results, grid, 43, "Analysis:", 10, QString::fromStdString(t.analysis));
-    AddRow(results, grid, 44, "Critical Temperature:", 11, Shown(t.criticalTemperature), 47, "\u00B0C");
-    AddRow(results, grid, 45, "Fire Resistance:", 12, Shown(t.fireResistance), 48, "min");
-    AddRow(results, grid, 46, "Class of the Cross Section:", 13, QString::fromStdString(t.sectionClass));
+    AddRow(results, grid, 43, "Analysis:", 10, Text(t.analysis));
+    AddRow(results, grid, 44, "Critical Temperature:", 11, Text(t.criticalTemperature), 47, "\u00B0C");
+    AddRow(results, grid, 45, "Fire Resistance:", 12, Text(t.fireResistance), 48, "min");
+    AddRow(results, grid, 46, "Class of the Cross Section:", 13, Text(t.sectionClass));
 
     QGroupBox* input = Frame(this, 1, QStringLiteral("Input"), grid);
-    AddRow(input, grid, 0, "Profile:", 14, QString::fromStdString(t.profile));
-    AddRow(input, grid, 20, "Area of the Cross Section:", 1, Shown(t.area), 29, "cm", 30, "2");
-    AddRow(input, grid, 21, "Section Factor:", 2, Shown(t.sectionFactor), 31, "m", 32, "-1");
-    AddRow(input, grid, 22, "Correction Factor for the Shadow Effect:", 3, Shown(t.shadowFactor));
-    AddRow(input, grid, 23, "Elastic Section Modulus About Major Axis (y - y) Wely:", 4, Shown(t.wely), 33, "cm", 34,
+    AddRow(input, grid, 0, "Profile:", 14, Text(t.profile));
+    AddRow(input, grid, 20, "Area of the Cross Section:", 1, Text(t.area), 29, "cm", 30, "2");
+    AddRow(input, grid, 21, "Section Factor:", 2, Text(t.sectionFactor), 31, "m", 32, "-1");
+    AddRow(input, grid, 22, "Correction Factor for the Shadow Effect:", 3, Text(t.shadowFactor));
+    AddRow(input, grid, 23, "Elastic Section Modulus About Major Axis (y - y) Wely:", 4, Text(t.wely), 33, "cm", 34,
         "3");
-    AddRow(input, grid, 24, "Elastic Section Modulus About Minor Axis (z - z) Welz:", 5, Shown(t.welz), 35, "cm", 36,
+    AddRow(input, grid, 24, "Elastic Section Modulus About Minor Axis (z - z) Welz:", 5, Text(t.welz), 35, "cm", 36,
         "3");
-    AddRow(input, grid, 25, "Plastic Section Modulus About Major Axis (y - y) Wply:", 6, Shown(t.wply), 37, "cm", 38,
+    AddRow(input, grid, 25, "Plastic Section Modulus About Major Axis (y - y) Wply:", 6, Text(t.wply), 37, "cm", 38,
         "3");
-    AddRow(input, grid, 26, "Plastic Section Modulus About Minor Axis (z - z) Wplz:", 7, Shown(t.wplz), 39, "cm", 40,
+    AddRow(input, grid, 26, "Plastic Section Modulus About Minor Axis (z - z) Wplz:", 7, Text(t.wplz), 39, "cm", 40,
         "3");
-    AddRow(input, grid, 27, "Radius of Gyration About Major Axis (y - y) iy:", 8, Shown(t.iy), 41, "cm");
-    AddRow(input, grid, 28, "Radius of Gyration About Minor Axis (z - z) iz:", 9, Shown(t.iz), 42, "cm");
+    AddRow(input, grid, 27, "Radius of Gyration About Major Axis (y - y) iy:", 8, Text(t.iy), 41, "cm");
+    AddRow(input, grid, 28, "Radius of Gyration About Minor Axis (z - z) iz:", 9, Text(t.iz), 42, "cm");
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdResult"));

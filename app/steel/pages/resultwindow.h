@@ -8,9 +8,8 @@ class QLabel;
 
 // frmResult: the modal dialog that closes the fire-resistance step. It shows the analysis, the
 // critical temperature, the fire resistance, the class of the cross-section and the message of the
-// resistance time, and the section data that entered the check. It computes nothing: the texts come
-// from ShowResults (resulttexts.h), with "." as the decimal point, and are shown with the user's
-// decimal separator.
+// resistance time, and the section data that entered the check. It computes nothing: it shows the
+// texts of the fire-resistance step as they are given.
 
 namespace fyrel::steel {
 
