@@ -130,6 +130,9 @@ TEST_F(SteelStep, ProgressRisesToTheEndOfCalculationInPercent)
 
 TEST_F(SteelStep, FireResistanceOfASampleMemberByAnalysis)
 {
+    // Texts with the point as separator; the comma is the next test's.
+    const platform::FixedLocale point = platform::FixedLocale::WithDecimal(QStringLiteral("."));
+    const platform::ScopedLocale scoped(point);
     // The member heated by the standard fire for an hour: an unprotected IPE 300 passes 700 °C.
     ProjectData heated = Project(HeatingOption::Iso834);
     heated.parameters.txtParameters[6] = QStringLiteral("3600");
