@@ -68,14 +68,6 @@ private:
     }
     ProjectData Project(HeatingOption heating) const { return test::StepProject(Folder(), heating); }
 
-    // The steel temperatures of an hour of standard fire beside the named project.
-    void HeatByStandardFire() const
-    {
-        ProjectData p = Project(HeatingOption::Iso834);
-        p.parameters.txtParameters[6] = QStringLiteral("3600");
-        test::RecordingView view(p);
-        QVERIFY(RunSteelTemperatureStep(p, view));
-    }
 
 private slots:
     void init()
@@ -196,40 +188,17 @@ private slots:
 
     void fireResistanceOfASampleMemberAppearsInTheResultWindow()
     {
-        HeatByStandardFire();
+        QVERIFY(test::HeatByStandardFire(Folder()));
         struct Case {
             const char* name;
             std::function<void(ProjectData&)> change;
             QString sectionClass;
         };
         const QList<Case> cases{
-            {"Tension", [](ProjectData& p) { p.element.txtNfid = test::Typed(632.2675); },
-                QStringLiteral("not relevant")},
-            {"Compression",
-                [](ProjectData& p) {
-                    p.element.cboAnalysis = 1;
-                    p.element.txtNfid = QStringLiteral("200");
-                    p.element.txtBLength = {QStringLiteral("300"), QStringLiteral("300")};
-                },
-                QStringLiteral("Class 3")},
-            {"Bending",
-                [](ProjectData& p) {
-                    p.element.cboAnalysis = 2;
-                    p.element.txtMfid = QStringLiteral("80");
-                    p.element.txtk1 = QStringLiteral("1");
-                    p.element.txtk2 = QStringLiteral("1");
-                    p.element.cboElement = 1;
-                },
-                QStringLiteral("Class 1")},
-            {"Bending and Axial Compression",
-                [](ProjectData& p) {
-                    p.element.cboAnalysis = 3;
-                    p.element.txtNMfi = {QStringLiteral("100"), QStringLiteral("30"), QStringLiteral("0")};
-                    p.element.txtBLength = {QStringLiteral("300"), QStringLiteral("300")};
-                    p.MomentDiagramY = {0, 1, 0, 0, 30};
-                    p.MomentDiagramZ = {0, 1, 0, 0, 0};
-                },
-                QStringLiteral("Class 1")},
+            {"Tension", test::TensionAtHalfItsResistance, QStringLiteral("not relevant")},
+            {"Compression", test::CompressionOver300Centimetres, QStringLiteral("Class 3")},
+            {"Bending", test::BendingOf80KilonewtonMetres, QStringLiteral("Class 1")},
+            {"Bending and Axial Compression", test::BendingAndCompression, QStringLiteral("Class 1")},
         };
         for (const Case& c : cases) {
             ProjectData p = Project(HeatingOption::Iso834);
@@ -261,7 +230,7 @@ private slots:
 
     void fireResistanceMessagesWithoutAResultWindow()
     {
-        HeatByStandardFire();
+        QVERIFY(test::HeatByStandardFire(Folder()));
         struct Case {
             const char* name;
             std::function<void(ProjectData&)> change;
@@ -270,15 +239,7 @@ private slots:
             float critical;
         };
         const QList<Case> cases{
-            {"Class 4",
-                [](ProjectData& p) {
-                    p.steel.cboProfile = 17; // IPE 600
-                    p.element.cboSteel = 5; // S 460 M
-                    p.element.cboAnalysis = 1;
-                    p.element.txtNfid = QStringLiteral("100");
-                    p.element.txtBLength = {QStringLiteral("300"), QStringLiteral("300")};
-                },
-                QStringLiteral("Profile is Class 4 at 20 \u00B0C"), true, -20},
+            {"Class 4", test::Class4InCompression, QStringLiteral("Profile is Class 4 at 20 \u00B0C"), true, -20},
             {"fails at 20 °C", [](ProjectData& p) { p.element.cboSteel = 0; p.element.txtNfid = QStringLiteral("5000"); },
                 QStringLiteral("The axial load: 5000kN is higher than the critical load at 20\u00B0C: %1 kN.\r\n"
                                "Select another profile, take another yield strength or decrease the load.")
@@ -320,7 +281,7 @@ private slots:
     {
         // A changed member heated by a nominal curve: its temperatures come first.
         ProjectData p = Project(HeatingOption::Hydrocarbon);
-        p.element.txtNfid = test::Typed(632.2675);
+        test::TensionAtHalfItsResistance(p);
         {
             ScriptedMessageBox box;
             platform::ScopedMessageBox scoped(box);

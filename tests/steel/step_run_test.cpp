@@ -133,10 +133,7 @@ TEST_F(SteelStep, FireResistanceOfASampleMemberByAnalysis)
     // Texts with the point as separator; the comma is the next test's.
     const platform::FixedLocale point = platform::FixedLocale::WithDecimal(QStringLiteral("."));
     const platform::ScopedLocale scoped(point);
-    // The member heated by the standard fire for an hour: an unprotected IPE 300 passes 700 °C.
-    ProjectData heated = Project(HeatingOption::Iso834);
-    heated.parameters.txtParameters[6] = QStringLiteral("3600");
-    ASSERT_TRUE(ComputeSteelTemperature(heated, test::ShippedCatalogue()).ok);
+    ASSERT_TRUE(test::HeatByStandardFire(Folder()));
 
     struct Case {
         const char* name;
@@ -149,48 +146,21 @@ TEST_F(SteelStep, FireResistanceOfASampleMemberByAnalysis)
     };
     const float found = std::numeric_limits<float>::quiet_NaN();
     const std::vector<Case> cases{
-        // fy A / 10 = 235 x 53.81 / 10 = 1264.535 kN: half of it is mu0 = 0.5.
-        {"tension at half the resistance", [](ProjectData& p) { p.element.txtNfid = test::Typed(632.2675); }, true,
-            584.67F, "Fire Resistance: ", "not relevant", 0},
+        {"tension at half the resistance: mu0 0.5", test::TensionAtHalfItsResistance, true, 584.67F,
+            "Fire Resistance: ", "not relevant", 0},
         {"tension far below the resistance: a lower bound",
             [](ProjectData& p) { p.element.txtNfid = QStringLiteral("1"); }, true, 1200,
             "Fire Resistance at least: 3600 sec = 60.0 min.\r\n\r\nThe critical temperature: 1200.0 is higher than "
             "the steel maximum temperature: ",
             "not relevant", 0},
-        {"compression: d/tw = 35.0 is Class 3",
-            [](ProjectData& p) {
-                p.element.cboAnalysis = 1;
-                p.element.txtNfid = QStringLiteral("200");
-                p.element.txtBLength = {QStringLiteral("300"), QStringLiteral("300")};
-            },
-            true, found, "Fire Resistance: ", "Class 3", 0},
-        {"bending of a Class 1 section",
-            [](ProjectData& p) {
-                p.element.cboAnalysis = 2;
-                p.element.txtMfid = QStringLiteral("80");
-                p.element.txtk1 = QStringLiteral("1");
-                p.element.txtk2 = QStringLiteral("1");
-                p.element.cboElement = 1;
-            },
-            true, found, "Fire Resistance: ", "Class 1", 1},
-        {"bending and axial compression",
-            [](ProjectData& p) {
-                p.element.cboAnalysis = 3;
-                p.element.txtNMfi = {QStringLiteral("100"), QStringLiteral("30"), QStringLiteral("0")};
-                p.element.txtBLength = {QStringLiteral("300"), QStringLiteral("300")};
-                p.MomentDiagramY = {0, 1, 0, 0, 30};
-                p.MomentDiagramZ = {0, 1, 0, 0, 0};
-            },
-            true, found, "Fire Resistance: ", "Class 1", 1},
-        {"compression of an IPE 600 of S 460 M: Class 4",
-            [](ProjectData& p) {
-                p.steel.cboProfile = 17;
-                p.element.cboSteel = 5;
-                p.element.cboAnalysis = 1;
-                p.element.txtNfid = QStringLiteral("100");
-                p.element.txtBLength = {QStringLiteral("300"), QStringLiteral("300")};
-            },
-            true, -20, "Profile is Class 4 at 20 \u00B0C", nullptr, 0},
+        {"compression: d/tw = 35.0 is Class 3", test::CompressionOver300Centimetres, true, found, "Fire Resistance: ",
+            "Class 3", 0},
+        {"bending of a Class 1 section", test::BendingOf80KilonewtonMetres, true, found, "Fire Resistance: ",
+            "Class 1", 1},
+        {"bending and axial compression", test::BendingAndCompression, true, found, "Fire Resistance: ", "Class 1",
+            1},
+        {"compression of an IPE 600 of S 460 M: Class 4", test::Class4InCompression, true, -20,
+            "Profile is Class 4 at 20 \u00B0C", nullptr, 0},
         {"tension beyond the resistance at 20 °C", [](ProjectData& p) { p.element.txtNfid = QStringLiteral("5000"); },
             true, -1,
             "The axial load: 5000kN is higher than the critical load at 20\u00B0C: 1264.535 kN.\r\nSelect another "
@@ -254,12 +224,10 @@ TEST_F(SteelStep, TheCheckWritesNumbersWithTheUsersSeparator)
 {
     const platform::FixedLocale comma = platform::FixedLocale::WithDecimal(QStringLiteral(","));
     const platform::ScopedLocale scoped(comma);
-    ProjectData heated = Project(HeatingOption::Iso834);
-    heated.parameters.txtParameters[6] = QStringLiteral("3600");
-    ASSERT_TRUE(ComputeSteelTemperature(heated, test::ShippedCatalogue()).ok);
+    ASSERT_TRUE(test::HeatByStandardFire(Folder()));
 
     ProjectData p = Project(HeatingOption::Iso834);
-    p.element.txtNfid = test::Typed(632.2675);
+    test::TensionAtHalfItsResistance(p);
     const FireResistanceStepOutcome found = ComputeFireResistance(p, test::ShippedCatalogue());
     ASSERT_TRUE(found.window.has_value()) << found.message;
     EXPECT_EQ(found.window->message, "Fire Resistance: 760 sec = 12,7 min.");

@@ -14,6 +14,7 @@
 #include "app/document/project_data.h"
 #include "app/document/project_pages.h"
 #include "app/document/project_reader.h"
+#include "app/steel/calc/steelstep.h"
 #include "app/steel/calc/steeltemperaturerun.h"
 
 namespace fyrel::test {
@@ -83,6 +84,60 @@ inline void CopyZoneResults(const QString& folder, const char* fixture)
     if (!QFile::copy(source, QDir(folder).filePath(QStringLiteral("house.pri")))) {
         throw std::runtime_error("the zone result fixture cannot be copied");
     }
+}
+
+// The member heated by an hour of standard fire beside the project in `folder`: an unprotected
+// IPE 300 passes 900 °C. True when ".stt" was written.
+inline bool HeatByStandardFire(const QString& folder)
+{
+    document::ProjectData heated = StepProject(folder, steel::HeatingOption::Iso834);
+    heated.parameters.txtParameters[6] = QStringLiteral("3600");
+    return steel::ComputeSteelTemperature(heated, ShippedCatalogue()).ok;
+}
+
+// Sample members of the check, each an analysis of the element page with its actions.
+
+// fy A / 10 = 235 x 53.81 / 10 = 1264.535 kN: half of it is the degree of utilisation 0.5.
+inline void TensionAtHalfItsResistance(document::ProjectData& p)
+{
+    p.element.cboAnalysis = 0;
+    p.element.txtNfid = Typed(632.2675);
+}
+
+inline void CompressionOver300Centimetres(document::ProjectData& p)
+{
+    p.element.cboAnalysis = 1;
+    p.element.txtNfid = QStringLiteral("200");
+    p.element.txtBLength = {QStringLiteral("300"), QStringLiteral("300")};
+}
+
+// A distributed load on a simple beam, the moment as the element page computes it.
+inline void BendingOf80KilonewtonMetres(document::ProjectData& p)
+{
+    p.element.cboAnalysis = 2;
+    p.element.txtMfid = QStringLiteral("80");
+    p.element.txtk1 = QStringLiteral("1");
+    p.element.txtk2 = QStringLiteral("1");
+    p.element.cboElement = 1;
+}
+
+// N 100 kN with My 30 kNm from lateral loads, both diagrams defined.
+inline void BendingAndCompression(document::ProjectData& p)
+{
+    p.element.cboAnalysis = 3;
+    p.element.txtNMfi = {QStringLiteral("100"), QStringLiteral("30"), QStringLiteral("0")};
+    p.element.txtBLength = {QStringLiteral("300"), QStringLiteral("300")};
+    p.MomentDiagramY = {0, 1, 0, 0, 30};
+    p.MomentDiagramZ = {0, 1, 0, 0, 0};
+}
+
+// An IPE 600 of S 460 M in compression: its web is Class 4.
+inline void Class4InCompression(document::ProjectData& p)
+{
+    CompressionOver300Centimetres(p);
+    p.steel.cboProfile = 17;
+    p.element.cboSteel = 5;
+    p.element.txtNfid = QStringLiteral("100");
 }
 
 } // namespace fyrel::test

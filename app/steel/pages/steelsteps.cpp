@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "app/document/project_writer.h"
 #include "app/document/run_time_error.h"
+#include "app/document/save_before_computing.h"
 #include "app/steel/calc/profilecatalogue.h"
 #include "app/steel/calc/steelstep.h"
 #include "app/steel/calc/steeltemperaturerun.h"
@@ -16,9 +16,6 @@ namespace {
 
 namespace msg = platform::msg;
 
-const QString kSaveFirst = QStringLiteral("You must save data before continuing.\r\nSave new values to file ?");
-const QString kCannotContinue = QStringLiteral("Could not replace existing file.\r\nCannot continue.");
-const QString kFileSaveTitle = QStringLiteral("File Save");
 const QString kComputing = QStringLiteral("Computing. Please Wait ...");
 
 // Status panel 1 after a computation: the project file's name, empty while untitled.
@@ -37,35 +34,10 @@ bool NominalHeating(const document::ProjectData& project)
     return IsNominalCurve(static_cast<HeatingOption>(project.heating.optHeating));
 }
 
-// The steel temperatures belong to the saved project: a nominal curve needs no zone run, so an
-// untitled project is named first; unsaved changes are written. A failed write keeps the flags of
-// unsaved changes, so the changes are not taken for saved.
-bool SaveProject(const document::ProjectData& project, SteelStepView& view)
-{
-    if (NominalHeating(project) && project.ProjectName.isEmpty()) {
-        const int answer = platform::ShowMessage(kSaveFirst, msg::kQuestion + msg::kYesNo, document::kProgramCaption);
-        if (answer != msg::kResultYes || !view.SaveFileAs()) {
-            return false;
-        }
-    }
-    if (view.CheckIsDirty()) {
-        const QString path = project.ProjectFolder + project.ProjectName + QStringLiteral(".fyr");
-        const bool written = document::WriteFile(project, path, false);
-        if (written) {
-            view.ClearIsDirty();
-        }
-        view.ProcessPendingEvents();
-        if (!written) {
-            platform::ShowMessage(kCannotContinue, msg::kCritical, kFileSaveTitle);
-            return false;
-        }
-    }
-    return true;
-}
-
 bool ComputeSteelTemperatureStep(const document::ProjectData& project, SteelStepView& view)
 {
-    if (!SaveProject(project, view)) {
+    // A nominal curve needs no zone run, whose start would have named an untitled project.
+    if (!document::SaveBeforeComputing(project, view, NominalHeating(project))) {
         return false;
     }
     view.SetBusyPointer(true);

@@ -2,31 +2,22 @@
 
 #include <QString>
 
+#include "app/document/save_before_computing.h"
 #include "app/steel/calc/resulttexts.h"
 #include "app/steel/calc/steelstep.h"
 
 // What the two steel steps need of the main window. The steps (steelsteps.h) decide what happens
 // and in which order; the window shows it and keeps its own state: the document commands and
-// flags, the pointer, status panel 1 and the progress bar, the chart items, the result flags and
-// the modal result window.
+// flags (SaveCommands), the pointer, status panel 1 and the progress bar, the chart items, the
+// result flags and the modal result window.
 
 namespace fyrel::steel {
 
-class SteelStepView {
+class SteelStepView : public document::SaveCommands {
 public:
-    virtual ~SteelStepView() = default;
-
-    // The document commands: Save As with its dialog (false when cancelled or not saved), and the
-    // flags of unsaved changes.
-    virtual bool SaveFileAs() = 0;
-    virtual bool CheckIsDirty() const = 0;
-    virtual void ClearIsDirty() = 0;
     // SteelDirty or HeatingDirty: the steel profile or heating page has confirmed changes that are
     // not saved.
     virtual bool SteelInputDirty() const = 0;
-    // Lets the window repaint what has just changed.
-    virtual void ProcessPendingEvents() = 0;
-
     // The folder of the program, where the profile catalogue "Profiles.sys" lies.
     virtual QString ProgramFolder() const = 0;
 
