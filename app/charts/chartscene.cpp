@@ -1,15 +1,19 @@
 #include "app/charts/chartscene.h"
 
 #include "app/charts/calc/axisscale.h"
+#include "app/charts/calc/chartlayout.h"
 #include "app/charts/calc/chartnumbers.h"
 #include "app/charts/chartdrawing.h"
 #include "app/document/locale_numbers.h"
 
 #include <QChart>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QGraphicsLineItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
-#include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
@@ -22,6 +26,7 @@ namespace fyrel::charts {
 namespace {
 
 constexpr double kPointHitPixels = 4;
+constexpr double kLegendLineSpacing = 1.1;
 constexpr double kLineHitPixels = 3;
 
 // A twips rectangle of the model (from the lower-left corner) in scene pixels (from the top-left).
@@ -66,11 +71,16 @@ void StyleText(QGraphicsSimpleTextItem& item, const ChartFont& font)
 ChartScene::ChartScene(QObject* parent)
     : QGraphicsScene(parent)
     , chart_(new QChart)
+    , timeAxis_(new QValueAxis)
+    , valueAxis_(new QValueAxis)
 {
     addItem(chart_);
     chart_->setBackgroundRoundness(0);
     chart_->layout()->setContentsMargins(0, 0, 0, 0);
-    chart_->legend()->setShowToolTips(false);
+    // The legend is drawn in its own rectangle, sized by the series names (BuildLegend).
+    chart_->legend()->hide();
+    chart_->addAxis(timeAxis_, Qt::AlignBottom);
+    chart_->addAxis(valueAxis_, Qt::AlignLeft);
     title_ = new QGraphicsSimpleTextItem(chart_);
     footnote_ = new QGraphicsSimpleTextItem(chart_);
     setBackgroundBrush(Qt::white);
@@ -87,29 +97,18 @@ void ChartScene::Show(const ChartModel& model)
     const QSizeF size = PixelSize();
     setSceneRect(QRectF(QPointF(0, 0), size));
     chart_->setGeometry(QRectF(QPointF(0, 0), size));
+    const QRectF plot = model_.customLayout ? ToPixels(model_.plotRect, model_.height)
+                                            : QRectF(8, 40, size.width() * 0.75, size.height() - 64);
+    chart_->setMargins(QMargins(static_cast<int>(plot.left()), static_cast<int>(plot.top()),
+        static_cast<int>(size.width() - plot.right()), static_cast<int>(size.height() - plot.bottom())));
 
     BuildSeries();
-    BuildAxes();
-
-    QLegend* legend = chart_->legend();
-    legend->setFont(ToQFont(model_.legendFont));
-    legend->setLabelColor(ToQColor(model_.legendFont.color));
-    legend->setAlignment(Qt::AlignRight);
-    if (model_.customLayout) {
-        const QRectF plot = ToPixels(model_.plotRect, model_.height);
-        chart_->setMargins(QMargins(static_cast<int>(plot.left()), static_cast<int>(plot.top()),
-            static_cast<int>(size.width() - plot.right()), static_cast<int>(size.height() - plot.bottom())));
-        legend->detachFromChart();
-        legend->setGeometry(ToPixels(model_.legendRect, model_.height));
-    } else {
-        chart_->setMargins(QMargins(8, 40, 8, 24));
-        legend->attachToChart();
-    }
+    ScaleAxes();
     PlaceTexts();
+    BuildLegend();
     // The layout runs at once, so that positions and pictures are right without an event loop.
     chart_->layout()->invalidate();
     chart_->layout()->activate();
-    if (model_.customLayout) legend->update();
 }
 
 void ChartScene::BuildSeries()
@@ -129,38 +128,31 @@ void ChartScene::BuildSeries()
             line->setMarkerSize(std::max(style.markerSize / kTwipsPerPixel, 2.0));
         }
         chart_->addSeries(line);
+        line->attachAxis(timeAxis_);
+        line->attachAxis(valueAxis_);
         series_.push_back(line);
     }
 }
 
-void ChartScene::BuildAxes()
+void ChartScene::ScaleAxes()
 {
-    for (QAbstractAxis* axis : chart_->axes()) {
-        chart_->removeAxis(axis);
-        delete axis;
-    }
-    const QString separator = document::GetDecimalSeparator();
     chart_->setLocalizeNumbers(true);
-    chart_->setLocale(LocaleOfSeparator(separator));
-
-    const auto make = [this](const ChartAxis& model, bool timeAxis, Qt::Alignment alignment) {
-        auto* axis = new QValueAxis;
+    chart_->setLocale(LocaleOfSeparator(document::GetDecimalSeparator()));
+    const auto scale = [this](QValueAxis& axis, const ChartAxis& model, bool timeAxis) {
         const AxisRange range = ResolveAxis(model_, model, timeAxis);
-        axis->setRange(range.minimum, range.maximum);
-        axis->setTickCount(range.divisions + 1);
-        axis->setLabelFormat(QStringLiteral("%.%1f").arg(DecimalsOfFormat(model.labelFormat)));
-        axis->setTitleText(model.title);
+        axis.setRange(range.minimum, range.maximum);
+        axis.setTickCount(range.divisions + 1);
+        axis.setLabelFormat(QStringLiteral("%.%1f").arg(DecimalsOfFormat(model.labelFormat)));
+        axis.setTitleText(model.title);
         QFont titleFont(QStringLiteral("Arial"));
         titleFont.setPointSizeF(model_.axisTitleSize);
-        axis->setTitleFont(titleFont);
+        axis.setTitleFont(titleFont);
         QFont labelFont(QStringLiteral("Arial"));
         labelFont.setPointSizeF(model_.axisLabelSize);
-        axis->setLabelsFont(labelFont);
-        chart_->addAxis(axis, alignment);
-        for (QLineSeries* line : series_) line->attachAxis(axis);
+        axis.setLabelsFont(labelFont);
     };
-    make(model_.x, true, Qt::AlignBottom);
-    make(model_.y, false, Qt::AlignLeft);
+    scale(*timeAxis_, model_.x, true);
+    scale(*valueAxis_, model_.y, false);
 }
 
 void ChartScene::PlaceTexts()
@@ -178,6 +170,42 @@ void ChartScene::PlaceTexts()
     title_->setPos(titleBand.center().x() - t.width() / 2, titleBand.center().y() - t.height() / 2);
     const QRectF f = footnote_->boundingRect();
     footnote_->setPos(footBand.left(), footBand.center().y() - f.height() / 2);
+}
+
+void ChartScene::BuildLegend()
+{
+    delete legend_;
+    auto* group = new QGraphicsRectItem(chart_);
+    group->setPen(Qt::NoPen);
+    legend_ = group;
+    const QSizeF size = PixelSize();
+    const QRectF rect = model_.customLayout ? ToPixels(model_.legendRect, model_.height)
+                                            : QRectF(size.width() * 0.8, 40, size.width() * 0.2 - 4, size.height() - 80);
+    const QFont font = ToQFont(model_.legendFont);
+    const double lineHeight = QFontMetricsF(font).lineSpacing() * kLegendLineSpacing;
+    // The entries stand one under the other, centred on the legend's middle; a sample of the line
+    // with its marker fills the padding that the layout left before each name.
+    double y = rect.center().y() - lineHeight * static_cast<double>(model_.series.size()) / 2;
+    const double sample = kLegendPadding / kTwipsPerPixel * 0.6;
+    for (const ChartSeries& series : model_.series) {
+        const double middle = y + lineHeight / 2;
+        auto* line = new QGraphicsLineItem(rect.left() + 4, middle, rect.left() + 4 + sample, middle, legend_);
+        line->setPen(SeriesPen(series.style));
+        const QImage marker = series.style.markersShown
+            ? MarkerImage(series.style.markerStyle, series.style.markerFill, series.style.markerPen)
+            : QImage();
+        if (!marker.isNull()) {
+            const double side = std::max(series.style.markerSize / kTwipsPerPixel, 2.0) * 1.5;
+            auto* picture = new QGraphicsPixmapItem(QPixmap::fromImage(marker.scaled(
+                              qRound(side), qRound(side), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+                legend_);
+            picture->setPos(rect.left() + 4 + sample / 2 - side / 2, middle - side / 2);
+        }
+        auto* name = new QGraphicsSimpleTextItem(series.name, legend_);
+        StyleText(*name, model_.legendFont);
+        name->setPos(rect.left() + 8 + sample, middle - name->boundingRect().height() / 2);
+        y += lineHeight;
+    }
 }
 
 QPointF ChartScene::PositionOf(int column, int row) const

@@ -14,6 +14,7 @@
 
 QT_BEGIN_NAMESPACE
 class QChart;
+class QGraphicsItem;
 class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QPainter;
@@ -54,13 +55,17 @@ public:
 
 private:
     void BuildSeries();
-    void BuildAxes();
+    void ScaleAxes();
     void PlaceTexts();
+    void BuildLegend();
 
     ChartModel model_;
     QChart* chart_ = nullptr;
+    QValueAxis* timeAxis_ = nullptr;
+    QValueAxis* valueAxis_ = nullptr;
     QGraphicsSimpleTextItem* title_ = nullptr;
     QGraphicsSimpleTextItem* footnote_ = nullptr;
+    QGraphicsItem* legend_ = nullptr; // the series names with their line and marker
     std::vector<QLineSeries*> series_;
 };
 

@@ -42,10 +42,17 @@ LegendStrip::LegendStrip(QWidget* parent)
 {
     setObjectName(QStringLiteral("picLegend"));
     setFrameShape(QFrame::Box);
+    // Small, narrow type: the captions have the widths of the strip's original 8-point face.
+    QFont small = font();
+    small.setPixelSize(10);
+    small.setStretch(QFont::SemiCondensed);
+    setFont(small);
     for (int i = 0; i < kLegendLabels; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("lblChart(%1)").arg(i));
         label->setGeometry(Pixels(kPlaces[static_cast<std::size_t>(i)]));
+        // Values may run on to the next label's place, which is empty in both legends.
+        if (i <= label::kTime3) label->resize(label->width() + qRound(100 / kTwipsPerPixel), label->height());
         labels_[static_cast<std::size_t>(i)] = label;
     }
     for (const int right : {label::kSteadyBegins, label::kAt, label::kSteadyEnds, label::kTotalTime}) {

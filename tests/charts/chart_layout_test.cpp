@@ -1,6 +1,7 @@
 // The screen look of a chart: legend width from the widest series name, plot area, footnote and
 // title bands, legend height by the number of series, line widths and markers.
 
+#include "app/charts/calc/axisscale.h"
 #include "app/charts/calc/chartlayout.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,43 @@ TEST(ChartLayout, ScreenLookStylesTheFirstFourPairs)
     }
     EXPECT_EQ(chart.series[4].style.penWidth, 55);
     EXPECT_EQ(chart.series[4].style.markerStyle, 3);
+}
+
+} // namespace
+} // namespace fyrel::charts
+
+namespace fyrel::charts {
+namespace {
+
+TEST(AxisScale, AutomaticAndFixedEnds)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> values;
+        bool fixedMaximum;
+        double maximum;
+        AxisRange expected;
+    };
+    const std::vector<Case> cases = {
+        {"positive data start at 0", {20, 410.5}, false, 0, {0, 500, 5}},
+        {"negative data end at 0", {-1.25, -0.4}, false, 0, {-1.5, 0, 3}},
+        {"flat zero data", {0}, false, 0, {0, 1, 5}},
+        {"fire data to 26 MW in whole MW", {0, 25}, true, 26, {0, 26, 13}},
+        {"fire data to 1.8 kg/s in tenths", {0, 1.7857}, true, 1.8, {0, 1.8, 9}},
+        {"fire data to 2.1 kg/s: no round step", {0, 2.0}, true, 2.1, {0, 2.1, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartModel chart;
+        chart.SetColumnCount(2);
+        for (const double v : c.values) chart.series[0].points.push_back({0, v});
+        chart.y.fixedMaximum = c.fixedMaximum;
+        chart.y.maximum = c.maximum;
+        const AxisRange range = ResolveAxis(chart, chart.y, false);
+        EXPECT_NEAR(range.minimum, c.expected.minimum, 1e-9);
+        EXPECT_NEAR(range.maximum, c.expected.maximum, 1e-9);
+        EXPECT_EQ(range.divisions, c.expected.divisions);
+    }
 }
 
 } // namespace

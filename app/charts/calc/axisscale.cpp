@@ -25,6 +25,25 @@ int DivisionsOf(double minimum, double maximum, double step)
     return std::max(1, static_cast<int>(std::lround((maximum - minimum) / step)));
 }
 
+// Divisions of a range with a fixed end: the largest round step (1, 2, 2.5 or 5 times a power of
+// ten) that divides it into 4 to 13 equal parts, so that the labels stay round; 5 otherwise.
+int FixedRangeDivisions(double span)
+{
+    constexpr int kFewest = 4;
+    constexpr int kMost = 13;
+    const double top = std::pow(10.0, std::ceil(std::log10(span)));
+    for (double power = top; power >= top / 1000; power /= 10) {
+        for (const double factor : {5.0, 2.5, 2.0, 1.0}) {
+            const double parts = span / (factor * power);
+            const double whole = std::round(parts);
+            if (whole >= kFewest && whole <= kMost && std::fabs(parts - whole) < 1e-9 * whole) {
+                return static_cast<int>(whole);
+            }
+        }
+    }
+    return kAutoDivisions;
+}
+
 } // namespace
 
 AxisRange AutoScale(double low, double high)
@@ -63,7 +82,7 @@ AxisRange ResolveAxis(const ChartModel& chart, const ChartAxis& axis, bool timeA
     if (axis.divisions > 0) {
         range.divisions = axis.divisions;
     } else if (axis.fixedMinimum || axis.fixedMaximum) {
-        range.divisions = DivisionsOf(range.minimum, range.maximum, NiceStep(range.maximum - range.minimum));
+        range.divisions = FixedRangeDivisions(range.maximum - range.minimum);
     }
     return range;
 }

@@ -7,8 +7,6 @@ namespace fyrel::charts {
 
 namespace {
 
-// Space beside the widest series name in the legend, for its line sample (twips).
-constexpr double kLegendPadding = 510;
 // Pairs that the screen look styles and whose legend height it knows.
 constexpr int kStyledPairs = 4;
 

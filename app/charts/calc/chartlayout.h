@@ -20,6 +20,8 @@ enum class ChartLook { Screen, Report };
 inline constexpr double kScreenPenWidth = 20;
 inline constexpr double kReportPenWidth = 90;
 inline constexpr double kScreenMarkerSize = 60;
+// Room in the legend beside the widest series name, for the line sample (twips).
+inline constexpr double kLegendPadding = 510;
 
 // "Analysis Name: " followed by the analysis name.
 QString FootnoteText(const QString& analysisName);
