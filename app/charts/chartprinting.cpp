@@ -31,19 +31,12 @@ QString SystemPrinterSource::DeviceName()
     return printer.isNull() ? pdfPath_() : printer.printerName();
 }
 
-bool PrintChartPage(QPrinter& printer, ChartScene& scene, const ChartLegend& legend, int orientation)
+void PaintChartPage(QPainter& painter, const QSizeF& pageSize, double dotsPerInchX, double dotsPerInchY,
+    ChartScene& scene, const ChartLegend& legend)
 {
-    if (!printer.setPageOrientation(orientation == kPortrait ? QPageLayout::Portrait : QPageLayout::Landscape)) {
-        return false;
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-
     const ChartModel& chart = scene.Model();
-    const PrintGeometry g = ComputePrintGeometry(printer.width(), printer.logicalDpiX() / kCentimetresPerInch,
-        printer.logicalDpiY() / kCentimetresPerInch, chart.width, chart.height);
+    const PrintGeometry g = ComputePrintGeometry(pageSize.width(), dotsPerInchX / kCentimetresPerInch,
+        dotsPerInchY / kCentimetresPerInch, chart.width, chart.height);
     const QRectF picture(g.left, g.top, g.width, g.height);
     scene.Paint(painter, picture);
 
@@ -67,6 +60,19 @@ bool PrintChartPage(QPrinter& printer, ChartScene& scene, const ChartLegend& leg
             y += lineHeight;
         }
     }
+}
+
+bool PrintChartPage(QPrinter& printer, ChartScene& scene, const ChartLegend& legend, int orientation)
+{
+    if (!printer.setPageOrientation(orientation == kPortrait ? QPageLayout::Portrait : QPageLayout::Landscape)) {
+        return false;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PaintChartPage(painter, QSizeF(printer.width(), printer.height()), printer.logicalDpiX(), printer.logicalDpiY(),
+        scene, legend);
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 QT_BEGIN_NAMESPACE
+class QPainter;
 class QPrinter;
 QT_END_NAMESPACE
 
@@ -41,6 +42,10 @@ public:
 private:
     std::function<QString()> pdfPath_;
 };
+
+// Paints the page on a painter whose origin is the printable area's top-left corner.
+void PaintChartPage(QPainter& painter, const QSizeF& pageSize, double dotsPerInchX, double dotsPerInchY,
+    ChartScene& scene, const ChartLegend& legend);
 
 // Prints the scene's chart and the legend on one page of `printer`; false when the printer refuses
 // (no device, the orientation, a failed page).
