@@ -8,10 +8,14 @@
 #include <QFont>
 #include <QImage>
 #include <QPen>
+#include <QRect>
 
 namespace fyrel::charts {
 
 inline constexpr double kTwipsPerPixel = 15;
+
+// A control's place given in twips (left, top, width, height), in pixels.
+QRect TwipsRect(int left, int top, int width, int height);
 
 QColor ToQColor(const ChartColor& colour);
 ChartColor FromQColor(const QColor& colour);

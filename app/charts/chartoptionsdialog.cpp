@@ -35,19 +35,21 @@ constexpr std::array<const char*, 15> kFontSizes{
 constexpr std::array<const char*, 5> kFontStyles{"Normal", "Bold", "Italic", "BoldItalic", "Outline"};
 constexpr std::array<const char*, 4> kSeriesNames{"1st Serie", "2nd Serie", "3rd Serie", "4th Serie"};
 
-QRect Twips(int left, int top, int width, int height)
+// A control of the dialog with its name and place.
+template <class Control>
+Control* Named(QWidget* page, const char* name, const QRect& place)
 {
-    const auto px = [](int twips) { return qRound(twips / kTwipsPerPixel); };
-    return {px(left), px(top), px(width), px(height)};
+    auto* control = new Control(page);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(place);
+    return control;
 }
 
 template <std::size_t N>
 QComboBox* ListBox(QWidget* page, const char* name, const std::array<const char*, N>& entries, const QRect& place)
 {
-    auto* box = new QComboBox(page);
-    box->setObjectName(QLatin1String(name));
+    auto* box = Named<QComboBox>(page, name, place);
     for (const char* entry : entries) box->addItem(QLatin1String(entry));
-    box->setGeometry(place);
     return box;
 }
 
@@ -97,7 +99,7 @@ ChartOptionsDialog::ChartOptionsDialog(ChartModel& chart, int selectedSeries, Co
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Chart Options"));
-    setFixedSize(Twips(0, 0, 5355, 3570).size());
+    setFixedSize(TwipsRect(0, 0, 5355, 3570).size());
 
     const std::array<const char*, 3> tabCaptions{"&Series", "&Markers", "&Font"};
     const std::array<const char*, 3> pageNames{"fraSeries", "fraMarkers", "fraFont"};
@@ -108,11 +110,11 @@ ChartOptionsDialog::ChartOptionsDialog(ChartModel& chart, int selectedSeries, Co
         tabs_[u]->setObjectName(QStringLiteral("optOptions(%1)").arg(i));
         tabs_[u]->setCheckable(true);
         tabs_[u]->setAutoExclusive(true);
-        tabs_[u]->setGeometry(Twips(120 + 1050 * i, 90, 1035, 330));
+        tabs_[u]->setGeometry(TwipsRect(120 + 1050 * i, 90, 1035, 330));
         connect(tabs_[u], &QPushButton::clicked, this, [this, i] { ChoosePage(i); });
         pages_[u] = new QGroupBox(QLatin1String(pageCaptions[u]), this);
         pages_[u]->setObjectName(QLatin1String(pageNames[u]));
-        pages_[u]->setGeometry(Twips(120, 480, 5115, 2430));
+        pages_[u]->setGeometry(TwipsRect(120, 480, 5115, 2430));
     }
     BuildSeriesPage(pages_[0]);
     BuildMarkersPage(pages_[1]);
@@ -121,15 +123,15 @@ ChartOptionsDialog::ChartOptionsDialog(ChartModel& chart, int selectedSeries, Co
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    ok->setGeometry(Twips(1560, 3060, 1155, 375));
+    ok->setGeometry(TwipsRect(1560, 3060, 1155, 375));
     connect(ok, &QPushButton::clicked, this, &ChartOptionsDialog::Confirm);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setGeometry(Twips(2820, 3060, 1155, 375));
+    cancel->setGeometry(TwipsRect(2820, 3060, 1155, 375));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     cmdApply_ = new QPushButton(QStringLiteral("&Apply"), this);
     cmdApply_->setObjectName(QStringLiteral("cmdApply"));
-    cmdApply_->setGeometry(Twips(4080, 3060, 1155, 375));
+    cmdApply_->setGeometry(TwipsRect(4080, 3060, 1155, 375));
     connect(cmdApply_, &QPushButton::clicked, this, &ChartOptionsDialog::Apply);
 
     // Load, in this order: fonts, the Series page, the series list and its entry, the title's font,
@@ -156,67 +158,58 @@ ChartOptionsDialog::ChartOptionsDialog(ChartModel& chart, int selectedSeries, Co
 
 void ChartOptionsDialog::BuildSeriesPage(QGroupBox* page)
 {
-    Caption(page, "Series:", Twips(120, 300, 1200, 255));
-    cboSeries_ = ListBox(page, "cboSeries", std::array<const char*, 0>{}, Twips(1440, 270, 2000, 315));
+    Caption(page, "Series:", TwipsRect(120, 300, 1200, 255));
+    cboSeries_ = ListBox(page, "cboSeries", std::array<const char*, 0>{}, TwipsRect(1440, 270, 2000, 315));
     connect(cboSeries_, &QComboBox::activated, this, &ChartOptionsDialog::ChooseSeries);
-    Caption(page, "Line Style:", Twips(120, 720, 1200, 255));
-    cboLine_ = ListBox(page, "cboLine", kPenStyles, Twips(1440, 690, 2700, 315));
+    Caption(page, "Line Style:", TwipsRect(120, 720, 1200, 255));
+    cboLine_ = ListBox(page, "cboLine", kPenStyles, TwipsRect(1440, 690, 2700, 315));
     connect(cboLine_, &QComboBox::activated, this, &ChartOptionsDialog::MarkChanged);
-    Caption(page, "Line Width:", Twips(120, 1140, 1200, 255));
-    txtWidth_ = new QLineEdit(page);
-    txtWidth_->setObjectName(QStringLiteral("txtWidth"));
-    txtWidth_->setGeometry(Twips(1440, 1110, 900, 315));
+    Caption(page, "Line Width:", TwipsRect(120, 1140, 1200, 255));
+    txtWidth_ = Named<QLineEdit>(page, "txtWidth", TwipsRect(1440, 1110, 900, 315));
     connect(txtWidth_, &QLineEdit::textChanged, this, &ChartOptionsDialog::NumberEdited);
-    Caption(page, "Series Color:", Twips(120, 1560, 1200, 255));
-    ColourButton(page, "cmdSerieColor", Twips(1440, 1530, 900, 315), kSeriesColour);
-    chkMarkers_ = new QCheckBox(QStringLiteral("Show Markers"), page);
-    chkMarkers_->setObjectName(QStringLiteral("chkMarkers"));
-    chkMarkers_->setGeometry(Twips(120, 1980, 2400, 315));
+    Caption(page, "Series Color:", TwipsRect(120, 1560, 1200, 255));
+    ColourButton(page, "cmdSerieColor", TwipsRect(1440, 1530, 900, 315), kSeriesColour);
+    chkMarkers_ = Named<QCheckBox>(page, "chkMarkers", TwipsRect(120, 1980, 2400, 315));
+    chkMarkers_->setText(QStringLiteral("Show Markers"));
     connect(chkMarkers_, &QCheckBox::clicked, this, &ChartOptionsDialog::MarkChanged);
 }
 
 void ChartOptionsDialog::BuildMarkersPage(QGroupBox* page)
 {
-    Caption(page, "Style:", Twips(120, 300, 1200, 255));
-    cboStyle_ = ListBox(page, "cboStyle", kMarkerStyles, Twips(1440, 270, 3300, 315));
+    Caption(page, "Style:", TwipsRect(120, 300, 1200, 255));
+    cboStyle_ = ListBox(page, "cboStyle", kMarkerStyles, TwipsRect(1440, 270, 3300, 315));
     connect(cboStyle_, &QComboBox::activated, this, &ChartOptionsDialog::MarkChanged);
-    Caption(page, "Size:", Twips(120, 720, 1200, 255));
-    txtSize_ = new QLineEdit(page);
-    txtSize_->setObjectName(QStringLiteral("txtSize"));
-    txtSize_->setGeometry(Twips(1440, 690, 900, 315));
+    Caption(page, "Size:", TwipsRect(120, 720, 1200, 255));
+    txtSize_ = Named<QLineEdit>(page, "txtSize", TwipsRect(1440, 690, 900, 315));
     connect(txtSize_, &QLineEdit::textChanged, this, &ChartOptionsDialog::NumberEdited);
-    Caption(page, "Fill Color:", Twips(120, 1140, 1200, 255));
-    ColourButton(page, "cmdFillColor", Twips(1440, 1110, 900, 315), kFillColour);
-    Caption(page, "Pen Color:", Twips(120, 1560, 1200, 255));
-    ColourButton(page, "cmdPenColor", Twips(1440, 1530, 900, 315), kPenColour);
+    Caption(page, "Fill Color:", TwipsRect(120, 1140, 1200, 255));
+    ColourButton(page, "cmdFillColor", TwipsRect(1440, 1110, 900, 315), kFillColour);
+    Caption(page, "Pen Color:", TwipsRect(120, 1560, 1200, 255));
+    ColourButton(page, "cmdPenColor", TwipsRect(1440, 1530, 900, 315), kPenColour);
 }
 
 void ChartOptionsDialog::BuildFontPage(QGroupBox* page)
 {
-    Caption(page, "Parts:", Twips(120, 300, 1000, 255));
-    cboParts_ = ListBox(page, "cboParts", kParts, Twips(1200, 270, 3600, 315));
+    Caption(page, "Parts:", TwipsRect(120, 300, 1000, 255));
+    cboParts_ = ListBox(page, "cboParts", kParts, TwipsRect(1200, 270, 3600, 315));
     connect(cboParts_, &QComboBox::activated, this, &ChartOptionsDialog::ChoosePart);
-    Caption(page, "Font:", Twips(120, 720, 1000, 255));
-    icFontName_ = new QComboBox(page);
-    icFontName_->setObjectName(QStringLiteral("icFontName"));
-    icFontName_->setGeometry(Twips(1200, 690, 3600, 315));
+    Caption(page, "Font:", TwipsRect(120, 720, 1000, 255));
+    icFontName_ = Named<QComboBox>(page, "icFontName", TwipsRect(1200, 690, 3600, 315));
     connect(icFontName_, &QComboBox::activated, this, &ChartOptionsDialog::MarkChanged);
-    Caption(page, "Size:", Twips(120, 1140, 1000, 255));
-    cboFontSize_ = ListBox(page, "cboFontSize", kFontSizes, Twips(1200, 1110, 900, 315));
+    Caption(page, "Size:", TwipsRect(120, 1140, 1000, 255));
+    cboFontSize_ = ListBox(page, "cboFontSize", kFontSizes, TwipsRect(1200, 1110, 900, 315));
     cboFontSize_->setEditable(true);
     connect(cboFontSize_, &QComboBox::activated, this, &ChartOptionsDialog::MarkChanged);
-    Caption(page, "Style:", Twips(2280, 1140, 700, 255));
-    cboFontStyle_ = ListBox(page, "cboFontStyle", kFontStyles, Twips(3000, 1110, 1800, 315));
+    Caption(page, "Style:", TwipsRect(2280, 1140, 700, 255));
+    cboFontStyle_ = ListBox(page, "cboFontStyle", kFontStyles, TwipsRect(3000, 1110, 1800, 315));
     connect(cboFontStyle_, &QComboBox::activated, this, &ChartOptionsDialog::MarkChanged);
-    Caption(page, "Color:", Twips(120, 1560, 1000, 255));
-    ColourButton(page, "cmdFontColor", Twips(1200, 1530, 900, 315), kFontColour);
+    Caption(page, "Color:", TwipsRect(120, 1560, 1000, 255));
+    ColourButton(page, "cmdFontColor", TwipsRect(1200, 1530, 900, 315), kFontColour);
 }
 
 QPushButton* ChartOptionsDialog::ColourButton(QWidget* page, const char* name, const QRect& place, int slot)
 {
-    auto* button = new QPushButton(page);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
+    auto* button = Named<QPushButton>(page, name, place);
     connect(button, &QPushButton::clicked, this, [this, slot] { ChooseColour(slot); });
     colourButtons_[static_cast<std::size_t>(slot)] = button;
     ShowColour(slot, {255, 255, 255});

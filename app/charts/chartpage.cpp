@@ -30,12 +30,6 @@ namespace {
 const QString kPrintFailed = QStringLiteral(
     "There was an error printing the chart. Please verify that the printer is on and connected and retry.");
 
-QRect Twips(int left, int top, int width, int height)
-{
-    const auto px = [](int twips) { return qRound(twips / kTwipsPerPixel); };
-    return {px(left), px(top), px(width), px(height)};
-}
-
 } // namespace
 
 ChartPage::ChartPage(ChartHost& host, QWidget* parent)
@@ -50,25 +44,25 @@ ChartPage::ChartPage(ChartHost& host, QWidget* parent)
     , runDialog_([](QDialog& dialog) { dialog.exec(); })
 {
     setObjectName(QStringLiteral("fraChart"));
-    setFixedSize(Twips(0, 0, 11175, 8340).size());
+    setFixedSize(TwipsRect(0, 0, 11175, 8340).size());
 
     view_ = new ChartView(this);
     view_->setObjectName(QStringLiteral("chMain"));
-    view_->move(Twips(120, 60, 0, 0).topLeft());
+    view_->move(TwipsRect(120, 60, 0, 0).topLeft());
     view_->Show(main_);
     connect(view_, &ChartView::MouseMoved, this, &ChartPage::ShowToolTipAt);
     connect(view_, &ChartView::MouseReleased, this, &ChartPage::Released);
 
     strip_ = new LegendStrip(this);
-    strip_->setGeometry(Twips(120, 7320, 10875, 495));
+    strip_->setGeometry(TwipsRect(120, 7320, 10875, 495));
 
     auto* print = new QPushButton(QStringLiteral("&Print"), this);
     print->setObjectName(QStringLiteral("cmdPrint"));
-    print->setGeometry(Twips(8220, 7920, 1335, 345));
+    print->setGeometry(TwipsRect(8220, 7920, 1335, 345));
     connect(print, &QPushButton::clicked, this, &ChartPage::Print);
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("cmdReturn"));
-    close->setGeometry(Twips(9660, 7920, 1335, 345));
+    close->setGeometry(TwipsRect(9660, 7920, 1335, 345));
     connect(close, &QPushButton::clicked, this, &ChartPage::Close);
 
     menu_ = new QMenu(QStringLiteral("Series"), this);

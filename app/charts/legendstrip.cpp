@@ -31,8 +31,7 @@ constexpr std::array<Place, kLegendLabels> kPlaces{{
 
 QRect Pixels(const Place& place)
 {
-    const auto px = [](int twips) { return qRound(twips / kTwipsPerPixel); };
-    return {px(place.left), px(place.top), px(place.width), px(place.height)};
+    return TwipsRect(place.left, place.top, place.width, place.height);
 }
 
 } // namespace

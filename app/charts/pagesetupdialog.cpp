@@ -14,12 +14,6 @@ namespace fyrel::charts {
 
 namespace {
 
-QRect Twips(int left, int top, int width, int height)
-{
-    const auto px = [](int twips) { return qRound(twips / kTwipsPerPixel); };
-    return {px(left), px(top), px(width), px(height)};
-}
-
 // A small picture of a sheet with lines of text, upright or lying.
 QPixmap SheetPicture(bool landscape)
 {
@@ -44,38 +38,38 @@ PageSetupDialog::PageSetupDialog(int& orientation, const QString& deviceName, QW
 {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("Page Setup"));
-    setFixedSize(Twips(0, 0, 3990, 2685).size());
+    setFixedSize(TwipsRect(0, 0, 3990, 2685).size());
 
     auto* printer = new QLabel(QStringLiteral("Printer:"), this);
     printer->setObjectName(QStringLiteral("lblPrinter"));
-    printer->setGeometry(Twips(120, 180, 675, 255));
+    printer->setGeometry(TwipsRect(120, 180, 675, 255));
     auto* name = new QLabel(deviceName, this);
     name->setObjectName(QStringLiteral("lblPrinterName"));
-    name->setGeometry(Twips(900, 180, 2955, 255));
+    name->setGeometry(TwipsRect(900, 180, 2955, 255));
 
     auto* frame = new QGroupBox(QStringLiteral("Orientation"), this);
     frame->setObjectName(QStringLiteral("fraOrientation"));
-    frame->setGeometry(Twips(120, 660, 3735, 1395));
+    frame->setGeometry(TwipsRect(120, 660, 3735, 1395));
     const std::array<const char*, 2> captions{"&Portrait", "&Landscape"};
     for (int i = 0; i < 2; ++i) {
         options_[i] = new QRadioButton(QLatin1String(captions[static_cast<std::size_t>(i)]), frame);
         options_[i]->setObjectName(QStringLiteral("optOrientation(%1)").arg(i));
-        options_[i]->setGeometry(Twips(2040, 540 + 300 * i, 1095, 255));
+        options_[i]->setGeometry(TwipsRect(2040, 540 + 300 * i, 1095, 255));
         connect(options_[i], &QRadioButton::clicked, this, [this, i] { ShowOrientation(i); });
         pictures_[i] = new QLabel(frame);
         pictures_[i]->setObjectName(QStringLiteral("imgOrientation(%1)").arg(i));
-        pictures_[i]->setGeometry(Twips(240, 540, 480, 480));
+        pictures_[i]->setGeometry(TwipsRect(240, 540, 480, 480));
         pictures_[i]->setPixmap(SheetPicture(i == kLandscape));
     }
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(Twips(1440, 2220, 1155, 345));
+    ok->setGeometry(TwipsRect(1440, 2220, 1155, 345));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &PageSetupDialog::Confirm);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setGeometry(Twips(2700, 2220, 1155, 345));
+    cancel->setGeometry(TwipsRect(2700, 2220, 1155, 345));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     const int shown = orientation_ == kPortrait ? kPortrait : kLandscape;

@@ -187,6 +187,8 @@ private slots:
 
     void CaptionsByProjectNameAndHeating()
     {
+        platform::ScriptedMessageBox box; // an untitled project has no result file to draw
+        platform::ScopedMessageBox scoped(box);
         Prepare("");
         page_->ShowChart(chart::kPressure, false);
         QCOMPARE(host_->caption, QStringLiteral("Floor Pressure"));
@@ -384,7 +386,6 @@ private slots:
         line->setCurrentIndex(3);
         emit line->activated(3);
         dialog.findChild<QLineEdit*>(QStringLiteral("txtSize"))->setText(QStringLiteral("90"));
-        auto* parts = dialog.findChild<QComboBox*>(QStringLiteral("cboParts"));
         auto* size = dialog.findChild<QComboBox*>(QStringLiteral("cboFontSize"));
         size->setCurrentIndex(size->findText(QStringLiteral("20")));
         emit size->activated(size->currentIndex());
@@ -410,7 +411,6 @@ private slots:
         QTest::mouseClick(second.findChild<QPushButton*>(QStringLiteral("cmdApply")), Qt::LeftButton);
         QCOMPARE(chart.titleFont.size, 20.0);
         QCOMPARE(chart.legendFont.size, 8.0);
-        Q_UNUSED(parts);
     }
 
     void FontListHoldsOutlineFamiliesTwice()
@@ -421,8 +421,17 @@ private slots:
         QVERIFY(fonts->count() > 0);
         const QString first = fonts->itemText(0);
         QCOMPARE(fonts->itemData(0).toInt(), 2);
-        const int again = fonts->findText(first, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        QCOMPARE(again, 0); // the part's font picks the first of equal entries
+        // The second pass lists the outline families again, each after its first-pass entry.
+        int secondPass = 0;
+        for (int i = 0; i < fonts->count(); ++i) {
+            if (fonts->itemData(i).toInt() != 1) continue;
+            ++secondPass;
+            const int firstEntry = fonts->findText(fonts->itemText(i), Qt::MatchExactly | Qt::MatchCaseSensitive);
+            QVERIFY(firstEntry < i);
+            QCOMPARE(fonts->itemData(firstEntry).toInt(), 2);
+        }
+        QVERIFY(secondPass > 0);
+        QCOMPARE(fonts->findText(first, Qt::MatchExactly | Qt::MatchCaseSensitive), 0);
     }
 
     void PageSetupKeepsTheOrientationOnlyOnOk()
