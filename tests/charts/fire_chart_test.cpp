@@ -5,6 +5,7 @@
 #include "chart_support.h"
 
 #include "app/charts/calc/axisscale.h"
+#include "app/charts/calc/documentfireinput.h"
 #include "app/charts/calc/firedatachart.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,42 @@ TEST(FireDataChart, ReportLookWidensTheLinesOnly)
     EXPECT_FALSE(chart.series[0].style.markersShown);
     EXPECT_EQ(chart.plotRect, design.plotRect);
     EXPECT_EQ(chart.titleFont, design.titleFont);
+}
+
+TEST(FireDataChart, InputsFromTheDocument)
+{
+    platform::ScopedLocale locale(testing::kComma);
+    document::ProjectData project;
+    project.compartment.txtRectCompartment = {"3", "10", "", ""};
+    project.fire.txtFireArea = QStringLiteral("100");
+    project.fire.txtFRArea = QStringLiteral("100");
+    project.fire.msgFireCurve1 = {"Office", "Medium", "250", "625", "1"};
+    project.parameters.txtParameters[9] = QStringLiteral("17,5");
+    project.parameters.txtParameters[10] = QStringLiteral("0,8");
+    std::array<float, 12> factors;
+    factors.fill(1.0F);
+    fire::UserFireTable table;
+    FireChartInput input = FireChartInputOf(project, factors, table);
+    EXPECT_TRUE(input.designFire);
+    EXPECT_TRUE(input.floorAreaNil); // rectangular, depth empty
+    EXPECT_EQ(input.design.growthTime, 300.0F);
+    EXPECT_EQ(input.design.heatOfCombustion, 17.5F);
+    ChartModel chart;
+    ChartLegend legend;
+    ASSERT_TRUE(Draw(fire::FireChartType::Rhr, false, chart, legend, input).drawn);
+    EXPECT_EQ(legend.gPeak, QStringLiteral("25,00"));
+
+    project.compartment.optCompartment = 1;
+    project.fire.optFireCurve = 1;
+    project.fire.UserFirePoints = 2;
+    project.fire.UserFireData[0] = {document::StoreCell::Double(0), document::StoreCell::Double(0), {}, {}};
+    project.fire.UserFireData[1] = {document::StoreCell::Text("900"), document::StoreCell::Text("1,5"), {}, {}};
+    input = FireChartInputOf(project, factors, table);
+    EXPECT_FALSE(input.designFire);
+    EXPECT_FALSE(input.floorAreaNil);
+    ASSERT_TRUE(Draw(fire::FireChartType::Rhr, false, chart, legend, input).drawn);
+    EXPECT_EQ(chart.series[0].points, (std::vector<ChartPoint>{{0, 0}, {15, 1.5}}));
+    EXPECT_EQ(legend.Caption(label::kPeak), QStringLiteral("1,50"));
 }
 
 } // namespace
