@@ -1,6 +1,8 @@
 #include "app/charts/chartview.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 namespace fyrel::charts {
 
@@ -33,6 +35,18 @@ void ChartView::mouseReleaseEvent(QMouseEvent* event)
 {
     emit MouseReleased(event->button(), mapToScene(event->position().toPoint()), event->globalPosition().toPoint());
     QGraphicsView::mouseReleaseEvent(event);
+}
+
+bool ChartView::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip) return QGraphicsView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (toolTip().isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(help->globalPos(), toolTip(), this);
+    }
+    return true;
 }
 
 } // namespace fyrel::charts

@@ -26,6 +26,8 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The chart's tooltip is the view's own text (set as the mouse moves), not an item's.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     ChartScene scene_;

@@ -5,7 +5,7 @@
 // 35.5, 260.4, 410.5, 410.5 °C; cold zone 20, 20.1, 40.6, 55.2, 71.9 °C; elevation 3, 2.6, 1.1,
 // 0.9, 1.05 m; oxygen 16.8, 16.7, 15.2, 14.1, 13.55 kg; RHR 0, 0.15, 2.5, 2.5, 1.8 MW; mf 0, 0.009,
 // 0.143, 0.143, 0.103 kg/s; fire area 0, 0.5, 4.2, 6, 5.5 m². two_zone.stt: steel 20, 20.77, 25.1,
-// 60.35, 95 °C. two_zone.nat: 20, 120.5, 480.25, 480.25, 300 °C.
+// 60.35, 95 °C (every line drawn). two_zone.nat: 20, 120.5, 480.25, 480.25, 300 °C.
 
 #include "chart_support.h"
 
@@ -60,8 +60,8 @@ TEST(ResultChartData, EachChartReadsItsColumnUnitAndPeak)
             "2.00", {0, -0.4, -1.25, -1.25, -0.8}},
         {"oxygen mass: lowest", 10, 1, "Oxygen Mass", "Oxygen Mass", "kg", "kg", "0.0", "13.55", "4.00",
             {16.8, 16.7, 15.2, 14.1, 13.55}},
-        {"steel: the last line is not drawn", 11, 1, "Steel", "Steel Temperature", "Temperature [°C]", "°C", "0", "60",
-            "3", {20, 20.77, 25.1, 60.35}},
+        {"steel: the last line is drawn and is the peak", 11, 1, "Steel", "Steel Temperature", "Temperature [°C]", "°C",
+            "0", "95", "4", {20, 20.77, 25.1, 60.35, 95}},
         {"gas at the member, hot zone heating", 12, 0, "Localised Fire", "Gas Temperature", "Temperature [°C]", "°C",
             "0", "410.50", "3.00", {20, 35.5, 260.4, 410.5, 410.5}},
         {"gas at the member, localised fire", 12, 1, "Localised Fire", "Gas Temperature", "Temperature [°C]", "°C", "0",
@@ -150,7 +150,6 @@ TEST(ResultChartData, OneZoneAndShortFilesGiveTheSinglePointAtZero)
         {"one zone: cold zone blank", "one_zone.pri", "Hall.pri", 5, "0", "0"},
         {"one zone: elevation blank", "one_zone.pri", "Hall.pri", 7, "0.00", "0.00"},
         {"header lines only", "headers_only.pri", "Hall.pri", 6, "0", "0"},
-        {"steel file with one line", "one_row.stt", "Hall.stt", 11, "0", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,6 +162,17 @@ TEST(ResultChartData, OneZoneAndShortFilesGiveTheSinglePointAtZero)
         EXPECT_EQ(chart.series[0].points[0], (ChartPoint{0, 0}));
         EXPECT_EQ(legend.gPeak, QLatin1String(c.peak));
         EXPECT_EQ(legend.gAt, QLatin1String(c.at));
+    }
+
+    // A steel file with one line draws that line.
+    {
+        ProjectFolder project;
+        project.Copy("one_row.stt", "Hall.stt");
+        ChartModel chart;
+        ChartLegend legend;
+        ASSERT_FALSE(DrawResultChart(11, false, ChartLook::Screen, chart, legend, Context(project.Base())));
+        EXPECT_EQ(chart.series[0].points, (std::vector<ChartPoint>{{1, 99}}));
+        EXPECT_EQ(legend.gPeak, QStringLiteral("99"));
     }
 
     // A one-zone file still has the zone temperature and the oxygen mass in their columns.

@@ -90,10 +90,11 @@ TEST_F(Overlay, PairsTakeTheirColoursAndSolidPens)
     EXPECT_EQ(chart_.title, QStringLiteral("Gas Temperature"));
     EXPECT_EQ(chart_.rowCount, 5);
 
-    // Without AddSerie the chart keeps one series.
+    // Without AddSerie the chart keeps one series, with its own rows.
+    project_.Copy("one_row.stt", "Hall.stt");
     Draw(11, false);
     EXPECT_EQ(chart_.ColumnCount(), 2);
-    EXPECT_EQ(chart_.rowCount, 4);
+    EXPECT_EQ(chart_.rowCount, 1);
     EXPECT_EQ(chart_.series[0].name, QStringLiteral("Steel"));
 }
 

@@ -75,9 +75,10 @@ std::optional<ResultChartSource> SourceOfChart(int chartType, int heatingOption)
     case chart::kOxygen:
         return Pri(49, "Oxygen Mass", "Oxygen Mass", QStringLiteral("kg"), QStringLiteral("kg"), 1, true, 2);
     case chart::kSteel: {
+        // Every line is drawn, the last one too: it holds the member's latest and usually highest
+        // temperature, which the peak must not leave out.
         ResultChartSource source = Pri(19, "Steel", "Steel Temperature", kTemperatureTitle, kCelsius, 0, false, 0);
         source.extension = ".stt";
-        source.dropLastPoint = true;
         return source;
     }
     case chart::kGasTemperature:
@@ -117,7 +118,6 @@ ResultSeriesRead ReadResultSeries(const std::filesystem::path& path, const Resul
         }
         points.push_back({files::ReadColumn(line, 1, kTimeWidth) / kSecondsPerMinute, files::ReadLeadingNumber(field)});
     }
-    if (source.dropLastPoint && !points.empty()) points.pop_back();
     if (points.empty()) points.push_back({0, 0});
 
     ResultSeries& series = read.series;

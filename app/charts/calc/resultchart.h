@@ -32,7 +32,6 @@ struct ResultChartSource {
     bool lowestIsPeak = false;    // the peak is the minimum
     int peakDecimals = 0;         // "0" or "0.00"
     double valueDivisor = 1;      // the rate of heat release is in W in the file, MW on the chart
-    bool dropLastPoint = false;   // the steel file's last line is not drawn
 };
 
 // The source of chart 3 to 12; chart 12 follows the heating option (0 the hot zone of ".pri",
