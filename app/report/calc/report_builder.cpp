@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstring>
 
 namespace fyrel::report {
@@ -15,10 +16,17 @@ const QString kFailurePlace = QStringLiteral("Error Create Report ");
 
 std::optional<document::RunTimeError> SaveDocument(const ReportDocument& document, const QString& path)
 {
-    if (const int error = SaveRtf(QFile::encodeName(path).toStdString(), document); error != 0) {
-        return document::runtime::PathFileAccess(QString::fromLocal8Bit(std::strerror(error)));
+    const int error = SaveRtf(QFile::encodeName(path).toStdString(), document);
+    if (error == 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const QString cause = QString::fromLocal8Bit(std::strerror(error));
+    // A disk that fills or refuses the write is a device failure; anything else a failure of the
+    // path or of the access to it.
+    if (error == ENOSPC || error == EFBIG || error == EIO || error == EDQUOT) {
+        return document::runtime::DeviceIo(cause);
+    }
+    return document::runtime::PathFileAccess(cause);
 }
 
 } // namespace
