@@ -4,7 +4,6 @@
 #include "report_support.h"
 
 #include "app/report/calc/report_sections.h"
-#include "app/report/calc/run_log_summary.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,67 +13,64 @@
 namespace fyrel::report::test {
 namespace {
 
-TEST(RunLogSummary, QuotesTheLastLineOfEachKind)
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+TEST(ResultsSection, QuotesTheLastLineOfEachKindOfTheRunLog)
 {
     const struct {
         const char* name;
-        std::vector<std::string> log;
-        RunLogSummary expected;
+        const char* log;
+        const char* section;
     } rows[] = {
-        {"no line of interest", {" Height 3.2", "Problem DAT: none"}, {}},
-        {"fire size kept as read, events trimmed",
-         {"The maximum fire area (   20.00 m2) is    20.0 %: localised fire  ", "  All fire load is burning at 300.0 s  ",
-          " Fully engulfed fire: 0.25 at 400.0 s"},
-         {QStringLiteral("The maximum fire area (   20.00 m2) is    20.0 %: localised fire  "),
-          QStringLiteral("All fire load is burning at 300.0 s"), QString(), QStringLiteral("Fully engulfed fire: 0.25 at 400.0 s")}},
-        {"the last switch wins",
-         {" Switch to one zone   500.0 C at 100.0 s", " Switch to one zone   600.0 C at 200.0 s"},
-         {QString(), QString(), QStringLiteral("Switch to one zone   600.0 C at 200.0 s"), QString()}},
-        {"a switch with an engulfed fire is a switch line only",
-         {" Switch to one zone + Fully engulfed fire:   0.25 at 600.0 s"},
-         {QString(), QString(), QStringLiteral("Switch to one zone + Fully engulfed fire:   0.25 at 600.0 s"), QString()}},
-        {"the comparison is case-sensitive and at the start only",
-         {" all fire load is burning", "  The maximum fire area", " fully engulfed", "x Switch to one zone"},
-         {}},
-        {"a line shorter than the width is taken whole", {"Fully", "All fire"},
-         {QString(), QStringLiteral("All fire"), QString(), QStringLiteral("Fully")}},
-        {"code-page text", {"The maximum fire area (  10.00 m\xB2)"},
-         {QStringLiteral("The maximum fire area (  10.00 m²)"), QString(), QString(), QString()}},
+        {"no line of interest: the fire area label alone", " Height 3.2\r\n Problem DAT: none\r\n", R"(
+<11><b>RESULTS</b></11>
+|Fire Area: 
+)"},
+        {"fire size as read, events trimmed, in their order",
+         " Fully engulfed fire: 0.25 at 400.0 s\r\n  All fire load is burning at 300.0 s  \r\n"
+         "The maximum fire area (   20.00 m\xB2) is 20.0 %: localised fire  \r\n",
+         R"(
+<11><b>RESULTS</b></11>
+|Fire Area: The maximum fire area (   20.00 m²) is 20.0 %: localised fire  
+|All fire load is burning at 300.0 s
+|Fully engulfed fire: 0.25 at 400.0 s
+)"},
+        {"the last switch wins, and a switch with an engulfed fire is a switch line",
+         " Switch to one zone   500.0 C at 100.0 s\n Switch to one zone + Fully engulfed fire:   0.25 at 600.0 s\n",
+         R"(
+<11><b>RESULTS</b></11>
+|Fire Area: 
+|Switch to one zone + Fully engulfed fire:   0.25 at 600.0 s
+)"},
     };
     for (const auto& row : rows) {
-        const RunLogSummary summary = SummariseRunLog(row.log);
-        EXPECT_EQ(summary.fireSize, row.expected.fireSize) << row.name;
-        EXPECT_EQ(summary.allFire, row.expected.allFire) << row.name;
-        EXPECT_EQ(summary.switchLine, row.expected.switchLine) << row.name;
-        EXPECT_EQ(summary.engulfed, row.expected.engulfed) << row.name;
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString base = folder.filePath(QStringLiteral("hall"));
+        // The engine names its log in capitals; the report finds it all the same.
+        WriteFile(base + ".OUT", row.log);
+        ReportDocument document;
+        ReportText out(document);
+        EXPECT_FALSE(WriteResultsSection(out, base).has_value()) << row.name;
+        QStringList expected = QStringList{QStringLiteral("@none")} + Lines(row.section);
+        expected << QString();
+        EXPECT_EQ(Markup(document), expected) << row.name;
     }
 }
 
-TEST(ResultsSection, WrittenOnlyWhenTheRunLogExists)
+TEST(ResultsSection, NothingWithoutARunLog)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString base = folder.filePath(QStringLiteral("hall"));
-
-    ReportDocument missing;
-    ReportText out(missing);
-    EXPECT_FALSE(WriteResultsSection(out, base + ".out").has_value());
-    EXPECT_TRUE(missing.IsEmpty());
-
-    // The engine names its log in capitals; the report finds it all the same.
-    QFile log(base + ".OUT");
-    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
-    log.write(" Height of the compartment 3.2\r\n");
-    log.close();
-    ReportDocument present;
-    ReportText written(present);
-    EXPECT_FALSE(WriteResultsSection(written, base + ".out").has_value());
-    EXPECT_EQ(Markup(present), Lines(R"(
-@none
-<11><b>RESULTS</b></11>
-|Fire Area: 
-
-)"));
+    ReportDocument document;
+    ReportText out(document);
+    EXPECT_FALSE(WriteResultsSection(out, folder.filePath(QStringLiteral("hall"))).has_value());
+    EXPECT_TRUE(document.IsEmpty());
 }
 
 TEST(ReportFigures, EachFigureNeedsItsViewItems)

@@ -68,7 +68,7 @@ ReportOutcome CreateReport(ReportDocument& document, const ReportInput& input, c
     // the document: a name relative to wherever the program was started from would read or
     // scatter files there. The report then stays in its window, where Save As can keep it.
     const bool located = !project.ProjectFolder.isEmpty();
-    if (const auto error = located ? WriteResultsSection(out, basePath + ".out") : std::nullopt) {
+    if (const auto error = located ? WriteResultsSection(out, basePath) : std::nullopt) {
         return fail(*error);
     }
     if (const auto error = WriteFigures(out, input.figures, figures, outcome.gPeak, outcome.gAt)) {

@@ -21,8 +21,9 @@ void WriteBoundariesSection(ReportText& out, const document::CompartmentPage& co
                             const document::BoundaryStores& stores);
 void WriteFireSection(ReportText& out, const ReportInput& input);
 
-// The summary of the run log, when the log exists. Fails when the log cannot be read.
-std::optional<document::RunTimeError> WriteResultsSection(ReportText& out, const QString& runLogPath);
+// The summary of the run log of the project's base path (folder and name), when the log exists.
+// Fails when the log is there but cannot be read.
+std::optional<document::RunTimeError> WriteResultsSection(ReportText& out, const QString& basePath);
 // The four figures, each when its View items are enabled; gPeak and gAt follow the draws.
 std::optional<document::RunTimeError> WriteFigures(ReportText& out, const FigureItems& items,
                                                    const FigureProvider& provider, QString& gPeak, QString& gAt);

@@ -2,7 +2,9 @@
 // peak value and its time under each.
 
 #include "app/report/calc/report_sections.h"
-#include "app/report/calc/run_log_summary.h"
+#include "app/run/zonerunlog.h"
+
+#include <cstring>
 
 namespace fyrel::report {
 namespace {
@@ -36,19 +38,18 @@ constexpr int kRhrFigure = 2;
 
 } // namespace
 
-std::optional<document::RunTimeError> WriteResultsSection(ReportText& out, const QString& runLogPath)
+std::optional<document::RunTimeError> WriteResultsSection(ReportText& out, const QString& basePath)
 {
-    RunLogSummary summary;
-    bool found = false;
-    if (const auto error = ScanRunLog(runLogPath, summary, found)) {
-        return error;
+    run::RunLog log;
+    if (const int error = run::ReadRunLog(basePath, log); error != 0) {
+        return document::runtime::PathFileAccess(QString::fromLocal8Bit(std::strerror(error)));
     }
-    if (!found) {
+    if (!log.exists) {
         return std::nullopt;
     }
     out.SectionHeading(QStringLiteral("RESULTS"));
-    out.Text(TAB + "Fire Area: " + summary.fireSize + CRLF);
-    for (const QString* line : {&summary.allFire, &summary.switchLine, &summary.engulfed}) {
+    out.Text(TAB + "Fire Area: " + log.verdict + CRLF);
+    for (const QString* line : {&log.allFire, &log.switchToOneZone, &log.fullyEngulfed}) {
         if (!line->isEmpty()) {
             out.Text(TAB + *line + CRLF);
         }
