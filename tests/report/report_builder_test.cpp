@@ -3,6 +3,8 @@
 
 #include "report_support.h"
 
+#include "../document/file_size_limit.h"
+#include "../document/project_examples.h"
 #include "../document/test_locales.h"
 #include "app/report/calc/report_builder.h"
 
@@ -12,42 +14,14 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <functional>
-#include <sys/resource.h>
 
 namespace fyrel::report::test {
 namespace {
 
 using platform::ScopedLocale;
+using document::test::ReadBytes;
+using document::test::WriteBytes;
 using testing::kPoint;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Runs body with the size of files this process may write limited to limit bytes, so that a write
-// fails part-way as on a full disk.
-void WithFileSizeLimit(rlim_t limit, const std::function<void()>& body)
-{
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = previous;
-    limited.rlim_cur = limit;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    body();
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, signal);
-}
 
 class ReportBuild : public ::testing::Test {
 protected:
@@ -72,7 +46,7 @@ TEST_F(ReportBuild, SavesTheDocumentBesideTheProject)
     ASSERT_TRUE(outcome.Succeeded()) << outcome.message.toStdString();
     EXPECT_TRUE(outcome.message.isEmpty());
     EXPECT_EQ(outcome.savedPath, rtf_);
-    const QByteArray saved = ReadAll(rtf_);
+    const QByteArray saved = ReadBytes(rtf_);
     EXPECT_TRUE(saved.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
     EXPECT_TRUE(saved.contains("Lager 2\\'b0 \\'b2")) << "the analysis name in code page 1252";
     EXPECT_TRUE(saved.endsWith("}\r\n"));
@@ -93,21 +67,21 @@ TEST_F(ReportBuild, ASecondReportFollowsTheFirstAndTheDocumentHoldsBoth)
     EXPECT_EQ(both.count(QStringLiteral("Fyrel V 2.2.6 Report")), 2);
     // The second title starts where the first report left its last empty line.
     EXPECT_TRUE(both.mid(first.size()).startsWith(QStringLiteral("Fyrel V 2.2.6 Report\r\n\tAnalysis Name:\tSecond")));
-    EXPECT_EQ(ReadAll(rtf_).count("Fyrel V 2.2.6 Report"), 2);
+    EXPECT_EQ(ReadBytes(rtf_).count("Fyrel V 2.2.6 Report"), 2);
 }
 
 TEST_F(ReportBuild, AFailedSaveIsReportedAndKeepsThePreviousDocument)
 {
     const QByteArray previous("{\\rtf1 an earlier report}\r\n");
-    ASSERT_TRUE(WriteAll(rtf_, previous));
+    ASSERT_TRUE(WriteBytes(rtf_, previous));
     ReportDocument document;
     ReportOutcome outcome;
-    WithFileSizeLimit(1000, [&] { outcome = CreateReport(document, input_, charts_.Provider()); });
+    testing::WithFileSizeLimit(1000, [&] { outcome = CreateReport(document, input_, charts_.Provider()); });
 
     ASSERT_FALSE(outcome.Succeeded());
     EXPECT_TRUE(outcome.message.startsWith(QStringLiteral("Error Create Report 57: Device I/O error ("))) << outcome.message.toStdString();
     EXPECT_TRUE(outcome.savedPath.isEmpty());
-    EXPECT_EQ(ReadAll(rtf_), previous);
+    EXPECT_EQ(ReadBytes(rtf_), previous);
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("hall.rtf")});
     // The report stays in the document for the window to show.
     EXPECT_TRUE(document.PlainText().contains(QStringLiteral("HEATING")));
@@ -116,7 +90,7 @@ TEST_F(ReportBuild, AFailedSaveIsReportedAndKeepsThePreviousDocument)
 TEST_F(ReportBuild, AFailedFigureEndsTheBuildWithoutSaving)
 {
     const QByteArray previous("{\\rtf1 an earlier report}\r\n");
-    ASSERT_TRUE(WriteAll(rtf_, previous));
+    ASSERT_TRUE(WriteBytes(rtf_, previous));
     input_.figures.mnuViewHotHeight = true;
     const FigureProvider failing = [](const FigureRequest&) {
         FigurePicture picture;
@@ -127,7 +101,7 @@ TEST_F(ReportBuild, AFailedFigureEndsTheBuildWithoutSaving)
     const ReportOutcome outcome = CreateReport(document, input_, failing);
 
     EXPECT_EQ(outcome.message, QStringLiteral("Error Create Report 521: Unable to open Clipboard"));
-    EXPECT_EQ(ReadAll(rtf_), previous);
+    EXPECT_EQ(ReadBytes(rtf_), previous);
     const QString text = document.PlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Combustion Model:")));
     EXPECT_FALSE(text.contains(QStringLiteral("STEEL PROFILE")));

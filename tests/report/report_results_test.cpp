@@ -3,6 +3,8 @@
 
 #include "report_support.h"
 
+#include "../document/project_examples.h"
+
 #include "app/report/calc/report_sections.h"
 
 #include <QFile>
@@ -12,13 +14,6 @@
 
 namespace fyrel::report::test {
 namespace {
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 TEST(ResultsSection, QuotesTheLastLineOfEachKindOfTheRunLog)
 {
@@ -53,7 +48,7 @@ TEST(ResultsSection, QuotesTheLastLineOfEachKindOfTheRunLog)
         ASSERT_TRUE(folder.isValid());
         const QString base = folder.filePath(QStringLiteral("hall"));
         // The engine names its log in capitals; the report finds it all the same.
-        WriteFile(base + ".OUT", row.log);
+        ASSERT_TRUE(document::test::WriteBytes(base + ".OUT", row.log)) << row.name;
         ReportDocument document;
         ReportText out(document);
         EXPECT_FALSE(WriteResultsSection(out, base).has_value()) << row.name;

@@ -4,6 +4,7 @@
 
 #include "report_support.h"
 
+#include "../document/project_examples.h"
 #include "../document/test_locales.h"
 #include "app/report/calc/report_builder.h"
 
@@ -20,13 +21,6 @@ using platform::ScopedLocale;
 using testing::kComma;
 using testing::kPoint;
 
-void WriteRunLog(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(text), text.size());
-}
-
 // Line-by-line comparison that names the first line that differs.
 void ExpectLines(const QStringList& actual, const QStringList& expected)
 {
@@ -38,21 +32,9 @@ void ExpectLines(const QStringList& actual, const QStringList& expected)
                                               << (actual.size() > common ? actual[common] : expected[common]).toStdString();
 }
 
-const char* const kRectangularReport = R"(
-@General
-<15><b>Fyrel V 2.2.6 Report</b></15>
-|Analysis Name:|<b>Bureau d'étude – étage 1</b>
-|File Name:|FOLDER/hall.fyr
-|Created: |14/03/2024 at 09:05
-
-<11><b>ANALYSIS STRATEGY</b></11>
-|Selected strategy:|Combination 2Zones - 1 Zone Model
-|Transition criteria from 2 Zones to 1 Zone
-|Upper Layer Temperature||{≥} 500°C
-|Combustible in Upper Layer + U.L. Temperature|{≥} Combustible Ignition Temperature = 300 °C
-|Interface Height||{≤} 0.2 Compartment Height
-|Fire Area||{≥} 0.25 Floor Area
-
+// The parameters section of both examples, which differ only in the end of the calculation and
+// the air entrainment model.
+const char* const kParametersSection = R"(
 <11><b>PARAMETERS</b></11>
 
 <b>|Openings</b>
@@ -68,11 +50,11 @@ const char* const kRectangularReport = R"(
 |Convection Coefficient at the Cold Surface:|9 W/m²K
 
 <b>|Calculation Parameters</b>
-|End of Calculation:|7200 sec
+|End of Calculation:|END sec
 |Time Step for Printing Results:|60 sec
 |Maximum Time Step for Calculation:|10 sec
 
-|Air Entrained Model:|Heskestad
+|Air Entrained Model:|MODEL
 
 <b>|Temperature Dependent Openings</b>
 |All openings activated at:|400 °C
@@ -97,6 +79,24 @@ const char* const kRectangularReport = R"(
 |0|5
 |1200|100
 
+)";
+
+const char* const kRectangularReport = R"(
+@General
+<15><b>Fyrel V 2.2.6 Report</b></15>
+|Analysis Name:|<b>Bureau d'étude – étage 1</b>
+|File Name:|FOLDER/hall.fyr
+|Created: |14/03/2024 at 09:05
+
+<11><b>ANALYSIS STRATEGY</b></11>
+|Selected strategy:|Combination 2Zones - 1 Zone Model
+|Transition criteria from 2 Zones to 1 Zone
+|Upper Layer Temperature||{≥} 500°C
+|Combustible in Upper Layer + U.L. Temperature|{≥} Combustible Ignition Temperature = 300 °C
+|Interface Height||{≤} 0.2 Compartment Height
+|Fire Area||{≥} 0.25 Floor Area
+
+PARAMETERS
 <11><b>COMPARTMENT</b></11>
 |Form of Compartment:|Rectangular Floor
 |Height:|3.2|m
@@ -277,50 +277,7 @@ const char* const kAnyShapeReport = R"(
 <11><b>ANALYSIS STRATEGY</b></11>
 |Selected strategy:|1 Zone Model
 
-<11><b>PARAMETERS</b></11>
-
-<b>|Openings</b>
-|Radiation Through Closed Openings:|0.8
-|Bernoulli Coefficient:|0.7
-
-<b>|Physical Characteristics of Compartment</b>
-|Initial Temperature:|293 K
-|Initial Pressure:|100000 Pa
-
-<b>|Parameters of Wall Material</b>
-|Convection Coefficient at the Hot Surface:|25 W/m²K
-|Convection Coefficient at the Cold Surface:|9 W/m²K
-
-<b>|Calculation Parameters</b>
-|End of Calculation:|3600 sec
-|Time Step for Printing Results:|60 sec
-|Maximum Time Step for Calculation:|10 sec
-
-|Air Entrained Model:|Zukoski
-
-<b>|Temperature Dependent Openings</b>
-|All openings activated at:|400 °C
-
-|Stepwise Variation
-|Temperature|% of Total Openings
-|[°C]|[%]
-|20|10
-|400|50
-|500|100
-
-|Linear Variation
-|Temperature|% of Total Openings
-|[°C]|[%]
-|20|10
-|400|50
-|500|100
-
-<b>|Time Dependent Openings</b>
-|Time|% of Total Openings
-|[sec]|[%]
-|0|5
-|1200|100
-
+PARAMETERS
 <11><b>COMPARTMENT</b></11>
 |Form of Compartment:|Any Compartment
 |Number of Walls:|4
@@ -405,11 +362,22 @@ const char* const kAnyShapeReport = R"(
 
 )";
 
-QStringList ExpectedReport(const char* text, const QString& folder)
+// The expected report with the project's folder, and its parameters section in place of the
+// line "PARAMETERS".
+QStringList ExpectedReport(const char* text, const QString& folder, const char* end, const char* model)
 {
     QStringList lines = Lines(text);
     for (QString& line : lines) {
         line.replace(QStringLiteral("FOLDER"), folder);
+    }
+    QStringList parameters = Lines(kParametersSection);
+    for (QString& line : parameters) {
+        line.replace(QStringLiteral("END"), QString::fromLatin1(end)).replace(QStringLiteral("MODEL"), QString::fromLatin1(model));
+    }
+    const qsizetype at = lines.indexOf(QStringLiteral("PARAMETERS"));
+    lines.remove(at);
+    for (qsizetype i = 0; i < parameters.size(); ++i) {
+        lines.insert(at + i, parameters[i]);
     }
     return lines;
 }
@@ -419,12 +387,12 @@ TEST(ReportSections, RectangularDesignFireWithResultsFiguresAndResistance)
     ScopedLocale locale(kPoint);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    WriteRunLog(folder.filePath(QStringLiteral("hall.OUT")),
+    ASSERT_TRUE(document::test::WriteBytes(folder.filePath(QStringLiteral("hall.OUT")),
                 " Height of the compartment    3.20\r\n"
                 "The maximum fire area (  100.00 m2) is   100.0 % of the floor area: uniformly distributed fire load\r\n"
                 " All fire load is burning                    at     420.0 s\r\n"
                 " Switch to one zone    500.0 C at     550.0 s\r\n"
-                " Switch to one zone + Fully engulfed fire:   0.25 at   600.0 s\r\n");
+                " Switch to one zone + Fully engulfed fire:   0.25 at   600.0 s\r\n"));
     ReportInput input = InputFor(ReadProjectFixture(QStringLiteral("rect_design_fire.fyr"), folder.path()));
     input.figures = {true, true, true, true, true, true};
     input.ResistanceDone = true;
@@ -435,7 +403,7 @@ TEST(ReportSections, RectangularDesignFireWithResultsFiguresAndResistance)
     const ReportOutcome outcome = CreateReport(document, input, charts.Provider());
 
     EXPECT_TRUE(outcome.Succeeded()) << outcome.message.toStdString();
-    ExpectLines(Markup(document), ExpectedReport(kRectangularReport, folder.path()));
+    ExpectLines(Markup(document), ExpectedReport(kRectangularReport, folder.path(), "7200", "Heskestad"));
 }
 
 TEST(ReportSections, AnyShapeUserFireEndsWithHeatingWithoutRunLogOrCheck)
@@ -451,7 +419,7 @@ TEST(ReportSections, AnyShapeUserFireEndsWithHeatingWithoutRunLogOrCheck)
 
     EXPECT_TRUE(outcome.Succeeded()) << outcome.message.toStdString();
     EXPECT_TRUE(charts.requests.empty());
-    ExpectLines(Markup(document), ExpectedReport(kAnyShapeReport, folder.path()));
+    ExpectLines(Markup(document), ExpectedReport(kAnyShapeReport, folder.path(), "3600", "Zukoski"));
 }
 
 // Under a comma locale typed texts keep what the user typed, and every value the report or a page

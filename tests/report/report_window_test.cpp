@@ -3,6 +3,7 @@
 
 #include "report_support.h"
 
+#include "../document/project_examples.h"
 #include "../document/test_locales.h"
 #include "app/report/page_setup_dialog.h"
 #include "app/report/report_command.h"
@@ -45,16 +46,10 @@ ChartPictureSource DrawnCharts()
     };
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The pages of a PDF file that Qt wrote: one page object each.
 int PdfPages(const QString& path)
 {
-    return static_cast<int>(ReadAll(path).count("/Type /Page\n") + ReadAll(path).count("/Type /Page\r"));
+    return static_cast<int>(document::test::ReadBytes(path).count("/Type /Page\n") + document::test::ReadBytes(path).count("/Type /Page\r"));
 }
 
 // Seams that answer without a dialog: the save name and the PDF file are set by the test.
@@ -184,7 +179,7 @@ void ReportWindowTest::reportIsBuiltShownAndSavedBesideTheProject()
     // The figures are pictures in the view as in the document.
     QCOMPARE(shown.count(QChar::ObjectReplacementCharacter), 4);
 
-    const QByteArray saved = ReadAll(folder_->filePath(QStringLiteral("hall.rtf")));
+    const QByteArray saved = document::test::ReadBytes(folder_->filePath(QStringLiteral("hall.rtf")));
     QCOMPARE(saved.count("{\\pict\\pngblip"), 4);
     QCOMPARE(outcome.gPeak, QStringLiteral("812"));
 }
@@ -249,7 +244,7 @@ void ReportWindowTest::saveAsWritesTheChosenFileAndReportsAFailure()
 
     seams.saveAnswer = other;
     window->SaveAs();
-    QCOMPARE(ReadAll(other), ReadAll(besideProject));
+    QCOMPARE(document::test::ReadBytes(other), document::test::ReadBytes(besideProject));
 
     seams.saveAnswer = folder_->filePath(QStringLiteral("missing/copy.rtf"));
     window->SaveAs();
