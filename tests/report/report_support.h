@@ -7,7 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
 #include <vector>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // What the report tests share: the two example analyses read from the project fixtures, a chart
 // layer that draws nothing but remembers what it was asked, and a readable form of the document.
