@@ -70,9 +70,13 @@ public:
         }
         files_.WriteHeaders();
         SetInitialState();
+        // A model routine that cannot go on at a trial state of the integrator (a vent whose flow
+        // runs against its case, say) only rejects that trial: the integrator retries with a
+        // smaller step. Whether the run ends is decided at the states the integrator accepts, which
+        // Accept evaluates, or when no smaller step gets past the problem.
         Integrator integrator(Tolerances(y_.size()), [this](double t, std::span<const double> y, std::span<double> yp) {
             stop_ = derivatives_.Evaluate(t, y, yp);
-            return stop_.fatal ? -1 : 0;
+            return stop_.fatal ? 1 : 0;
         });
         if (const std::string failure = integrator.Restart(0.0, y_); !failure.empty()) {
             return SolverProblem(0.0, failure);
@@ -87,8 +91,11 @@ public:
             if (hook_) {
                 hook_(t, y_);
             }
+            if (step.outcome != StepResult::Outcome::Stepped && stop_.fatal) {
+                return Fatal(stop_);  // the integrator could not step past the problem
+            }
             if (step.outcome == StepResult::Outcome::Failed) {
-                return stop_.fatal ? Fatal(stop_) : SolverProblem(t, step.reason);
+                return SolverProblem(t, step.reason);
             }
             if (step.outcome == StepResult::Outcome::NonFinite || !AllFinite(y_) || !std::isfinite(t)) {
                 return Breakdown(t);
