@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/statelayout.h"
 #include "tests/engine/integrated_support.h"
 
 namespace fyrel::engine {
@@ -19,6 +20,24 @@ using testing::RunIntegrated;
 using testing::WithValues;
 
 class IntegratedBalance : public testing::ScratchFolderTest {};
+
+// Every compartment of the integrated fixtures: 20 m2 of floor under a flat ceiling 3 m high.
+constexpr double kFloorArea = 20.0;            // m2
+constexpr double kHeight = 3.0;                // m
+constexpr double kInitialPressure = 101325.0;  // Pa
+constexpr double kGasConstant = 287.04;        // J/(kg K)
+constexpr double kOxygenInAir = 0.23;          // mass fraction
+
+// Mass of the gas in the compartment in state y, kg.
+double GasMass(const std::vector<double>& y, bool twoZones)
+{
+    const double P = kInitialPressure + y[kPressureRise];
+    if (!twoZones) {
+        return P * kFloorArea * kHeight / (kGasConstant * y[kUpperTemperature]);
+    }
+    const double Zs = y[kInterfaceHeight];
+    return P * kFloorArea / kGasConstant * ((kHeight - Zs) / y[kUpperTemperature] + Zs / y[kLowerTemperature]);
+}
 
 // The sum of the named columns of a row, each with its sign, and how far the printed fields may
 // put that sum off.
@@ -86,9 +105,12 @@ TEST_F(IntegratedBalance, TotalsOfEveryRowAreTheSumsOfTheirTerms)
         {"extended fire duration", "extended_duration.DAT", ""},
     };
     // Every mass flow of the vents, each with its sign of entry into the gas.
-    const std::vector<std::pair<double, const char*>> ventMass{{1, "dmUVVin"}, {1, "dmUVVout"}, {1, "dmLVVin"},
-        {1, "dmLVVout"}, {1, "dmUHVin"}, {1, "dmUHVout"}, {1, "dmUFVin"}, {1, "dmUFVout"}, {1, "dmLFVin"},
-        {1, "dmLFVout"}};
+    const std::vector<std::pair<double, const char*>> ventIn{
+        {1, "dmUVVin"}, {1, "dmLVVin"}, {1, "dmUHVin"}, {1, "dmUFVin"}, {1, "dmLFVin"}};
+    const std::vector<std::pair<double, const char*>> ventOut{
+        {1, "dmUVVout"}, {1, "dmLVVout"}, {1, "dmUHVout"}, {1, "dmUFVout"}, {1, "dmLFVout"}};
+    std::vector<std::pair<double, const char*>> ventMass = ventIn;
+    ventMass.insert(ventMass.end(), ventOut.begin(), ventOut.end());
     const std::vector<std::pair<double, const char*>> upperEnergy{{1, "RHRU"}, {1, "dEceil"}, {1, "dEwallU"},
         {1, "dEent"}, {1, "dEUVVout"}, {1, "dEUrad"}, {1, "dEUHVin"}, {1, "dEUHVout"}, {1, "dEUFVin"},
         {1, "dEUFVout"}};
@@ -103,7 +125,8 @@ TEST_F(IntegratedBalance, TotalsOfEveryRowAreTheSumsOfTheirTerms)
         if (*c.strategy != '\0') {
             input = WithValues(input, " iStrategy", c.strategy);
         }
-        ASSERT_EQ(RunIntegrated(folder_, input).end, RunEnd::Completed);
+        const testing::IntegratedRun run = RunIntegrated(folder_, input);
+        ASSERT_EQ(run.end, RunEnd::Completed);
         const ResultTable pri = ResultTable::Pri(folder_);
         const ResultTable mas = ResultTable::Mas(folder_);
         const ResultTable pwr = ResultTable::Pwr(folder_);
@@ -118,7 +141,18 @@ TEST_F(IntegratedBalance, TotalsOfEveryRowAreTheSumsOfTheirTerms)
             gained.emplace_back(1, "mfM");
             ExpectEqualSums(mas, row, "mass of the gas", {{1, "dmUdt"}, {1, "dmLdt"}}, gained);
 
-            if (pri.Blank(row, "TL")) {
+            // Air brings its oxygen in; the vents carry out the mean oxygen fraction of the gas.
+            const bool twoZones = !pri.Blank(row, "TL");
+            const std::vector<double>& y = run.StateAt(pri.Value(row, "time"));
+            const double fraction = y[kOxygenMass] / GasMass(y, twoZones);
+            const Sum in = Add(mas, row, ventIn);
+            const Sum out = Add(mas, row, ventOut);
+            EXPECT_NEAR(mas.Value(row, "mOxin"), kOxygenInAir * in.value,
+                mas.Rounding(row, "mOxin") + kOxygenInAir * in.rounding) << "oxygen in";
+            EXPECT_NEAR(mas.Value(row, "mOxout"), fraction * out.value,
+                mas.Rounding(row, "mOxout") + fraction * out.rounding) << "oxygen out";
+
+            if (!twoZones) {
                 // One zone: the whole balance is the zone's, the lower totals stay 0.
                 ExpectEqualSums(pwr, row, "energy of the zone", {{1, "dEUdt"}}, zoneEnergy);
                 EXPECT_EQ(pwr.Value(row, "dELdt"), 0.0);

@@ -29,9 +29,12 @@ class IntegratedVents : public testing::ScratchFolderTest {};
 TEST_F(IntegratedVents, ExtractorAndRoofVentTakeHotGasOut)
 {
     // extractor_roof_vent.DAT: an extractor of 1 m3/s, 0.4 m wide, centred 2.8 m high under a 3 m
-    // ceiling, so it draws from the band 2.0 m to 2.4 m; one roof vent of 0.5 m2; a door.
+    // ceiling, so it draws from the band 2.0 m to 2.4 m; one roof vent of 0.5 m2; a door. Extractor
+    // and roof vent open by the time law: 20 % until 150 s, fully from then on.
     constexpr double extractedVolume = 1.0;  // m3/s
     constexpr double bandBottom = 2.0;       // m
+    constexpr double fullyOpenFrom = 150.0;  // s
+    constexpr double openBefore = 0.2;
     struct Case {
         const char* name;
         const char* strategy;
@@ -51,16 +54,18 @@ TEST_F(IntegratedVents, ExtractorAndRoofVentTakeHotGasOut)
 
         // From the first row with a burning fire on: the smoke layer lies below the band.
         for (std::size_t row = 1; row < pri.Rows(); ++row) {
-            SCOPED_TRACE("row at " + std::to_string(pri.Value(row, "time")) + " s");
+            const double t = pri.Value(row, "time");
+            SCOPED_TRACE("row at " + std::to_string(t) + " s");
+            const double open = t >= fullyOpenFrom ? 1.0 : openBefore;
             const bool twoZones = !pri.Blank(row, "TL");
             if (twoZones) {
                 ASSERT_LT(pri.Value(row, "Zs"), bandBottom);
             }
-            // The extractor draws its volume of hot gas at the gas's own density, from the upper
-            // layer alone, and blows nothing in.
+            // The extractor draws the open part of its volume of hot gas at the gas's own density,
+            // from the upper layer alone, and blows nothing in.
             const double TU = pri.Value(row, "TU") + kCelsiusZero;
             const double density = (kInitialPressure + pri.Value(row, "p_floor")) / (kGasConstant * TU);
-            EXPECT_NEAR(mas.Value(row, "dmUFVout"), -extractedVolume * density, 0.002 * density);
+            EXPECT_NEAR(mas.Value(row, "dmUFVout"), -open * extractedVolume * density, 0.002 * density);
             EXPECT_LT(pwr.Value(row, "dEUFVout"), 0.0);
             for (const char* none : {"dmUFVin", "dmLFVin", "dmLFVout"}) {
                 EXPECT_EQ(mas.Value(row, none), 0.0) << none;
@@ -74,7 +79,11 @@ TEST_F(IntegratedVents, ExtractorAndRoofVentTakeHotGasOut)
             EXPECT_GE(mas.Value(row, "dmUHVin"), 0.0);
             EXPECT_GE(pwr.Value(row, "dEUHVin"), 0.0);
             // The door lets in the air that replaces them.
-            EXPECT_GT(mas.Value(row, "dmUVVin") + mas.Value(row, "dmLVVin"), 0.5);
+            EXPECT_GT(mas.Value(row, "dmUVVin") + mas.Value(row, "dmLVVin"), 0.1);
+            // The roof vent opening fully lets out much more at once.
+            if (t >= fullyOpenFrom && pri.Value(row - 1, "time") < fullyOpenFrom) {
+                EXPECT_LT(mas.Value(row, "dmUHVout"), 2.0 * mas.Value(row - 1, "dmUHVout"));
+            }
         }
     }
 }
