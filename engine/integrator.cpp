@@ -53,6 +53,7 @@ Integrator::~Integrator()
 int Integrator::EvaluateRhs(double t, N_Vector y, N_Vector yp, void* self)
 {
     auto& integrator = *static_cast<Integrator*>(self);
+    ++integrator.evaluations_;
     const std::span<double> derivative = Values(yp);
     if (const int status = integrator.rhs_(t, Values(y), derivative); status != 0) {
         return status;
@@ -70,12 +71,17 @@ int Integrator::ErrorWeights(N_Vector y, N_Vector weights, void* self)
     const auto& tolerances = static_cast<Integrator*>(self)->tolerances_;
     const std::span<double> values = Values(y);
     const std::span<double> w = Values(weights);
+    // The error test takes the root mean square of the weighted errors over the whole state. The
+    // seven gas values stand among up to 86 boundary nodes, so an average would let each of them
+    // drift by several times its tolerance; the square root of the length turns the mean into a
+    // sum, which holds every value to its own tolerance.
+    const double share = std::sqrt(static_cast<double>(tolerances.size()));
     for (std::size_t i = 0; i < tolerances.size(); ++i) {
         const double scale = tolerances[i].relative * std::fabs(values[i]) + tolerances[i].absolute;
         if (!(scale > 0.0) || !std::isfinite(scale)) {
             return -1;
         }
-        w[i] = 1.0 / scale;
+        w[i] = share / scale;
     }
     return 0;
 }
@@ -149,6 +155,7 @@ StepResult Integrator::Step(double target, std::span<double> y)
         result.reason = FlagName(flag);
         return result;
     }
+    ++steps_;
     time_ = reached;
     result.time = reached;
     const std::span<double> state = Values(state_);

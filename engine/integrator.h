@@ -21,7 +21,7 @@ namespace fyrel::engine {
 // model cannot go on at all, which ends the step as failed.
 using RightHandSide = std::function<int(double t, std::span<const double> y, std::span<double> yp)>;
 
-// Error weight of one state value: 1 / (relative |y| + absolute).
+// Tolerance of one state value: its local error is kept within relative |y| + absolute.
 struct Tolerance {
     double relative = 0.0;
     double absolute = 0.0;
@@ -30,7 +30,7 @@ struct Tolerance {
 struct StepResult {
     enum class Outcome {
         Stepped,    // one step taken; the time reached is at most the target
-        NonFinite,  // the derivative gave NaN or infinity and no smaller step helped
+        NonFinite,  // the derivative was not a number, infinite or unusable, and no smaller step helped
         Failed,     // any other failure of the integrator (convergence, tolerances, input)
     };
     Outcome outcome = Outcome::Stepped;
@@ -56,6 +56,10 @@ public:
 
     double Time() const { return time_; }
     std::size_t Size() const { return tolerances_.size(); }
+    // Work done since construction, over every restart: steps taken and derivative evaluations
+    // (the Newton iterations' and the difference-quotient Jacobian's alike).
+    long Steps() const { return steps_; }
+    long Evaluations() const { return evaluations_; }
 
 private:
     static int EvaluateRhs(double t, N_Vector y, N_Vector yp, void* self);
@@ -66,6 +70,8 @@ private:
     RightHandSide rhs_;
     double time_ = 0.0;
     bool started_ = false;
+    long steps_ = 0;
+    long evaluations_ = 0;
     SUNContext context_ = nullptr;
     N_Vector state_ = nullptr;
     SUNMatrix matrix_ = nullptr;

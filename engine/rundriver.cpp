@@ -37,8 +37,8 @@ std::string Message(std::string_view text)
     return padded;
 }
 
-// Error weights of the state: the gas values, then every boundary node.
-std::vector<Tolerance> Tolerances(std::size_t size)
+// Error weights of the state: the gas values, then every boundary node; `scale` multiplies them all.
+std::vector<Tolerance> Tolerances(std::size_t size, double scale)
 {
     std::vector<Tolerance> tolerances(size, {0.001, 0.1});  // nodes, K
     for (std::size_t i = 0; i < kGasStateSize; ++i) {
@@ -46,6 +46,10 @@ std::vector<Tolerance> Tolerances(std::size_t size)
     }
     tolerances[kUpperTemperature] = {0.01, 0.1};
     tolerances[kLowerTemperature] = {0.01, 0.1};
+    for (Tolerance& tolerance : tolerances) {
+        tolerance.relative *= scale;
+        tolerance.absolute *= scale;
+    }
     return tolerances;
 }
 
@@ -56,8 +60,8 @@ bool AllFinite(std::span<const double> y)
 
 class ZoneRun {
 public:
-    ZoneRun(const ModelInput& input, files::TextFileWriter& log, const RunCallbacks& callbacks, const StepHook& hook)
-        : input_(input), log_(log), callbacks_(callbacks), hook_(hook), files_(input), openings_(input),
+    ZoneRun(const ModelInput& input, files::TextFileWriter& log, const RunCallbacks& callbacks, const RunSeams& seams)
+        : input_(input), log_(log), callbacks_(callbacks), seams_(seams), files_(input), openings_(input),
           derivatives_(input, run_, openings_), y_(StateLayout::Of(input).size), yp_(y_.size())
     {
     }
@@ -70,14 +74,28 @@ public:
         }
         files_.WriteHeaders();
         SetInitialState();
-        // A model routine that cannot go on at a trial state of the integrator (a vent whose flow
-        // runs against its case, say) only rejects that trial: the integrator retries with a
-        // smaller step. Whether the run ends is decided at the states the integrator accepts, which
-        // Accept evaluates, or when no smaller step gets past the problem.
-        Integrator integrator(Tolerances(y_.size()), [this](double t, std::span<const double> y, std::span<double> yp) {
-            stop_ = derivatives_.Evaluate(t, y, yp);
-            return stop_.fatal ? 1 : 0;
-        });
+        Integrator integrator(Tolerances(y_.size(), seams_.toleranceScale),
+            [this](double t, std::span<const double> y, std::span<double> yp) {
+                // A fatal model error at a trial point of the integrator (a Newton iterate, a
+                // difference quotient) only makes it retry with a smaller step: a trial state may be
+                // far from any physical one. The run ends when the error holds at an accepted state,
+                // or when no smaller step gets past it.
+                stop_ = derivatives_.Evaluate(t, y, yp);
+                return stop_.fatal ? 1 : 0;
+            });
+        const RunEnd end = Integrate(integrator);
+        if (seams_.counters != nullptr) {
+            seams_.counters->steps = integrator.Steps();
+            seams_.counters->evaluations = integrator.Evaluations() + ownEvaluations_;
+        }
+        return end;
+    }
+
+    bool CloseFiles() { return files_.Close(); }
+
+private:
+    RunEnd Integrate(Integrator& integrator)
+    {
         if (const std::string failure = integrator.Restart(0.0, y_); !failure.empty()) {
             return SolverProblem(0.0, failure);
         }
@@ -88,11 +106,11 @@ public:
         for (;;) {
             const StepResult step = integrator.Step(schedule.Target(), y_);
             const double t = step.time;
-            if (hook_) {
-                hook_(t, y_);
+            if (seams_.hook) {
+                seams_.hook(t, y_);
             }
             if (step.outcome != StepResult::Outcome::Stepped && stop_.fatal) {
-                return Fatal(stop_);  // the integrator could not step past the problem
+                return Fatal(stop_);
             }
             if (step.outcome == StepResult::Outcome::Failed) {
                 return SolverProblem(t, step.reason);
@@ -107,9 +125,9 @@ public:
             if (check.stop.fatal) {
                 return Fatal(check.stop);
             }
-            if (check.switched) {
-                // One zone has other equations: the integrator starts a new problem from the
-                // merged state, with the same tolerances.
+            if (check.Restart()) {
+                // One zone, or the engulfed fire's law, has other equations: the integrator starts
+                // a new problem from this state, with the same tolerances.
                 if (const std::string failure = integrator.Restart(t, y_); !failure.empty()) {
                     return SolverProblem(t, failure);
                 }
@@ -131,9 +149,6 @@ public:
         }
     }
 
-    bool CloseFiles() { return files_.Close(); }
-
-private:
     // ZMINI, the zone count of the strategy, the boundary nodes and the first opening laws.
     void SetInitialState()
     {
@@ -171,6 +186,7 @@ private:
 
     bool Evaluate(double t)
     {
+        ++ownEvaluations_;
         if (const ModelStop stop = derivatives_.Evaluate(t, y_, yp_); stop.fatal) {
             Fatal(stop);
             return false;
@@ -224,7 +240,7 @@ private:
     const ModelInput& input_;
     files::TextFileWriter& log_;
     const RunCallbacks& callbacks_;
-    const StepHook& hook_;
+    const RunSeams& seams_;
     ResultFiles files_;
     RunState run_;
     OpeningLawState openings_;
@@ -232,18 +248,26 @@ private:
     ModelStop stop_;
     std::vector<double> y_;
     std::vector<double> yp_;
+    long ownEvaluations_ = 0;
 };
 
 } // namespace
 
 RunEnd RunZone(const std::string& basePath, const RunCallbacks& callbacks, const StepHook& hook)
 {
+    RunSeams seams;
+    seams.hook = hook;
+    return RunZone(basePath, callbacks, seams);
+}
+
+RunEnd RunZone(const std::string& basePath, const RunCallbacks& callbacks, const RunSeams& seams)
+{
     ModelInput input;
     files::TextFileWriter log;
     if (!ReadRunInput(basePath, input, log)) {
         return RunEnd::ModelError;
     }
-    ZoneRun run(input, log, callbacks, hook);
+    ZoneRun run(input, log, callbacks, seams);
     RunEnd end = run.Go(basePath);
     const bool filesWritten = run.CloseFiles();
     if (!filesWritten && (end == RunEnd::Completed || end == RunEnd::Stopped)) {

@@ -26,6 +26,22 @@ struct RunCallbacks {
 // A test seam: called with the state after every return of the integrator, before it is used.
 using StepHook = std::function<void(double time, std::span<double> state)>;
 
+// The work a run did: integrator steps and evaluations of the derivative function (the
+// integrator's and the driver's own at each accepted state).
+struct RunCounters {
+    long steps = 0;
+    long evaluations = 0;
+};
+
+// Seams of a run for tests and the benchmark; a user's run takes the defaults.
+struct RunSeams {
+    StepHook hook;
+    // Multiplies every relative and absolute tolerance of the integrator: a convergence check
+    // tightens them all at once.
+    double toleranceScale = 1.0;
+    RunCounters* counters = nullptr;  // filled when the run ends, however it ends
+};
+
 enum class RunEnd {
     Completed,   // the end time was reached
     Stopped,     // the host asked the run to stop
@@ -36,5 +52,6 @@ enum class RunEnd {
 // Runs the zone model for the files basePath + ".DAT", ".OUT", ".pri" ... Every file that the run
 // opened is closed when it returns.
 RunEnd RunZone(const std::string& basePath, const RunCallbacks& callbacks, const StepHook& hook = {});
+RunEnd RunZone(const std::string& basePath, const RunCallbacks& callbacks, const RunSeams& seams);
 
 } // namespace fyrel::engine

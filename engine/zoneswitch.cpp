@@ -71,6 +71,7 @@ SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const Mod
     // Fuel in contact with a layer hotter than its ignition temperature.
     const bool fuelIgnites = TL > c.rTFuelIgni || (Zs < fuelHeight && TU > c.rTFuelIgni);
 
+    const bool engulfedBefore = run.engulfed;
     SwitchResult result;
     const auto event = [&](const EventText& text, double threshold) { WriteEvent(runLog, text, threshold, t); };
     const auto switchToOneZone = [&] {
@@ -125,6 +126,7 @@ SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const Mod
         if (result.switched) {
             DATA2TO1(input, y);
         }
+        result.engulfed = run.engulfed && !engulfedBefore;
     }
 
     if (run.zoneCount == 2) {

@@ -20,8 +20,13 @@ namespace fyrel::engine {
 void DATA2TO1(const ModelInput& input, std::span<double> y);
 
 struct SwitchResult {
-    bool switched = false;  // the layers were merged: the integrator must start a new problem
+    bool switched = false;  // the layers were merged
+    bool engulfed = false;  // the fire was found fully engulfed in this call
     ModelStop stop;         // a layer thinner than its limit ends the run
+
+    // The equations changed at this time (one zone, or the law of an engulfed fire): the
+    // integrator must start a new problem rather than step across the change on its history.
+    bool Restart() const { return switched || engulfed; }
 };
 
 // CHECK2TO1 at time t (s) for the state y, with the fire area of the evaluation at that state (m2).

@@ -1,127 +1,50 @@
 #include "app/document/general_text.h"
 
+#include "platform/files/generaltext.h"
 #include "platform/services/locale_access.h"
 
-#include <charconv>
-#include <cmath>
 #include <string>
-#include <system_error>
 
 namespace fyrel::document {
 namespace {
 
-constexpr int kSingleDigits = 7;  // significant digits of a single-precision value's text
-constexpr int kDoubleDigits = 15; // significant digits of a double-precision value's text
-constexpr int kSmallestFixedExponent = -4; // 0.0001 is still written without an exponent
-
-// Significant digits without trailing zeros and the decimal exponent of the first of them:
-// 123.45 is {"12345", 2}.
-struct DecimalDigits {
-    std::string digits;
-    int exponent = 0;
-};
-
-// Splits the scientific text of to_chars ("1.2345e+02") into digits and exponent.
-DecimalDigits SplitScientific(const char* first, const char* last)
+// The general text of the file layer with `separator` in place of its decimal point (a general
+// text holds at most one).
+QString WithSeparator(const std::string& text, const QString& separator)
 {
-    DecimalDigits result;
-    const char* p = first;
-    for (; p != last && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            result.digits.push_back(*p);
-        }
-    }
-    if (p != last) {
-        ++p; // the 'e'
-        int exponent = 0;
-        const char* start = (*p == '+') ? p + 1 : p;
-        std::from_chars(start, last, exponent);
-        result.exponent = exponent;
-    }
-    while (result.digits.size() > 1 && result.digits.back() == '0') {
-        result.digits.pop_back();
+    QString result = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const qsizetype point = result.indexOf(QLatin1Char('.'));
+    if (point >= 0) {
+        result.replace(point, 1, separator);
     }
     return result;
-}
-
-template <typename Real>
-DecimalDigits ShortestDigits(Real magnitude, int maxDigits)
-{
-    char buffer[64];
-    // Without a precision to_chars gives the shortest text that reads back as the same value.
-    auto shortest = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    DecimalDigits digits = SplitScientific(buffer, shortest.ptr);
-    if (static_cast<int>(digits.digits.size()) <= maxDigits) {
-        return digits;
-    }
-    auto rounded =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, maxDigits - 1);
-    return SplitScientific(buffer, rounded.ptr);
-}
-
-template <typename Real>
-QString General(Real value, int maxDigits, const QString& separator)
-{
-    if (std::isnan(value)) {
-        return QStringLiteral("NaN");
-    }
-    if (std::isinf(value)) {
-        return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
-    }
-    if (value == 0) {
-        return QStringLiteral("0"); // also for -0
-    }
-    const DecimalDigits d = ShortestDigits(std::fabs(value), maxDigits);
-    const QString digits = QString::fromLatin1(d.digits.data(), static_cast<qsizetype>(d.digits.size()));
-    QString text = value < 0 ? QStringLiteral("-") : QString();
-
-    if (d.exponent < kSmallestFixedExponent || d.exponent >= maxDigits) {
-        text += digits.left(1);
-        if (digits.size() > 1) {
-            text += separator + digits.mid(1);
-        }
-        text += d.exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
-        text += QString::number(std::abs(d.exponent)).rightJustified(2, QLatin1Char('0'));
-        return text;
-    }
-    if (d.exponent < 0) {
-        return text + QStringLiteral("0") + separator + QString(-d.exponent - 1, QLatin1Char('0')) + digits;
-    }
-    const qsizetype integerDigits = d.exponent + 1;
-    if (digits.size() <= integerDigits) {
-        return text + digits + QString(integerDigits - digits.size(), QLatin1Char('0'));
-    }
-    return text + digits.left(integerDigits) + separator + digits.mid(integerDigits);
 }
 
 } // namespace
 
 QString FormatGeneral(float value)
 {
-    return General(value, kSingleDigits, platform::CurrentLocale().decimalSeparator());
+    return WithSeparator(files::GeneralText(value), platform::CurrentLocale().decimalSeparator());
 }
 
 QString FormatGeneral(double value)
 {
-    return General(value, kDoubleDigits, platform::CurrentLocale().decimalSeparator());
+    return WithSeparator(files::GeneralText(value), platform::CurrentLocale().decimalSeparator());
 }
 
 QString FormatGeneralFile(float value)
 {
-    return General(value, kSingleDigits, QStringLiteral("."));
+    return QString::fromStdString(files::GeneralText(value));
 }
 
 QString FormatGeneralFile(double value)
 {
-    return General(value, kDoubleDigits, QStringLiteral("."));
+    return QString::fromStdString(files::GeneralText(value));
 }
 
 double RoundHalfEven(double value, int decimals)
 {
-    // nearbyint rounds in the current rounding mode, which the program never changes from
-    // round-to-nearest-even.
-    const double scale = std::pow(10.0, decimals);
-    return std::nearbyint(value * scale) / scale;
+    return files::RoundHalfEven(value, decimals);
 }
 
 } // namespace fyrel::document

@@ -29,6 +29,11 @@ float ParseNumber(const QString& text);
 // A number held as a number reads through its displayed text, as a typed one does.
 float ParseNumber(double value);
 
+// The leading number of a text in file form, with "." as the decimal point whatever the locale,
+// read as ParseNumber reads but kept in double precision: how a line of a project file becomes a
+// number.
+double ReadFileNumber(const QString& text);
+
 // True only for a non-empty text made of the digits, "+", "-" and the locale's decimal separator
 // that forms one number: at least one digit, at most one separator, and at most one sign, standing
 // before all digits and the separator or after them ("5-" and "-.5" pass; "+-3", "5-5", "-", ","

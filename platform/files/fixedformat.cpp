@@ -1,5 +1,7 @@
 #include "platform/files/fixedformat.h"
 
+#include "platform/files/generaltext.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -48,13 +50,19 @@ int ExponentOf(std::string_view scientific)
     return exponent;
 }
 
-std::string NonFinite(double value, int width)
+std::string NonFiniteText(double value)
 {
     if (std::isnan(value))
-        return Fit("NaN", width);
-    const std::string longForm = value < 0 ? "-Infinity" : "Infinity";
-    const std::string shortForm = value < 0 ? "-Inf" : "Inf";
-    return Fit(static_cast<int>(longForm.size()) <= width ? longForm : shortForm, width);
+        return "NaN";
+    return value < 0 ? "-Infinity" : "Infinity";
+}
+
+std::string NonFinite(double value, int width)
+{
+    const std::string longForm = NonFiniteText(value);
+    if (std::isnan(value) || static_cast<int>(longForm.size()) <= width)
+        return Fit(longForm, width);
+    return Fit(value < 0 ? "-Inf" : "Inf", width);
 }
 
 // True when the positive finite x lies exactly half-way between two multiples of 10^-decimals
@@ -92,6 +100,18 @@ double AwayFromZeroOnTie(double x, int decimals)
     return IsTie(x, decimals) ? std::nextafter(x, HUGE_VAL) : x;
 }
 
+// The non-negative x with exactly `decimals` decimals, rounded to the nearest (to_chars itself
+// rounds a tie to even).
+std::string FixedDigits(double x, int decimals)
+{
+    std::array<char, kBufferSize> buffer{};
+    const auto result
+        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc{})
+        return {};
+    return std::string(buffer.data(), result.ptr);
+}
+
 } // namespace
 
 std::string FormatInteger(std::int64_t value, int width)
@@ -108,17 +128,33 @@ std::string FormatFixed(double value, int width, int decimals)
     if (decimals < 0 || decimals > kMaxDecimals)
         return Asterisks(width);
     const bool negative = value < 0;
-    const double magnitude = AwayFromZeroOnTie(std::fabs(value), decimals);
-    std::array<char, kBufferSize> buffer{};
-    const auto result
-        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc{})
+    const std::string digits = FixedDigits(AwayFromZeroOnTie(std::fabs(value), decimals), decimals);
+    if (digits.empty())
         return Asterisks(width);
-    std::string text = negative ? "-" : "";
-    text.append(buffer.data(), result.ptr);
+    std::string text = negative ? "-" + digits : digits;
     if (decimals == 0)
         text += '.';
     return Fit(text, width);
+}
+
+std::string DecimalsText(double value, int decimals, Ties ties, bool leadingZero)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    double magnitude = std::fabs(value);
+    if (ties == Ties::ToEven) {
+        magnitude = std::fabs(RoundHalfEven(value, decimals));
+    } else {
+        magnitude = AwayFromZeroOnTie(magnitude, decimals);
+    }
+    std::string text = FixedDigits(magnitude, decimals);
+    if (!leadingZero && text.starts_with("0."))
+        text.erase(0, 1);
+    // A value that rounds to zero has no sign.
+    if (value < 0 && text.find_first_not_of("0.") != std::string::npos)
+        text.insert(0, 1, '-');
+    return text;
 }
 
 std::string FormatExponent(double value, int width, int digits)

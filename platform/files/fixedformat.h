@@ -21,4 +21,17 @@ std::string FormatInteger(std::int64_t value, int width);
 std::string FormatFixed(double value, int width, int decimals);
 std::string FormatExponent(double value, int width, int digits);
 
+// How an exact tie between the two nearest texts rounds.
+enum class Ties {
+    AwayFromZero, // as the program's number formats ("0.00") and the fields above round
+    ToEven,       // as RoundHalfEven rounds: the value scaled in binary, a half to the even digit
+};
+
+// The "0.00" family of number texts, unpadded: exactly `decimals` decimals (none: no point), a "0"
+// before the point below 1 unless `leadingZero` is false (".5", the ".0" format), a "-" for a
+// negative value unless it rounds to zero ("0.00", never "-0.00"). Non-finite values read "NaN",
+// "Infinity" and "-Infinity". A file holds the text as it stands; the program shows it with the
+// user's decimal separator in place of the ".".
+std::string DecimalsText(double value, int decimals, Ties ties = Ties::AwayFromZero, bool leadingZero = true);
+
 } // namespace fyrel::files

@@ -2,6 +2,8 @@
 
 #include "platform/files/filename.h"
 
+#include <cerrno>
+
 namespace fyrel::files {
 
 TextFileReader::~TextFileReader()
@@ -16,8 +18,10 @@ bool TextFileReader::Open(const std::filesystem::path& path)
     failed_ = false;
     std::error_code error;
     // A folder of that name opens on Linux but cannot be read as text.
-    if (std::filesystem::is_directory(path_, error))
+    if (std::filesystem::is_directory(path_, error)) {
+        errno = EISDIR;
         return false;
+    }
     file_ = std::fopen(path_.c_str(), "rb");
     return file_ != nullptr;
 }

@@ -18,7 +18,7 @@ public:
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
 
-    // False when the file does not exist or cannot be opened.
+    // False when the file does not exist or cannot be opened; errno then tells why.
     bool Open(const std::filesystem::path& path);
     bool IsOpen() const { return file_ != nullptr; }
     const std::filesystem::path& Path() const { return path_; }

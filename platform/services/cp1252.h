@@ -3,9 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-// The Windows code page 1252, in which the program's data files are written: Latin-1 with
-// printable characters in 0x80-0x9F ("€" is 0x80, the typographic quotes 0x91-0x94). Qt's
-// converters do not know it, so the profile files translate through this table.
+// The Windows code page 1252 (platform/files/cp1252.h) for Qt texts: Qt's converters do not know
+// it, so the profile files translate through the table of the file layer.
 
 namespace fyrel::platform {
 

@@ -58,7 +58,9 @@ bool ProfileFile::WriteSection(const QString& section, const QStringList& entrie
         return false;
     }
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a short write (a full disk) shows in the count written instead of being
+    // flushed late and committed as if whole.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         SetError(error, file.errorString());
         return false;
     }

@@ -82,6 +82,7 @@ TEST_F(ZoneSwitch, CriteriaWriteTheirLinesAndSwitchOnce)
         EXPECT_EQ(run.zoneCount, c.after.zoneCount) << c.name;
         EXPECT_EQ(run.engulfed, c.after.engulfed) << c.name;
         EXPECT_EQ(result.switched, c.before.zoneCount == 2 && c.after.zoneCount == 1) << c.name;
+        EXPECT_EQ(result.engulfed, !c.before.engulfed && c.after.engulfed) << c.name;
         EXPECT_FALSE(result.stop.fatal) << c.name;
         if (result.switched) {
             EXPECT_EQ(y[kUpperTemperature], y[kLowerTemperature]) << c.name << ": the layers are merged";

@@ -9,6 +9,9 @@
 #include "tests/platform/scratchfolder.h"
 #include "platform/files/textfilereader.h"
 #include "platform/files/textfilewriter.h"
+#include "platform/files/wholetextfile.h"
+
+#include <cerrno>
 
 namespace fyrel::files {
 namespace {
@@ -99,6 +102,48 @@ TEST_F(TextFileTest, ReaderRefusesMissingFilesAndFolders)
     EXPECT_FALSE(reader.Open(folder_ / "absent.dat"));
     fs::create_directories(folder_ / "folder.dat");
     EXPECT_FALSE(reader.Open(folder_ / "folder.dat"));
+}
+
+TEST_F(TextFileTest, SaveReplacesTheFileOfAnyCaseWhole)
+{
+    std::ofstream(folder_ / "curve.nat") << "an earlier curve that was longer than the new one\n";
+    ASSERT_EQ(SaveTextFile(folder_ / "curve.NAT", {"Time", "", "60 \xB0"}), 0);
+    EXPECT_EQ(Bytes(folder_ / "curve.nat"), "Time\r\n\r\n60 \xB0\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+
+    std::vector<std::string> lines;
+    ASSERT_EQ(ReadTextFile(folder_ / "CURVE.nat", lines), 0);
+    EXPECT_EQ(lines, (std::vector<std::string> {"Time", "", "60 \xB0"}));
+}
+
+TEST_F(TextFileTest, FailedSaveKeepsWhatWasThereAndLeavesNoTemporaryFile)
+{
+    struct Case {
+        const char* name;
+        fs::path path;
+        int error;
+    };
+    // A folder in the way lets the temporary file be written and makes only the final rename fail.
+    fs::create_directories(folder_ / "busy.udf" / "inside");
+    const Case cases[] = {
+        {"missing folder", folder_ / "no-folder" / "x.udf", ENOENT},
+        {"folder in the way", folder_ / "busy.udf", EISDIR},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SaveTextFile(c.path, {"lost"}), c.error) << c.name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1) << c.name;
+        EXPECT_TRUE(fs::exists(folder_ / "busy.udf" / "inside")) << c.name;
+    }
+}
+
+TEST_F(TextFileTest, ReadTextFileNamesItsFailure)
+{
+    fs::create_directories(folder_ / "folder.dat");
+    std::vector<std::string> lines {"stale"};
+    EXPECT_EQ(ReadTextFile(folder_ / "absent.dat", lines), ENOENT);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(ReadTextFile(folder_ / "folder.dat", lines), EISDIR);
+    EXPECT_EQ(DescribeError(ENOENT), "2: No such file or directory");
 }
 
 } // namespace

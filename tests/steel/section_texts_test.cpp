@@ -1,7 +1,6 @@
-// Number texts of the steel results and the texts of the result window.
+// The texts of the result window.
 
 #include "app/steel/calc/resulttexts.h"
-#include "app/steel/calc/steeltext.h"
 #include "section_published.h"
 
 #include <gtest/gtest.h>
@@ -10,34 +9,6 @@
 #include <vector>
 
 using namespace fyrel::steel;
-
-TEST(SteelText, GeneralAndFixedFormats)
-{
-    const std::vector<std::pair<float, std::string>> general{
-        {1230, "1230"},       {20.5F, "20.5"}, {145.7107F, "145.7107"},
-        {1234567, "1234567"}, {0.5F, "0.5"},   {0, "0"},
-        {-0.0F, "0"},         {-12.25F, "-12.25"},
-    };
-    for (const auto& [value, text] : general) {
-        EXPECT_EQ(GeneralText(value), text) << value;
-    }
-
-    struct Fixed {
-        double value;
-        int decimals;
-        bool leadingZero;
-        std::string text;
-    };
-    const std::vector<Fixed> fixed{
-        {20.5, 2, true, "20.50"},  {1200, 2, true, "1200.00"}, {0.5, 1, false, ".5"},
-        {20.5, 1, false, "20.5"},  {-0.25, 1, false, "-.2"},   {0.698, 3, true, "0.698"},
-        {2.5, 0, true, "2"},       {0.125, 2, true, "0.12"},   {0.375, 2, true, "0.38"},
-        {-0.001, 2, true, "0.00"}, {0, 1, false, ".0"},
-    };
-    for (const Fixed& f : fixed) {
-        EXPECT_EQ(FixedText(f.value, f.decimals, f.leadingZero), f.text) << f.value;
-    }
-}
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "app/steel/calc/fireresistancetime.h"
 
 #include "app/steel/calc/steelconstants.h"
-#include "app/steel/calc/steeltext.h"
+#include "platform/files/fixedformat.h"
+#include "platform/files/generaltext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +13,8 @@ namespace {
 
 std::string TimeText(float seconds)
 {
-    return GeneralText(std::trunc(seconds)) + " sec = " +
-           FixedText(seconds / kSecondsPerMinute, 1, false) + " min.";
+    return files::GeneralText(std::trunc(seconds)) + " sec = " +
+           files::DecimalsText(seconds / kSecondsPerMinute, 1, files::Ties::ToEven, false) + " min.";
 }
 
 } // namespace
@@ -52,8 +53,9 @@ FireResistanceResult FireResistanceTime(std::span<const SteelCurvePoint> history
     result.lowerBound = true;
     result.steelFireResistance = -t;
     result.message = "Fire Resistance at least: " + TimeText(t) +
-                     "\r\n\r\nThe critical temperature: " + FixedText(criticalTemperature, 1) +
-                     " is higher than the steel maximum temperature: " + GeneralText(hottest) + ".";
+                     "\r\n\r\nThe critical temperature: " +
+                     files::DecimalsText(criticalTemperature, 1, files::Ties::ToEven) +
+                     " is higher than the steel maximum temperature: " + files::GeneralText(hottest) + ".";
     return result;
 }
 

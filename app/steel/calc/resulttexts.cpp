@@ -2,8 +2,9 @@
 
 #include "app/steel/calc/sectionclass.h"
 #include "app/steel/calc/steelconstants.h"
-#include "app/steel/calc/steeltext.h"
 #include "app/steel/calc/yieldstrength.h"
+#include "platform/files/fixedformat.h"
+#include "platform/files/generaltext.h"
 
 namespace fyrel::steel {
 
@@ -37,20 +38,21 @@ ResultWindowTexts ShowResults(const ResultWindowInput& input)
     ResultWindowTexts texts;
     texts.message = input.message;
     texts.analysis = input.analysisText;
-    texts.criticalTemperature = FixedText(input.criticalTemperature, 2);
-    texts.fireResistance = FixedText(input.fireResistance / kSecondsPerMinute, 2);
+    texts.criticalTemperature = files::DecimalsText(input.criticalTemperature, 2, files::Ties::ToEven);
+    texts.fireResistance = files::DecimalsText(input.fireResistance / kSecondsPerMinute, 2, files::Ties::ToEven);
     texts.sectionClass = ClassText(input);
     texts.profile = input.profileName;
-    texts.area = GeneralText(s.A);
-    texts.sectionFactor = FixedText(input.sectionFactor.factor, 2);
-    texts.shadowFactor = input.sectionFactor.ksh != 0 ? FixedText(input.sectionFactor.ksh, 3)
-                                                      : "No (Protected Section)";
-    texts.wely = GeneralText(s.Wely);
-    texts.welz = GeneralText(s.Welz);
-    texts.wply = GeneralText(s.Wply);
-    texts.wplz = GeneralText(s.Wplz);
-    texts.iy = GeneralText(s.iy);
-    texts.iz = GeneralText(s.iz);
+    texts.area = files::GeneralText(s.A);
+    texts.sectionFactor = files::DecimalsText(input.sectionFactor.factor, 2, files::Ties::ToEven);
+    texts.shadowFactor = input.sectionFactor.ksh != 0
+                             ? files::DecimalsText(input.sectionFactor.ksh, 3, files::Ties::ToEven)
+                             : "No (Protected Section)";
+    texts.wely = files::GeneralText(s.Wely);
+    texts.welz = files::GeneralText(s.Welz);
+    texts.wply = files::GeneralText(s.Wply);
+    texts.wplz = files::GeneralText(s.Wplz);
+    texts.iy = files::GeneralText(s.iy);
+    texts.iz = files::GeneralText(s.iz);
     return texts;
 }
 

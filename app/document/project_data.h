@@ -1,0 +1,227 @@
+#pragma once
+
+#include "app/document/store_cell.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The open analysis: every value that the project file stores, in the form the pages hold it,
+// and the form-level stores behind the pages. Each page loads its controls from here and commits
+// them back on OK; the project file, the solver input and the report are written from here.
+//
+// Members are named after the controls they mirror. Texts are what a text box or grid cell holds,
+// as typed in the user's locale ("2,5" where the comma is the decimal separator). A list box is
+// its ListIndex (-1: nothing chosen). An option group is the index of the selected button as the
+// page numbers it, or -1 when none is selected. Where a control array starts at 1, element [i-1]
+// holds control (i).
+
+namespace fyrel::document {
+
+inline constexpr int kBoundaryCount = 6;       // walls 1 to 4, ceiling 5, floor 6
+inline constexpr int kLayersPerBoundary = 4;   // layer 1 on the inside
+inline constexpr int kLayerProperties = 7;
+inline constexpr int kOpeningsPerBoundary = 3;
+inline constexpr int kOpeningProperties = 5;
+inline constexpr int kHorzGroups = 3;
+inline constexpr int kHorzProperties = 3;
+inline constexpr int kExtractors = 3;
+inline constexpr int kVentilationColumns = 4;
+inline constexpr int kActiveMeasures = 11;
+inline constexpr int kUserFireRows = 5120;
+inline constexpr int kUserFireColumns = 4;
+inline constexpr int kBernoulliRows = 3;       // tables 1 and 2; table 3 uses its first two rows
+inline constexpr int kTimeBernoulliRows = 2;
+inline constexpr int kProtectionRows = 32;     // grid rows 2 to 33 of the temperature-dependent table
+inline constexpr int kProtectionColumns = 4;
+
+// Property indexes of a layer, an opening and a horizontal group (the stores number them from 1;
+// here from 0).
+namespace layer {
+inline constexpr int kMaterial = 0;      // text; empty: layer not in use
+inline constexpr int kThickness = 1;     // cm
+inline constexpr int kUnitMass = 2;      // kg/m³
+inline constexpr int kConductivity = 3;  // W/mK
+inline constexpr int kSpecificHeat = 4;  // J/kgK
+inline constexpr int kHotEmissivity = 5; // relative emissivity of the hot surface
+inline constexpr int kColdEmissivity = 6;
+} // namespace layer
+namespace opening {
+inline constexpr int kSill = 0;       // m above the floor; empty: no opening
+inline constexpr int kSoffit = 1;     // m above the floor
+inline constexpr int kWidth = 2;      // m
+inline constexpr int kVariation = 3;  // 0 Constant, 1 Temp Dependent, 2 Stepwise, 3 Linear, 4 Time Dependent
+inline constexpr int kAdiabatic = 4;  // 0 yes, 1 no
+} // namespace opening
+namespace horz {
+inline constexpr int kDiameter = 0;   // m
+inline constexpr int kNumber = 1;
+inline constexpr int kVariation = 2;
+} // namespace horz
+
+using LayerCells = std::array<StoreCell, kLayerProperties>;
+using OpeningCells = std::array<StoreCell, kOpeningProperties>;
+using HorzCells = std::array<StoreCell, kHorzProperties>;
+using UserFireRow = std::array<StoreCell, kUserFireColumns>; // time s, RHR MW, mf kg/s, fire area m²
+
+struct CompartmentPage {
+    int optCompartment = 0; // 0 "&Rectangular Floor", 1 "&Any Compartment"
+    int optFlat = 0;        // roof of a rectangular floor: 0 flat, 1 single pitch, 2 double pitch
+    // txtRectCompartment(0) to (3): height, length, depth, ceiling height of a pitched roof [m].
+    std::array<QString, 4> txtRectCompartment;
+    // txtAnyCompartment(0) to (2): floor area [m²], number of walls, height [m].
+    std::array<QString, 3> txtAnyCompartment{QString(), QStringLiteral("4"), QString()};
+    std::int32_t updAnyCompartment = 4; // number of walls
+    std::int32_t updExtractors = 0;     // smoke extractors in use
+    // msgVentilation rows 2 to 4 (extractor 1 to 3), columns 1 to 4: height [m], diameter [m],
+    // volume flow [m³/s], "in" or "out"; [e][c-1] holds row e + 2, column c.
+    std::array<std::array<QString, kVentilationColumns>, kExtractors> msgVentilation;
+
+    bool operator==(const CompartmentPage&) const = default;
+};
+
+// The per-boundary stores; boundary b (1 to 6) is element [b-1].
+struct BoundaryStores {
+    std::array<std::array<LayerCells, kLayersPerBoundary>, kBoundaryCount> WallLayers;
+    std::array<std::array<OpeningCells, kOpeningsPerBoundary>, kBoundaryCount> WallOpenings;
+    std::array<float, kBoundaryCount> WallLengths{}; // m, walls of a compartment of any shape
+    std::array<HorzCells, kHorzGroups> HorzOpenings;  // groups of openings in the ceiling
+    std::int16_t HorzGroupCount = 0;
+
+    bool operator==(const BoundaryStores&) const = default;
+};
+
+struct FirePage {
+    int optFireCurve = 0; // 0 "&EN 1991 - 1 - 2" (design fire), 1 "&User Defined Fire"
+    QString txtFireArea;      // m²
+    QString txtFireElevation; // m
+    QString txtFuelHeight;    // m
+    QString txtFRArea;        // fire risk area, m²
+    // chkActive(1) to (11): active fire-fighting measures, 0 clear, 1 ticked, 2 greyed.
+    std::array<std::int16_t, kActiveMeasures> chkActive{};
+    int optWater = -1;        // optWater(1) or (2): one or two independent water supplies
+    int cboCombustion = 2;    // 0 none, 1 external flaming, 2 extended fire duration
+    // msgFireCurve1 row 2, columns 0 to 4: occupancy, fire growth rate, RHRf [kW/m²],
+    // fire load qf,k [MJ/m²], δq2.
+    std::array<QString, 5> msgFireCurve1;
+    // msgFireCurve2 row 0, columns 0 to 4: the fixed label "Description" and the four descriptive
+    // choices of the occupancy "User Defined".
+    std::array<QString, 5> msgFireCurve2;
+    std::int16_t chkUser = 0; // the fire area column of the user fire table is an input
+    int optUser = 1;          // which of RHR and pyrolysis rate are inputs; 1 "Only RHR"
+    std::int16_t UserFirePoints = 0;
+    std::vector<UserFireRow> UserFireData = std::vector<UserFireRow>(kUserFireRows);
+
+    bool operator==(const FirePage&) const = default;
+};
+
+struct StrategyPage {
+    int optStrategy = 1; // 1 combination, 2 two zones, 3 one zone
+    // txtStrategy(0) to (3): upper-layer temperature [°C], fuel ignition temperature [°C],
+    // interface height / compartment height, fire area / floor area.
+    std::array<QString, 4> txtStrategy;
+
+    bool operator==(const StrategyPage&) const = default;
+};
+
+struct ParametersPage {
+    // txtParameters(0) to (13); (9), (10) and (13) sit in the fire page's "Combustion" frame.
+    std::array<QString, 14> txtParameters;
+    int cboParameters = 1;       // air entrainment: 0 Mc Caffrey, 1 Heskestad, 2 Thomas, 3 Zukoski
+    std::int16_t chkParameters = 0; // "Extended Results"; not part of the project file
+    // msgBernoulli(1) to (3), data rows from grid row 2: [t-1][r][c] holds table t, row r + 2,
+    // column c (0 temperature °C or time s, 1 percentage open).
+    std::array<std::array<std::array<QString, 2>, kBernoulliRows>, 3> msgBernoulli;
+
+    bool operator==(const ParametersPage&) const = default;
+};
+
+struct SteelPage {
+    int optSection = 0;    // 0 unprotected, 1 protected
+    int optSteel = 0;      // 0 profile from the catalogue, 1 user defined
+    int cboType = -1;
+    int cboProfile = -1;
+    int optExposure = 0;   // 0 four sides, 1 three sides
+    int optEncasement = 0; // 0 contour, 1 hollow
+    int optProtection = 0; // 0 from the catalogue, 1 constant, 2 temperature dependent
+    QString txtThickness;  // mm
+    QString txtMaterial;
+    int cboMaterial = -1;
+    // msgProtection data rows from grid row 2: [r][c] holds row r + 2, column c (temperature,
+    // unit mass, specific heat, thermal conductivity). Constant values use the first row only.
+    std::array<std::array<QString, kProtectionColumns>, kProtectionRows> msgProtection;
+
+    bool operator==(const SteelPage&) const = default;
+};
+
+struct HeatingPage {
+    int optHeating = 2; // 0 hot zone, 1 localised, 2 maximum of both, 3 ISO, 4 ASTM E119, 5 hydrocarbon
+    // txtHeating(0) distance fire axis to profile [m], (1) convection coefficient [W/m²K],
+    // (2) relative emissivity.
+    std::array<QString, 3> txtHeating;
+
+    bool operator==(const HeatingPage&) const = default;
+};
+
+// The record of one bending-moment diagram (axis y or z).
+struct MomentDiagram {
+    std::int16_t LoadIndex = 0;    // 0 distributed, 1 concentrated load
+    std::int16_t DiagramIndex = 0; // 0 end moments, 1 lateral loads, 2 both
+    float M1 = 0.0f;               // kNm
+    float M2 = 0.0f;               // kNm
+    float M = 0.0f;                // kNm, from the lateral loads
+
+    bool operator==(const MomentDiagram&) const = default;
+};
+
+struct ElementPage {
+    int cboAnalysis = 0; // 0 tension, 1 compression, 2 bending, 3 bending and axial compression
+    int cboSteel = 0;    // steel grade
+    QString txtNfid;     // kN
+    std::array<QString, 2> txtBLength; // txtBLength(1), (2): buckling lengths [m]
+    std::int16_t chkElement = 0;       // user-defined design moment
+    QString txtMfid;
+    QString txtk1;
+    QString txtk2;
+    int cboElement = -1; // static system
+    QString txtPfid;
+    QString txtSpan;
+    std::array<QString, 3> txtNMfi;    // txtNMfi(0) to (2): combined actions
+    // Fields of earlier layouts of the bending analysis, still read from older files.
+    QString txtlbraced;
+    QString txtBendingRatio;
+    int cboLoad = 0;
+    int cboDiagram = 0;
+    int cbok = 0;
+    int optzg = 1; // point of load application
+    // lblElement(30) and (31): the diagram of axis y / z has been confirmed ("(defined)").
+    bool lblElement30Defined = false;
+    bool lblElement31Defined = false;
+
+    bool operator==(const ElementPage&) const = default;
+};
+
+struct ProjectData {
+    // The project base path: ProjectFolder (with its trailing separator) & ProjectName & an
+    // extension; an untitled analysis has an empty name.
+    QString ProjectFolder;
+    QString ProjectName;
+
+    QString txtName; // the analysis name of the toolbar
+    CompartmentPage compartment;
+    BoundaryStores stores;
+    FirePage fire;
+    StrategyPage strategy;
+    ParametersPage parameters;
+    SteelPage steel;
+    HeatingPage heating;
+    ElementPage element;
+    MomentDiagram MomentDiagramY;
+    MomentDiagram MomentDiagramZ;
+
+    bool operator==(const ProjectData&) const = default;
+};
+
+} // namespace fyrel::document

@@ -1,0 +1,129 @@
+#include "app/document/project_lines.h"
+
+#include "app/document/locale_numbers.h"
+#include "platform/services/cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace fyrel::document {
+namespace {
+
+// A whole line that is one number: sign, digits with at most one ".", an exponent.
+const QRegularExpression kWholeNumber(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?$)"));
+
+} // namespace
+
+double ProjectLines::LeadingNumberOf(const QString& line)
+{
+    const double value = ReadFileNumber(line);
+    // A number beyond the range of a double cannot be held.
+    if (!std::isfinite(value)) {
+        throw ReadFailure{runtime::Overflow()};
+    }
+    return value;
+}
+
+ProjectLines ProjectLines::Load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw ReadFailure{QFileInfo::exists(path) ? runtime::PathFileAccess(file.errorString()) : runtime::FileNotFound()};
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw ReadFailure{runtime::DeviceIo(file.errorString())};
+    }
+    QStringList lines = platform::DecodeCp1252(bytes).split(QLatin1Char('\n'));
+    // The ending of the last line leaves an empty piece that is no line.
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r'))) {
+            line.chop(1);
+        }
+    }
+    return ProjectLines(std::move(lines));
+}
+
+QString ProjectLines::NumberText(const QString& line)
+{
+    return FormatGeneral(LeadingNumberOf(line));
+}
+
+double ProjectLines::WholeNumberOf(const QString& line)
+{
+    const QString number = line.trimmed();
+    if (!kWholeNumber.match(number).hasMatch()) {
+        throw ReadFailure{runtime::TypeMismatch()};
+    }
+    return LeadingNumberOf(number);
+}
+
+float ProjectLines::Single(double value)
+{
+    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+        throw ReadFailure{runtime::Overflow()};
+    }
+    return static_cast<float>(value);
+}
+
+QString ProjectLines::Next()
+{
+    if (AtEnd()) {
+        throw ReadFailure{runtime::InputPastEnd()};
+    }
+    return lines_.at(next_++);
+}
+
+QString ProjectLines::T()
+{
+    return Next();
+}
+
+double ProjectLines::VNumber()
+{
+    return LeadingNumberOf(Next());
+}
+
+QString ProjectLines::V()
+{
+    return NumberText(Next());
+}
+
+StoreCell ProjectLines::VS()
+{
+    const QString line = Next();
+    return line.isEmpty() ? StoreCell() : StoreCell::Double(LeadingNumberOf(line));
+}
+
+std::int16_t ProjectLines::VI()
+{
+    return Rounded<std::int16_t>(VNumber());
+}
+
+double ProjectLines::WholeNumber()
+{
+    return WholeNumberOf(Next());
+}
+
+std::int16_t ProjectLines::I()
+{
+    return Rounded<std::int16_t>(WholeNumber());
+}
+
+bool ProjectLines::B()
+{
+    const QString line = Next().trimmed();
+    if (line.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    if (line.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) {
+        return false;
+    }
+    return WholeNumberOf(line) != 0.0;
+}
+
+} // namespace fyrel::document

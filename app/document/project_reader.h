@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/document/project_data.h"
+#include "app/document/project_pages.h"
+
+#include <QString>
+
+namespace fyrel::document {
+
+// Reads the project file FName into the document: the current revision and every older one,
+// whose missing values keep what the document held (the caller has reset it to a new analysis)
+// or take the defaults of the upgrade, with a notice or warning for each upgrade. The pages are
+// confirmed at the points where the file completes them. Returns true when the whole read ran.
+//
+// A file that cannot be read to its end shows "Error Open File" with the failure and gives the
+// document back as it was before the read, untitled, so that no half-read analysis can be saved
+// over the file it came from; the result is then false.
+bool ReadFile(ProjectData& project, const QString& FName, ProjectPages& pages);
+
+} // namespace fyrel::document

@@ -1,0 +1,94 @@
+#include "app/document/result_files.h"
+
+#include "app/document/file_exists.h"
+#include "platform/files/filename.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace fyrel::document {
+namespace {
+
+// Heating options whose gas temperature comes from the zone results: hot zone, localised fire,
+// the maximum of both. The others are nominal curves.
+constexpr int kLastZoneHeating = 2;
+
+const QStringList kZoneResults = {QStringLiteral("out"), QStringLiteral("dat"), QStringLiteral("pri"),
+                                  QStringLiteral("pwr"), QStringLiteral("tcf"), QStringLiteral("mas")};
+const QStringList kSteelResults = {QStringLiteral("nat"), QStringLiteral("stt")};
+
+QString Resolve(const QString& name)
+{
+    const std::filesystem::path resolved = files::ResolveFileName(std::filesystem::path(QFile::encodeName(name).toStdString()));
+    return QFile::decodeName(QByteArray::fromStdString(resolved.string()));
+}
+
+// Deletes the file of that name in every case the engine and the main program may have given it
+// (".OUT" from the engine, ".out" from us), but never the project file.
+void DeleteFile(const QString& name, const QString& projectFile)
+{
+    for (;;) {
+        const QString found = Resolve(name);
+        if (!FileExists(found)) {
+            return;
+        }
+        if (!projectFile.isEmpty()
+            && QFileInfo(found).absoluteFilePath().compare(QFileInfo(projectFile).absoluteFilePath(), Qt::CaseInsensitive) == 0) {
+            return;
+        }
+        if (!QFile::remove(found)) {
+            return; // in use or no access: it stays
+        }
+    }
+}
+
+void DeleteSet(const QString& stem, const QStringList& extensions, const QString& projectFile)
+{
+    for (const QString& extension : extensions) {
+        DeleteFile(stem + extension, projectFile);
+    }
+}
+
+} // namespace
+
+void DeleteStaleResults(const ProjectData& project, const ConfirmedChanges& changes, ResultState& results)
+{
+    if (project.ProjectName.isEmpty()) {
+        return;
+    }
+    const QString stem = project.ProjectFolder + project.ProjectName + QLatin1Char('.');
+    const QString projectFile = stem + QStringLiteral("fyr");
+    if (changes.SteelDirty || changes.HeatingDirty) {
+        results.SteelResultsReady = false;
+        DeleteSet(stem, kSteelResults, projectFile);
+    }
+    if (!changes.CompartmentDirty && !changes.AnyWallChanged && !changes.FireDirty && !changes.StrategyDirty
+        && !changes.ParametersDirty) {
+        return;
+    }
+    results.ZoneResultsReady = false;
+    const int heating = project.heating.optHeating;
+    const bool zoneHeating = heating >= 0 && heating <= kLastZoneHeating;
+    const bool nominalCurve = heating > kLastZoneHeating;
+    if (!nominalCurve) {
+        results.SteelResultsReady = false;
+    }
+    DeleteSet(stem, kZoneResults, projectFile);
+    if (zoneHeating) {
+        DeleteSet(stem, kSteelResults, projectFile);
+    }
+}
+
+void DeleteResultFiles(const QString& path)
+{
+    if (path.size() < 3) {
+        return;
+    }
+    const QString stem = path.left(path.size() - 3);
+    DeleteSet(stem, kZoneResults, path);
+    DeleteSet(stem, kSteelResults, path);
+}
+
+} // namespace fyrel::document

@@ -1,0 +1,25 @@
+#include "app/steel/calc/recordfile.h"
+
+#include "platform/files/wholetextfile.h"
+
+namespace fyrel::steel {
+
+std::string ReadRecords(const std::filesystem::path& path, std::size_t headerLines, const char* what,
+    const std::function<void(const std::string&)>& record)
+{
+    std::vector<std::string> lines;
+    if (const int error = files::ReadTextFile(path, lines); error != 0) {
+        return std::string("The ") + what + " " + path.string() + " cannot be read: " + files::DescribeError(error);
+    }
+    for (std::size_t i = headerLines; i < lines.size(); ++i) record(lines[i]);
+    return {};
+}
+
+std::string WriteRecords(const std::filesystem::path& path, const char* what, const std::vector<std::string>& lines)
+{
+    const int error = files::SaveTextFile(path, lines);
+    if (error == 0) return {};
+    return std::string("The ") + what + " " + path.string() + " cannot be written: " + files::DescribeError(error);
+}
+
+} // namespace fyrel::steel

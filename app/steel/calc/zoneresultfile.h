@@ -1,0 +1,29 @@
+#pragma once
+// The zone result file ".pri" as the steel calculation reads it: two header lines, then one row per
+// printing time with fixed columns. A one-zone row leaves the lower-layer column blank.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fyrel::steel {
+
+struct ZoneResultRow {
+    double time = 0; // s, columns 1-8
+    double upper = 0; // upper-layer (or single zone) temperature, degC, columns 19-28
+    double lower = 0; // lower-layer temperature, degC, columns 29-38; 0 when blank
+    double heatRelease = 0; // rate of heat release, W, columns 69-78
+    double fireDiameter = 0; // m, columns 109-118
+};
+
+struct ZoneResultRead {
+    bool ok = false;
+    std::string message;
+    std::vector<ZoneResultRow> rows;
+};
+
+// Every line after the two header lines is a row; a field is read leniently (blanks ignored, an
+// empty field is 0), so an empty line reads as a row at time 0.
+ZoneResultRead ReadZoneResults(const std::filesystem::path& path);
+
+} // namespace fyrel::steel

@@ -1,0 +1,29 @@
+#pragma once
+
+// Text files of the system's form that are read or written in one go (tables, curves, result
+// files of the main program), as lists of lines of code page 1252 bytes. Both go through the
+// case-insensitive name resolver, as the line-by-line reader and writer do.
+//
+// Saving is atomic: the lines go to a temporary file beside the target, which is flushed to the
+// disk and then renamed over it, so that a failed save never leaves a truncated file and keeps
+// the file that was there before.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fyrel::files {
+
+// Every line of the file (CR LF or LF alone; the line end is not part of the line). Returns 0, or
+// the operating system's error number of the failure.
+int ReadTextFile(const std::filesystem::path& path, std::vector<std::string>& lines);
+
+// Writes `lines`, each ended by CR LF. Returns 0, or the operating system's error number of the
+// failure; no temporary file is left behind either way.
+int SaveTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+// An error number as "number: description", the way the program names failures ("2: No such file
+// or directory").
+std::string DescribeError(int error);
+
+} // namespace fyrel::files

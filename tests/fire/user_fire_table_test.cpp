@@ -1,0 +1,198 @@
+#include "app/pages/fire/calc/userfiretable.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace fyrel::fire {
+namespace {
+
+constexpr UserFireFactors kFactors {20.0F, 17.5F, 0.8F, '.'};
+
+UserFireModes Mode(UserFireColumns columns, bool areaInput = false)
+{
+    return {columns, areaInput};
+}
+
+std::optional<double> At(const UserFireTable& t, int row, int column)
+{
+    return t.Number(row, column, '.');
+}
+
+TEST(UserFireTable, DerivedColumnsByMode)
+{
+    struct Row {
+        const char* name;
+        UserFireModes modes;
+        int inputColumn; // the column holding 2 in row 1 and 4 in row 2
+        int derivedColumn;
+        double derived1;
+        double derived2;
+    };
+    // 2 MW: mf = 2 / 17.5 / 0.8 = 0.142857 -> 0.143; area = 20 x 2 / 4 = 10 m2 at half the peak.
+    const Row rows[] = {
+        {"Only RHR", Mode(UserFireColumns::OnlyRhr), 2, 3, 0.143, 0.286},
+        {"Only mf", Mode(UserFireColumns::OnlyMf), 3, 2, 28, 56},
+        {"RHR and mf", Mode(UserFireColumns::RhrAndMf), 3, 0, 0, 0},
+    };
+    for (const Row& row : rows) {
+        UserFireTable t;
+        t.Cell(1, 1) = 0.0;
+        t.Cell(1, row.inputColumn) = 2.0;
+        t.Cell(2, 1) = 60.0;
+        t.Cell(2, row.inputColumn) = 4.0;
+        int points = 0;
+        const UserFireRecompute r = RecomputeUserFire(t, points, row.modes, kFactors, std::nullopt);
+        EXPECT_EQ(r.outcome, UserFireOutcome::Derived) << row.name;
+        EXPECT_EQ(points, 2) << row.name;
+        if (row.derivedColumn != 0) {
+            EXPECT_DOUBLE_EQ(*At(t, 1, row.derivedColumn), row.derived1) << row.name;
+            EXPECT_DOUBLE_EQ(*At(t, 2, row.derivedColumn), row.derived2) << row.name;
+        }
+        EXPECT_DOUBLE_EQ(*At(t, 1, 4), 10) << row.name;
+        EXPECT_DOUBLE_EQ(*At(t, 2, 4), 20) << row.name;
+    }
+}
+
+TEST(UserFireTable, TypedAreaIsKept)
+{
+    UserFireTable t;
+    t.Cell(1, 1) = 0.0;
+    t.Cell(1, 2) = 2.0;
+    t.Cell(1, 4) = std::string("7");
+    int points = 0;
+    RecomputeUserFire(t, points, Mode(UserFireColumns::OnlyRhr, true), kFactors, std::nullopt);
+    EXPECT_EQ(std::get<std::string>(t.Cell(1, 4)), "7");
+    EXPECT_DOUBLE_EQ(*At(t, 1, 3), 0.143);
+}
+
+TEST(UserFireTable, TypingBelowTheLastPointCountsTheRowsBetween)
+{
+    UserFireTable t;
+    for (int row = 1; row <= 10; ++row) {
+        t.Cell(row, 1) = 60.0 * row;
+        t.Cell(row, 2) = 1.0;
+        t.Cell(row, 3) = 9.0; // stale derived values
+        t.Cell(row, 4) = 9.0;
+    }
+    t.Cell(15, 3) = 9.0;
+    int points = 10;
+    const UserFireEdit edit {30, 1, "1"};
+    RecomputeUserFire(t, points, Mode(UserFireColumns::OnlyRhr), kFactors, edit);
+    EXPECT_EQ(points, 30);
+    EXPECT_TRUE(t.IsEmpty(15, 3));
+    EXPECT_TRUE(t.IsEmpty(15, 4));
+    EXPECT_TRUE(t.IsEmpty(30, 1)) << "the edited cell is written by the commit only";
+    EXPECT_DOUBLE_EQ(*At(t, 10, 4), 20);
+}
+
+TEST(UserFireTable, PendingEditorTextDrivesItsRow)
+{
+    UserFireTable t;
+    t.Cell(1, 1) = 0.0;
+    t.Cell(1, 2) = 2.0;
+    t.Cell(2, 1) = 60.0;
+    t.Cell(2, 2) = 2.0;
+    int points = 2;
+    RecomputeUserFire(t, points, Mode(UserFireColumns::OnlyRhr), kFactors, UserFireEdit {2, 2, "4"});
+    EXPECT_DOUBLE_EQ(*At(t, 2, 2), 2) << "still the committed value";
+    EXPECT_DOUBLE_EQ(*At(t, 2, 3), 0.286);
+    EXPECT_DOUBLE_EQ(*At(t, 1, 4), 10);
+}
+
+TEST(UserFireTable, NothingDerivedWithoutHeatOfCombustionOrPositivePeak)
+{
+    UserFireTable t;
+    t.Cell(1, 1) = 0.0;
+    t.Cell(1, 2) = -1.0;
+    t.Cell(1, 3) = 5.0;
+    int points = 0;
+    EXPECT_EQ(RecomputeUserFire(t, points, Mode(UserFireColumns::OnlyRhr), kFactors, std::nullopt).outcome,
+        UserFireOutcome::Derived);
+    EXPECT_DOUBLE_EQ(*At(t, 1, 3), 5) << "Xmax 0 touches nothing";
+
+    t.Cell(1, 2) = 2.0;
+    const UserFireFactors noHeat {20.0F, 0.0F, 0.8F, '.'};
+    EXPECT_EQ(RecomputeUserFire(t, points, Mode(UserFireColumns::RhrAndMf), noHeat, std::nullopt).outcome,
+        UserFireOutcome::NotDerived);
+    EXPECT_TRUE(t.IsEmpty(1, 4));
+}
+
+TEST(UserFireTable, CountKeepsItsValueWhenNoRowHasTimeOrRhr)
+{
+    UserFireTable t;
+    int points = 7;
+    EXPECT_EQ(CountUserFirePoints(t, points), 7);
+    t.Cell(3, 2) = std::string("x");
+    EXPECT_EQ(CountUserFirePoints(t, points), 3);
+}
+
+TEST(UserFireTable, TextsAreReadInTheUsersFormat)
+{
+    UserFireTable t;
+    t.Cell(1, 1) = 0.0;
+    t.Cell(1, 2) = std::string("2,5");
+    t.Cell(2, 1) = 60.0;
+    t.Cell(2, 2) = std::string("abc");
+    t.Cell(2, 3) = 1.0;
+    int points = 0;
+    const UserFireFactors comma {10.0F, 2.0F, 0.5F, ','};
+    RecomputeUserFire(t, points, Mode(UserFireColumns::OnlyRhr), comma, std::nullopt);
+    EXPECT_DOUBLE_EQ(*At(t, 1, 3), 2.5);
+    EXPECT_DOUBLE_EQ(*At(t, 1, 4), 10);
+    EXPECT_DOUBLE_EQ(*At(t, 2, 3), 1) << "a text that is no number keeps its row's derived cells";
+
+    struct Row {
+        const char* text;
+        char separator;
+        std::optional<double> value;
+    };
+    for (const Row row :
+        {Row {"2,5", ',', 2.5}, Row {"2.5", ',', std::nullopt}, Row {" -3 ", '.', -3.0}, Row {"1e3", '.', 1000.0},
+            Row {"12abc", '.', std::nullopt}, Row {"", '.', std::nullopt}, Row {"-", '.', std::nullopt}}) {
+        EXPECT_EQ(ParseTypedNumber(row.text, row.separator), row.value) << '"' << row.text << '"';
+    }
+    EXPECT_EQ(t.DisplayText(1, 4, ','), "10");
+    t.Cell(3, 1) = 0.1 + 0.2;
+    EXPECT_EQ(t.DisplayText(3, 1, ','), "0,3");
+}
+
+TEST(UserFireTable, MoreThan5000PointsAreRefused)
+{
+    UserFireTable t;
+    t.Cell(1, 1) = 0.0;
+    t.Cell(1, 2) = 1.0;
+    int points = 1;
+    EXPECT_EQ(
+        RecomputeUserFire(t, points, Mode(UserFireColumns::OnlyRhr), kFactors, UserFireEdit {5000, 1, "9"}).outcome,
+        UserFireOutcome::Derived);
+    EXPECT_EQ(points, 5000);
+    const UserFireRecompute refused
+        = RecomputeUserFire(t, points, Mode(UserFireColumns::OnlyRhr), kFactors, UserFireEdit {5001, 1, "9"});
+    EXPECT_EQ(refused.outcome, UserFireOutcome::Refused);
+    EXPECT_EQ(refused.message, kUserFireTooLongMessage);
+    EXPECT_EQ(points, 5000);
+
+    t.Cell(5000, 1) = 9.0;
+    EXPECT_TRUE(InsertUserFireRow(t, 5000, 10).has_value());
+    EXPECT_FALSE(InsertUserFireRow(t, 5000, 5010).has_value()) << "below the last point nothing moves";
+}
+
+TEST(UserFireTable, InsertAndDeleteRows)
+{
+    UserFireTable t;
+    for (int row = 1; row <= 3; ++row) t.Cell(row, 1) = 10.0 * row;
+    ASSERT_FALSE(InsertUserFireRow(t, 3, 2).has_value());
+    EXPECT_DOUBLE_EQ(*At(t, 1, 1), 10);
+    EXPECT_TRUE(t.IsEmpty(2, 1));
+    EXPECT_DOUBLE_EQ(*At(t, 3, 1), 20);
+    EXPECT_DOUBLE_EQ(*At(t, 4, 1), 30);
+    DeleteUserFireRow(t, 4, 2);
+    EXPECT_DOUBLE_EQ(*At(t, 2, 1), 20);
+    EXPECT_DOUBLE_EQ(*At(t, 3, 1), 30);
+    EXPECT_TRUE(t.IsEmpty(4, 1));
+}
+
+} // namespace
+} // namespace fyrel::fire
