@@ -154,6 +154,35 @@ TEST_F(IntegratedMemory, TrialEvaluationsLeaveNoTrace)
     }
 }
 
+TEST_F(IntegratedMemory, OnlyAVentOpeningInAStepRestartsTheIntegrator)
+{
+    // opening_laws.DAT: a door always open; windows by the stepwise law (10 %, 50 % from 60 C),
+    // the linear law (0 % at 293 K to 40 % at 100 C), the time law (20 %, fully from 150 s) and
+    // the threshold law (fully from 70 C). The gas here is the upper layer at every window.
+    const ModelInput input = Model("opening_laws.DAT");
+    OpeningLawState openings(input);
+    struct Step {
+        const char* name;
+        double time;  // s
+        double TU;    // K
+        bool restart;
+    };
+    const Step steps[] = {
+        {"the start opens the door and three windows", 0.0, 293.0, true},
+        {"nothing changes", 10.0, 293.0, false},
+        {"the linear law rises with the gas", 20.0, 310.0, false},
+        {"the stepwise law steps to 50 %", 30.0, 335.0, true},
+        {"the linear law rises again", 40.0, 336.0, false},
+        {"the threshold law opens fully", 50.0, 344.0, true},
+        {"the time law opens fully", 150.0, 344.0, true},
+        {"a cooler gas closes nothing", 160.0, 300.0, false},
+    };
+    for (const Step& step : steps) {
+        openings.OPPER(step.time, {step.TU, input.Tini, 1.0, 2}, input);
+        EXPECT_EQ(openings.Commit(), step.restart) << step.name;
+    }
+}
+
 TEST_F(IntegratedMemory, AProblemAtATrialStateOnlyRejectsTheTrial)
 {
     // The first seconds of an office fire: on its way the integrator tries states at which the
