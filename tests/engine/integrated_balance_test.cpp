@@ -17,7 +17,6 @@ namespace {
 using testing::IntegratedFixture;
 using testing::ResultTable;
 using testing::RunIntegrated;
-using testing::WithValues;
 
 class IntegratedBalance : public testing::ScratchFolderTest {};
 
@@ -94,15 +93,15 @@ TEST_F(IntegratedBalance, TotalsOfEveryRowAreTheSumsOfTheirTerms)
     struct Case {
         const char* name;
         const char* fixture;
-        const char* strategy;  // value line of iStrategy; empty: as the fixture has it
+        const testing::ZoneModel& model;
     };
     const Case cases[] = {
-        {"closed room", "closed_room.DAT", ""},
-        {"door", "door_room.DAT", ""},
-        {"extractor and roof vent", "extractor_roof_vent.DAT", ""},
-        {"extractor and roof vent, one zone", "extractor_roof_vent.DAT", "         1"},
-        {"opening laws", "opening_laws.DAT", ""},
-        {"extended fire duration", "extended_duration.DAT", ""},
+        {"closed room", "closed_room.DAT", testing::kTwoZones},
+        {"door", "door_room.DAT", testing::kTwoZones},
+        {"extractor and roof vent", "extractor_roof_vent.DAT", testing::kTwoZones},
+        {"extractor and roof vent, one zone", "extractor_roof_vent.DAT", testing::kOneZone},
+        {"opening laws", "opening_laws.DAT", testing::kTwoZones},
+        {"extended fire duration", "extended_duration.DAT", testing::kTwoZones},
     };
     // Every mass flow of the vents, each with its sign of entry into the gas.
     const std::vector<std::pair<double, const char*>> ventIn{
@@ -121,11 +120,7 @@ TEST_F(IntegratedBalance, TotalsOfEveryRowAreTheSumsOfTheirTerms)
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string input = IntegratedFixture(c.fixture);
-        if (*c.strategy != '\0') {
-            input = WithValues(input, " iStrategy", c.strategy);
-        }
-        const testing::IntegratedRun run = RunIntegrated(folder_, input);
+        const testing::IntegratedRun run = RunIntegrated(folder_, IntegratedFixture(c.fixture, c.model));
         ASSERT_EQ(run.end, RunEnd::Completed);
         const ResultTable pri = ResultTable::Pri(folder_);
         const ResultTable mas = ResultTable::Mas(folder_);

@@ -16,7 +16,6 @@ namespace {
 using testing::IntegratedFixture;
 using testing::ResultTable;
 using testing::RunIntegrated;
-using testing::WithValues;
 
 // The design fire of closed_room.DAT: 35 kW at its peak.
 constexpr double kHeatOfCombustion = 1.75e7;  // J/kg
@@ -50,18 +49,9 @@ class IntegratedFire : public testing::ScratchFolderTest {};
 
 TEST_F(IntegratedFire, ClosedRoomPyrolysesTheInputCurveAndItsWholeFuel)
 {
-    struct Case {
-        const char* name;
-        const char* strategy;
-    };
-    const Case cases[] = {
-        {"one zone", "         1"},
-        {"two zones", "         2"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const testing::IntegratedRun run
-            = RunIntegrated(folder_, WithValues(IntegratedFixture("closed_room.DAT"), " iStrategy", c.strategy));
+    for (const testing::ZoneModel& model : {testing::kOneZone, testing::kTwoZones}) {
+        SCOPED_TRACE(model.name);
+        const testing::IntegratedRun run = RunIntegrated(folder_, IntegratedFixture("closed_room.DAT", model));
         ASSERT_EQ(run.end, RunEnd::Completed);
 
         const double pyrolysed = run.returns.back().y[kFuelEnergy];

@@ -279,18 +279,17 @@ TEST_F(IntegratedMemory, EveryRowIsAnEvaluationAtTheReturnedState)
     struct Case {
         const char* name;
         const char* fixture;
-        const char* strategy;
+        const testing::ZoneModel& model;
     };
     const Case cases[] = {
-        {"extractor and roof vent, two zones", "extractor_roof_vent.DAT", "         2"},
-        {"extractor and roof vent, one zone", "extractor_roof_vent.DAT", "         1"},
-        {"openings opening by their laws", "opening_laws.DAT", "         2"},
+        {"extractor and roof vent, two zones", "extractor_roof_vent.DAT", testing::kTwoZones},
+        {"extractor and roof vent, one zone", "extractor_roof_vent.DAT", testing::kOneZone},
+        {"openings opening by their laws", "opening_laws.DAT", testing::kTwoZones},
     };
     const std::vector<Shown> shown = ShownColumns();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const IntegratedRun run
-            = RunIntegrated(folder_, WithValues(IntegratedFixture(c.fixture), " iStrategy", c.strategy));
+        const IntegratedRun run = RunIntegrated(folder_, IntegratedFixture(c.fixture, c.model));
         ASSERT_EQ(run.end, RunEnd::Completed);
         const ResultTable pri = ResultTable::Pri(folder_);
         const ResultTable mas = ResultTable::Mas(folder_);
@@ -301,7 +300,7 @@ TEST_F(IntegratedMemory, EveryRowIsAnEvaluationAtTheReturnedState)
 
         const ModelInput input = Model(c.fixture);
         RunState zones;
-        zones.zoneCount = c.strategy[9] == '1' ? 1 : 2;
+        zones.zoneCount = c.model.zones;
         // The percentages open as the driver leaves them: the laws applied at every return.
         OpeningLawState openings(input);
         auto next = run.returns.begin();

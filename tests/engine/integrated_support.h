@@ -43,6 +43,21 @@ inline std::string WithValues(const std::string& input, std::string_view header,
     return input;
 }
 
+// A zone model to run a fixture with, by its value line of iStrategy.
+struct ZoneModel {
+    const char* name;
+    const char* strategy;
+    int zones;
+};
+inline constexpr ZoneModel kOneZone{"one zone", "         1", 1};
+inline constexpr ZoneModel kTwoZones{"two zones", "         2", 2};
+
+// The solver input of a fixture, run with the zone model `model`.
+inline std::string IntegratedFixture(const std::string& name, const ZoneModel& model)
+{
+    return WithValues(IntegratedFixture(name), " iStrategy", model.strategy);
+}
+
 // The state after one return of the integrator.
 struct ReturnedState {
     double time = 0.0;

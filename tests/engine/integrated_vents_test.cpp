@@ -18,7 +18,6 @@ namespace {
 using testing::IntegratedFixture;
 using testing::ResultTable;
 using testing::RunIntegrated;
-using testing::WithValues;
 
 constexpr double kGasConstant = 287.04;       // J/(kg K)
 constexpr double kInitialPressure = 101325.0;  // Pa, of every fixture
@@ -35,18 +34,9 @@ TEST_F(IntegratedVents, ExtractorAndRoofVentTakeHotGasOut)
     constexpr double bandBottom = 2.0;       // m
     constexpr double fullyOpenFrom = 150.0;  // s
     constexpr double openBefore = 0.2;
-    struct Case {
-        const char* name;
-        const char* strategy;
-    };
-    const Case cases[] = {
-        {"two zones", "         2"},
-        {"one zone", "         1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_EQ(RunIntegrated(folder_, WithValues(IntegratedFixture("extractor_roof_vent.DAT"), " iStrategy",
-                      c.strategy)).end, RunEnd::Completed);
+    for (const testing::ZoneModel& model : {testing::kTwoZones, testing::kOneZone}) {
+        SCOPED_TRACE(model.name);
+        ASSERT_EQ(RunIntegrated(folder_, IntegratedFixture("extractor_roof_vent.DAT", model)).end, RunEnd::Completed);
         const ResultTable pri = ResultTable::Pri(folder_);
         const ResultTable mas = ResultTable::Mas(folder_);
         const ResultTable pwr = ResultTable::Pwr(folder_);
