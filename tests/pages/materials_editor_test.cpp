@@ -337,6 +337,7 @@ void MaterialsEditorTest::okWritesTheWallTableAndEndsTheProgram()
 
 void MaterialsEditorTest::okWritesTheInsulationTableAlone()
 {
+    const platform::ScopedLocale locale(testing::kPoint);
     Fixture f;
     f.Show();
     const QByteArray original = Read(f.path);
@@ -403,6 +404,7 @@ void MaterialsEditorTest::refusedEntriesGreyOk()
 
 void MaterialsEditorTest::rowCommandsRenumberTheTable()
 {
+    const platform::ScopedLocale locale(testing::kPoint);
     Fixture f;
     f.Show();
     f.editor->Open(MaterialTableKind::Wall);
@@ -552,6 +554,7 @@ void MaterialsEditorTest::nameColumnMakesRoomForTheScrollBar()
 
 void MaterialsEditorTest::aTableThatCannotBeWrittenStaysInTheEditor()
 {
+    const platform::ScopedLocale locale(testing::kPoint);
     // The definition data file in a folder that does not exist: nothing can be written there.
     Fixture f{QString()};
     f.editor = std::make_unique<MaterialEditor>(f.host, f.folder.filePath(QStringLiteral("gone/Fyrel.sys")));
