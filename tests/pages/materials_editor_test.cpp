@@ -88,6 +88,21 @@ QList<QPair<QString, QByteArray>> Sections(const QByteArray& bytes)
     return sections;
 }
 
+// The first section, other than the rewritten ones, whose place or bytes differ; empty when none.
+QString OtherSectionsChanged(const QByteArray& before, const QByteArray& after, const QStringList& rewritten)
+{
+    const auto was = Sections(before);
+    const auto is = Sections(after);
+    if (was.size() != is.size())
+        return QStringLiteral("the number of sections");
+    for (qsizetype i = 0; i < was.size(); ++i) {
+        const bool moved = is[i].first != was[i].first;
+        if (moved || (!rewritten.contains(was[i].first) && is[i].second != was[i].second))
+            return was[i].first;
+    }
+    return {};
+}
+
 QByteArray Read(const QString& path)
 {
     QFile file(path);
@@ -317,16 +332,9 @@ void MaterialsEditorTest::okWritesTheWallTableAndEndsTheProgram()
     QCOMPARE(written, Read(kWallGolden));
 
     // Only the six wall sections changed, each in its place.
-    const QStringList wallSections = {"Material", "Material Unit Mass", "Material Conductivity",
-                                      "Material Specific Heat", "Hot Emissivity", "Cold Emissivity"};
-    const auto before = Sections(original);
-    const auto after = Sections(written);
-    QCOMPARE(after.size(), before.size());
-    for (qsizetype i = 0; i < before.size(); ++i) {
-        QCOMPARE(after[i].first, before[i].first);
-        if (!wallSections.contains(before[i].first))
-            QCOMPARE(after[i].second, before[i].second);
-    }
+    QCOMPARE(OtherSectionsChanged(original, written, {"Material", "Material Unit Mass", "Material Conductivity",
+                                                     "Material Specific Heat", "Hot Emissivity", "Cold Emissivity"}),
+             QString());
     // Read back as the next start reads it.
     const std::vector<MaterialRow> rows = ReadMaterialTable(document::SystemDataFile(f.path), MaterialTableKind::Wall);
     QCOMPARE(rows.size(), std::size_t{3});
@@ -348,16 +356,9 @@ void MaterialsEditorTest::okWritesTheInsulationTableAlone()
 
     f.editor->OkButton().click();
 
-    const QStringList insulationSections = {"Insulation", "Specific Heat", "Conductivity", "Unit Mass"};
-    const auto before = Sections(original);
+    QCOMPARE(OtherSectionsChanged(original, Read(f.path), {"Insulation", "Specific Heat", "Conductivity", "Unit Mass"}),
+             QString());
     const auto after = Sections(Read(f.path));
-    QCOMPARE(after.size(), before.size());
-    for (qsizetype i = 0; i < before.size(); ++i) {
-        QCOMPARE(after[i].first, before[i].first);
-        if (insulationSections.contains(before[i].first))
-            continue;
-        QCOMPARE(after[i].second, before[i].second);
-    }
     const auto conductivity = std::find_if(after.begin(), after.end(), [](const auto& s) { return s.first == "Conductivity"; });
     QCOMPARE(conductivity->second, QByteArray("[Conductivity]\r\nVermiculite = 0.12\r\nMineral fibre = 0.09\r\n\r\n"));
     QCOMPARE(f.host.calls.last(), QStringLiteral("close program"));

@@ -21,6 +21,16 @@ QPixmap Blank(QSize size)
     return picture;
 }
 
+// Smooth lines and the small text of the pictures.
+void SetUp(QPainter& painter)
+{
+    constexpr int kTextPixels = 11;
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(kTextPixels);
+    painter.setFont(font);
+}
+
 void Box(QPainter& painter, const QRectF& box, const QString& text)
 {
     painter.setPen(QPen(Qt::black, 1));
@@ -88,10 +98,7 @@ QPixmap DecisionChartPicture()
 {
     QPixmap picture = Blank(kChartSize);
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    painter.setFont(font);
+    SetUp(painter);
 
     const QRectF load(182, 8, 200, 30);
     const QRectF localised(20, 70, 240, 42);
@@ -143,10 +150,7 @@ QPixmap CriteriaPicture()
 {
     QPixmap picture = Blank(kCriteriaSize);
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    painter.setFont(font);
+    SetUp(painter);
 
     constexpr double kRoomWidth = 180;
     constexpr double kRoomHeight = 200;
