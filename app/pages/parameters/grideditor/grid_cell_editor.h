@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+
+// The in-cell editor of the input grids: one controller gives every grid the same key and commit
+// behaviour. A page makes one controller for its grids and registers each grid with its text
+// editor and the combo editors of its columns; a combo editor may serve columns of several grids
+// (the variation list of the openings and of the horizontal groups).
+//
+// Opening. A click on the grid, or a character typed on it, opens the editor of the current cell's
+// column over that cell. Space, a click and the control characters up to "*" (codes 0 to 42) copy
+// the cell's text into the editor with the whole text selected (under IgnoreChange, so that this
+// copy marks nothing changed); any other character replaces the text and leaves the caret after it
+// (marked changed by the page's change handler). A combo editor selects the item equal to the
+// cell's text on Space or a click (its selection stays when none is equal) and the item of its
+// letter table on a letter.
+//
+// Keys in an open editor. Esc closes it without writing; Enter writes and gives the focus back to
+// the grid; the arrows write and move the current cell one step when the grid has a cell there
+// (a combo editor leaves Up and Down to its list; with caret-aware arrows Left and Right first move
+// the caret within the text). Enter and Esc never reach the page's OK and Cancel while an editor
+// has the focus.
+//
+// Commit. The text of the open editor goes into the cell it was opened over, unchanged (the
+// editor validates nothing; the page's check greys OK), when the current cell moves, when the grid
+// gains the focus, when the editor loses the focus, and when a page calls LeaveCell. A commit with
+// no editor open does nothing. A combo with no item selected empties the cell.
+//
+// The page's check runs after every key in the grid or in a text editor, after every opening and
+// after every commit, so that OK always follows the cells.
+
+namespace fyrel::pages {
+
+class ComboCellEditor;
+class Grid;
+
+// How one grid differs from the others.
+struct GridRules {
+    // A click anywhere on the grid, headings included, opens the editor over the current cell.
+    // Otherwise the click must be released on the current cell, which is a data cell.
+    bool clickAnywhereOpens = false;
+    // Greyed cells take no editor, by click or by key. Otherwise only the page's check guards them.
+    bool greyedCellsLocked = false;
+    // Delete empties the current cell.
+    bool deleteEmptiesCell = false;
+    // Left and Right move the caret within the text, and leave the cell only from its start or
+    // end with nothing selected.
+    bool caretAwareArrows = false;
+};
+
+class GridCellEditor : public QObject {
+    Q_OBJECT
+
+public:
+    // ignoreChange: the window's IgnoreChange, set while an opening editor copies its cell.
+    GridCellEditor(bool& ignoreChange, QObject* parent = nullptr);
+
+    // Registers a grid with its text editor (a line edit placed in the page, hidden until used).
+    // Several grids may share one text editor (the three opening-law tables).
+    void AddGrid(Grid& grid, const GridRules& rules, QLineEdit& textEditor);
+    // The combo editor for one column of a grid; the column's cells are edited with it instead of
+    // the text editor.
+    void SetComboEditor(Grid& grid, int col, ComboCellEditor& combo);
+    // The page's check: runs it and enables or greys the page's OK.
+    void SetCheck(std::function<void()> recheck) { recheck_ = std::move(recheck); }
+
+    // The commit of a grid ("leave cell"): when an editor is open over it, writes the editor's text
+    // into the cell it was opened over and closes it. Pages call it before they act on the grid
+    // (row popups, charts). Returns whether an editor was open.
+    bool LeaveCell(Grid& grid);
+    // Closes any open editor with a commit.
+    bool LeaveCell();
+
+    // The open editor, if any: the widget that edits (a line edit or the combo's frame), the grid
+    // and the cell under it.
+    struct OpenEditor {
+        QWidget* editor = nullptr;
+        Grid* grid = nullptr;
+        int row = 0;
+        int col = 0;
+    };
+    std::optional<OpenEditor> Open() const;
+    // The text the open editor would write, or an empty text when none is open. Checks read this
+    // in place of the cell under it.
+    QString EditorText() const;
+    // The grid whose editor was opened last (EditingGrid).
+    Grid* EditingGrid() const { return editingGrid_; }
+
+signals:
+    // An editor gained (true) or lost (false) the focus: while one has it, the page's OK and
+    // Cancel are no default and cancel buttons.
+    void EditorFocusChanged(bool editorHasFocus);
+    // An editor received the focus (the layers page shows the picture of its section).
+    void EditorFocused(QWidget* editor);
+    // A commit or the Delete key changed the text of a cell. The page marks itself changed: a value
+    // the user put into a cell is never left out of the unsaved changes.
+    void CellEdited(Grid* grid, int row, int col);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct GridEntry {
+        GridRules rules;
+        QLineEdit* text = nullptr;
+        QHash<int, ComboCellEditor*> combos;
+    };
+
+    void Clicked(Grid& grid, int mouseRow, int mouseCol);
+    void KeyPressed(Grid& grid, int keyAscii);
+    void KeyDown(Grid& grid, int key);
+    void OpenOver(Grid& grid, int keyAscii);
+    void OpenText(QLineEdit& editor, Grid& grid, int keyAscii);
+    void OpenCombo(ComboCellEditor& combo, Grid& grid, int keyAscii);
+    bool EditorKey(QWidget& editor, int key);
+    void Close(bool write);
+    void Recheck();
+    QWidget* EditorFor(Grid& grid, int col) const;
+    QRect CellInParentOf(const Grid& grid, const QWidget& editor) const;
+
+    bool& ignoreChange_;
+    std::function<void()> recheck_;
+    std::vector<QPair<QPointer<Grid>, GridEntry>> grids_;
+    std::optional<OpenEditor> open_;
+    Grid* editingGrid_ = nullptr;
+};
+
+} // namespace fyrel::pages
