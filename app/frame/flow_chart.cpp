@@ -1,0 +1,121 @@
+#include "app/frame/flow_chart.h"
+
+#include "app/frame/flow_steps.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace fyrel::frame {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kButtonWidth = 150;
+constexpr int kButtonHeight = 30;
+
+QRect Twips(int left, int top, int width, int height)
+{
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+}
+
+// Where each step's button lies: in the box (true) or on the page, and its top left in pixels.
+struct Place {
+    bool inBox;
+    QPoint at;
+};
+const std::array<Place, step::kCount> kPlaces = {{
+    {false, {236, 12}},  // 0 parameters
+    {true, {15, 56}},    // 1 compartment
+    {true, {15, 112}},   // 2 fire
+    {true, {15, 168}},   // 3 zone temperature
+    {true, {140, 224}},  // 4 steel profile
+    {true, {140, 280}},  // 5 steel temperature
+    {true, {140, 336}},  // 6 element
+    {true, {140, 392}},  // 7 fire resistance
+    {false, {76, 12}},   // 8 strategy
+    {true, {265, 168}},  // 9 heating
+}};
+
+// The connecting lines of the box: both ways of heating the member lead to its temperature,
+// which with the element leads to the fire resistance.
+class FlowBox : public QGroupBox {
+public:
+    FlowBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+    std::array<QPushButton*, step::kCount>* buttons = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QGroupBox::paintEvent(event);
+        if (buttons == nullptr) {
+            return;
+        }
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        const auto rect = [this](int i) { return (*buttons)[static_cast<std::size_t>(i)]->geometry(); };
+        const auto elbow = [&painter](QPoint from, QPoint to) {
+            painter.drawLine(from, QPoint(from.x(), to.y()));
+            painter.drawLine(QPoint(from.x(), to.y()), to);
+        };
+        elbow(QPoint(rect(step::kZoneTemperature).center().x(), rect(step::kZoneTemperature).bottom()),
+              QPoint(rect(step::kSteelTemperature).left(), rect(step::kSteelTemperature).center().y()));
+        elbow(QPoint(rect(step::kHeating).center().x(), rect(step::kHeating).bottom()),
+              QPoint(rect(step::kSteelTemperature).right(), rect(step::kSteelTemperature).center().y()));
+        painter.drawLine(QPoint(rect(step::kSteelProfile).center().x(), rect(step::kSteelProfile).bottom()),
+                         QPoint(rect(step::kSteelTemperature).center().x(), rect(step::kSteelTemperature).top()));
+        painter.drawLine(QPoint(rect(step::kElement).center().x(), rect(step::kElement).bottom()),
+                         QPoint(rect(step::kFireResistance).center().x(), rect(step::kFireResistance).top()));
+    }
+};
+
+} // namespace
+
+FlowChart::FlowChart(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("fraMain(0)"));
+
+    logo_ = new QLabel(this);
+    logo_->setObjectName(QStringLiteral("picLogo"));
+    logo_->setGeometry(Twips(0, 0, 855, 7980));
+    QFont logoFont(QStringLiteral("Arial"));
+    logoFont.setPointSize(36);
+    logo_->setFont(logoFont);
+
+    auto* box = new FlowBox(QStringLiteral("Program Flow Chart"), this);
+    box->setObjectName(QStringLiteral("fraMain(1)"));
+    box->setGeometry(70, 50, 430, 430);
+    box->buttons = &buttons_;
+    chart_ = box;
+
+    auto* vesk = new QLabel(QStringLiteral("Performance based code (VESK approach)"), box);
+    vesk->setObjectName(QStringLiteral("lblMain(0)"));
+    vesk->setGeometry(10, 24, 240, 20);
+    auto* nominal = new QLabel(QStringLiteral("Prescriptive rules (Standard Fire Curve)"), box);
+    nominal->setObjectName(QStringLiteral("lblMain(1)"));
+    nominal->setGeometry(190, 24, 230, 20);
+    nominal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    for (int i = 0; i < step::kCount; ++i) {
+        const Place& place = kPlaces.at(static_cast<std::size_t>(i));
+        auto* button = new QPushButton(FlowStep(i).caption, place.inBox ? static_cast<QWidget*>(box) : this);
+        button->setObjectName(QStringLiteral("cmdMain(%1)").arg(i));
+        button->setGeometry(QRect(place.at, QSize(kButtonWidth, kButtonHeight)));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, i] { emit StepClicked(i); });
+        buttons_.at(static_cast<std::size_t>(i)) = button;
+    }
+
+    graph_ = new QFrame(this);
+    graph_->setObjectName(QStringLiteral("picGraph"));
+    graph_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    graph_->setGeometry(512, 56, 226, 424);
+}
+
+QPushButton& FlowChart::Button(int index) const
+{
+    return *buttons_.at(static_cast<std::size_t>(index));
+}
+
+} // namespace fyrel::frame
