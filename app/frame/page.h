@@ -124,7 +124,6 @@ protected:
 
 private:
     void ShowReturnView();
-    QString ReturnCaption() const;
 
     PageHost& host_;
     PageInfo info_;

@@ -65,7 +65,8 @@ public:
 
 signals:
     void Clicked(int mouseRow, int mouseCol);
-    void KeyPressed(int keyAscii);
+    // keyAscii is the character's code, text the whole character as typed.
+    void KeyPressed(int keyAscii, const QString& text);
     void KeyDown(int key);
     void GotFocus();
 

@@ -117,13 +117,15 @@ private:
     };
 
     void Clicked(Grid& grid, int mouseRow, int mouseCol);
-    void KeyPressed(Grid& grid, int keyAscii);
+    void KeyPressed(Grid& grid, int keyAscii, const QString& text);
     void KeyDown(Grid& grid, int key);
-    void OpenOver(Grid& grid, int keyAscii);
-    void OpenText(QLineEdit& editor, Grid& grid, int keyAscii);
-    void OpenCombo(ComboCellEditor& combo, Grid& grid, int keyAscii);
+    void OpenOver(Grid& grid, int keyAscii, const QString& typed);
+    void OpenText(QLineEdit& editor, Grid& grid, int keyAscii, const QString& typed);
+    void OpenCombo(ComboCellEditor& combo, Grid& grid, int keyAscii, const QString& typed);
     bool EditorKey(QWidget& editor, int key);
-    void Close(bool write);
+    // Writes the open editor's text into its cell (unless write is false), closes it and gives
+    // the focus to focusTo when one is named.
+    void Close(bool write, QWidget* focusTo = nullptr);
     void Recheck();
     QWidget* EditorFor(Grid& grid, int col) const;
     QRect CellInParentOf(const Grid& grid, const QWidget& editor) const;

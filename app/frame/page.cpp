@@ -1,0 +1,142 @@
+#include "app/frame/page.h"
+
+#include "app/document/page_flags.h"
+#include "app/document/project_data.h"
+#include "app/frame/page_host.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace fyrel::frame {
+
+Page::Page(PageHost& host, PageInfo info, QWidget* parent)
+    : QWidget(parent), host_(host), info_(std::move(info))
+{
+    setObjectName(info_.frameName);
+}
+
+void Page::Open()
+{
+    host_.SetCaption(CaptionWithProject(info_.title, host_.Document().ProjectName));
+    host_.ShowPage(*this);
+    defaultButtonsActive_ = true;
+    Prepare();
+    Recheck();
+    Opened();
+}
+
+void Page::Ok()
+{
+    Commit(host_.Document());
+    ShowReturnView();
+    if (info_.parent != nullptr) {
+        // A sub-page confirms into its boundary or axis; the parent page's own OK carries the
+        // change on to the flow chart.
+        SaveWindow();
+        Confirmed();
+        info_.parent->Recheck();
+        ChangeFlags().Confirm();
+        return;
+    }
+    if (info_.stepMarkPanel != 0)
+        host_.SetStepMark(info_.stepMarkPanel, StepMarkValue());
+    if (ChangeFlags().Confirm() && info_.stepMarkPanel != 0)
+        host_.SetPanelText(info_.stepMarkPanel, info_.panelText + QStringLiteral(" *"));
+    RefreshSteps();
+    SaveWindow();
+    Confirmed();
+}
+
+void Page::Cancel()
+{
+    ShowReturnView();
+    RestoreWindow();
+    if (info_.parent != nullptr)
+        info_.parent->Recheck();
+    // After the restore: handlers that do not honour IgnoreChange may have set it meanwhile.
+    ChangeFlags().Changed = false;
+    Cancelled();
+}
+
+void Page::SaveWindow()
+{
+    snapshot_.Take(*this);
+}
+
+void Page::RestoreWindow()
+{
+    snapshot_.Restore(*this, host_.IgnoreChange());
+}
+
+void Page::MarkChanged()
+{
+    if (!IgnoreChange())
+        ChangeFlags().Changed = true;
+}
+
+void Page::MarkChangedAlways()
+{
+    ChangeFlags().Changed = true;
+}
+
+void Page::Recheck()
+{
+    const bool ok = Check();
+    if (ok_ != nullptr)
+        ok_->setEnabled(ok);
+}
+
+bool Page::IgnoreChange() const
+{
+    return host_.IgnoreChange();
+}
+
+void Page::SetButtons(QPushButton* ok, QPushButton* cancel)
+{
+    ok_ = ok;
+    cancel_ = cancel;
+    connect(ok_, &QPushButton::clicked, this, &Page::Ok);
+    connect(cancel_, &QPushButton::clicked, this, &Page::Cancel);
+}
+
+void Page::RefreshSteps()
+{
+    host_.EnableSteps();
+}
+
+void Page::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool esc = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+    if (!defaultButtonsActive_ || (!enter && !esc)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (esc) {
+        if (cancel_ != nullptr)
+            cancel_->click();
+        return;
+    }
+    // Enter on a button presses that button; anywhere else it presses OK (a greyed OK ignores it).
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (focused != nullptr && isAncestorOf(focused))
+        focused->click();
+    else if (ok_ != nullptr)
+        ok_->click();
+}
+
+void Page::ShowReturnView()
+{
+    const QString& name = host_.Document().ProjectName;
+    if (info_.parent != nullptr) {
+        host_.SetCaption(CaptionWithProject(info_.parentTitle, name));
+        host_.ShowPage(*info_.parent);
+    } else {
+        host_.SetCaption(CaptionWithProject(QString::fromLatin1(kMainCaption), name));
+        host_.ShowFlowChart();
+    }
+}
+
+} // namespace fyrel::frame

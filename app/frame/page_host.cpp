@@ -1,0 +1,10 @@
+#include "app/frame/page_host.h"
+
+namespace fyrel::frame {
+
+QString CaptionWithProject(const QString& title, const QString& projectName)
+{
+    return projectName.isEmpty() ? title : title + QStringLiteral(" - ") + projectName;
+}
+
+} // namespace fyrel::frame

@@ -1,0 +1,277 @@
+#include "app/pages/parameters/grideditor/grid.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fyrel::pages {
+
+namespace {
+
+// Marks a greyed cell apart from its colour, which follows the palette.
+constexpr int kGreyedRole = Qt::UserRole + 1;
+// Twips per pixel on a screen of 96 dots per inch (1440 twips to the inch).
+constexpr double kTwipsPerPixel = 15.0;
+
+// Keys that move the current cell; the table handles them itself.
+bool IsNavigationKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+int TwipsToPixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+Grid::Grid(int rows, int cols, int fixedRows, int fixedCols, QWidget* parent)
+    : QTableWidget(std::max(rows - fixedRows, 0), std::max(cols - fixedCols, 0), parent),
+      fixedRows_(fixedRows),
+      fixedCols_(fixedCols),
+      fixedRowTexts_(static_cast<std::size_t>(fixedRows), std::vector<QString>(static_cast<std::size_t>(cols))),
+      fixedColTexts_(static_cast<std::size_t>(fixedCols), std::vector<QString>(static_cast<std::size_t>(rows)))
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Tab leaves the grid for the next control, as it does from every other control of a page.
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    horizontalHeader()->setVisible(fixedRows_ > 0);
+    verticalHeader()->setVisible(fixedCols_ > 0);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionsClickable(false);
+        header->setHighlightSections(false);
+        header->viewport()->installEventFilter(this);
+    }
+    for (int row = 0; row < rowCount(); ++row)
+        for (int col = 0; col < columnCount(); ++col)
+            Item(row + fixedRows_, col + fixedCols_);
+    for (int col = fixedCols_; col < Cols(); ++col)
+        UpdateHeader(col);
+    for (int row = fixedRows_; row < Rows(); ++row)
+        UpdateRowHeader(row);
+    if (rowCount() > 0 && columnCount() > 0)
+        setCurrentCell(0, 0);
+}
+
+void Grid::SetRows(int rows)
+{
+    const int oldRows = Rows();
+    setRowCount(std::max(rows - fixedRows_, 0));
+    for (auto& texts : fixedColTexts_)
+        texts.resize(static_cast<std::size_t>(std::max(rows, fixedRows_)));
+    for (int row = oldRows; row < Rows(); ++row) {
+        for (int col = fixedCols_; col < Cols(); ++col)
+            Item(row, col);
+        UpdateRowHeader(row);
+    }
+}
+
+QString Grid::TextMatrix(int row, int col) const
+{
+    if (row < 0 || col < 0 || row >= Rows() || col >= Cols())
+        return {};
+    if (row < fixedRows_)
+        return fixedRowTexts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    if (col < fixedCols_)
+        return fixedColTexts_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+    const QTableWidgetItem* cell = item(row - fixedRows_, col - fixedCols_);
+    return cell != nullptr ? cell->text() : QString();
+}
+
+void Grid::SetTextMatrix(int row, int col, const QString& text)
+{
+    if (row < 0 || col < 0 || row >= Rows() || col >= Cols())
+        return;
+    if (row < fixedRows_) {
+        fixedRowTexts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
+        if (col >= fixedCols_)
+            UpdateHeader(col);
+    } else if (col < fixedCols_) {
+        fixedColTexts_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] = text;
+        UpdateRowHeader(row);
+    } else {
+        Item(row, col).setText(text);
+    }
+}
+
+int Grid::Row() const
+{
+    return std::max(currentRow(), 0) + fixedRows_;
+}
+
+int Grid::Col() const
+{
+    return std::max(currentColumn(), 0) + fixedCols_;
+}
+
+void Grid::SetRow(int row)
+{
+    SetCurrent(row, Col());
+}
+
+void Grid::SetCol(int col)
+{
+    SetCurrent(Row(), col);
+}
+
+void Grid::SetCurrent(int row, int col)
+{
+    if (row < fixedRows_ || col < fixedCols_ || row >= Rows() || col >= Cols())
+        return;
+    setCurrentCell(row - fixedRows_, col - fixedCols_);
+}
+
+void Grid::SetCellGreyed(int row, int col, bool greyed)
+{
+    if (row < fixedRows_ || col < fixedCols_ || row >= Rows() || col >= Cols())
+        return;
+    QTableWidgetItem& cell = Item(row, col);
+    cell.setData(kGreyedRole, greyed);
+    cell.setBackground(greyed ? palette().brush(QPalette::Button) : QBrush());
+}
+
+bool Grid::IsCellGreyed(int row, int col) const
+{
+    if (row < fixedRows_ || col < fixedCols_ || row >= Rows() || col >= Cols())
+        return false;
+    const QTableWidgetItem* cell = item(row - fixedRows_, col - fixedCols_);
+    return cell != nullptr && cell->data(kGreyedRole).toBool();
+}
+
+void Grid::SetColWidth(int col, int twips)
+{
+    const int pixels = TwipsToPixels(twips);
+    if (col >= fixedCols_)
+        setColumnWidth(col - fixedCols_, pixels);
+    else if (fixedCols_ == 1)
+        verticalHeader()->setFixedWidth(pixels);
+}
+
+void Grid::Clear()
+{
+    for (int row = fixedRows_; row < Rows(); ++row)
+        for (int col = fixedCols_; col < Cols(); ++col)
+            Item(row, col).setText(QString());
+}
+
+QRect Grid::CellRect(int row, int col) const
+{
+    if (row < fixedRows_ || col < fixedCols_ || row >= Rows() || col >= Cols())
+        return {};
+    return visualRect(model()->index(row - fixedRows_, col - fixedCols_));
+}
+
+void Grid::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    emit KeyDown(key);
+    // Enter and Esc belong to the page's OK and Cancel; Tab to the focus chain.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Tab
+        || key == Qt::Key_Backtab) {
+        event->ignore();
+        return;
+    }
+    if (IsNavigationKey(key)) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    // A typed character (control characters included) goes to the in-cell editor; Delete types
+    // nothing, whatever text the platform gives it.
+    const QString text = event->text();
+    if (key != Qt::Key_Delete && !text.isEmpty()) {
+        event->accept();
+        emit KeyPressed(text.at(0).unicode(), text);
+        return;
+    }
+    event->ignore();
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    const int row = rowAt(at.y());
+    const int col = columnAt(at.x());
+    emit Clicked(row < 0 ? -1 : row + fixedRows_, col < 0 ? -1 : col + fixedCols_);
+}
+
+void Grid::focusInEvent(QFocusEvent* event)
+{
+    QTableWidget::focusInEvent(event);
+    // The window coming back to the front or a closing popup is no move of the user's focus.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit GotFocus();
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        if (mouse->button() == Qt::LeftButton && watched == horizontalHeader()->viewport()) {
+            // The fixed rows share the column headers, one line each.
+            const int height = std::max(horizontalHeader()->height(), 1);
+            const int row = std::clamp(at.y() * fixedRows_ / height, 0, fixedRows_ - 1);
+            const int col = horizontalHeader()->logicalIndexAt(at.x());
+            emit Clicked(row, col < 0 ? -1 : col + fixedCols_);
+        } else if (mouse->button() == Qt::LeftButton && watched == verticalHeader()->viewport()) {
+            const int width = std::max(verticalHeader()->width(), 1);
+            const int col = std::clamp(at.x() * fixedCols_ / width, 0, fixedCols_ - 1);
+            const int row = verticalHeader()->logicalIndexAt(at.y());
+            emit Clicked(row < 0 ? -1 : row + fixedRows_, col);
+        }
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+QTableWidgetItem& Grid::Item(int row, int col)
+{
+    QTableWidgetItem* cell = item(row - fixedRows_, col - fixedCols_);
+    if (cell == nullptr) {
+        cell = new QTableWidgetItem;
+        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        setItem(row - fixedRows_, col - fixedCols_, cell);
+    }
+    return *cell;
+}
+
+void Grid::UpdateHeader(int col)
+{
+    QStringList lines;
+    for (const auto& texts : fixedRowTexts_)
+        lines.append(texts[static_cast<std::size_t>(col)]);
+    setHorizontalHeaderItem(col - fixedCols_, new QTableWidgetItem(lines.join(QLatin1Char('\n'))));
+}
+
+void Grid::UpdateRowHeader(int row)
+{
+    QStringList labels;
+    for (const auto& texts : fixedColTexts_)
+        labels.append(texts[static_cast<std::size_t>(row)]);
+    setVerticalHeaderItem(row - fixedRows_, new QTableWidgetItem(labels.join(QLatin1Char(' '))));
+}
+
+} // namespace fyrel::pages

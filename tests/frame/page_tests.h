@@ -1,0 +1,10 @@
+#pragma once
+
+// The page base's test classes, run one after the other by one program.
+namespace fyrel::frame::test {
+
+int RunPageProtocolTests(int argc, char** argv);
+int RunSnapshotTests(int argc, char** argv);
+int RunPageKeyTests(int argc, char** argv);
+
+} // namespace fyrel::frame::test
