@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
 #include <QString>
 
 #include <cstdint>
-
-class QLabel;
 
 // cLogo: the vertical colour band with the program's name written upwards at the left edge of the
 // flow chart. It paints into its picture's own image, once, whenever one of its colours changes
