@@ -508,9 +508,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (widget == nullptr || widget->window() != this) {
         return QMainWindow::eventFilter(watched, event);
     }
-    // A key travels up from the focus widget; the window looks at it once, where it starts.
-    QWidget* focus = QApplication::focusWidget();
-    const bool keyStart = widget == focus || (focus == nullptr && widget == this);
+    // A key travels up from the focus widget towards the window: the window takes it where it
+    // starts or where it arrives. Both of its key commands may run twice without harm.
+    const bool keyStart = widget == QApplication::focusWidget() || widget == this;
     if (event->type() == QEvent::KeyPress && keyStart) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && run_ != nullptr && run_->Running()) {
