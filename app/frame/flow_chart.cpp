@@ -27,19 +27,19 @@ struct Place {
 };
 const std::array<Place, step::kCount> kPlaces = {{
     {false, {236, 12}},  // 0 parameters
-    {true, {15, 56}},    // 1 compartment
-    {true, {15, 112}},   // 2 fire
-    {true, {15, 168}},   // 3 zone temperature
-    {true, {140, 224}},  // 4 steel profile
-    {true, {140, 280}},  // 5 steel temperature
-    {true, {140, 336}},  // 6 element
-    {true, {140, 392}},  // 7 fire resistance
+    {true, {15, 70}},    // 1 compartment
+    {true, {15, 126}},   // 2 fire
+    {true, {15, 182}},   // 3 zone temperature
+    {true, {140, 238}},  // 4 steel profile
+    {true, {140, 294}},  // 5 steel temperature
+    {true, {140, 364}},  // 6 element
+    {true, {140, 420}},  // 7 fire resistance
     {false, {76, 12}},   // 8 strategy
-    {true, {265, 168}},  // 9 heating
+    {true, {265, 182}},  // 9 heating
 }};
 
-// The connecting lines of the box: both ways of heating the member lead to its temperature,
-// which with the element leads to the fire resistance.
+// The connecting lines of the box: both ways of heating the member lead to its temperature, and
+// with the element to the fire resistance.
 class FlowBox : public QGroupBox {
 public:
     FlowBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
@@ -65,6 +65,8 @@ protected:
               QPoint(rect(step::kSteelTemperature).right(), rect(step::kSteelTemperature).center().y()));
         painter.drawLine(QPoint(rect(step::kSteelProfile).center().x(), rect(step::kSteelProfile).bottom()),
                          QPoint(rect(step::kSteelTemperature).center().x(), rect(step::kSteelTemperature).top()));
+        painter.drawLine(QPoint(rect(step::kSteelTemperature).center().x(), rect(step::kSteelTemperature).bottom()),
+                         QPoint(rect(step::kElement).center().x(), rect(step::kElement).top()));
         painter.drawLine(QPoint(rect(step::kElement).center().x(), rect(step::kElement).bottom()),
                          QPoint(rect(step::kFireResistance).center().x(), rect(step::kFireResistance).top()));
     }
@@ -75,6 +77,8 @@ protected:
 FlowChart::FlowChart(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("fraMain(0)"));
+    // The page is as large as the logo beside it.
+    setMinimumSize(Twips(0, 0, 11220, 7980).size());
 
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("picLogo"));
@@ -85,16 +89,18 @@ FlowChart::FlowChart(QWidget* parent) : QWidget(parent)
 
     auto* box = new FlowBox(QStringLiteral("Program Flow Chart"), this);
     box->setObjectName(QStringLiteral("fraMain(1)"));
-    box->setGeometry(70, 50, 430, 430);
+    box->setGeometry(70, 50, 430, 470);
     box->buttons = &buttons_;
     chart_ = box;
 
     auto* vesk = new QLabel(QStringLiteral("Performance based code (VESK approach)"), box);
     vesk->setObjectName(QStringLiteral("lblMain(0)"));
-    vesk->setGeometry(10, 24, 240, 20);
+    vesk->setGeometry(12, 24, 170, 36);
+    vesk->setWordWrap(true);
     auto* nominal = new QLabel(QStringLiteral("Prescriptive rules (Standard Fire Curve)"), box);
     nominal->setObjectName(QStringLiteral("lblMain(1)"));
-    nominal->setGeometry(190, 24, 230, 20);
+    nominal->setGeometry(248, 24, 170, 36);
+    nominal->setWordWrap(true);
     nominal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     for (int i = 0; i < step::kCount; ++i) {
@@ -103,6 +109,7 @@ FlowChart::FlowChart(QWidget* parent) : QWidget(parent)
         button->setObjectName(QStringLiteral("cmdMain(%1)").arg(i));
         button->setGeometry(QRect(place.at, QSize(kButtonWidth, kButtonHeight)));
         button->setAutoDefault(false);
+        button->setWhatsThis(FlowStep(i).help);
         connect(button, &QPushButton::clicked, this, [this, i] { emit StepClicked(i); });
         buttons_.at(static_cast<std::size_t>(i)) = button;
     }
@@ -110,7 +117,7 @@ FlowChart::FlowChart(QWidget* parent) : QWidget(parent)
     graph_ = new QFrame(this);
     graph_->setObjectName(QStringLiteral("picGraph"));
     graph_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    graph_->setGeometry(512, 56, 226, 424);
+    graph_->setGeometry(512, 56, 226, 464);
 }
 
 QPushButton& FlowChart::Button(int index) const

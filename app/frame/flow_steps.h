@@ -55,6 +55,7 @@ struct FlowStepInfo {
     QString caption;
     int page = 0;         // 0: a computation step
     QString title;        // the caption of the window while the page is shown
+    QString help;         // the "What's This?" text of its button
 };
 const FlowStepInfo& FlowStep(int index);
 

@@ -27,9 +27,11 @@ LocaleWarning::LocaleWarning(const platform::NumberSeparators& separators, QWidg
 {
     setObjectName(QStringLiteral("frmLocale"));
     setWindowTitle(QStringLiteral("Fyrel Warning"));
-    setFixedSize(6525 / kTwipsPerPixel, 4035 / kTwipsPerPixel);
-
     auto* grid = new QGridLayout(this);
+    // At least the window's size in twips; taller where the texts need it.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumSize(6525 / kTwipsPerPixel, 4035 / kTwipsPerPixel);
+    grid->setColumnMinimumWidth(1, 260);
     auto* exclamation = new QLabel(this);
     exclamation->setObjectName(QStringLiteral("imgExclamation"));
     exclamation->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));

@@ -68,7 +68,9 @@ MainWindow::MainWindow(Options options, QWidget* parent)
     stack_->addWidget(flowChart_);
     setCentralWidget(stack_);
     currentPage_ = flowChart_;
+    // The client area holds the flow chart with the toolbar and the status bar.
     resize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
+    adjustSize();
 
     connect(flowChart_, &FlowChart::StepClicked, this, &MainWindow::RunFlowStep);
     connect(menus_, &MainMenus::Command, this, &MainWindow::RunCommand);
