@@ -91,4 +91,9 @@ void DeleteResultFiles(const QString& path)
     DeleteSet(stem, kSteelResults, path);
 }
 
+void DeleteResultFile(const QString& name)
+{
+    DeleteFile(name, QString());
+}
+
 } // namespace fyrel::document

@@ -38,4 +38,8 @@ void DeleteStaleResults(const ProjectData& project, const ConfirmedChanges& chan
 // followed by each extension of the set. Never the project file itself.
 void DeleteResultFiles(const QString& path);
 
+// Deletes one result file, full path and name, in whichever case its name lies (".OUT" from the
+// engine, ".out" from us), as the two deletions above delete each of theirs.
+void DeleteResultFile(const QString& name);
+
 } // namespace fyrel::document

@@ -63,8 +63,7 @@ void PageKeyTest::enterAndEscPressOkAndCancel()
     editor->setObjectName(QStringLiteral("txtEditKeys"));
     pages::GridCellEditor cells(host.ignoreChange);
     cells.AddGrid(*grid, pages::GridRules{}, *editor);
-    connect(&cells, &pages::GridCellEditor::EditorFocusChanged, &page,
-            [&page](bool editorHasFocus) { page.SetDefaultButtonsActive(!editorHasFocus); });
+    pages::ConnectToPage(cells, page);
     page.checkPasses = okEnabled;
     page.show();
     page.activateWindow();
@@ -92,6 +91,8 @@ void PageKeyTest::enterAndEscPressOkAndCancel()
     QCOMPARE(grid->TextMatrix(2, 1), cell);
     QVERIFY(editor->isHidden());
     QVERIFY(page.DefaultButtonsActive());
+    // A value the editor put into a cell is an edit of the page.
+    QCOMPARE(host.flags.Fire.Changed, cell == QLatin1String("7"));
 }
 
 int RunPageKeyTests(int argc, char** argv)

@@ -199,23 +199,25 @@ void PageProtocolTest::restoreRunsHandlersUnderIgnoreChange()
     TestPage page(host, FireInfo());
     page.txtTest0->setText(QStringLiteral("1"));
     page.SaveWindow();
-    page.txtTest0->setText(QStringLiteral("2"));
-    page.chkTest->setCheckState(Qt::Checked);
-    host.flags.Fire.Changed = false;
-    page.ignoreSeen.clear();
-    // Left set by some earlier writer: the restore ends it false all the same.
-    host.ignoreChange = true;
+    // IgnoreChange may have been left set by an earlier writer: the restore ends it false.
+    for (const bool before : {false, true}) {
+        page.txtTest0->setText(QStringLiteral("2"));
+        page.chkTest->setCheckState(Qt::Checked);
+        host.flags.Fire.Changed = false;
+        page.ignoreSeen.clear();
+        host.ignoreChange = before;
 
-    page.RestoreWindow();
+        page.RestoreWindow();
 
-    QCOMPARE(page.ignoreSeen, QList<bool>({true}));
-    QVERIFY(!host.ignoreChange);
-    // The check box's handler does not honour IgnoreChange: Cancel is what clears the flag.
-    QVERIFY(host.flags.Fire.Changed);
+        QCOMPARE(page.ignoreSeen, QList<bool>({true}));
+        QVERIFY(!host.ignoreChange);
+        QCOMPARE(page.txtTest0->text(), QStringLiteral("1"));
+        // The check box's handler does not honour IgnoreChange: Cancel is what clears the flag.
+        QVERIFY(host.flags.Fire.Changed);
+    }
     page.chkTest->setCheckState(Qt::Checked);
     page.Cancel();
     QVERIFY(!host.flags.Fire.Changed);
-    QCOMPARE(page.txtTest0->text(), QStringLiteral("1"));
 }
 
 void PageProtocolTest::subPageReturnsToItsParent()

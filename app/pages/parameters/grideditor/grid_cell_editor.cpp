@@ -72,9 +72,7 @@ void GridCellEditor::AddGrid(Grid& grid, const GridRules& rules, QLineEdit& text
 
 void GridCellEditor::SetComboEditor(Grid& grid, int col, ComboCellEditor& combo)
 {
-    for (auto& [registered, entry] : grids_)
-        if (registered == &grid)
-            entry.combos.insert(col, &combo);
+    EntryOf(grid).combos.insert(col, &combo);
     combo.hide();
     combo.Combo().installEventFilter(this);
 }
@@ -109,12 +107,11 @@ QString GridCellEditor::EditorText() const
 
 void GridCellEditor::Clicked(Grid& grid, int mouseRow, int mouseCol)
 {
-    const auto entry = std::find_if(grids_.begin(), grids_.end(), [&grid](const auto& g) { return g.first == &grid; });
-    const GridRules& rules = entry->second.rules;
+    const GridRules& rules = EntryOf(grid).rules;
     if (!rules.clickAnywhereOpens) {
-        // The click must end on the current cell, a data cell: not on a heading, not after a drag.
-        if (mouseRow < grid.FixedRows() || mouseCol < grid.FixedCols() || mouseRow != grid.Row()
-            || mouseCol != grid.Col())
+        // The click must end on the current cell, which is always a data cell: a click on a
+        // heading or a row label opens nothing.
+        if (mouseRow != grid.Row() || mouseCol != grid.Col())
             return;
     }
     if (rules.greyedCellsLocked && grid.IsCellGreyed(grid.Row(), grid.Col()))
@@ -125,16 +122,14 @@ void GridCellEditor::Clicked(Grid& grid, int mouseRow, int mouseCol)
 
 void GridCellEditor::KeyPressed(Grid& grid, int keyAscii, const QString& text)
 {
-    const auto entry = std::find_if(grids_.begin(), grids_.end(), [&grid](const auto& g) { return g.first == &grid; });
-    if (!(entry->second.rules.greyedCellsLocked && grid.IsCellGreyed(grid.Row(), grid.Col())))
+    if (!(EntryOf(grid).rules.greyedCellsLocked && grid.IsCellGreyed(grid.Row(), grid.Col())))
         OpenOver(grid, keyAscii, text);
     Recheck();
 }
 
 void GridCellEditor::KeyDown(Grid& grid, int key)
 {
-    const auto entry = std::find_if(grids_.begin(), grids_.end(), [&grid](const auto& g) { return g.first == &grid; });
-    if (key == Qt::Key_Delete && entry->second.rules.deleteEmptiesCell && !grid.Text().isEmpty()) {
+    if (key == Qt::Key_Delete && EntryOf(grid).rules.deleteEmptiesCell && !grid.Text().isEmpty()) {
         grid.SetText(QString());
         emit CellEdited(&grid, grid.Row(), grid.Col());
     }
@@ -256,9 +251,8 @@ bool GridCellEditor::EditorKey(QWidget& widget, int key)
     Grid& grid = *open_->grid;
     const int row = open_->row;
     const int col = open_->col;
-    const auto entry = std::find_if(grids_.begin(), grids_.end(), [&grid](const auto& g) { return g.first == &grid; });
     auto* text = qobject_cast<QLineEdit*>(&widget);
-    const bool caretAware = text != nullptr && entry->second.rules.caretAwareArrows;
+    const bool caretAware = text != nullptr && EntryOf(grid).rules.caretAwareArrows;
     const bool nothingSelected = text != nullptr && !text->hasSelectedText();
 
     // Writes (or, for Esc, drops) the text, gives the focus back to the grid and moves the current
@@ -332,16 +326,20 @@ void GridCellEditor::Recheck()
         recheck_();
 }
 
-QWidget* GridCellEditor::EditorFor(Grid& grid, int col) const
+QWidget* GridCellEditor::EditorFor(Grid& grid, int col)
 {
-    for (const auto& [registered, entry] : grids_) {
-        if (registered != &grid)
-            continue;
-        if (ComboCellEditor* combo = entry.combos.value(col, nullptr))
-            return combo;
-        return entry.text;
-    }
-    return nullptr;
+    GridEntry& entry = EntryOf(grid);
+    if (ComboCellEditor* combo = entry.combos.value(col, nullptr))
+        return combo;
+    return entry.text;
+}
+
+GridCellEditor::GridEntry& GridCellEditor::EntryOf(const Grid& grid)
+{
+    // Only registered grids reach the editor: their signals are connected by AddGrid.
+    const auto found = std::find_if(grids_.begin(), grids_.end(), [&grid](const auto& entry) { return entry.first == &grid; });
+    Q_ASSERT(found != grids_.end());
+    return found->second;
 }
 
 QRect GridCellEditor::CellInParentOf(const Grid& grid, const QWidget& editor) const

@@ -2,11 +2,10 @@
 
 #include <QHash>
 #include <QObject>
-#include <QPair>
-#include <QPointer>
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QLineEdit;
@@ -68,8 +67,8 @@ public:
     // Registers a grid with its text editor (a line edit placed in the page, hidden until used).
     // Several grids may share one text editor (the three opening-law tables).
     void AddGrid(Grid& grid, const GridRules& rules, QLineEdit& textEditor);
-    // The combo editor for one column of a grid; the column's cells are edited with it instead of
-    // the text editor.
+    // The combo editor for one column of a grid registered before; the column's cells are edited
+    // with it instead of the text editor.
     void SetComboEditor(Grid& grid, int col, ComboCellEditor& combo);
     // The page's check: runs it and enables or greys the page's OK.
     void SetCheck(std::function<void()> recheck) { recheck_ = std::move(recheck); }
@@ -127,14 +126,27 @@ private:
     // the focus to focusTo when one is named.
     void Close(bool write, QWidget* focusTo = nullptr);
     void Recheck();
-    QWidget* EditorFor(Grid& grid, int col) const;
+    QWidget* EditorFor(Grid& grid, int col);
+    GridEntry& EntryOf(const Grid& grid);
     QRect CellInParentOf(const Grid& grid, const QWidget& editor) const;
 
     bool& ignoreChange_;
     std::function<void()> recheck_;
-    std::vector<QPair<QPointer<Grid>, GridEntry>> grids_;
+    std::vector<std::pair<const Grid*, GridEntry>> grids_;
     std::optional<OpenEditor> open_;
     Grid* editingGrid_ = nullptr;
 };
+
+// Ties a grid editor to its page (the page base of app/frame/page.h, or anything with the same
+// three members): the editor runs the page's check, takes the page's OK and Cancel off Enter and
+// Esc while it has the focus, and marks the page changed when it changes a cell.
+template <typename PageT>
+void ConnectToPage(GridCellEditor& cells, PageT& page)
+{
+    cells.SetCheck([&page] { page.Recheck(); });
+    QObject::connect(&cells, &GridCellEditor::EditorFocusChanged, &page,
+                     [&page](bool editorHasFocus) { page.SetDefaultButtonsActive(!editorHasFocus); });
+    QObject::connect(&cells, &GridCellEditor::CellEdited, &page, [&page] { page.MarkChanged(); });
+}
 
 } // namespace fyrel::pages

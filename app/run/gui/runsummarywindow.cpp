@@ -1,0 +1,96 @@
+#include "app/run/gui/runsummarywindow.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace fyrel::run {
+
+namespace {
+
+// The window's measures, in twips as the screen's logical inch (1440 twips) holds them.
+constexpr int kTwipsPerInch = 1440;
+constexpr int kClientWidth = 9870;
+constexpr int kClientHeight = 1530;
+constexpr int kLabelLeft = 120;
+constexpr int kLabelTop = 120;
+constexpr int kLabelWidth = 9600;
+constexpr int kLabelHeight = 1335;
+// Where it sits: from the main window's top-left corner.
+constexpr int kOffsetLeft = 1130;
+constexpr int kOffsetTop = 4790;
+constexpr double kFontPoints = 8.25;
+
+}  // namespace
+
+RunSummaryWindow::RunSummaryWindow(QWidget* mainWindow)
+    : QFrame(mainWindow, Qt::Tool | Qt::FramelessWindowHint),
+      mainWindow_(mainWindow),
+      lblResult_(new QLabel(this)) {
+  setObjectName(QStringLiteral("frmResFire"));
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+  setPalette(colours);
+  setAutoFillBackground(true);
+  QFont font(QStringLiteral("Microsoft Sans Serif"));
+  font.setPointSizeF(kFontPoints);
+  setFont(font);
+
+  const auto pixelsX = [this](int twips) { return twips * logicalDpiX() / kTwipsPerInch; };
+  const auto pixelsY = [this](int twips) { return twips * logicalDpiY() / kTwipsPerInch; };
+  setFixedSize(pixelsX(kClientWidth), pixelsY(kClientHeight));
+  lblResult_->setObjectName(QStringLiteral("lblResult"));
+  lblResult_->setGeometry(pixelsX(kLabelLeft), pixelsY(kLabelTop), pixelsX(kLabelWidth),
+                          pixelsY(kLabelHeight));
+  lblResult_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblResult_->setWordWrap(true);
+  lblResult_->setTextFormat(Qt::PlainText);
+}
+
+void RunSummaryWindow::ShowSummary(const QString& text) {
+  text_ = text;
+  // The label breaks lines at a line feed alone.
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  lblResult_->setText(shown);
+  Place();
+  show();
+  raise();
+  activateWindow();
+}
+
+void RunSummaryWindow::Place() {
+  if (mainWindow_ == nullptr) {
+    return;
+  }
+  const QPoint corner = mainWindow_->frameGeometry().topLeft();
+  move(corner.x() + kOffsetLeft * logicalDpiX() / kTwipsPerInch,
+       corner.y() + kOffsetTop * logicalDpiY() / kTwipsPerInch);
+}
+
+bool RunSummaryWindow::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::WindowActivate:
+      Place();
+      break;
+    case QEvent::WindowDeactivate:
+      // A click elsewhere.
+      close();
+      break;
+    default:
+      break;
+  }
+  return QFrame::event(event);
+}
+
+void RunSummaryWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QFrame::keyPressEvent(event);
+}
+
+}  // namespace fyrel::run

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "app/document/store_cell.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+// The lines of the solver input as they are written, and the checks that keep every value
+// readable by the engine. The engine reads each value line as numbers separated by blanks, so a
+// field must hold a number, must leave a blank before it (the first field of a line excepted),
+// and an integer field must hold digits only. A value that the engine would misread, or that lies
+// outside the range the model can run with, refuses the whole file: the first refusal is kept,
+// with the page and the field it came from, and everything written after it is discarded.
+
+namespace fyrel::run {
+
+// The values a field may take. The bounds are compared with the value as it is written.
+struct ValueRange {
+    double low = -std::numeric_limits<double>::infinity();
+    bool lowIncluded = true;
+    double high = std::numeric_limits<double>::infinity();
+    bool highIncluded = true;
+    const char* rule = nullptr; // what the message says the value must be; nullptr: any number
+};
+
+namespace range {
+inline constexpr ValueRange kAny{};
+inline constexpr ValueRange kPositive{0.0, false, std::numeric_limits<double>::infinity(), true, "greater than 0"};
+inline constexpr ValueRange kNonNegative{0.0, true, std::numeric_limits<double>::infinity(), true, "0 or more"};
+inline constexpr ValueRange kFraction{0.0, true, 1.0, true, "from 0 to 1"};
+// A factor that scales a quantity down but must keep some of it (combustion efficiency, the
+// contraction coefficient of an opening).
+inline constexpr ValueRange kPartialFactor{0.0, false, 1.0, true, "greater than 0 and at most 1"};
+inline constexpr ValueRange kPercentage{0.0, true, 100.0, true, "from 0 to 100"};
+// A temperature in °C: above absolute zero as the engine takes it (K - 273).
+inline constexpr ValueRange kCelsius{-273.0, false, std::numeric_limits<double>::infinity(), true, "above -273 \u00b0C"};
+} // namespace range
+
+// Where a value comes from, as the user finds it: "Parameters page, Initial Temperature".
+struct FieldSource {
+    QString where;
+    ValueRange range = range::kAny;
+};
+
+class SolverInputLines {
+public:
+    // The text that opens every refusal.
+    static QString RefusalPrefix() { return QStringLiteral("Solver input not written. "); }
+
+    bool Refused() const { return !refusal_.isEmpty(); }
+    // The message of the first refusal, empty while none.
+    const QString& Refusal() const { return refusal_; }
+    // Keeps the first refusal: "<where>: <reason>.".
+    void Refuse(const QString& where, const QString& reason);
+
+    // Reading of the inputs. Each checks that the value is present, is a number and lies in the
+    // source's range, and refuses it otherwise; a refused value reads as 0.
+    // A text typed in the user's locale, as single precision (as the pages read it).
+    float Number(const QString& typed, const FieldSource& source);
+    // The same in double precision.
+    double DoubleNumber(const QString& typed, const FieldSource& source);
+    // A typed text in its file form ("." as the decimal point), to be written as it stands.
+    QString NumberText(const QString& typed, const FieldSource& source);
+    // An element of the stores: a typed text or a number held as such.
+    float CellNumber(const document::StoreCell& cell, const FieldSource& source);
+    double CellDouble(const document::StoreCell& cell, const FieldSource& source);
+    QString CellText(const document::StoreCell& cell, const FieldSource& source);
+    // The same for a whole number, which the engine reads as an integer: digits only.
+    QString CellWholeText(const document::StoreCell& cell, const FieldSource& source);
+    // A value the pages hold as a number (a wall length).
+    float Single(float value, const FieldSource& source);
+
+    // Writing.
+    // A fixed line, exactly as given.
+    void Header(const QString& text);
+    // Starts a value line; the fields follow with Put.
+    void Begin();
+    // A field right-aligned in `width` characters; `where` names its source should it not fit.
+    void Put(const QString& text, int width, const QString& where);
+    void PutInteger(int value, int width);
+    // The general text of a single- or double-precision value (7 or 15 significant digits), with
+    // fewer digits where the field cannot hold them all.
+    void PutSingle(float value, int width, const QString& where);
+    void PutDouble(double value, int width, const QString& where);
+    // Ends the value line begun last.
+    void End();
+
+    // The lines of the file in code page 1252. None after a refusal.
+    std::vector<std::string> Lines() const;
+
+private:
+    // The file form of a typed text or of a stored element; "0" after refusing it.
+    QString TypedFileText(const QString& typed, const FieldSource& source);
+    QString StoredFileText(const document::StoreCell& cell, const FieldSource& source);
+    // The value when it is finite and in the source's range; 0 after refusing it.
+    double Ranged(double value, const QString& shown, const FieldSource& source);
+    bool Fits(const QString& text, int width) const;
+    template <typename Real>
+    void PutGeneral(Real value, int width, const QString& where);
+
+    QStringList lines_;
+    QString line_;
+    QString refusal_;
+};
+
+} // namespace fyrel::run

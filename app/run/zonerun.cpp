@@ -1,0 +1,203 @@
+#include "app/run/zonerun.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QScopeGuard>
+
+#include "app/document/project_writer.h"
+#include "app/document/result_files.h"
+#include "app/document/run_time_error.h"
+#include "app/run/asyncshell.h"
+#include "app/run/runreceiver.h"
+#include "app/run/solverinput.h"
+#include "app/run/zonerunlog.h"
+#include "app/run/zonerunprogress.h"
+#include "app/run/zonerunview.h"
+#include "platform/files/wholetextfile.h"
+#include "platform/services/message_box.h"
+
+namespace fyrel::run {
+
+namespace {
+
+namespace msg = platform::msg;
+
+// The host's end is looked for once a second.
+constexpr int kPollingIntervalMs = 1000;
+// optStrategy(3), "1 Z&one": a one-zone run has no interface between two zones.
+constexpr int kOneZoneStrategy = 3;
+// The flow-chart step "&Steel Temperature", which goes on once the zone run it started has ended.
+constexpr int kSteelStep = 5;
+// The parameters page's end of calculation, s.
+constexpr std::size_t kEndOfCalculation = 6;
+
+const QString kSaveFirst =
+    QStringLiteral("You must save data before continuing.\r\nSave new values to file ?");
+const QString kCannotContinue = QStringLiteral("Could not replace existing file.\r\nCannot continue.");
+const QString kFileSaveTitle = QStringLiteral("File Save");
+const QString kWritingFiles = QStringLiteral("Writing Files. Please Wait ... ");
+const QString kComputing = QStringLiteral("Computing... Press Esc to Cancel.");
+
+}  // namespace
+
+ZoneRun::ZoneRun(RunView& view, const document::ProjectData& project, QString serverProgram,
+                 QObject* parent)
+    : QObject(parent), view_(view), project_(project), serverProgram_(std::move(serverProgram)) {}
+
+// A host still running when the window goes is not ended by force: its channel closes and it
+// stops the engine at the next report (AsyncShell).
+ZoneRun::~ZoneRun() {
+  receiver_.reset();
+  shell_.reset();
+}
+
+QString ZoneRun::ServerBesideProgram() {
+  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Server"));
+}
+
+QString ZoneRun::BasePath() const { return project_.ProjectFolder + project_.ProjectName; }
+
+QString ZoneRun::StatusFileName() const {
+  return project_.ProjectName.isEmpty() ? QString() : project_.ProjectName + QStringLiteral(".fyr");
+}
+
+void ZoneRun::ComputeZoneTemperature() {
+  // The waits below let the window's events through; a second click must not start a second run.
+  if (starting_ || Running()) {
+    return;
+  }
+  starting_ = true;
+  const auto started = qScopeGuard([this] { starting_ = false; });
+
+  if (!SaveProject()) {
+    return;
+  }
+  view_.EnterRunLayout();
+  view_.SetZoneResultsReady(false);
+  view_.SetBusyPointer(true);
+  view_.SetStatusText(kWritingFiles);
+  if (!WriteInput()) {
+    view_.LeaveRunLayout();
+    view_.SetStatusText(StatusFileName());
+    view_.SetBusyPointer(false);
+    view_.EnableSteps();
+    return;
+  }
+  view_.SetStatusText(kComputing);
+  view_.StartRunGraph();
+  view_.ProcessPendingEvents();
+
+  shell_ = std::make_unique<AsyncShell>();
+  receiver_ = std::make_unique<RunReceiver>(*shell_, BasePath());
+  connect(receiver_.get(), &RunReceiver::Draw, this, &ZoneRun::Draw);
+  connect(receiver_.get(), &RunReceiver::ShellError, this, &ZoneRun::ShellError);
+  connect(shell_.get(), &AsyncShell::Terminated, this, &ZoneRun::Terminated);
+  if (!shell_->Shell(serverProgram_, kPollingIntervalMs)) {
+    // A new runner is never in use; were it, the run would end at once, abnormally.
+    QMetaObject::invokeMethod(this, &ZoneRun::Terminated, Qt::QueuedConnection);
+  }
+  view_.SetBusyPointer(false);
+}
+
+// The run works on the saved project: an untitled one is named first, unsaved changes are
+// written. A failed write keeps the flags of unsaved changes, so the changes are not taken for
+// saved.
+bool ZoneRun::SaveProject() {
+  if (project_.ProjectName.isEmpty()) {
+    const int answer =
+        platform::ShowMessage(kSaveFirst, msg::kQuestion + msg::kYesNo, document::kProgramCaption);
+    if (answer != msg::kResultYes || !view_.SaveFileAs()) {
+      return false;
+    }
+  }
+  if (view_.CheckIsDirty()) {
+    const bool ok = document::WriteFile(project_, BasePath() + QStringLiteral(".fyr"), false);
+    if (ok) {
+      view_.ClearIsDirty();
+    }
+    view_.ProcessPendingEvents();
+    if (!ok) {
+      platform::ShowMessage(kCannotContinue, msg::kCritical, kFileSaveTitle);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The solver input, refused with its message when the document cannot make one (a field empty or
+// out of range, a base path longer than the engine takes).
+bool ZoneRun::WriteInput() {
+  const SolverInputResult input = WriteSolverInput(project_, view_.InputContext());
+  view_.ProcessPendingEvents();
+  if (!input.written) {
+    platform::ShowMessage(input.message, msg::kCritical, document::kApplicationTitle);
+    return false;
+  }
+  // The log read at the end must be this run's own, also when the engine never gets to write one.
+  document::DeleteResultFile(BasePath() + QStringLiteral(".out"));
+  return true;
+}
+
+void ZoneRun::Kill() {
+  if (shell_ != nullptr) {
+    shell_->Kill();
+  }
+}
+
+void ZoneRun::Draw() {
+  view_.ShowProgress(MakeRunProgress(receiver_->Time(), receiver_->Temperature(),
+                                     project_.parameters.txtParameters[kEndOfCalculation]));
+}
+
+void ZoneRun::ShellError(const QString& message) {
+  platform::ShowMessage(message, msg::kCritical, document::kApplicationTitle);
+}
+
+void ZoneRun::Terminated() {
+  if (shell_ == nullptr) {
+    return;
+  }
+  const QString hostFailure = shell_->Failure();
+  const bool normal = receiver_->NormalEnd() && hostFailure.isEmpty();
+  Release();
+
+  view_.LeaveRunLayout();
+  view_.SetStatusText(StatusFileName());
+  if (normal) {
+    view_.SetZoneResultsReady(true);
+  }
+  view_.SetBusyPointer(false);
+  view_.EnableZoneCharts(project_.strategy.optStrategy != kOneZoneStrategy);
+
+  RunLog log;
+  if (const int error = ReadRunLog(BasePath(), log); error != 0) {
+    platform::ShowMessage(
+        document::FailureText(QStringLiteral("Error Shell Finish "),
+                              document::runtime::PathFileAccess(
+                                  QString::fromStdString(files::DescribeError(error)))),
+        msg::kCritical, document::kApplicationTitle);
+    emit Ended();
+    return;
+  }
+  if (normal) {
+    view_.ShowRunSummary(RunSummaryText(log));
+  } else {
+    platform::ShowMessage(AbnormalEndMessage(log, hostFailure), msg::kCritical,
+                          document::kApplicationTitle);
+  }
+  // Steel heated in the temperatures of a failed run would pass for a result.
+  if (normal && view_.PendingStep() == kSteelStep) {
+    view_.ComputeSteelTemperature();
+  }
+  view_.EnableSteps();
+  emit Ended();
+}
+
+// The runner raised Terminated and is still on the call stack: it goes once control is back in
+// the event loop.
+void ZoneRun::Release() {
+  receiver_.reset();
+  shell_.release()->deleteLater();
+}
+
+}  // namespace fyrel::run
