@@ -2,7 +2,6 @@
 
 #include "app/frame/flow_steps.h"
 
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -27,15 +26,15 @@ struct Place {
 };
 const std::array<Place, step::kCount> kPlaces = {{
     {false, {236, 12}},  // 0 parameters
-    {true, {15, 70}},    // 1 compartment
-    {true, {15, 126}},   // 2 fire
-    {true, {15, 182}},   // 3 zone temperature
-    {true, {140, 238}},  // 4 steel profile
-    {true, {140, 294}},  // 5 steel temperature
-    {true, {140, 364}},  // 6 element
-    {true, {140, 420}},  // 7 fire resistance
+    {true, {8, 70}},     // 1 compartment
+    {true, {8, 126}},    // 2 fire
+    {true, {8, 182}},    // 3 zone temperature
+    {true, {85, 238}},   // 4 steel profile
+    {true, {85, 294}},   // 5 steel temperature
+    {true, {85, 364}},   // 6 element
+    {true, {85, 420}},   // 7 fire resistance
     {false, {76, 12}},   // 8 strategy
-    {true, {265, 182}},  // 9 heating
+    {true, {162, 182}},  // 9 heating
 }};
 
 // The connecting lines of the box: both ways of heating the member lead to its temperature, and
@@ -89,17 +88,17 @@ FlowChart::FlowChart(QWidget* parent) : QWidget(parent)
 
     auto* box = new FlowBox(QStringLiteral("Program Flow Chart"), this);
     box->setObjectName(QStringLiteral("fraMain(1)"));
-    box->setGeometry(70, 50, 430, 470);
+    box->setGeometry(64, 50, 322, 470);
     box->buttons = &buttons_;
     chart_ = box;
 
     auto* vesk = new QLabel(QStringLiteral("Performance based code (VESK approach)"), box);
     vesk->setObjectName(QStringLiteral("lblMain(0)"));
-    vesk->setGeometry(12, 24, 170, 36);
+    vesk->setGeometry(8, 24, 150, 36);
     vesk->setWordWrap(true);
     auto* nominal = new QLabel(QStringLiteral("Prescriptive rules (Standard Fire Curve)"), box);
     nominal->setObjectName(QStringLiteral("lblMain(1)"));
-    nominal->setGeometry(248, 24, 170, 36);
+    nominal->setGeometry(162, 24, 150, 36);
     nominal->setWordWrap(true);
     nominal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -114,10 +113,9 @@ FlowChart::FlowChart(QWidget* parent) : QWidget(parent)
         buttons_.at(static_cast<std::size_t>(i)) = button;
     }
 
-    graph_ = new QFrame(this);
-    graph_->setObjectName(QStringLiteral("picGraph"));
-    graph_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    graph_->setGeometry(512, 56, 226, 464);
+    // The run graph "picGraph" with its labels, which the zone run brings, goes here.
+    graph_ = new QWidget(this);
+    graph_->setGeometry(392, 380, 350, 140);
 }
 
 QPushButton& FlowChart::Button(int index) const

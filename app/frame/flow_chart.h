@@ -4,7 +4,6 @@
 
 #include <array>
 
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -25,8 +24,8 @@ public:
     // cmdMain(index), index 0 to 9.
     QPushButton& Button(int index) const;
     QLabel& LogoPicture() const { return *logo_; }
-    // picGraph: the area of the run graph.
-    QFrame& GraphArea() const { return *graph_; }
+    // Where the run graph lies.
+    QWidget& GraphArea() const { return *graph_; }
 
 signals:
     // cmdMain.Click
@@ -36,7 +35,7 @@ private:
     std::array<QPushButton*, 10> buttons_{};
     QLabel* logo_ = nullptr;
     QGroupBox* chart_ = nullptr;
-    QFrame* graph_ = nullptr;
+    QWidget* graph_ = nullptr;
 };
 
 } // namespace fyrel::frame

@@ -8,6 +8,7 @@
 #include "app/frame/page.h"
 #include "app/frame/shell.h"
 #include "app/frame/status_panels.h"
+#include "app/frame/window_zone_run.h"
 #include "app/steel/calc/profilecatalogue.h"
 #include "platform/services/message_box.h"
 
@@ -78,6 +79,9 @@ MainWindow::MainWindow(Options options, QWidget* parent)
     connect(menus_, &MainMenus::RecentFileChosen, this, &MainWindow::OpenRecentFile);
     connect(menus_, &MainMenus::ToolsChosen, this, &MainWindow::OpenMaterials);
     connect(&menus_->NameBox(), &QLineEdit::textEdited, this, [this](const QString& text) { project_.txtName = text; });
+
+    ownRun_ = std::make_unique<WindowZoneRun>(*this, options_.programFolder + QStringLiteral("/Server"));
+    run_ = ownRun_.get();
 
     // The window sees every key before the control that has the focus, and every right-button
     // release for the context help.
@@ -271,6 +275,13 @@ QString MainWindow::ProjectFileText() const
 
 // --- Commands
 
+void MainWindow::ComputeSteelTemperature()
+{
+    if (steel_ != nullptr) {
+        results_.SteelResultsReady = steel_->ComputeSteelTemperature();
+    }
+}
+
 void MainWindow::RunFlowStep(int index)
 {
     if (index < 0 || index >= step::kCount) {
@@ -306,7 +317,7 @@ void MainWindow::RunFlowStep(int index)
         if (steel_ == nullptr) {
             break;
         }
-        results_.SteelResultsReady = steel_->ComputeSteelTemperature();
+        ComputeSteelTemperature();
         if (!nominal) {
             QApplication::processEvents();
         }

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QStackedWidget;
@@ -89,6 +90,8 @@ public:
     void SetSteelService(SteelService* service) { steel_ = service; }
     void SetMaterialEditorService(MaterialEditorService* service) { materials_ = service; }
     ZoneRunService* ZoneRun() const { return run_; }
+    // The steel step: the steel results are ready when the steel module computed them.
+    void ComputeSteelTemperature();
     // The user's default parameters, written over the program's by every reset.
     void SetUserParameters(std::function<void(document::ProjectData&)> load) { userParameters_ = std::move(load); }
     // Page hooks of the project reader that only a page knows (the numbering of the wall
@@ -178,6 +181,7 @@ private:
     ChartService* charts_ = nullptr;
     ReportService* report_ = nullptr;
     ZoneRunService* run_ = nullptr;
+    std::unique_ptr<ZoneRunService> ownRun_;
     SteelService* steel_ = nullptr;
     MaterialEditorService* materials_ = nullptr;
     std::function<void(document::ProjectData&)> userParameters_;

@@ -22,6 +22,7 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent)
     setObjectName(QStringLiteral("stbMain"));
     setSizeGripEnabled(false);
     for (int i = 0; i < kPanels; ++i) {
+        texts_.at(static_cast<std::size_t>(i)) = kInitialTexts.at(static_cast<std::size_t>(i));
         auto* label = new QLabel(kInitialTexts.at(static_cast<std::size_t>(i)), this);
         label->setObjectName(QStringLiteral("stbMain(%1)").arg(i + 1));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -61,14 +62,34 @@ bool StatusPanels::Exists(int panel) const
 
 QString StatusPanels::Text(int panel) const
 {
-    return Exists(panel) ? Label(panel).text() : QString();
+    return Exists(panel) ? texts_.at(static_cast<std::size_t>(panel - 1)) : QString();
 }
 
 void StatusPanels::SetText(int panel, const QString& text)
 {
     if (Exists(panel)) {
+        texts_.at(static_cast<std::size_t>(panel - 1)) = text;
         Label(panel).setText(text);
     }
+}
+
+void StatusPanels::ShowPassingText(int panel, const QString& text)
+{
+    if (Exists(panel)) {
+        Label(panel).setText(text);
+    }
+}
+
+void StatusPanels::ShowOwnText(int panel)
+{
+    if (Exists(panel)) {
+        Label(panel).setText(Text(panel));
+    }
+}
+
+QString StatusPanels::ShownText(int panel) const
+{
+    return Exists(panel) ? Label(panel).text() : QString();
 }
 
 std::optional<bool> StatusPanels::Enabled(int panel) const
@@ -109,6 +130,7 @@ void StatusPanels::AddPanel(const QString& text)
     }
     ++count_;
     QLabel& label = Label(count_);
+    texts_.at(static_cast<std::size_t>(count_ - 1)) = text;
     label.setText(text);
     label.setEnabled(true);
     label.show();

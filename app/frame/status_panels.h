@@ -27,8 +27,14 @@ public:
     int Count() const;
     bool Exists(int panel) const;
 
+    // The panel's own text. Setting it also shows it.
     QString Text(int panel) const;
     void SetText(int panel, const QString& text);
+    // Shows a passing text in the panel (a run's progress) and keeps its own text, which
+    // ShowOwnText brings back.
+    void ShowPassingText(int panel, const QString& text);
+    void ShowOwnText(int panel);
+    QString ShownText(int panel) const;
     // The enabled state of an existing panel; nothing for a panel that does not exist.
     std::optional<bool> Enabled(int panel) const;
     void SetEnabled(int panel, bool enabled);
@@ -44,6 +50,7 @@ private:
     QLabel& Label(int panel) const;
 
     std::array<QLabel*, 7> labels_{};
+    std::array<QString, 7> texts_;
     QProgressBar* progress_ = nullptr;
     int count_ = 7;
 };

@@ -8,11 +8,13 @@
 #include "app/frame/mru_file_list.h"
 #include "app/frame/startup.h"
 #include "app/frame/status_panels.h"
+#include "app/frame/window_zone_run.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -391,6 +393,51 @@ private slots:
                                      QStringLiteral("&About Fyrel")}));
     }
 
+    void chartAndReportCommandsReachTheirServices()
+    {
+        Harness h;
+        MainWindow& w = *h.window;
+        FakeChartsAndReport services;
+        w.SetChartService(&services);
+        w.SetReportService(&services);
+        w.AddPendingEditCommit([&services] { services.calls << QStringLiteral("commit edits"); });
+        struct Row {
+            QString item; // a View item, or "key:" and a drop-down entry's key
+            int chart;
+        };
+        const Row rows[] = {
+            {"mnuViewPyrolysis", 2}, {"mnuViewRHR", 1},       {"mnuViewRMFC", 3},    {"mnuViewRHRC", 4},
+            {"mnuViewHotTemp", 6},   {"mnuViewColdTemp", 5},  {"mnuViewHotHeight", 7}, {"mnuViewFArea", 8},
+            {"mnuViewPress", 9},     {"mnuViewOxygen", 10},   {"mnuViewGasTemp", 12}, {"mnuViewSteelTemp", 11},
+            {"key:prd", 2},          {"key:rhrd", 1},         {"key:prc", 3},        {"key:rhrc", 4},
+            {"key:hzt", 6},          {"key:czt", 5},          {"key:zie", 7},        {"key:fa", 8},
+            {"key:fp", 9},           {"key:om", 10},          {"key:gt", 12},        {"key:st", 11},
+        };
+        for (const Row& row : rows) {
+            services.calls.clear();
+            QAction* action = row.item.startsWith(QStringLiteral("key:"))
+                                  ? w.Menus().ChartEntry(row.item.mid(4))
+                                  : w.Menus().Item(row.item);
+            QVERIFY2(action != nullptr, qPrintable(row.item));
+            action->setEnabled(true);
+            action->trigger();
+            QCOMPARE(services.calls, (QStringList{QStringLiteral("commit edits"), QStringLiteral("chart %1").arg(row.chart)}));
+        }
+
+        // The report window comes also when the report could not be built.
+        services.calls.clear();
+        w.Menus().Item(QStringLiteral("mnuViewReport"))->trigger();
+        QCOMPARE(services.calls, (QStringList{"commit edits", "create report", "show report"}));
+        services.calls.clear();
+        w.Menus().Item(QStringLiteral("mnuPage"))->trigger();
+        QCOMPARE(services.calls, QStringList{QStringLiteral("page setup")});
+
+        // Every refresh of the result items closes the chart page.
+        services.calls.clear();
+        w.EnableSteps();
+        QVERIFY(services.calls.contains(QStringLiteral("hide chart page")));
+    }
+
     void aRegisteredPageOpensFromItsStepAndConfirmsIntoTheWindow()
     {
         Harness h;
@@ -429,6 +476,54 @@ private slots:
         QVERIFY(w.Commands().OpenAnalysis(h.PathOf(QStringLiteral("Hall.fyr"))));
         QCOMPARE(fire->txtFireArea->text(), QStringLiteral("25"));
         QVERIFY(!w.Flags().CheckIsDirty());
+    }
+
+    void aZoneRunBorrowsTheStatusBarAndGivesItBack()
+    {
+        Harness h;
+        MainWindow& w = *h.window;
+        StatusPanels& status = w.StatusBar();
+        const QStringList words = {"Compartment", "Fire", "Steel", "Heating", "Element"};
+        for (int panel = 3; panel <= 7; ++panel) {
+            status.SetEnabled(panel, panel != 6);
+            status.SetText(panel, words[panel - 3] + (panel == 3 ? QStringLiteral(" *") : QString()));
+        }
+        auto& view = dynamic_cast<WindowZoneRun&>(*w.ZoneRun());
+
+        view.EnterRunLayout();
+        QCOMPARE(status.Count(), 4);
+        QCOMPARE(status.Enabled(5), std::optional<bool>());
+        for (const int index : {3, 5, 7}) {
+            QVERIFY(!w.FlowChartPage().Button(index).isEnabled());
+        }
+        // A page confirmed during the run: the steel steps need panels that are away.
+        w.Results().ZoneResultsReady = true;
+        w.Results().SteelResultsReady = true;
+        w.EnableSteps();
+        QVERIFY(w.FlowChartPage().Button(3).isEnabled());
+        QVERIFY(!w.FlowChartPage().Button(5).isEnabled());
+        QVERIFY(!w.FlowChartPage().Button(7).isEnabled());
+
+        view.ShowProgress({40, QStringLiteral("Time = 12.00"), QStringLiteral("Temp = 350"), 20, 23});
+        QCOMPARE(status.Progress().value(), 40);
+        QCOMPARE(status.ShownText(3), QStringLiteral("Time = 12.00"));
+        QCOMPARE(status.ShownText(4), QStringLiteral("Temp = 350"));
+        QCOMPARE(status.Text(3), QStringLiteral("Compartment *"));
+
+        view.LeaveRunLayout();
+        QCOMPARE(status.Count(), 7);
+        QCOMPARE(status.Progress().value(), 0);
+        for (int panel = 3; panel <= 7; ++panel) {
+            QCOMPARE(status.ShownText(panel), words[panel - 3] + (panel == 3 ? QStringLiteral(" *") : QString()));
+            QCOMPARE(status.Enabled(panel), std::optional<bool>(panel != 6));
+        }
+        QVERIFY(w.FlowChartPage().Button(3).isEnabled());
+
+        view.EnableZoneCharts(false);
+        QVERIFY(ItemEnabled(w, QStringLiteral("mnuViewHotTemp")));
+        QVERIFY(w.Menus().ChartEntry(QStringLiteral("om"))->isEnabled());
+        QVERIFY2(!ItemEnabled(w, QStringLiteral("mnuViewHotHeight")), "one zone has no interface");
+        QVERIFY(!ItemEnabled(w, QStringLiteral("mnuViewSteelTemp")));
     }
 
     void computationStepsGoToTheirServices()

@@ -94,6 +94,22 @@ public:
     int closed = 0;
 };
 
+// Charts and the report, recording their calls in one list.
+class FakeChartsAndReport final : public ChartService, public ReportService {
+public:
+    void ShowChart(int chart, bool silent) override { calls << QStringLiteral("chart %1%2").arg(chart).arg(silent ? " silent" : ""); }
+    void HideChartPage() override { calls << QStringLiteral("hide chart page"); }
+    void PageSetup() override { calls << QStringLiteral("page setup"); }
+    bool CreateReport() override
+    {
+        calls << QStringLiteral("create report");
+        return false;
+    }
+    void ShowReport() override { calls << QStringLiteral("show report"); }
+
+    QStringList calls;
+};
+
 class FakeMaterialEditor final : public MaterialEditorService {
 public:
     void OpenMaterials(int table) override { opened.append(table); }
