@@ -256,6 +256,16 @@ QAction* MainMenus::ChartEntry(const QString& key) const
     return nullptr;
 }
 
+QAction* MainMenus::ViewItemOfChart(int chart) const
+{
+    for (const ViewItem& item : kViewItems) {
+        if (!item.name.isEmpty() && item.chart == chart) {
+            return Item(item.name);
+        }
+    }
+    return nullptr;
+}
+
 void MainMenus::ShowResultItems(const ResultItems& items)
 {
     for (int i = 0; i < kResultItemCount; ++i) {

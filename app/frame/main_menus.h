@@ -50,6 +50,8 @@ public:
     // An entry of the toolbar's chart drop-down by its position (1 to 16) or its key.
     QAction* ChartEntry(int position) const;
     QAction* ChartEntry(const QString& key) const;
+    // The View item that draws chart 1 to 12.
+    QAction* ViewItemOfChart(int chart) const;
     QToolBar& ToolBar() const { return *toolbar_; }
     QToolButton& ChartButton() const { return *chartButton_; }
     QLineEdit& NameBox() const { return *name_; }

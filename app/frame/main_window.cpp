@@ -226,6 +226,12 @@ void MainWindow::EnableFireDataItems(bool enabled)
     menus_->EnableFireDataItems(enabled);
 }
 
+bool MainWindow::ChartItemEnabled(int chart) const
+{
+    const QAction* item = menus_->ViewItemOfChart(chart);
+    return item != nullptr && item->isEnabled();
+}
+
 void MainWindow::SetGasTemperatureCaption(bool nominal)
 {
     menus_->SetGasTemperatureCaption(nominal);

@@ -82,6 +82,10 @@ public:
     // material editor); HideCover shows CurrentPage again.
     void ShowCover(QWidget& cover);
     void HideCover();
+    QWidget* Cover() const { return cover_; }
+    // SavedCaption: the caption kept while a cover is shown.
+    const QString& SavedCaption() const { return savedCaption_; }
+    void SetSavedCaption(const QString& caption) { savedCaption_ = caption; }
 
     // --- Services of the other subsystems; none is required.
     void SetChartService(ChartService* service) { charts_ = service; }
@@ -120,6 +124,8 @@ public:
     // The fire page's check governs the fire-data charts; the heating page names the gas
     // temperature chart.
     void EnableFireDataItems(bool enabled);
+    // Whether the View item of chart 1 to 12 is enabled.
+    bool ChartItemEnabled(int chart) const;
     void SetGasTemperatureCaption(bool nominal);
 
     // --- Commands
@@ -175,6 +181,7 @@ private:
     MainMenus* menus_ = nullptr;
     QWidget* currentPage_ = nullptr;
     QPointer<QWidget> cover_;
+    QString savedCaption_;
     QPointer<QWidget> thisControl_;
     std::map<int, Page*> pages_;
 
