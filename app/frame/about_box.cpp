@@ -2,6 +2,7 @@
 
 #include "app/document/run_time_error.h"
 #include "app/frame/program_version.h"
+#include "app/frame/twips.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,17 +13,11 @@
 namespace fyrel::frame {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 // The flame picture: an 8-bit palette bitmap.
 constexpr int kFlameWidth = 86;
 constexpr int kFlameHeight = 155;
 // The first frame follows the opening by the timer's interval, ms.
 constexpr int kFirstFrame = 100;
-
-QRect Twips(int left, int top, int width, int height)
-{
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
-}
 
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place)
 {
@@ -41,7 +36,7 @@ AboutBox::AboutBox(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About ") + document::kApplicationTitle);
-    setFixedSize(Twips(0, 0, 6060, 3405).size());
+    setFixedSize(TwipsRect(0, 0, 6060, 3405).size());
 
     QList<QRgb> palette;
     for (int i = 0; i < 256; ++i) {
@@ -49,21 +44,21 @@ AboutBox::AboutBox(QWidget* parent)
         palette.append(qRgb(c[0], c[1], c[2]));
     }
     picture_.setColorTable(palette);
-    picAbout_ = AddLabel(this, QStringLiteral("picAbout"), QString(), Twips(150, 60, 1035, 2355));
+    picAbout_ = AddLabel(this, QStringLiteral("picAbout"), QString(), TwipsRect(150, 60, 1035, 2355));
     picAbout_->setScaledContents(true);
     picAbout_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     ShowField();
 
-    QLabel* title = AddLabel(this, QStringLiteral("lblTitle"), document::kApplicationTitle, Twips(1380, 120, 4500, 480));
+    QLabel* title = AddLabel(this, QStringLiteral("lblTitle"), document::kApplicationTitle, TwipsRect(1380, 120, 4500, 480));
     QFont big = title->font();
     big.setPointSize(18);
     title->setFont(big);
-    AddLabel(this, QStringLiteral("lblVersion"), VersionText(), Twips(1380, 660, 4500, 285));
-    AddLabel(this, QStringLiteral("lblBuild"), QStringLiteral("Build: 29/03/09"), Twips(1380, 960, 4500, 285));
+    AddLabel(this, QStringLiteral("lblVersion"), VersionText(), TwipsRect(1380, 660, 4500, 285));
+    AddLabel(this, QStringLiteral("lblBuild"), QStringLiteral("Build: 29/03/09"), TwipsRect(1380, 960, 4500, 285));
 
     auto* credits = new QFrame(this);
     credits->setObjectName(QStringLiteral("fraAbout"));
-    credits->setGeometry(Twips(1380, 1320, 4500, 1020));
+    credits->setGeometry(TwipsRect(1380, 1320, 4500, 1020));
     credits->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     credits->setAutoFillBackground(true);
     QPalette background = credits->palette();
@@ -75,11 +70,11 @@ AboutBox::AboutBox(QWidget* parent)
     rule->setObjectName(QStringLiteral("Frame1"));
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    rule->setGeometry(Twips(0, 2460, 6060, 75));
+    rule->setGeometry(TwipsRect(0, 2460, 6060, 75));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(Twips(4620, 2640, 1245, 375));
+    ok->setGeometry(TwipsRect(4620, 2640, 1245, 375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -1,6 +1,7 @@
 #include "app/frame/flow_chart.h"
 
 #include "app/frame/flow_steps.h"
+#include "app/frame/twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -10,14 +11,8 @@
 namespace fyrel::frame {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kButtonWidth = 150;
 constexpr int kButtonHeight = 30;
-
-QRect Twips(int left, int top, int width, int height)
-{
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
-}
 
 // Where each step's button lies: in the box (true) or on the page, and its top left in pixels.
 struct Place {
@@ -77,11 +72,11 @@ FlowChart::FlowChart(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("fraMain(0)"));
     // The page is as large as the logo beside it.
-    setMinimumSize(Twips(0, 0, 11220, 7980).size());
+    setMinimumSize(TwipsRect(0, 0, 11220, 7980).size());
 
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("picLogo"));
-    logo_->setGeometry(Twips(0, 0, 855, 7980));
+    logo_->setGeometry(TwipsRect(0, 0, 855, 7980));
     QFont logoFont(QStringLiteral("Arial"));
     logoFont.setPointSize(36);
     logo_->setFont(logoFont);

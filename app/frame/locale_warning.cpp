@@ -1,5 +1,7 @@
 #include "app/frame/locale_warning.h"
 
+#include "app/frame/twips.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -9,8 +11,6 @@
 
 namespace fyrel::frame {
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 QLabel* Label(QWidget* parent, int index, const QString& text)
 {
@@ -30,7 +30,7 @@ LocaleWarning::LocaleWarning(const platform::NumberSeparators& separators, QWidg
     auto* grid = new QGridLayout(this);
     // At least the window's size in twips; taller where the texts need it.
     grid->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumSize(6525 / kTwipsPerPixel, 4035 / kTwipsPerPixel);
+    setMinimumSize(TwipsSize(6525, 4035));
     grid->setColumnMinimumWidth(1, 260);
     auto* exclamation = new QLabel(this);
     exclamation->setObjectName(QStringLiteral("imgExclamation"));

@@ -1,7 +1,7 @@
 #include "app/frame/logo.h"
 
+#include "app/frame/interface_colour.h"
 #include "app/frame/logo_bands.h"
-#include "platform/widgets/translate_color.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -15,10 +15,8 @@ constexpr int kCaptionBottom = 16;
 
 Rgb Parts(std::uint32_t colour)
 {
-    const std::int32_t rgb = platform::TranslateColor(colour);
-    const auto value = static_cast<std::uint32_t>(rgb < 0 ? 0 : rgb);
-    return {static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
-            static_cast<int>((value >> 16) & 0xFFu)};
+    const QColor resolved = InterfaceColour(colour);
+    return {resolved.red(), resolved.green(), resolved.blue()};
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/frame/page.h"
 #include "app/frame/shell.h"
 #include "app/frame/status_panels.h"
+#include "app/frame/twips.h"
 #include "app/frame/window_zone_run.h"
 #include "app/steel/calc/profilecatalogue.h"
 #include "platform/services/message_box.h"
@@ -29,7 +30,6 @@
 namespace fyrel::frame {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 // The client area of the main window, twips.
 constexpr int kClientWidth = 11220;
 constexpr int kClientHeight = 8355;
@@ -70,7 +70,7 @@ MainWindow::MainWindow(Options options, QWidget* parent)
     setCentralWidget(stack_);
     currentPage_ = flowChart_;
     // The client area holds the flow chart with the toolbar and the status bar.
-    resize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
+    resize(TwipsSize(kClientWidth, kClientHeight));
     adjustSize();
 
     connect(flowChart_, &FlowChart::StepClicked, this, &MainWindow::RunFlowStep);

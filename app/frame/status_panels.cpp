@@ -1,5 +1,7 @@
 #include "app/frame/status_panels.h"
 
+#include "app/frame/twips.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -7,7 +9,6 @@
 namespace fyrel::frame {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kPanels = 7;
 // Widths of the panels as the window lays them out first, twips.
 constexpr std::array<int, kPanels> kMinWidths = {2400, 2200, 1200, 1000, 1000, 1000, 1000};
@@ -26,7 +27,7 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent)
         auto* label = new QLabel(kInitialTexts.at(static_cast<std::size_t>(i)), this);
         label->setObjectName(QStringLiteral("stbMain(%1)").arg(i + 1));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setMinimumWidth(kMinWidths.at(static_cast<std::size_t>(i)) / kTwipsPerPixel);
+        label->setMinimumWidth(Pixels(kMinWidths.at(static_cast<std::size_t>(i))));
         labels_.at(static_cast<std::size_t>(i)) = label;
         // Panel 1 takes what room is left; the progress bar lies over panel 2.
         addPermanentWidget(label, i == 0 ? 1 : 0);
@@ -110,7 +111,7 @@ void StatusPanels::SetEnabled(int panel, bool enabled)
 void StatusPanels::SetMinWidth(int panel, int twips)
 {
     if (Exists(panel)) {
-        Label(panel).setMinimumWidth(twips / kTwipsPerPixel);
+        Label(panel).setMinimumWidth(Pixels(twips));
     }
 }
 
