@@ -27,6 +27,8 @@
 #include <QToolBar>
 #include <QWhatsThis>
 
+#include <utility>
+
 namespace fyrel::frame {
 namespace {
 
@@ -467,6 +469,10 @@ void MainWindow::OpenMaterials(int table)
 
 void MainWindow::HandOver(const QString& text)
 {
+    if (!started_) {
+        pendingHandOvers_.append(text);
+        return;
+    }
     if (isMinimized()) {
         showNormal();
     }
@@ -477,6 +483,15 @@ void MainWindow::HandOver(const QString& text)
     }
     if (!text.isEmpty() && text.contains(QLatin1Char('/'))) {
         commands_.OpenAnalysis(text);
+    }
+}
+
+void MainWindow::StartupFinished()
+{
+    started_ = true;
+    const QStringList pending = std::exchange(pendingHandOvers_, {});
+    for (const QString& text : pending) {
+        HandOver(text);
     }
 }
 

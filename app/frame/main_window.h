@@ -137,7 +137,9 @@ public:
     void ShowChart(int chart);
     // A command line handed over by a copy started later: the window comes to the front and,
     // unless a zone run is in progress, opens the project it names (asking to save first).
+    // Texts that arrive while the window is still starting wait for StartupFinished.
     void HandOver(const QString& text);
+    void StartupFinished();
     // The right-button help of a control: the "What's This?" popup with ThisControl set.
     void ShowContextHelp(QWidget& control);
     QWidget* ThisControl() const { return thisControl_; }
@@ -182,6 +184,8 @@ private:
     QWidget* currentPage_ = nullptr;
     QPointer<QWidget> cover_;
     QString savedCaption_;
+    bool started_ = false;
+    QStringList pendingHandOvers_;
     QPointer<QWidget> thisControl_;
     std::map<int, Page*> pages_;
 

@@ -103,6 +103,8 @@ bool RunStartup(MainWindow& window, const StartupOptions& options)
     if (const std::optional<ProjectPath> project = ParseCommandLine(options.arguments, options.currentFolder)) {
         window.Commands().OpenProject(*project);
     }
+    // Projects handed over by copies started meanwhile are opened now, after this one's.
+    window.StartupFinished();
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/frame/instance_channel.h"
 #include "app/frame/previous_instance.h"
+#include "app/frame/startup.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -85,6 +86,19 @@ private slots:
         InstanceChannel next(name);
         QVERIFY(!next.AnotherCopyRuns());
         QVERIFY(next.Listen());
+    }
+
+    void aProjectHandedOverDuringTheStartIsOpenedWhenTheStartHasFinished()
+    {
+        Harness h;
+        const QString path = h.WriteProject(QStringLiteral("Hall"));
+        MainWindow starting({QString::fromLatin1(FYREL_BIN_DIR), false});
+        starting.HandOver(path);
+        QCOMPARE(starting.Document().ProjectName, QString());
+        StartupOptions options;
+        options.splashMinimumMs = 0;
+        QVERIFY(RunStartup(starting, options));
+        QCOMPARE(starting.Document().ProjectName, QStringLiteral("Hall"));
     }
 
     void aHandedOverProjectIsOpenedAfterTheSaveQuestion()
