@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QStandardPaths>
 
 using namespace fyrel;
@@ -45,6 +46,9 @@ int main(int argc, char** argv)
     startup.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!frame::RunStartup(window, startup)) {
         return 1;
+    }
+    if (const QScreen* screen = window.screen()) {
+        window.move(screen->availableGeometry().center() - window.rect().center());
     }
     window.show();
 

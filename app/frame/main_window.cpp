@@ -8,7 +8,6 @@
 #include "app/frame/page.h"
 #include "app/frame/shell.h"
 #include "app/frame/status_panels.h"
-#include "app/frame/twips.h"
 #include "app/frame/window_zone_run.h"
 #include "app/steel/calc/profilecatalogue.h"
 #include "platform/services/message_box.h"
@@ -32,9 +31,6 @@
 namespace fyrel::frame {
 namespace {
 
-// The client area of the main window, twips.
-constexpr int kClientWidth = 11220;
-constexpr int kClientHeight = 8355;
 // Pages in the order their snapshots are taken.
 constexpr int kSnapshotOrder[] = {page::kCompartment, page::kLayers,     page::kFire,
                                   page::kSteel,       page::kElement,    page::kStrategy,
@@ -71,8 +67,7 @@ MainWindow::MainWindow(Options options, QWidget* parent)
     stack_->addWidget(flowChart_);
     setCentralWidget(stack_);
     currentPage_ = flowChart_;
-    // The client area holds the flow chart with the toolbar and the status bar.
-    resize(TwipsSize(kClientWidth, kClientHeight));
+    // The flow chart's size with the bars around it; nothing is laid out again when it changes.
     adjustSize();
 
     connect(flowChart_, &FlowChart::StepClicked, this, &MainWindow::RunFlowStep);
