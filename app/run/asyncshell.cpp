@@ -59,7 +59,7 @@ bool AsyncShell::Shell(const QString& program, int pollingInterval) {
   }
   channel_ = Channel(mainFd);
   notifier_ = std::make_unique<QSocketNotifier>(mainFd, QSocketNotifier::Read);
-  connect(notifier_.get(), &QSocketNotifier::activated, this, &AsyncShell::ReadTexts);
+  connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { ReadTexts(false); });
 
   process_->setProgram(program);
   process_->setArguments({QString::number(hostFd)});
@@ -83,7 +83,7 @@ void AsyncShell::Send(const QByteArray& text) {
 
 void AsyncShell::Kill() { channel_.Send(FrameKind::Close, {}); }
 
-void AsyncShell::ReadTexts() {
+void AsyncShell::ReadTexts(bool drain) {
   reading_ = true;
   Frame frame;
   for (;;) {
@@ -98,6 +98,12 @@ void AsyncShell::ReadTexts() {
       emit TextReceived(
           QByteArray(frame.payload.data(), static_cast<qsizetype>(frame.payload.size())));
       channel_.Send(FrameKind::Ack, {});
+      // One text per wake-up: the host answers an acknowledgement at once, so reading on would keep
+      // the event loop (input, painting, a stop request) waiting until the whole run has passed.
+      // The notifier fires again while more is pending.
+      if (!drain) {
+        break;
+      }
     }
   }
   reading_ = false;
@@ -109,7 +115,7 @@ void AsyncShell::Tick() {
     return;
   }
   // The host may have sent its last texts right before it ended: deliver all of them first.
-  ReadTexts();
+  ReadTexts(true);
   if (process_->error() == QProcess::FailedToStart) {
     NoteFailure(QStringLiteral("Server could not be started: %1").arg(process_->errorString()));
   } else if (process_->exitStatus() == QProcess::CrashExit) {

@@ -60,7 +60,8 @@ class AsyncShell : public QObject {
   void Terminated();
 
  private:
-  void ReadTexts();
+  // Delivers the next text, or with drain every text already sent.
+  void ReadTexts(bool drain);
   void Tick();
   void NoteFailure(const QString& text);
 
