@@ -33,16 +33,7 @@ const std::array<FlowStepInfo, step::kCount> kSteps = {{
 }};
 
 const std::array<ResultItemInfo, kResultItemCount> kResultItems = {{
-    {QStringLiteral("mnuViewRMFC"), 4, QStringLiteral("prc"), 3},
-    {QStringLiteral("mnuViewRHRC"), 5, QStringLiteral("rhrc"), 4},
-    {QStringLiteral("mnuViewHotTemp"), 7, QStringLiteral("hzt"), 6},
-    {QStringLiteral("mnuViewColdTemp"), 8, QStringLiteral("czt"), 5},
-    {QStringLiteral("mnuViewHotHeight"), 9, QStringLiteral("zie"), 7},
-    {QStringLiteral("mnuViewFArea"), 11, QStringLiteral("fa"), 8},
-    {QStringLiteral("mnuViewPress"), 12, QStringLiteral("fp"), 9},
-    {QStringLiteral("mnuViewOxygen"), 13, QStringLiteral("om"), 10},
-    {QStringLiteral("mnuViewGasTemp"), 15, QStringLiteral("gt"), 12},
-    {QStringLiteral("mnuViewSteelTemp"), 16, QStringLiteral("st"), 11},
+    {3, 4}, {4, 5}, {6, 7}, {5, 8}, {7, 9}, {8, 11}, {9, 12}, {10, 13}, {12, 15}, {11, 16},
 }};
 
 } // namespace

@@ -78,10 +78,8 @@ inline constexpr int kResultItemCount = 10;
 using ResultItems = std::array<bool, kResultItemCount>;
 
 struct ResultItemInfo {
-    QString viewItem; // the View menu item's control name
-    int entry = 0;    // the position in the chart drop-down, from 1
-    QString key;      // the drop-down entry's key
-    int chart = 0;    // the chart identifier it draws
+    int chart = 0; // the chart identifier it draws, which names its View item
+    int entry = 0; // the position in the chart drop-down, from 1
 };
 const ResultItemInfo& ResultItemOf(ResultItem item);
 

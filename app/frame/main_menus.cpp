@@ -1,5 +1,6 @@
 #include "app/frame/main_menus.h"
 
+#include "app/charts/calc/chartcatalogue.h"
 #include "app/frame/mru_file_list.h"
 
 #include <QAction>
@@ -17,59 +18,31 @@ namespace fyrel::frame {
 namespace {
 
 constexpr int kRecentFiles = 4;
-const QString kLocalisedFire = QStringLiteral("&Localised Fire Temperature");
-const QString kNominalFire = QStringLiteral("&Nominal Fire Temperature");
-
-struct ViewItem {
-    QString name;
-    QString caption;
-    int key; // with Ctrl; 0 none
-    int chart;
-};
-
-// The View menu in its order; an empty name is a separator.
-const ViewItem kViewItems[] = {
-    {QStringLiteral("mnuViewPyrolysis"), QStringLiteral("&Pyrolysis Rate Data"), Qt::Key_F1, 2},
-    {QStringLiteral("mnuViewRHR"), QStringLiteral("&RHR Data"), Qt::Key_F2, 1},
-    {QString(), QString(), 0, 0},
-    {QStringLiteral("mnuViewRMFC"), QStringLiteral("Pyrolysis Rate &Computed"), Qt::Key_F3, 3},
-    {QStringLiteral("mnuViewRHRC"), QStringLiteral("RHR C&omputed"), Qt::Key_F4, 4},
-    {QString(), QString(), 0, 0},
-    {QStringLiteral("mnuViewHotTemp"), QStringLiteral("Hot Zone &Temperature"), Qt::Key_F5, 6},
-    {QStringLiteral("mnuViewColdTemp"), QStringLiteral("Cold &Zone Temperature"), Qt::Key_F6, 5},
-    {QStringLiteral("mnuViewHotHeight"), QStringLiteral("Zones &Interface Elevation"), Qt::Key_F7, 7},
-    {QString(), QString(), 0, 0},
-    {QStringLiteral("mnuViewFArea"), QStringLiteral("Fire &Area"), Qt::Key_F8, 8},
-    {QStringLiteral("mnuViewPress"), QStringLiteral("&Floor Pressure"), Qt::Key_F9, 9},
-    {QStringLiteral("mnuViewOxygen"), QStringLiteral("&Oxygen Mass"), Qt::Key_F11, 10},
-    {QString(), QString(), 0, 0},
-    {QStringLiteral("mnuViewGasTemp"), kLocalisedFire, 0, 12},
-    {QStringLiteral("mnuViewSteelTemp"), QStringLiteral("&Steel Temperature"), Qt::Key_F12, 11},
-};
+// The drop-down's gas-temperature entry reads as its View item does.
+const QString kLocalisedFire = charts::GasTemperatureCaption(0);
 
 struct ChartEntryInfo {
     QString text; // "-": a separator
-    QString key;
-    int chart;
+    QString key;  // names the chart it draws
 };
 
 const ChartEntryInfo kChartEntries[] = {
-    {QStringLiteral("Pyrolysis Rate Data"), QStringLiteral("prd"), 2},
-    {QStringLiteral("RHR Data"), QStringLiteral("rhrd"), 1},
-    {QStringLiteral("-"), QString(), 0},
-    {QStringLiteral("Pyrolysis Rate Computed"), QStringLiteral("prc"), 3},
-    {QStringLiteral("RHR Computed"), QStringLiteral("rhrc"), 4},
-    {QStringLiteral("-"), QString(), 0},
-    {QStringLiteral("Hot Zone Temperature"), QStringLiteral("hzt"), 6},
-    {QStringLiteral("Cold Zone Temperature"), QStringLiteral("czt"), 5},
-    {QStringLiteral("Zones Interface Elevation"), QStringLiteral("zie"), 7},
-    {QStringLiteral("-"), QString(), 0},
-    {QStringLiteral("Fire Area"), QStringLiteral("fa"), 8},
-    {QStringLiteral("Floor Pressure"), QStringLiteral("fp"), 9},
-    {QStringLiteral("Oxygen Mass"), QStringLiteral("om"), 10},
-    {QStringLiteral("-"), QString(), 0},
-    {kLocalisedFire, QStringLiteral("gt"), 12},
-    {QStringLiteral("Steel Temperature"), QStringLiteral("st"), 11},
+    {QStringLiteral("Pyrolysis Rate Data"), QStringLiteral("prd")},
+    {QStringLiteral("RHR Data"), QStringLiteral("rhrd")},
+    {QStringLiteral("-"), QString()},
+    {QStringLiteral("Pyrolysis Rate Computed"), QStringLiteral("prc")},
+    {QStringLiteral("RHR Computed"), QStringLiteral("rhrc")},
+    {QStringLiteral("-"), QString()},
+    {QStringLiteral("Hot Zone Temperature"), QStringLiteral("hzt")},
+    {QStringLiteral("Cold Zone Temperature"), QStringLiteral("czt")},
+    {QStringLiteral("Zones Interface Elevation"), QStringLiteral("zie")},
+    {QStringLiteral("-"), QString()},
+    {QStringLiteral("Fire Area"), QStringLiteral("fa")},
+    {QStringLiteral("Floor Pressure"), QStringLiteral("fp")},
+    {QStringLiteral("Oxygen Mass"), QStringLiteral("om")},
+    {QStringLiteral("-"), QString()},
+    {kLocalisedFire, QStringLiteral("gt")},
+    {QStringLiteral("Steel Temperature"), QStringLiteral("st")},
 };
 
 QString Indexed(const QString& name, int index)
@@ -146,20 +119,14 @@ void MainMenus::BuildTools(QMenu& menu)
 void MainMenus::BuildView(QMenu& menu)
 {
     menu.setObjectName(QStringLiteral("mnuView"));
-    int separator = 0;
-    const QString separators[] = {QStringLiteral("mnuViewSep1"), QStringLiteral("mnuViewSep3"),
-                                  QStringLiteral("mnuViewSep2"), QStringLiteral("mnuViewSep4")};
-    for (const ViewItem& item : kViewItems) {
-        if (item.name.isEmpty()) {
-            AddItem(menu, separators[separator++], QStringLiteral("-"));
-            continue;
+    for (const charts::ViewChartItem& item : charts::ViewChartItems()) {
+        QAction* action = AddItem(menu, QLatin1String(item.name), QString::fromUtf8(item.caption),
+                                  QKeySequence(QLatin1String(item.shortcut)));
+        if (item.chartType != 0) {
+            const int chart = item.chartType;
+            connect(action, &QAction::triggered, this, [this, chart] { emit ChartChosen(chart); });
         }
-        const QKeySequence shortcut = item.key == 0 ? QKeySequence() : QKeySequence(Qt::CTRL | static_cast<Qt::Key>(item.key));
-        QAction* action = AddItem(menu, item.name, item.caption, shortcut);
-        const int chart = item.chart;
-        connect(action, &QAction::triggered, this, [this, chart] { emit ChartChosen(chart); });
     }
-    AddItem(menu, QStringLiteral("mnuViewSep5"), QStringLiteral("-"));
     QAction* report = AddItem(menu, QStringLiteral("mnuViewReport"), QStringLiteral("R&eport"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(report, &QAction::triggered, this, [this] { emit Command(MenuCommand::Report); });
 }
@@ -205,8 +172,7 @@ void MainMenus::BuildToolBar(QMainWindow& window)
         entry->setObjectName(QStringLiteral("ButtonMenu(%1)").arg(i + 1));
         entry->setData(info.key);
         entries_.at(i + 1) = entry;
-        if (info.chart != 0) {
-            const int chart = info.chart;
+        if (const int chart = charts::ChartOfToolbarKey(info.key); chart != 0) {
             connect(entry, &QAction::triggered, this, [this, chart] { emit ChartChosen(chart); });
         }
     }
@@ -258,12 +224,7 @@ QAction* MainMenus::ChartEntry(const QString& key) const
 
 QAction* MainMenus::ViewItemOfChart(int chart) const
 {
-    for (const ViewItem& item : kViewItems) {
-        if (!item.name.isEmpty() && item.chart == chart) {
-            return Item(item.name);
-        }
-    }
-    return nullptr;
+    return Item(charts::ViewItemName(chart));
 }
 
 void MainMenus::ShowResultItems(const ResultItems& items)
@@ -271,7 +232,7 @@ void MainMenus::ShowResultItems(const ResultItems& items)
     for (int i = 0; i < kResultItemCount; ++i) {
         const ResultItemInfo& info = ResultItemOf(static_cast<ResultItem>(i));
         const bool enabled = items.at(static_cast<std::size_t>(i));
-        Item(info.viewItem)->setEnabled(enabled);
+        ViewItemOfChart(info.chart)->setEnabled(enabled);
         ChartEntry(info.entry)->setEnabled(enabled);
     }
 }
@@ -284,9 +245,9 @@ void MainMenus::EnableFireDataItems(bool enabled)
     ChartEntry(QStringLiteral("rhrd"))->setEnabled(enabled);
 }
 
-void MainMenus::SetGasTemperatureCaption(bool nominal)
+void MainMenus::SetGasTemperatureCaption(int heatingOption)
 {
-    const QString text = nominal ? kNominalFire : kLocalisedFire;
+    const QString text = charts::GasTemperatureCaption(heatingOption);
     Item(QStringLiteral("mnuViewGasTemp"))->setText(text);
     ChartEntry(QStringLiteral("gt"))->setText(text);
 }

@@ -61,8 +61,9 @@ public:
     void ShowResultItems(const ResultItems& items);
     // The fire-data charts (RHR and pyrolysis rate data), which the fire page's check governs.
     void EnableFireDataItems(bool enabled);
-    // The gas-temperature chart's text: localised fire, or a nominal curve's fire temperature.
-    void SetGasTemperatureCaption(bool nominal);
+    // The gas-temperature chart's text for the heating option: localised fire, or a nominal
+    // curve's fire temperature.
+    void SetGasTemperatureCaption(int heatingOption);
     // DisplayMRU: the recent files as mnuFile(1) to (4); items once shown are not hidden again.
     void DisplayMRU(const cMRUFileList& list);
 

@@ -229,9 +229,9 @@ bool MainWindow::ChartItemEnabled(int chart) const
     return item != nullptr && item->isEnabled();
 }
 
-void MainWindow::SetGasTemperatureCaption(bool nominal)
+void MainWindow::SetGasTemperatureCaption(int heatingOption)
 {
-    menus_->SetGasTemperatureCaption(nominal);
+    menus_->SetGasTemperatureCaption(heatingOption);
 }
 
 void MainWindow::ClearIsDirty()

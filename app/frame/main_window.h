@@ -126,7 +126,7 @@ public:
     void EnableFireDataItems(bool enabled);
     // Whether the View item of chart 1 to 12 is enabled.
     bool ChartItemEnabled(int chart) const;
-    void SetGasTemperatureCaption(bool nominal);
+    void SetGasTemperatureCaption(int heatingOption);
 
     // --- Commands
     // cmdMain.Click: opens the step's page or runs its computation.
