@@ -8,6 +8,7 @@
 #include "app/frame/page.h"
 #include "app/frame/shell.h"
 #include "app/frame/status_panels.h"
+#include "app/frame/window_charts.h"
 #include "app/frame/window_zone_run.h"
 #include "app/steel/calc/profilecatalogue.h"
 #include "platform/services/message_box.h"
@@ -79,6 +80,8 @@ MainWindow::MainWindow(Options options, QWidget* parent)
 
     ownRun_ = std::make_unique<WindowZoneRun>(*this, options_.programFolder + QStringLiteral("/Server"));
     run_ = ownRun_.get();
+    ownCharts_ = std::make_unique<WindowCharts>(*this);
+    charts_ = ownCharts_.get();
 
     // The window sees every key before the control that has the focus, and every right-button
     // release for the context help.
@@ -409,11 +412,16 @@ void MainWindow::RunCommand(MenuCommand command)
     }
 }
 
-void MainWindow::ReportCommand()
+void MainWindow::CommitPendingEdits()
 {
     for (const auto& commit : pendingEditCommits_) {
         commit();
     }
+}
+
+void MainWindow::ReportCommand()
+{
+    CommitPendingEdits();
     if (report_ == nullptr) {
         return;
     }
@@ -423,9 +431,6 @@ void MainWindow::ReportCommand()
 
 void MainWindow::ShowChart(int chart)
 {
-    for (const auto& commit : pendingEditCommits_) {
-        commit();
-    }
     if (charts_ != nullptr) {
         charts_->ShowChart(chart, false);
     }

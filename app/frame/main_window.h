@@ -104,6 +104,7 @@ public:
     // Commits of in-cell edits still open on a page, run before the report and the charts read
     // the document.
     void AddPendingEditCommit(std::function<void()> commit) { pendingEditCommits_.push_back(std::move(commit)); }
+    void CommitPendingEdits();
 
     // --- State of the analysis
     document::ResultState& Results() { return results_; }
@@ -193,6 +194,7 @@ private:
     ReportService* report_ = nullptr;
     ZoneRunService* run_ = nullptr;
     std::unique_ptr<ZoneRunService> ownRun_;
+    std::unique_ptr<ChartService> ownCharts_;
     SteelService* steel_ = nullptr;
     MaterialEditorService* materials_ = nullptr;
     std::function<void(document::ProjectData&)> userParameters_;

@@ -421,7 +421,7 @@ private slots:
             QVERIFY2(action != nullptr, qPrintable(row.item));
             action->setEnabled(true);
             action->trigger();
-            QCOMPARE(services.calls, (QStringList{QStringLiteral("commit edits"), QStringLiteral("chart %1").arg(row.chart)}));
+            QCOMPARE(services.calls, QStringList{QStringLiteral("chart %1").arg(row.chart)});
         }
 
         // The report window comes also when the report could not be built.
@@ -436,6 +436,31 @@ private slots:
         services.calls.clear();
         w.EnableSteps();
         QVERIFY(services.calls.contains(QStringLiteral("hide chart page")));
+    }
+
+    void theChartPageCoversTheViewAndEveryRefreshClosesIt()
+    {
+        Harness h;
+        MainWindow& w = *h.window;
+        const QString path = h.WriteProject(QStringLiteral("Hall"));
+        QVERIFY(QFile::copy(QStringLiteral(FYREL_FIXTURES "/charts/two_zone.pri"), h.PathOf(QStringLiteral("Hall.pri"))));
+        QVERIFY(w.Commands().OpenAnalysis(path));
+        QVERIFY(ItemEnabled(w, QStringLiteral("mnuViewHotTemp")));
+        w.show();
+
+        w.Menus().Item(QStringLiteral("mnuViewHotTemp"))->trigger();
+        QVERIFY2(w.Cover() != nullptr, "the chart page is shown over the flow chart");
+        QCOMPARE(w.CurrentPage(), static_cast<QWidget*>(&w.FlowChartPage()));
+        QVERIFY(w.windowTitle() != QStringLiteral("Fyrel v2.2 - Hall"));
+        QVERIFY(w.Menus().ToolBar().isHidden());
+        QVERIFY(h.box.ShownBoxes().isEmpty());
+
+        w.EnableSteps();
+        QCOMPARE(w.Cover(), static_cast<QWidget*>(nullptr));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Fyrel v2.2 - Hall"));
+        QVERIFY(w.FlowChartPage().isVisible());
+        QVERIFY(!w.Menus().ToolBar().isHidden());
+        w.hide();
     }
 
     void aRegisteredPageOpensFromItsStepAndConfirmsIntoTheWindow()
