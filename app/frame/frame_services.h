@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The services of other subsystems that the main window dispatches its commands and flow-chart
 // steps to. Each subsystem that exists hands its service to the window (MainWindow::Set...); a
 // command whose service is not there does nothing, and a flow-chart page that no page module has
@@ -23,10 +25,9 @@ public:
 class ReportService {
 public:
     virtual ~ReportService() = default;
-    // Builds the report and saves it beside the project; shows its own failures.
-    virtual bool CreateReport() = 0;
-    // Shows the report window, modeless, owned by the main window.
-    virtual void ShowReport() = 0;
+    // Builds the report, saves it beside the project and shows the report window, modeless, also
+    // after a build that failed (which it has reported).
+    virtual void Report() = 0;
 };
 
 // The zone run: solver input, the engine host and its end.
@@ -61,6 +62,12 @@ public:
     virtual void ShowResult(float fireResistance, float criticalTemperature) = 0;
     // Ctrl+Shift+F1: shows the profile-source choice of the steel profile page.
     virtual void RevealProfileSource() {}
+    // What the report prints of the last fire-resistance check: the steel grade as the element
+    // page shows it, the critical temperature (°C), the fire resistance (s) and the section class.
+    virtual QString SteelGradeText() const { return {}; }
+    virtual float SteelCriticalTemperature() const { return 0; }
+    virtual float SteelFireResistance() const { return 0; }
+    virtual int SteelClass() const { return 0; }
 };
 
 // The material database editor on the wall-material table (1) or the insulation table (2).

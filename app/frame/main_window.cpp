@@ -9,6 +9,7 @@
 #include "app/frame/shell.h"
 #include "app/frame/status_panels.h"
 #include "app/frame/window_charts.h"
+#include "app/frame/window_report.h"
 #include "app/frame/window_zone_run.h"
 #include "app/steel/calc/profilecatalogue.h"
 #include "platform/services/message_box.h"
@@ -80,8 +81,11 @@ MainWindow::MainWindow(Options options, QWidget* parent)
 
     ownRun_ = std::make_unique<WindowZoneRun>(*this, options_.programFolder + QStringLiteral("/Server"));
     run_ = ownRun_.get();
-    ownCharts_ = std::make_unique<WindowCharts>(*this);
-    charts_ = ownCharts_.get();
+    auto charts = std::make_unique<WindowCharts>(*this);
+    ownReport_ = std::make_unique<WindowReport>(*this, *charts);
+    charts_ = charts.get();
+    ownCharts_ = std::move(charts);
+    report_ = ownReport_.get();
 
     // The window sees every key before the control that has the focus, and every right-button
     // release for the context help.
@@ -422,11 +426,9 @@ void MainWindow::CommitPendingEdits()
 void MainWindow::ReportCommand()
 {
     CommitPendingEdits();
-    if (report_ == nullptr) {
-        return;
+    if (report_ != nullptr) {
+        report_->Report();
     }
-    report_->CreateReport(); // it shows its own failures; the window comes all the same
-    report_->ShowReport();
 }
 
 void MainWindow::ShowChart(int chart)

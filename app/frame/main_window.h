@@ -94,6 +94,7 @@ public:
     void SetSteelService(SteelService* service) { steel_ = service; }
     void SetMaterialEditorService(MaterialEditorService* service) { materials_ = service; }
     ZoneRunService* ZoneRun() const { return run_; }
+    SteelService* Steel() const { return steel_; }
     // The steel step: the steel results are ready when the steel module computed them.
     void ComputeSteelTemperature();
     // The user's default parameters, written over the program's by every reset.
@@ -195,6 +196,7 @@ private:
     ZoneRunService* run_ = nullptr;
     std::unique_ptr<ZoneRunService> ownRun_;
     std::unique_ptr<ChartService> ownCharts_;
+    std::unique_ptr<ReportService> ownReport_;
     SteelService* steel_ = nullptr;
     MaterialEditorService* materials_ = nullptr;
     std::function<void(document::ProjectData&)> userParameters_;

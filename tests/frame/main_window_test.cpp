@@ -424,10 +424,10 @@ private slots:
             QCOMPARE(services.calls, QStringList{QStringLiteral("chart %1").arg(row.chart)});
         }
 
-        // The report window comes also when the report could not be built.
+        // Open in-cell edits reach the document before the report reads it.
         services.calls.clear();
         w.Menus().Item(QStringLiteral("mnuViewReport"))->trigger();
-        QCOMPARE(services.calls, (QStringList{"commit edits", "create report", "show report"}));
+        QCOMPARE(services.calls, (QStringList{"commit edits", "report"}));
         services.calls.clear();
         w.Menus().Item(QStringLiteral("mnuPage"))->trigger();
         QCOMPARE(services.calls, QStringList{QStringLiteral("page setup")});
@@ -460,6 +460,21 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Fyrel v2.2 - Hall"));
         QVERIFY(w.FlowChartPage().isVisible());
         QVERIFY(!w.Menus().ToolBar().isHidden());
+        w.hide();
+    }
+
+    void theReportIsSavedBesideTheProjectAndShown()
+    {
+        Harness h;
+        MainWindow& w = *h.window;
+        QVERIFY(w.Commands().OpenAnalysis(h.WriteProject(QStringLiteral("Hall"))));
+        w.show();
+        w.Menus().Item(QStringLiteral("mnuViewReport"))->trigger();
+        QVERIFY2(h.box.ShownBoxes().isEmpty(), qPrintable(h.Prompts().join(QLatin1Char('\n'))));
+        QVERIFY(QFile::exists(h.PathOf(QStringLiteral("Hall.rtf"))));
+        const auto* window = w.findChild<QWidget*>(QStringLiteral("frmReport"));
+        QVERIFY(window != nullptr);
+        QVERIFY(window->isVisible());
         w.hide();
     }
 

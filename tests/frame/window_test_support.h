@@ -100,12 +100,7 @@ public:
     void ShowChart(int chart, bool silent) override { calls << QStringLiteral("chart %1%2").arg(chart).arg(silent ? " silent" : ""); }
     void HideChartPage() override { calls << QStringLiteral("hide chart page"); }
     void PageSetup() override { calls << QStringLiteral("page setup"); }
-    bool CreateReport() override
-    {
-        calls << QStringLiteral("create report");
-        return false;
-    }
-    void ShowReport() override { calls << QStringLiteral("show report"); }
+    void Report() override { calls << QStringLiteral("report"); }
 
     QStringList calls;
 };
