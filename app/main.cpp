@@ -8,6 +8,10 @@
 #include "platform/services/user_settings.h"
 #include "platform/widgets/qt_message_box.h"
 
+#ifdef FYREL_HAVE_STEELPAGES
+#include "app/window_steel_steps.h"
+#endif
+
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
@@ -38,6 +42,10 @@ int main(int argc, char** argv)
 
     frame::MainWindow window({QApplication::applicationDirPath(), decision == frame::InstanceDecision::RunSecond});
     QObject::connect(&channel, &frame::InstanceChannel::CommandLineReceived, &window, &frame::MainWindow::HandOver);
+#ifdef FYREL_HAVE_STEELPAGES
+    WindowSteelSteps steelSteps(window);
+    window.SetSteelService(&steelSteps);
+#endif
 
     frame::StartupOptions startup;
     startup.arguments = arguments;

@@ -46,28 +46,19 @@ public:
     virtual void ClearRunGraph() = 0;
 };
 
-// The steel heating and the fire-resistance check.
+// The steel steps of the flow chart.
 class SteelService {
 public:
     virtual ~SteelService() = default;
-    // Computes the gas and steel temperatures of the member and writes ".nat" and ".stt"; true on
-    // success. Shows its own failures.
+    // "&Steel Temperature" (also at the end of a zone run started for it): the gas and steel
+    // temperatures of the member computed and written beside the project. True when they belong
+    // to the current data. Shows its own questions and failures.
     virtual bool ComputeSteelTemperature() = 0;
-    // The critical temperature (°C) of the member for the analysis type 0 to 3; -1 or less when
-    // there is none (the reason has been shown).
-    virtual float CriticalTemperature(int analysis) = 0;
-    // The fire resistance time (s) at that critical temperature.
-    virtual float FireResistanceTime(float criticalTemperature) = 0;
-    // The modal result dialog.
-    virtual void ShowResult(float fireResistance, float criticalTemperature) = 0;
+    // "Fire &Resistance": the critical temperature, the fire resistance time and the result
+    // window; the results are handed to MainWindow::StoreSteelResults.
+    virtual void FireResistance() = 0;
     // Ctrl+Shift+F1: shows the profile-source choice of the steel profile page.
     virtual void RevealProfileSource() {}
-    // What the report prints of the last fire-resistance check: the steel grade as the element
-    // page shows it, the critical temperature (°C), the fire resistance (s) and the section class.
-    virtual QString SteelGradeText() const { return {}; }
-    virtual float SteelCriticalTemperature() const { return 0; }
-    virtual float SteelFireResistance() const { return 0; }
-    virtual int SteelClass() const { return 0; }
 };
 
 // The material database editor on the wall-material table (1) or the insulation table (2).

@@ -254,6 +254,7 @@ void MainWindow::ResetView()
 {
     results_ = {};
     resistanceDone_ = false;
+    steelResults_ = {};
     for (int panel = panel::kCompartment; panel <= panel::kElement; ++panel) {
         status_->SetEnabled(panel, false);
     }
@@ -290,6 +291,25 @@ void MainWindow::ComputeSteelTemperature()
     if (steel_ != nullptr) {
         results_.SteelResultsReady = steel_->ComputeSteelTemperature();
     }
+}
+
+void MainWindow::SetBusyPointer(bool busy)
+{
+    if (busy == busy_) {
+        return;
+    }
+    busy_ = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void MainWindow::StoreSteelResults(const steel::SteelCheckResults& results)
+{
+    steelResults_ = results;
+    resistanceDone_ = true;
 }
 
 void MainWindow::RunFlowStep(int index)
@@ -334,33 +354,11 @@ void MainWindow::RunFlowStep(int index)
         EnableSteps();
         break;
     }
-    case step::kFireResistance: {
-        if (steel_ == nullptr) {
-            break;
-        }
-        if (nominal && (flags_.Steel.Dirty || flags_.Heating.Dirty)) {
-            steel_->ComputeSteelTemperature();
-        }
-        float critical = -1.0f;
-        float resistance = 0.0f;
-        {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            status_->SetText(panel::kFile, QStringLiteral("Computing. Please Wait ..."));
-            critical = steel_->CriticalTemperature(project_.element.cboAnalysis);
-            if (critical > -1.0f) {
-                resistance = steel_->FireResistanceTime(critical);
-            }
-            QApplication::restoreOverrideCursor();
-        }
-        // Done also when the member has no critical temperature: the report says so.
-        resistanceDone_ = true;
-        status_->SetText(panel::kFile, ProjectFileText());
-        status_->Progress().setValue(0);
-        if (critical > -1.0f) {
-            steel_->ShowResult(resistance, critical);
+    case step::kFireResistance:
+        if (steel_ != nullptr) {
+            steel_->FireResistance();
         }
         break;
-    }
     default:
         break;
     }

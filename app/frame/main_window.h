@@ -9,6 +9,7 @@
 #include "app/frame/page_host.h"
 #include "app/frame/step_availability.h"
 #include "app/frame/window_project_pages.h"
+#include "app/steel/calc/steelstep.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -97,6 +98,11 @@ public:
     SteelService* Steel() const { return steel_; }
     // The steel step: the steel results are ready when the steel module computed them.
     void ComputeSteelTemperature();
+    // The hourglass pointer while a computation runs; calls in pairs.
+    void SetBusyPointer(bool busy);
+    // ResistanceDone and the results of the last fire-resistance check, for the report.
+    void StoreSteelResults(const steel::SteelCheckResults& results);
+    const steel::SteelCheckResults& SteelResults() const { return steelResults_; }
     // The user's default parameters, written over the program's by every reset.
     void SetUserParameters(std::function<void(document::ProjectData&)> load) { userParameters_ = std::move(load); }
     // Page hooks of the project reader that only a page knows (the numbering of the wall
@@ -176,6 +182,8 @@ private:
     bool profileTypesAvailable_ = false;
     bool ignoreChange_ = false;
     bool resistanceDone_ = false;
+    bool busy_ = false;
+    steel::SteelCheckResults steelResults_;
     int pendingStep_ = 0;
     cMRUFileList mru_;
 

@@ -6,6 +6,7 @@
 #include "app/frame/twips.h"
 #include "app/frame/window_charts.h"
 #include "app/steel/calc/profilecatalogue.h"
+#include "app/steel/calc/yieldstrength.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -48,11 +49,13 @@ report::ReportInput WindowReport::Input() const
     input.cboMaterial = project.steel.cboMaterial >= 0 ? insulations.value(project.steel.cboMaterial) : QString();
     input.DeltaFactors = window_.SystemData().DeltaFactors;
 
-    input.ResistanceDone = window_.ResistanceDone();
-    if (const SteelService* steel = window_.Steel()) {
-        input.cboSteel = steel->SteelGradeText();
-        input.steel = {steel->SteelCriticalTemperature(), steel->SteelFireResistance(), steel->SteelClass()};
+    const std::vector<std::string_view> grades = steel::SteelGrades();
+    if (project.element.cboSteel >= 0 && static_cast<std::size_t>(project.element.cboSteel) < grades.size()) {
+        input.cboSteel = QString::fromUtf8(grades[static_cast<std::size_t>(project.element.cboSteel)]);
     }
+    input.ResistanceDone = window_.ResistanceDone();
+    const steel::SteelCheckResults& results = window_.SteelResults();
+    input.steel = {results.SteelCriticalTemperature, results.SteelFireResistance, results.SteelClass};
     input.figures = {window_.ChartItemEnabled(6), window_.ChartItemEnabled(5), window_.ChartItemEnabled(1),
                      window_.ChartItemEnabled(4), window_.ChartItemEnabled(11), window_.ChartItemEnabled(7)};
     input.gPeak = charts_.Page().Peak();

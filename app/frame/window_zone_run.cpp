@@ -104,15 +104,7 @@ void WindowZoneRun::ProcessPendingEvents()
 
 void WindowZoneRun::SetBusyPointer(bool busy)
 {
-    if (busy == busy_) {
-        return;
-    }
-    busy_ = busy;
-    if (busy) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
-    }
+    window_.SetBusyPointer(busy);
 }
 
 void WindowZoneRun::SetStatusText(const QString& text)

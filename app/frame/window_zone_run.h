@@ -60,7 +60,6 @@ private:
     run::RunGraph* graph_ = nullptr;
     run::RunSummaryWindow* summary_ = nullptr;
     std::unique_ptr<run::ZoneRun> run_;
-    bool busy_ = false;
     // SavedPanelText and SavedPanelEnabled of panels 3 to 7, from the start of the run.
     std::array<QString, 5> savedText_;
     std::array<bool, 5> savedEnabled_{};

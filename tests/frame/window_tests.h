@@ -6,5 +6,6 @@ namespace fyrel::frame::test {
 int RunMainWindowTests(int argc, char** argv);
 int RunInstanceTests(int argc, char** argv);
 int RunProgramSmokeTests(int argc, char** argv);
+int RunSteelStepTests(int argc, char** argv);
 
 } // namespace fyrel::frame::test

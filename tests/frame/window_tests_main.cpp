@@ -18,5 +18,8 @@ int main(int argc, char** argv)
                            fyrel::frame::test::RunProgramSmokeTests}) {
         failed += run(argc, argv);
     }
+#ifdef FYREL_HAVE_STEELPAGES
+    failed += fyrel::frame::test::RunSteelStepTests(argc, argv);
+#endif
     return failed;
 }
