@@ -1,4 +1,5 @@
 #include "project_examples.h"
+#include "file_size_limit.h"
 #include "test_locales.h"
 
 #include "app/document/project_writer.h"
@@ -200,21 +201,6 @@ TEST(ProjectFileWriter, WritesTheTemperatureDependentRowsAboveTheFirstEmptyRow)
     }
 }
 
-// Runs body with the size of files this process may write limited to limit bytes, so that a write
-// fails part-way as on a full disk.
-void WithFileSizeLimit(rlim_t limit, const std::function<void()>& body)
-{
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = previous;
-    limited.rlim_cur = limit;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    body();
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, signal);
-}
-
 TEST(ProjectFileWriter, AFailedSaveLeavesThePreviousFileAndSaysWhy)
 {
     ScopedLocale locale(kPoint);
@@ -228,7 +214,7 @@ TEST(ProjectFileWriter, AFailedSaveLeavesThePreviousFileAndSaysWhy)
     platform::ScriptedMessageBox box;
     platform::ScopedMessageBox installed(box);
     bool written = true;
-    WithFileSizeLimit(1000, [&] { written = WriteFile(RectangularDesignFire(), path, true); });
+    testing::WithFileSizeLimit(1000, [&] { written = WriteFile(RectangularDesignFire(), path, true); });
 
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadBytes(path), previous);

@@ -1,0 +1,133 @@
+// DEFINITION OF ENCLOSURE BOUNDARIES: the layers of the floor, the ceiling and every wall, the
+// horizontal openings of the ceiling, the openings of every wall and the smoke extractors, from
+// the boundary stores and the compartment page.
+
+#include "app/document/general_text.h"
+#include "app/report/calc/report_sections.h"
+#include "app/report/calc/report_values.h"
+
+#include <algorithm>
+
+namespace fyrel::report {
+namespace {
+
+namespace layer = document::layer;
+namespace opening = document::opening;
+namespace horz = document::horz;
+
+constexpr int kCeiling = 5;
+constexpr int kFloor = 6;
+constexpr int kRectangularWalls = 4;
+constexpr int kAdiabaticYes = 0;
+constexpr int kAdiabaticNo = 1;
+
+QString Cell(const document::StoreCell& cell)
+{
+    return cell.DisplayText();
+}
+
+QString VariationText(const document::StoreCell& cell)
+{
+    return ListText(OpeningVariations(), StoreCode(cell));
+}
+
+// Boundary b (1 to 6) with its heading and, for a wall of a compartment of any shape, its length.
+void WriteBoundary(ReportText& out, const document::BoundaryStores& stores, int b, const QString& heading,
+                   bool withLength)
+{
+    const auto index = static_cast<std::size_t>(b - 1);
+    out.Bold(CRLF + TAB + heading + CRLF);
+    if (withLength) {
+        out.Text(TAB + "Wall length: " + document::FormatGeneral(stores.WallLengths[index]) + " m" + CRLF);
+    }
+    out.Text(TAB + "Material (from inside to outside)" + TAB + "Thickness" + TAB + "Unit Mass" + TAB + "Conductivity" + TAB
+             + "Specific Heat" + CRLF);
+    out.Text(TAB + TAB + "[cm]" + TAB + "[kg/m³]" + TAB + "[W/mK]" + TAB + "[J/kgK]" + CRLF);
+    for (const document::LayerCells& l : stores.WallLayers[index]) {
+        if (l[layer::kMaterial].IsEmpty()) {
+            continue;
+        }
+        out.Text(TAB + Cell(l[layer::kMaterial]) + TAB + Cell(l[layer::kThickness]) + TAB + Cell(l[layer::kUnitMass]) + TAB
+                 + Cell(l[layer::kConductivity]) + TAB + Cell(l[layer::kSpecificHeat]) + CRLF);
+    }
+}
+
+void WriteHorizontalOpenings(ReportText& out, const document::BoundaryStores& stores)
+{
+    const int groups = std::clamp<int>(stores.HorzGroupCount, 0, document::kHorzGroups);
+    const auto row = [&](const QString& label, auto text) {
+        QString line = TAB + label + TAB;
+        for (int g = 0; g < groups; ++g) {
+            line += text(stores.HorzOpenings[static_cast<std::size_t>(g)]) + TAB;
+        }
+        out.Text(line + CRLF);
+    };
+    out.Bold(CRLF + TAB + "Horizontal Openings" + CRLF);
+    out.Text(TAB + TAB + "Group 1" + TAB + "Group 2" + TAB + "Group 3" + CRLF);
+    row(QStringLiteral("Diameter"), [](const document::HorzCells& h) { return Cell(h[horz::kDiameter]) + " m"; });
+    row(QStringLiteral("Nb of Openings"), [](const document::HorzCells& h) { return Cell(h[horz::kNumber]); });
+    row(QStringLiteral("Variation"), [](const document::HorzCells& h) { return VariationText(h[horz::kVariation]); });
+}
+
+void WriteWallOpenings(ReportText& out, const document::BoundaryStores& stores, int w)
+{
+    const auto& openings = stores.WallOpenings[static_cast<std::size_t>(w - 1)];
+    if (openings[0][opening::kSill].IsEmpty()) {
+        return;
+    }
+    out.Italic(CRLF + TAB + "Openings" + CRLF);
+    out.Text(TAB + "Sill Height" + TAB + "Soffit Height" + TAB + "Width" + TAB + "Variation" + TAB + "Adiabatic" + CRLF);
+    out.Text(TAB + "[m]" + TAB + "[m]" + TAB + "[m]" + CRLF);
+    for (const document::OpeningCells& o : openings) {
+        if (o[opening::kSill].IsEmpty()) {
+            continue;
+        }
+        QString line = TAB + Cell(o[opening::kSill]) + TAB + Cell(o[opening::kSoffit]) + TAB + Cell(o[opening::kWidth]) + TAB
+                     + VariationText(o[opening::kVariation]);
+        const int adiabatic = StoreCode(o[opening::kAdiabatic]);
+        if (adiabatic == kAdiabaticYes) {
+            line += TAB + "yes";
+        } else if (adiabatic == kAdiabaticNo) {
+            line += TAB + "no";
+        }
+        // A flag of neither kind still ends its line, so that the next opening keeps its own.
+        out.Text(line + CRLF);
+    }
+}
+
+void WriteExtractors(ReportText& out, const document::CompartmentPage& c)
+{
+    const int extractors = std::clamp(c.updExtractors, 0, document::kExtractors);
+    out.Bold(TAB + "Smoke Extractors" + CRLF);
+    out.Text(TAB + "Height" + TAB + "Diameter" + TAB + "Volume" + TAB + "In/Out" + CRLF);
+    out.Text(TAB + "[m]" + TAB + "[m]" + TAB + "[m³/sec]" + CRLF);
+    for (int i = 0; i < extractors; ++i) {
+        const auto& row = c.msgVentilation[static_cast<std::size_t>(i)];
+        out.Text(TAB + row[0] + TAB + row[1] + TAB + row[2] + TAB + row[3] + CRLF);
+    }
+    out.Text(CRLF);
+}
+
+} // namespace
+
+void WriteBoundariesSection(ReportText& out, const document::CompartmentPage& c, const document::BoundaryStores& stores)
+{
+    out.Bold(TAB + "DEFINITION OF ENCLOSURE BOUNDARIES" + CRLF);
+    WriteBoundary(out, stores, kFloor, QStringLiteral("Floor"), false);
+    WriteBoundary(out, stores, kCeiling, QStringLiteral("Ceiling"), false);
+    if (stores.HorzGroupCount != 0) {
+        WriteHorizontalOpenings(out, stores);
+    }
+    const bool rectangular = c.optCompartment == 0;
+    const int walls = rectangular ? kRectangularWalls : std::clamp(c.updAnyCompartment, 0, kRectangularWalls);
+    for (int w = 1; w <= walls; ++w) {
+        WriteBoundary(out, stores, w, QStringLiteral("Wall %1").arg(w), !rectangular);
+        WriteWallOpenings(out, stores, w);
+    }
+    out.Text(CRLF);
+    if (c.updExtractors != 0) {
+        WriteExtractors(out, c);
+    }
+}
+
+} // namespace fyrel::report

@@ -1,0 +1,92 @@
+#include "app/report/calc/report_builder.h"
+
+#include "app/report/calc/report_sections.h"
+#include "app/report/calc/rtf_writer.h"
+#include "app/report/calc/tab_sets.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+namespace fyrel::report {
+namespace {
+
+const QString kFailurePlace = QStringLiteral("Error Create Report ");
+
+std::optional<document::RunTimeError> SaveDocument(const ReportDocument& document, const QString& path)
+{
+    const int error = SaveRtf(QFile::encodeName(path).toStdString(), document);
+    if (error == 0) {
+        return std::nullopt;
+    }
+    const QString cause = QString::fromLocal8Bit(std::strerror(error));
+    // A disk that fills or refuses the write is a device failure; anything else a failure of the
+    // path or of the access to it.
+    if (error == ENOSPC || error == EFBIG || error == EIO || error == EDQUOT) {
+        return document::runtime::DeviceIo(cause);
+    }
+    return document::runtime::PathFileAccess(cause);
+}
+
+} // namespace
+
+void WriteTitleBlock(ReportText& out, const ReportInput& input)
+{
+    const ProgramVersion& v = input.version;
+    const document::ProjectData& project = input.project;
+    out.Title(QStringLiteral("Fyrel V %1.%2.%3 Report").arg(v.major).arg(v.minor).arg(v.revision) + CRLF);
+    out.Text(TAB + "Analysis Name:" + TAB);
+    out.Bold(project.txtName + CRLF);
+    out.Text(TAB + "File Name:" + TAB + project.ProjectFolder + project.ProjectName + ".fyr" + CRLF);
+    out.Text(TAB + "Created: " + TAB + input.createdDate + " at " + input.createdTime + CRLF + CRLF);
+}
+
+ReportOutcome CreateReport(ReportDocument& document, const ReportInput& input, const FigureProvider& figures)
+{
+    ReportOutcome outcome;
+    outcome.gPeak = input.gPeak;
+    outcome.gAt = input.gAt;
+    const auto fail = [&](const document::RunTimeError& error) {
+        outcome.error = error;
+        outcome.message = document::FailureText(kFailurePlace, error);
+        return outcome;
+    };
+
+    const document::ProjectData& project = input.project;
+    const QString basePath = project.ProjectFolder + project.ProjectName;
+    ReportText out(document);
+    document.ResetFormat();
+    out.Tabs(TabsGeneral);
+    WriteTitleBlock(out, input);
+    WriteStrategySection(out, project.strategy);
+    WriteParametersSection(out, project.parameters);
+    WriteCompartmentSection(out, project.compartment);
+    WriteBoundariesSection(out, project.compartment, project.stores);
+    WriteFireSection(out, input);
+    // Before a project has been opened or saved it has no folder, so no run log and no place for
+    // the document: a name relative to wherever the program was started from would read or
+    // scatter files there. The report then stays in its window, where Save As can keep it.
+    const bool located = !project.ProjectFolder.isEmpty();
+    if (const auto error = located ? WriteResultsSection(out, basePath) : std::nullopt) {
+        return fail(*error);
+    }
+    if (const auto error = WriteFigures(out, input.figures, figures, outcome.gPeak, outcome.gAt)) {
+        return fail(*error);
+    }
+    WriteSteelProfileSection(out, input);
+    WriteHeatingSection(out, project.heating);
+    WriteResistanceSection(out, input);
+
+    if (!located) {
+        return outcome;
+    }
+    const QString path = basePath + ".rtf";
+    if (const auto error = SaveDocument(document, path)) {
+        return fail(*error);
+    }
+    outcome.savedPath = path;
+    return outcome;
+}
+
+} // namespace fyrel::report

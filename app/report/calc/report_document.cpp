@@ -1,0 +1,74 @@
+#include "app/report/calc/report_document.h"
+
+namespace fyrel::report {
+
+ReportDocument::ReportDocument() : paragraphs_(1) {}
+
+void ReportDocument::ApplyTabs(const TabStops& stops)
+{
+    paragraphs_.back().tabs = stops;
+}
+
+void ReportDocument::Append(const QString& piece)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        const QChar c = piece.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+            continue;
+        }
+        AppendRun(piece.mid(start, i - start));
+        // CR LF is one line end.
+        if (c == QLatin1Char('\r') && i + 1 < piece.size() && piece.at(i + 1) == QLatin1Char('\n')) {
+            ++i;
+        }
+        Paragraph next;
+        next.tabs = paragraphs_.back().tabs;
+        paragraphs_.push_back(std::move(next));
+        start = i + 1;
+    }
+    AppendRun(piece.mid(start));
+}
+
+void ReportDocument::AppendRun(const QString& text)
+{
+    if (text.isEmpty()) {
+        return;
+    }
+    std::vector<Inline>& items = paragraphs_.back().items;
+    if (!items.empty()) {
+        if (auto* last = std::get_if<TextRun>(&items.back()); last != nullptr && last->format == format_) {
+            last->text += text;
+            return;
+        }
+    }
+    items.emplace_back(TextRun{text, format_});
+}
+
+void ReportDocument::AppendPicture(Picture picture)
+{
+    paragraphs_.back().items.emplace_back(std::move(picture));
+}
+
+bool ReportDocument::IsEmpty() const
+{
+    return paragraphs_.size() == 1 && paragraphs_.front().items.empty();
+}
+
+QString ReportDocument::PlainText() const
+{
+    QString text;
+    for (std::size_t p = 0; p < paragraphs_.size(); ++p) {
+        if (p > 0) {
+            text += QStringLiteral("\r\n");
+        }
+        for (const Inline& item : paragraphs_[p].items) {
+            if (const auto* run = std::get_if<TextRun>(&item)) {
+                text += run->text;
+            }
+        }
+    }
+    return text;
+}
+
+} // namespace fyrel::report

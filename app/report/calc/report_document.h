@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+// The report as formatted text: paragraphs of runs that carry their character attributes, with
+// the tab stops of each paragraph, and pictures among the runs. Text is only ever appended at the
+// end, with the attributes in force at that moment, the way the report is written section by
+// section. The on-screen view, the printout and the rich-text document are all made from it.
+
+namespace fyrel::report {
+
+enum class ReportFont {
+    Arial,
+    Symbol, // one character at a time: its code is the Symbol font's glyph (0xB3 shows ≥)
+};
+
+struct CharFormat {
+    bool bold = false;
+    bool italic = false;
+    int size = 9; // points
+    ReportFont font = ReportFont::Arial;
+    int offset = 0; // twips of vertical character offset; negative lowers a subscript
+
+    bool operator==(const CharFormat&) const = default;
+};
+
+// Tab stops in twips from the left margin (567 twips to the centimetre), in order; a stop may
+// hold a fraction of a twip as it was computed from centimetres.
+using TabStops = std::vector<double>;
+
+struct TextRun {
+    QString text; // "\t" is a tab; no line ends
+    CharFormat format;
+};
+
+// A chart picture as PNG bytes, with its pixel size and the size the document shows it at.
+struct Picture {
+    QByteArray png;
+    int widthPixels = 0;
+    int heightPixels = 0;
+    int widthTwips = 0;
+    int heightTwips = 0;
+};
+
+using Inline = std::variant<TextRun, Picture>;
+
+struct Paragraph {
+    TabStops tabs;
+    std::vector<Inline> items;
+};
+
+class ReportDocument {
+public:
+    ReportDocument();
+
+    // Attributes for the text that follows.
+    const CharFormat& Format() const { return format_; }
+    // Arial at the base size, regular: the box's own font.
+    void ResetFormat() { format_ = CharFormat(); }
+    void SetBold(bool on) { format_.bold = on; }
+    void SetItalic(bool on) { format_.italic = on; }
+    void SetSize(int points) { format_.size = points; }
+    void SetFont(ReportFont font) { format_.font = font; }
+    void SetOffset(int twips) { format_.offset = twips; }
+
+    // The stops become those of the paragraph at the end of the text; every later paragraph
+    // inherits them until the next set.
+    void ApplyTabs(const TabStops& stops);
+
+    // Appends a piece at the end. A line end (CR LF, or a CR or LF alone) closes the paragraph
+    // and opens the next one.
+    void Append(const QString& piece);
+    void AppendPicture(Picture picture);
+
+    // Every paragraph; the last one is the open paragraph at the end of the text (often empty).
+    const std::vector<Paragraph>& Paragraphs() const { return paragraphs_; }
+    bool IsEmpty() const;
+
+    // The text alone, paragraphs joined by CR LF, a picture as nothing.
+    QString PlainText() const;
+
+private:
+    void AppendRun(const QString& text);
+
+    CharFormat format_;
+    std::vector<Paragraph> paragraphs_;
+};
+
+} // namespace fyrel::report

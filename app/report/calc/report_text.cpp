@@ -1,0 +1,51 @@
+#include "app/report/calc/report_text.h"
+
+namespace fyrel::report {
+
+void ReportText::Bold(const QString& piece)
+{
+    document_.SetBold(true);
+    document_.Append(piece);
+    document_.SetBold(false);
+}
+
+void ReportText::Italic(const QString& piece)
+{
+    document_.SetItalic(true);
+    document_.Append(piece);
+    document_.SetItalic(false);
+}
+
+void ReportText::Symbol(char16_t code)
+{
+    document_.SetFont(ReportFont::Symbol);
+    document_.Append(QString(QChar(code)));
+    document_.SetFont(ReportFont::Arial);
+}
+
+void ReportText::Sub(const QString& piece)
+{
+    document_.SetOffset(kSubscriptOffset);
+    document_.Append(piece);
+    document_.SetOffset(0);
+}
+
+void ReportText::Title(const QString& piece)
+{
+    document_.SetSize(kBaseFontSize + kTitleSizeStep);
+    document_.SetBold(true);
+    document_.Append(piece);
+    document_.SetSize(kBaseFontSize);
+    document_.SetBold(false);
+}
+
+void ReportText::SectionHeading(const QString& text)
+{
+    document_.SetSize(kBaseFontSize + kHeadingSizeStep);
+    document_.SetBold(true);
+    document_.Append(text + CRLF);
+    document_.SetSize(kBaseFontSize);
+    document_.SetBold(false);
+}
+
+} // namespace fyrel::report

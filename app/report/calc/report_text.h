@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/report/calc/report_document.h"
+
+#include <QChar>
+#include <QString>
+
+// How every line of the report is written: pieces appended at the end of the document with the
+// attributes in force, and the few styles the report uses (title, section heading, sub-heading,
+// bold and italic pieces, a Symbol-font character, a lowered subscript run).
+
+namespace fyrel::report {
+
+inline const QString TAB = QStringLiteral("\t");
+inline const QString CRLF = QStringLiteral("\r\n");
+
+// The report's base font: Arial, 9 points; every other size is counted from it.
+inline constexpr int kBaseFontSize = 9;
+inline constexpr int kTitleSizeStep = 6;   // 15 points with the base of 9
+inline constexpr int kHeadingSizeStep = 2; // 11 points
+// A subscript is lowered by 72 twips (3.6 points) at the same size and font.
+inline constexpr int kSubscriptOffset = -72;
+
+// Symbol-font codes of the characters the report shows in that font.
+inline constexpr char16_t kSymbolGreaterEqual = 0xB3;
+inline constexpr char16_t kSymbolLessEqual = 0xA3;
+inline constexpr char16_t kSymbolDelta = u'd';
+inline constexpr char16_t kSymbolKappa = u'k';
+
+class ReportText {
+public:
+    explicit ReportText(ReportDocument& document) : document_(document) {}
+
+    ReportDocument& Document() { return document_; }
+
+    void Text(const QString& piece) { document_.Append(piece); }
+    void Bold(const QString& piece);
+    void Italic(const QString& piece);
+    // One character in the Symbol font; Arial again after it.
+    void Symbol(char16_t code);
+    // A lowered run; the offset is 0 again after it.
+    void Sub(const QString& piece);
+    void Tabs(const TabStops& stops) { document_.ApplyTabs(stops); }
+
+    // Base + 6 points and bold for the pieces, then the base size, not bold.
+    void Title(const QString& piece);
+    // Base + 2 points and bold for the text and its line end.
+    void SectionHeading(const QString& text);
+    // An empty line, then the bold text indented to the first stop.
+    void SubHeading(const QString& text) { Bold(CRLF + TAB + text + CRLF); }
+
+private:
+    ReportDocument& document_;
+};
+
+} // namespace fyrel::report

@@ -1,0 +1,180 @@
+#include "app/report/calc/rtf_writer.h"
+
+#include "platform/files/cp1252.h"
+#include "platform/files/generaltext.h"
+#include "platform/files/wholetextfile.h"
+
+#include <cmath>
+
+namespace fyrel::report {
+namespace {
+
+// A picture's hex digits are broken into lines of this many characters; readers ignore the
+// line ends.
+constexpr std::size_t kHexLineLength = 128;
+constexpr int kTwipsPerHalfPoint = 10;
+
+const char* const kHeader = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033"
+                            "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset2 Symbol;}}";
+
+std::string HexByte(unsigned value)
+{
+    static const char digits[] = "0123456789abcdef";
+    return {digits[(value >> 4) & 0xF], digits[value & 0xF]};
+}
+
+long WholeTwips(double twips)
+{
+    return std::lround(files::RoundHalfEven(twips));
+}
+
+class RtfComposer {
+public:
+    std::vector<std::string> Compose(const ReportDocument& document)
+    {
+        lines_.push_back(kHeader);
+        // The base attributes, written out so that the first run changes only what differs.
+        lines_.push_back("\\viewkind4\\uc1\\f0\\fs" + std::to_string(state_.size * 2));
+        const std::vector<Paragraph>& paragraphs = document.Paragraphs();
+        for (std::size_t p = 0; p < paragraphs.size(); ++p) {
+            const Paragraph& paragraph = paragraphs[p];
+            if (p == 0 || paragraph.tabs != tabs_) {
+                line_ += "\\pard";
+                for (const double stop : paragraph.tabs) {
+                    line_ += "\\tx" + std::to_string(WholeTwips(stop));
+                }
+                tabs_ = paragraph.tabs;
+                pendingDelimiter_ = true;
+            }
+            for (const Inline& item : paragraph.items) {
+                if (const auto* run = std::get_if<TextRun>(&item)) {
+                    WriteRun(*run);
+                } else {
+                    WritePicture(std::get<Picture>(item));
+                }
+            }
+            if (p + 1 < paragraphs.size()) {
+                line_ += "\\par";
+                EndLine();
+            }
+        }
+        EndLine();
+        lines_.push_back("}");
+        return std::move(lines_);
+    }
+
+private:
+    void EndLine()
+    {
+        if (!line_.empty()) {
+            lines_.push_back(std::move(line_));
+        }
+        line_.clear();
+        pendingDelimiter_ = false;
+    }
+
+    void Control(const std::string& word)
+    {
+        line_ += word;
+        pendingDelimiter_ = true;
+    }
+
+    void SwitchFormat(const CharFormat& format)
+    {
+        if (format.font != state_.font) {
+            Control(format.font == ReportFont::Symbol ? "\\f1" : "\\f0");
+        }
+        if (format.size != state_.size) {
+            Control("\\fs" + std::to_string(format.size * 2));
+        }
+        if (format.bold != state_.bold) {
+            Control(format.bold ? "\\b" : "\\b0");
+        }
+        if (format.italic != state_.italic) {
+            Control(format.italic ? "\\i" : "\\i0");
+        }
+        if (format.offset != state_.offset) {
+            const long halfPoints = std::lround(static_cast<double>(std::abs(format.offset)) / kTwipsPerHalfPoint);
+            Control((format.offset > 0 ? "\\up" : "\\dn") + std::to_string(format.offset == 0 ? 0 : halfPoints));
+        }
+        state_ = format;
+    }
+
+    // A control word ends at the first blank, which is then not part of the text.
+    void Delimit()
+    {
+        if (pendingDelimiter_) {
+            line_ += ' ';
+            pendingDelimiter_ = false;
+        }
+    }
+
+    void WriteRun(const TextRun& run)
+    {
+        SwitchFormat(run.format);
+        const bool symbol = run.format.font == ReportFont::Symbol;
+        for (const QChar c : run.text) {
+            const char16_t code = c.unicode();
+            if (code == u'\t') {
+                Control("\\tab");
+                continue;
+            }
+            Delimit();
+            if (code == u'\\' || code == u'{' || code == u'}') {
+                line_ += '\\';
+                line_ += static_cast<char>(code);
+            } else if (code >= 0x20 && code < 0x80) {
+                line_ += static_cast<char>(code);
+            } else if (symbol && code <= 0xFF) {
+                // A Symbol-font character is its glyph code, not a code-page letter.
+                line_ += "\\'" + HexByte(code);
+            } else if (const char byte = files::UnicodeToCp1252(code); byte != '?') {
+                line_ += "\\'" + HexByte(static_cast<unsigned char>(byte));
+            } else {
+                // Outside the code page: the Unicode value as a signed 16-bit number, with "?" for
+                // readers that do not know it.
+                line_ += "\\u" + std::to_string(static_cast<std::int16_t>(code)) + "?";
+            }
+        }
+    }
+
+    void WritePicture(const Picture& picture)
+    {
+        EndLine();
+        lines_.push_back("{\\pict\\pngblip\\picw" + std::to_string(picture.widthPixels) + "\\pich"
+                         + std::to_string(picture.heightPixels) + "\\picwgoal" + std::to_string(picture.widthTwips)
+                         + "\\pichgoal" + std::to_string(picture.heightTwips));
+        std::string hex;
+        for (const char byte : picture.png) {
+            hex += HexByte(static_cast<unsigned char>(byte));
+            if (hex.size() == kHexLineLength) {
+                lines_.push_back(std::move(hex));
+                hex.clear();
+            }
+        }
+        if (!hex.empty()) {
+            lines_.push_back(std::move(hex));
+        }
+        lines_.push_back("}");
+    }
+
+    std::vector<std::string> lines_;
+    std::string line_;
+    bool pendingDelimiter_ = false;
+    CharFormat state_;
+    TabStops tabs_;
+};
+
+} // namespace
+
+std::vector<std::string> RtfLines(const ReportDocument& document)
+{
+    return RtfComposer().Compose(document);
+}
+
+int SaveRtf(const std::filesystem::path& path, const ReportDocument& document)
+{
+    return files::SaveTextFile(path, RtfLines(document));
+}
+
+} // namespace fyrel::report

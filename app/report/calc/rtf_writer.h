@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/report/calc/report_document.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The report as a Rich Text Format document: code page 1252 text, the fonts Arial (f0) and Symbol
+// (f1), tab stops per paragraph, bold, italic, sizes, lowered runs and the charts as PNG
+// pictures. Tab stops are written in whole twips (a half rounds to the even twip), the lowering in
+// half points.
+
+namespace fyrel::report {
+
+// The document's lines, in code page 1252 bytes; joined by CR LF they make the file.
+std::vector<std::string> RtfLines(const ReportDocument& document);
+
+// Writes the document to `path`, replacing a file of that name (in any letter case) only once the
+// whole document is on the disk, so that a failed save keeps the file that was there. Returns 0,
+// or the operating system's error number.
+int SaveRtf(const std::filesystem::path& path, const ReportDocument& document);
+
+} // namespace fyrel::report

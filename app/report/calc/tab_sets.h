@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/report/calc/report_document.h"
+
+// The report's six sets of five tab stops, in twips from the left margin. The first stop of every
+// set is 0.75 cm and the second of the profile and resistance sets 1.5 cm, computed from the
+// centimetre, so they keep their fraction of a twip; the other stops are whole twips.
+
+namespace fyrel::report {
+
+inline constexpr double kTwipsPerCentimetre = 567.0;
+
+inline const TabStops TabsGeneral{0.75 * kTwipsPerCentimetre, 3969, 5103, 6237, 7371};
+inline const TabStops TabsMeasures{0.75 * kTwipsPerCentimetre, 5103, 6237, 7371, 8505};
+inline const TabStops TabsUserFire{0.75 * kTwipsPerCentimetre, 1701, 2835, 3969, 5103};
+inline const TabStops TabsProfile{0.75 * kTwipsPerCentimetre, 1.5 * kTwipsPerCentimetre, 2835, 3969, 5103};
+inline const TabStops TabsExposure{0.75 * kTwipsPerCentimetre, 2835, 3969, 5670, 7371};
+inline const TabStops TabsResistance{0.75 * kTwipsPerCentimetre, 1.5 * kTwipsPerCentimetre, 3969, 5670, 7371};
+
+} // namespace fyrel::report

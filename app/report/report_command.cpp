@@ -1,0 +1,39 @@
+#include "app/report/report_command.h"
+
+#include "app/document/run_time_error.h"
+#include "app/report/report_window.h"
+#include "platform/services/message_box.h"
+
+namespace fyrel::report {
+
+ReportCommand::ReportCommand(QWidget* owner, ReportSeams seams) : owner_(owner), seams_(std::move(seams)) {}
+
+ReportWindow* ReportCommand::Window() const
+{
+    return window_.data();
+}
+
+ReportOutcome ReportCommand::ShowReport(const ReportInput& input, const ChartPictureSource& charts)
+{
+    if (building_) {
+        return {};
+    }
+    building_ = true;
+    if (window_.isNull()) {
+        window_ = new ReportWindow(owner_, margins_, seams_);
+    }
+    window_->SetBuilding(true);
+    ReportOutcome outcome = CreateReport(window_->Document(), input, PngFigures(charts));
+    window_->SetBuilding(false);
+    building_ = false;
+    window_->SetProposedPath(input.project.ProjectFolder + input.project.ProjectName + QStringLiteral(".rtf"));
+    window_->Refresh();
+    if (!outcome.Succeeded()) {
+        platform::ShowMessage(outcome.message, platform::msg::kCritical + platform::msg::kOk, document::kApplicationTitle);
+    }
+    window_->show();
+    window_->raise();
+    return outcome;
+}
+
+} // namespace fyrel::report

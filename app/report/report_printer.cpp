@@ -1,0 +1,71 @@
+#include "app/report/report_printer.h"
+
+#include "app/report/report_view.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace fyrel::report {
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+} // namespace
+
+PrintResult PrintRichText(const QTextDocument& report, QPrinter& printer, const MarginTwips& margins, int* pages)
+{
+    // Coordinates from the corner of the paper, so that the margins are measured from its edges
+    // whatever part of it the printer can reach.
+    printer.setFullPage(true);
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const double devicePerTwip = printer.resolution() / kTwipsPerInch;
+    const QRectF body(margins.left * devicePerTwip, margins.top * devicePerTwip,
+                      paper.width() - (margins.left + static_cast<double>(margins.right)) * devicePerTwip,
+                      paper.height() - (static_cast<double>(margins.top) + margins.bottom) * devicePerTwip);
+    if (body.width() <= 0.0 || body.height() <= 0.0) {
+        return PrintResult::NoRoom;
+    }
+
+    // The report is laid out as on the screen, in logical pixels, over pages the size of the body,
+    // and drawn scaled to the printer's resolution.
+    const double scale = printer.resolution() / (kPixelsPerTwip * kTwipsPerInch);
+    const std::unique_ptr<QTextDocument> layout(report.clone());
+    layout->setDocumentMargin(0);
+    const QSizeF page(body.width() / scale, body.height() / scale);
+    layout->setPageSize(page);
+    const int count = layout->pageCount();
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return PrintResult::PrinterFailed;
+    }
+    for (int p = 0; p < count; ++p) {
+        if (p > 0 && !printer.newPage()) {
+            painter.end();
+            return PrintResult::PrinterFailed;
+        }
+        painter.save();
+        painter.translate(body.topLeft());
+        painter.scale(scale, scale);
+        const QRectF clip(0.0, p * page.height(), page.width(), page.height());
+        painter.translate(0.0, -clip.top());
+        painter.setClipRect(clip);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = clip;
+        layout->documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    if (!painter.end()) {
+        return PrintResult::PrinterFailed;
+    }
+    if (pages != nullptr) {
+        *pages = count;
+    }
+    return PrintResult::Printed;
+}
+
+} // namespace fyrel::report

@@ -1,0 +1,91 @@
+#include "app/report/report_view.h"
+
+#include <QImage>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+
+namespace fyrel::report {
+namespace {
+
+const QString kArial = QStringLiteral("Arial");
+
+// What the Symbol font shows for the codes the report writes in it; the view needs no Symbol
+// font installed.
+QChar SymbolCharacter(QChar code)
+{
+    switch (code.unicode()) {
+    case 0xB3: return QChar(0x2265); // ≥
+    case 0xA3: return QChar(0x2264); // ≤
+    case u'd': return QChar(0x03B4); // δ
+    case u'k': return QChar(0x03BA); // κ
+    default: return code;
+    }
+}
+
+QTextBlockFormat BlockFormat(const TabStops& stops)
+{
+    QList<QTextOption::Tab> tabs;
+    for (const double stop : stops) {
+        tabs.append(QTextOption::Tab(stop * kPixelsPerTwip, QTextOption::LeftTab));
+    }
+    QTextBlockFormat format;
+    format.setTabPositions(tabs);
+    return format;
+}
+
+QTextCharFormat CharacterFormat(const CharFormat& f)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({kArial});
+    format.setFontPointSize(f.size);
+    format.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(f.italic);
+    // The offset in twips as a share of the font size (20 twips to the point), upwards positive.
+    format.setBaselineOffset(100.0 * f.offset / (20.0 * f.size));
+    return format;
+}
+
+} // namespace
+
+void FillTextDocument(QTextDocument& view, const ReportDocument& report)
+{
+    view.clear();
+    view.setDefaultFont(QFont(kArial, CharFormat().size));
+    QTextCursor cursor(&view);
+    int pictures = 0;
+    const std::vector<Paragraph>& paragraphs = report.Paragraphs();
+    for (std::size_t p = 0; p < paragraphs.size(); ++p) {
+        const Paragraph& paragraph = paragraphs[p];
+        if (p == 0) {
+            cursor.setBlockFormat(BlockFormat(paragraph.tabs));
+        } else {
+            cursor.insertBlock(BlockFormat(paragraph.tabs));
+        }
+        for (const Inline& item : paragraph.items) {
+            if (const auto* run = std::get_if<TextRun>(&item)) {
+                QString text = run->text;
+                if (run->format.font == ReportFont::Symbol) {
+                    for (QChar& c : text) {
+                        c = SymbolCharacter(c);
+                    }
+                }
+                cursor.insertText(text, CharacterFormat(run->format));
+                continue;
+            }
+            const Picture& picture = std::get<Picture>(item);
+            const QUrl name(QStringLiteral("figure:%1").arg(++pictures));
+            view.addResource(QTextDocument::ImageResource, name, QImage::fromData(picture.png, "PNG"));
+            QTextImageFormat image;
+            image.setName(name.toString());
+            image.setWidth(picture.widthTwips * kPixelsPerTwip);
+            image.setHeight(picture.heightTwips * kPixelsPerTwip);
+            cursor.insertImage(image);
+        }
+    }
+}
+
+} // namespace fyrel::report

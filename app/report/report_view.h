@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/report/calc/report_document.h"
+
+class QTextDocument;
+
+// The report document as Qt's rich text, for the report window's view and for printing: the same
+// paragraphs, tab stops, fonts, sizes, lowered runs and figures.
+
+namespace fyrel::report {
+
+// Logical pixels (1/96 inch) per twip: a twip is 1/1440 inch.
+inline constexpr double kPixelsPerTwip = 96.0 / 1440.0;
+
+// Replaces the content of `view` with the report.
+void FillTextDocument(QTextDocument& view, const ReportDocument& report);
+
+} // namespace fyrel::report

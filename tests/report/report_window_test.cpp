@@ -1,0 +1,338 @@
+// The report window as the user meets it: the report command that builds into it and shows it,
+// its layout, Save As, printing to a PDF file within the margins, and the margins dialog.
+
+#include "report_support.h"
+
+#include "../document/project_examples.h"
+#include "../document/test_locales.h"
+#include "app/report/page_setup_dialog.h"
+#include "app/report/report_command.h"
+#include "app/report/report_window.h"
+#include "platform/services/message_box.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace fyrel;
+using namespace fyrel::report;
+using fyrel::platform::ScopedLocale;
+using fyrel::platform::ScopedMessageBox;
+using fyrel::platform::ScriptedMessageBox;
+
+namespace {
+
+// The chart layer as the report sees it: a picture of the requested size with a peak per chart.
+ChartPictureSource DrawnCharts()
+{
+    return [](const FigureRequest& request) {
+        ChartPicture picture;
+        picture.image = QImage(request.widthTwips / 15, request.heightTwips / 15, QImage::Format_RGB32);
+        picture.image.fill(Qt::white);
+        QPainter painter(&picture.image);
+        painter.drawLine(0, picture.image.height(), picture.image.width(), 0);
+        picture.peak = QStringLiteral("812");
+        picture.at = QStringLiteral("23");
+        return picture;
+    };
+}
+
+// The pages of a PDF file that Qt wrote: one page object each.
+int PdfPages(const QString& path)
+{
+    return static_cast<int>(document::test::ReadBytes(path).count("/Type /Page\n") + document::test::ReadBytes(path).count("/Type /Page\r"));
+}
+
+// Seams that answer without a dialog: the save name and the PDF file are set by the test.
+struct TestSeams {
+    QString saveAnswer;
+    QString pdfFile;
+    QStringList proposed;
+
+    ReportSeams Seams()
+    {
+        ReportSeams seams;
+        seams.saveFileName = [this](QWidget*, const QString& name) {
+            proposed << name;
+            return saveAnswer;
+        };
+        seams.printer = [this](QWidget*, const QString& name) -> std::unique_ptr<QPrinter> {
+            proposed << name;
+            if (pdfFile.isEmpty()) {
+                return nullptr;
+            }
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setPageSize(QPageSize(QPageSize::A4));
+            printer->setOutputFileName(pdfFile);
+            return printer;
+        };
+        seams.printerName = [] { return QStringLiteral("Test printer"); };
+        return seams;
+    }
+};
+
+} // namespace
+
+class ReportWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void layoutFollowsTheWindowSize_data();
+    void layoutFollowsTheWindowSize();
+    void reportIsBuiltShownAndSavedBesideTheProject();
+    void failedBuildIsReportedAndTheWindowStillOpens();
+    void secondReportFollowsUntilTheWindowIsClosed();
+    void saveAsWritesTheChosenFileAndReportsAFailure();
+    void printingMakesPagesWithinTheMargins();
+    void marginsDialogShowsAndTakesTheMargins();
+
+private:
+    QTemporaryDir* folder_ = nullptr;
+    QWidget* owner_ = nullptr;
+    ScriptedMessageBox* box_ = nullptr;
+    ScopedMessageBox* installed_ = nullptr;
+    ScopedLocale* locale_ = nullptr;
+
+    ReportInput Input() const
+    {
+        return test::InputFor(test::ReadProjectFixture(QStringLiteral("rect_design_fire.fyr"), folder_->path()));
+    }
+};
+
+void ReportWindowTest::init()
+{
+    locale_ = new ScopedLocale(testing::kPoint);
+    folder_ = new QTemporaryDir;
+    QVERIFY(folder_->isValid());
+    owner_ = new QWidget;
+    owner_->resize(800, 600);
+    box_ = new ScriptedMessageBox;
+    installed_ = new ScopedMessageBox(*box_);
+}
+
+void ReportWindowTest::cleanup()
+{
+    delete owner_;
+    delete installed_;
+    delete box_;
+    delete folder_;
+    delete locale_;
+}
+
+void ReportWindowTest::layoutFollowsTheWindowSize_data()
+{
+    QTest::addColumn<QSize>("inner");
+    QTest::addColumn<QRect>("text");
+    QTest::addColumn<int>("buttonsTop");
+    QTest::addColumn<int>("okLeft");
+    QTest::addColumn<int>("closeLeft");
+    QTest::newRow("10000 x 7000 twips") << QSize(10000, 7000) << QRect(0, 0, 10000, 6300) << 6535 << 7090 << 8530;
+    QTest::newRow("lower than the button band") << QSize(5000, 600) << QRect(0, 0, 5000, 0) << 135 << 2090 << 3530;
+}
+
+void ReportWindowTest::layoutFollowsTheWindowSize()
+{
+    QFETCH(QSize, inner);
+    QFETCH(QRect, text);
+    QFETCH(int, buttonsTop);
+    QFETCH(int, okLeft);
+    QFETCH(int, closeLeft);
+    const ReportWindowLayout layout = LayOutReportWindow(inner.width(), inner.height());
+    QCOMPARE(layout.rtbReport, text);
+    QCOMPARE(layout.cmdPrint, QRect(120, buttonsTop, 1335, 345));
+    QCOMPARE(layout.cmdReport, QRect(okLeft, buttonsTop, 1335, 345));
+    QCOMPARE(layout.cmdEscReport, QRect(closeLeft, buttonsTop, 1335, 345));
+}
+
+void ReportWindowTest::reportIsBuiltShownAndSavedBesideTheProject()
+{
+    TestSeams seams;
+    ReportCommand command(owner_, seams.Seams());
+    ReportInput input = Input();
+    input.figures = {true, true, true, true, true, true};
+    const ReportOutcome outcome = command.ShowReport(input, DrawnCharts());
+
+    QVERIFY2(outcome.Succeeded(), qPrintable(outcome.message));
+    QVERIFY(box_->ShownBoxes().isEmpty());
+    ReportWindow* window = command.Window();
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Report"));
+    QCOMPARE(window->parentWidget(), owner_);
+    QVERIFY(window->View()->isReadOnly());
+    const QString shown = window->View()->toPlainText();
+    QVERIFY(shown.startsWith(QStringLiteral("Fyrel V 2.2.6 Report\n")));
+    QVERIFY(shown.contains(QStringLiteral("Upper Layer Temperature\t\t\u2265 500\u00b0C")));
+    QVERIFY(shown.contains(QStringLiteral("Peak: 812 \u00b0C\t\tAt: 23 min")));
+    // The figures are pictures in the view as in the document.
+    QCOMPARE(shown.count(QChar::ObjectReplacementCharacter), 4);
+
+    const QByteArray saved = document::test::ReadBytes(folder_->filePath(QStringLiteral("hall.rtf")));
+    QCOMPARE(saved.count("{\\pict\\pngblip"), 4);
+    QCOMPARE(outcome.gPeak, QStringLiteral("812"));
+}
+
+void ReportWindowTest::failedBuildIsReportedAndTheWindowStillOpens()
+{
+    TestSeams seams;
+    ReportCommand command(owner_, seams.Seams());
+    ReportInput input = Input();
+    input.figures.mnuViewHotHeight = true;
+    const ChartPictureSource nothingDrawn = [](const FigureRequest&) { return ChartPicture{}; };
+    command.ShowReport(input, nothingDrawn);
+
+    QCOMPARE(box_->ShownBoxes().size(), 1);
+    QCOMPARE(box_->ShownBoxes()[0].prompt, QStringLiteral("Error Create Report 481: Invalid picture"));
+    QCOMPARE(box_->ShownBoxes()[0].style, 16);
+    QCOMPARE(box_->ShownBoxes()[0].title, QStringLiteral("Fyrel V2.2"));
+    QVERIFY(command.Window() != nullptr && command.Window()->isVisible());
+    QVERIFY(command.Window()->View()->toPlainText().contains(QStringLiteral("Combustion Model:")));
+    QVERIFY(!QFile::exists(folder_->filePath(QStringLiteral("hall.rtf"))));
+}
+
+void ReportWindowTest::secondReportFollowsUntilTheWindowIsClosed()
+{
+    TestSeams seams;
+    ReportCommand command(owner_, seams.Seams());
+    command.ShowReport(Input(), DrawnCharts());
+    QPointer<ReportWindow> first = command.Window();
+    command.ShowReport(Input(), DrawnCharts());
+    QCOMPARE(command.Window(), first.data());
+    QCOMPARE(first->View()->toPlainText().count(QStringLiteral("Fyrel V 2.2.6 Report")), 2);
+
+    // OK closes and unloads the window with its text.
+    QTest::mouseClick(first->findChild<QPushButton*>(QStringLiteral("cmdReport")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull());
+    QVERIFY(command.Window() == nullptr);
+    command.ShowReport(Input(), DrawnCharts());
+    QCOMPARE(command.Window()->View()->toPlainText().count(QStringLiteral("Fyrel V 2.2.6 Report")), 1);
+
+    // Esc is the window's Close.
+    QPointer<ReportWindow> second = command.Window();
+    QTest::keyClick(second, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(second.isNull());
+}
+
+void ReportWindowTest::saveAsWritesTheChosenFileAndReportsAFailure()
+{
+    TestSeams seams;
+    ReportCommand command(owner_, seams.Seams());
+    command.ShowReport(Input(), DrawnCharts());
+    ReportWindow* window = command.Window();
+    const QString besideProject = folder_->filePath(QStringLiteral("hall.rtf"));
+
+    seams.saveAnswer.clear();
+    const QString other = folder_->filePath(QStringLiteral("copy.rtf"));
+    window->SaveAs();
+    QCOMPARE(seams.proposed.value(0), besideProject);
+    QVERIFY(!QFile::exists(other));
+    QVERIFY(box_->ShownBoxes().isEmpty());
+
+    seams.saveAnswer = other;
+    window->SaveAs();
+    QCOMPARE(document::test::ReadBytes(other), document::test::ReadBytes(besideProject));
+
+    seams.saveAnswer = folder_->filePath(QStringLiteral("missing/copy.rtf"));
+    window->SaveAs();
+    QCOMPARE(box_->ShownBoxes().size(), 1);
+    QCOMPARE(box_->ShownBoxes()[0].prompt, QStringLiteral("There was an error writing the file."));
+    QCOMPARE(box_->ShownBoxes()[0].style, 16);
+    QCOMPARE(box_->ShownBoxes()[0].title, QStringLiteral("Fyrel v2.2"));
+}
+
+void ReportWindowTest::printingMakesPagesWithinTheMargins()
+{
+    TestSeams seams;
+    ReportCommand command(owner_, seams.Seams());
+    ReportInput input = Input();
+    input.ResistanceDone = true;
+    command.ShowReport(input, DrawnCharts());
+    ReportWindow* window = command.Window();
+
+    seams.pdfFile = folder_->filePath(QStringLiteral("report.pdf"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    QVERIFY(box_->ShownBoxes().isEmpty());
+    QCOMPARE(seams.proposed.value(0), folder_->filePath(QStringLiteral("hall.pdf")));
+    // The whole analysis with its boundaries and fire takes several A4 pages.
+    const int wholeReport = PdfPages(seams.pdfFile);
+    QVERIFY2(wholeReport >= 3, qPrintable(QString::number(wholeReport)));
+
+    // Wider margins leave less room on each page, so the same report needs more pages.
+    command.Margins().gTopMargin = 8.0F;
+    command.Margins().gBottomMargin = 8.0F;
+    seams.pdfFile = folder_->filePath(QStringLiteral("narrow.pdf"));
+    window->Print();
+    QVERIFY(PdfPages(seams.pdfFile) > wholeReport);
+
+    // Margins wider than the paper print nothing and say so.
+    command.Margins().gLeftMargin = 15.0F;
+    command.Margins().gRightMargin = 15.0F;
+    seams.pdfFile = folder_->filePath(QStringLiteral("none.pdf"));
+    window->Print();
+    QVERIFY(!QFile::exists(seams.pdfFile));
+    QCOMPARE(box_->ShownBoxes().size(), 1);
+
+    // No printer chosen: nothing happens.
+    seams.pdfFile.clear();
+    window->Print();
+    QCOMPARE(box_->ShownBoxes().size(), 1);
+}
+
+void ReportWindowTest::marginsDialogShowsAndTakesTheMargins()
+{
+    const struct {
+        const char* name;
+        const platform::FixedLocale* locale;
+        const char* left;
+        bool ok;
+        float expectedLeft;
+        const char* shownTop;
+    } rows[] = {
+        {"start values, Cancel keeps them", &testing::kPoint, "5", false, 2.0F, "1.25"},
+        {"Ok takes a new left margin", &testing::kPoint, "3", true, 3.0F, "1.25"},
+        {"a comma locale shows and reads commas", &testing::kComma, "2,5", true, 2.5F, "1,25"},
+    };
+    for (const auto& row : rows) {
+        ScopedLocale locale(*row.locale);
+        PrintMargins margins;
+        PageSetupDialog dialog(owner_, margins, QStringLiteral("Test printer"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Page Setup"));
+        auto* left = dialog.findChild<QLineEdit*>(QStringLiteral("txtLeftMargin"));
+        auto* top = dialog.findChild<QLineEdit*>(QStringLiteral("txtTopMargin"));
+        auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        QVERIFY2(left != nullptr && top != nullptr && ok != nullptr, row.name);
+        QCOMPARE(left->text(), QStringLiteral("2"));
+        QCOMPARE(top->text(), QString::fromUtf8(row.shownTop));
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblPrinterName"))->text(), QStringLiteral("Test printer"));
+
+        left->setText(QStringLiteral("two"));
+        QVERIFY2(!ok->isEnabled(), row.name);
+        left->setText(QString::fromUtf8(row.left));
+        QVERIFY2(ok->isEnabled(), row.name);
+        if (row.ok) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+        }
+        QCOMPARE(dialog.result(), row.ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(margins.gLeftMargin, row.expectedLeft);
+        QCOMPARE(margins.gTopMargin, 1.25F);
+    }
+}
+
+QTEST_MAIN(ReportWindowTest)
+#include "report_window_test.moc"

@@ -1,0 +1,122 @@
+// The rich-text form of the report: a small document with every attribute, tab stops and a
+// picture, byte for byte against a golden file, and the escapes of the text one by one.
+
+#include "report_support.h"
+
+#include "app/report/calc/report_text.h"
+#include "app/report/calc/rtf_writer.h"
+#include "app/report/calc/tab_sets.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace fyrel::report::test {
+namespace {
+
+// To regenerate after a deliberate change of the writer, run the test with
+// FYREL_REGENERATE_GOLDEN=1 in the environment, then read the new file by eye before committing:
+//   FYREL_REGENERATE_GOLDEN=1 build/test/tests/bin/report_tests --gtest_filter='RtfWriter.*'
+const QString kGolden = QStringLiteral(FYREL_FIXTURES "/report/small.rtf");
+
+ReportDocument SmallDocument()
+{
+    ReportDocument document;
+    ReportText out(document);
+    out.Tabs(TabsGeneral);
+    out.Title(QStringLiteral("Fyrel V 2.2.6 Report\r\n"));
+    out.Text(TAB + "Analysis Name:" + TAB);
+    out.Bold(QStringLiteral("Bureau d'étude – étage 1") + CRLF);
+    out.SectionHeading(QStringLiteral("ANALYSIS STRATEGY"));
+    out.Text(TAB + "Upper Layer Temperature" + TAB + TAB);
+    out.Symbol(kSymbolGreaterEqual);
+    out.Text(" 500°C {in braces} a\\b 12 m² Ω" + CRLF);
+    out.Tabs(TabsProfile);
+    out.Italic(CRLF + TAB + "Openings" + CRLF);
+    out.Text(TAB + TAB + "N");
+    out.Sub(QStringLiteral("fi, d"));
+    out.Text(" = 150 kN" + CRLF);
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    for (int i = 0; i < 70; ++i) {
+        png += static_cast<char>(i * 7);
+    }
+    document.AppendPicture(Picture{png, 2, 1, 9072, 5670});
+    out.Text(CRLF + TAB + "Peak: 812 °C" + CRLF);
+    out.Text(TAB + "κ");
+    return document;
+}
+
+QByteArray Joined(const std::vector<std::string>& lines)
+{
+    QByteArray bytes;
+    for (const std::string& line : lines) {
+        bytes += QByteArray::fromStdString(line) + "\r\n";
+    }
+    return bytes;
+}
+
+TEST(RtfWriter, SmallDocumentMatchesTheGoldenFileByteForByte)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString saved = folder.filePath(QStringLiteral("small.rtf"));
+    ASSERT_EQ(SaveRtf(saved.toStdString(), SmallDocument()), 0);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes, Joined(RtfLines(SmallDocument())));
+
+    if (qEnvironmentVariableIsSet("FYREL_REGENERATE_GOLDEN")) {
+        QFile golden(kGolden);
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
+        golden.write(bytes);
+    }
+    QFile golden(kGolden);
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << kGolden.toStdString();
+    EXPECT_EQ(bytes.toStdString(), golden.readAll().toStdString());
+}
+
+TEST(RtfWriter, TextIsEscapedForCodePage1252)
+{
+    const struct {
+        const char* name;
+        QString text;
+        bool symbol;
+        const char* written;
+    } rows[] = {
+        {"plain ASCII as it is", QStringLiteral("Height: 3.2 m"), false, "Height: 3.2 m"},
+        {"the three RTF specials", QStringLiteral("a\\b{c}"), false, "a\\\\b\\{c\\}"},
+        {"tab as a control word", QStringLiteral("a\tb"), false, "a\\tab b"},
+        {"code-page letters as hex", QStringLiteral("°²³é–€"), false, "\\'b0\\'b2\\'b3\\'e9\\'96\\'80"},
+        {"outside the code page as Unicode", QStringLiteral("Ωκ"), false, "\\u937?\\u954?"},
+        {"Symbol glyph code as hex", QString(QChar(kSymbolGreaterEqual)), true, "\\'b3"},
+        {"Symbol letter as it is", QStringLiteral("d"), true, "d"},
+    };
+    for (const auto& row : rows) {
+        ReportDocument document;
+        ReportText out(document);
+        if (row.symbol) {
+            out.Symbol(row.text.at(0).unicode());
+        } else {
+            out.Text(row.text);
+        }
+        const std::vector<std::string> lines = RtfLines(document);
+        ASSERT_EQ(lines.size(), 4U) << row.name;
+        // The paragraph line: its (empty) tab set, then the text after any font switch.
+        const std::string& line = lines[2];
+        const std::string expected = std::string(row.symbol ? "\\pard\\f1 " : "\\pard ") + row.written;
+        EXPECT_EQ(line, expected) << row.name;
+    }
+}
+
+TEST(RtfWriter, TabStopsInWholeTwipsWithHalvesToEven)
+{
+    ReportDocument document;
+    document.ApplyTabs({425.25, 850.5, 851.5, 2835, 7371});
+    document.Append(QStringLiteral("x"));
+    EXPECT_EQ(RtfLines(document)[2], "\\pard\\tx425\\tx850\\tx852\\tx2835\\tx7371 x");
+}
+
+} // namespace
+} // namespace fyrel::report::test
