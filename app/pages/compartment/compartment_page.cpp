@@ -6,6 +6,7 @@
 #include "app/frame/page_host.h"
 #include "app/pages/compartment/boundary_codes.h"
 #include "app/pages/compartment/compartment_check.h"
+#include "app/pages/compartment/control_names.h"
 #include "app/pages/compartment/count_text.h"
 #include "app/pages/compartment/illustration.h"
 #include "app/pages/compartment/layers_page.h"
@@ -53,18 +54,6 @@ frame::PageInfo CompartmentInfo()
     info.stepMarkPanel = 3;
     info.panelText = QStringLiteral("Compartment");
     return info;
-}
-
-template <typename Control>
-Control* Named(Control* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
-QString Indexed(const char* array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
 
 // A dimension row: caption (its access key leads to the box), box and unit.

@@ -5,6 +5,7 @@
 #include "app/frame/page_host.h"
 #include "app/pages/compartment/boundary_codes.h"
 #include "app/pages/compartment/compartment_page.h"
+#include "app/pages/compartment/control_names.h"
 #include "app/pages/compartment/count_text.h"
 #include "app/pages/compartment/illustration.h"
 #include "app/pages/compartment/layers_check.h"
@@ -50,18 +51,6 @@ frame::PageInfo LayersInfo(CompartmentPage& compartment)
     info.parent = &compartment;
     info.parentTitle = QStringLiteral("Compartment");
     return info;
-}
-
-template <typename Control>
-Control* Named(Control* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
-QString Indexed(const char* array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
 
 std::size_t At(int index)
