@@ -70,7 +70,11 @@ FirePage::FirePage(frame::PageHost& host, const document::SystemData& definition
     cells_->SetCheck([this] { ApplyFireCheck(); });
     connect(cells_, &GridCellEditor::EditorFocusChanged, this,
             [this](bool editorHasFocus) { SetDefaultButtonsActive(!editorHasFocus); });
-    connect(cells_, &GridCellEditor::CellEdited, this, [this] { MarkChanged(); });
+    // A value put into a cell is an edit of the page, whichever grid holds it.
+    connect(cells_, &GridCellEditor::CellEdited, this, [this] {
+        if (!Quiet())
+            MarkChanged();
+    });
     BuildFrames();
 }
 
