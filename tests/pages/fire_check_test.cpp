@@ -8,7 +8,6 @@
 #include "app/pages/fire/user_fire_files.h"
 #include "app/pages/fire/user_fire_grid.h"
 #include "app/pages/parameters/grideditor/grid.h"
-#include "platform/services/locale_access.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -146,9 +145,7 @@ void FireCheckTest::checkGreysOkAndTheFireCommands()
 
 void FireCheckTest::combustionValuesFollowTheLocale()
 {
-    const platform::FixedLocale comma = platform::FixedLocale::WithDecimal(QStringLiteral(","));
-    const platform::ScopedLocale scoped(comma);
-    FirePageFixture f;
+    FirePageFixture f(QStringLiteral(","));
     UserDefinedOccupancy(f.host.project);
     f.LoadDocument();
     f.page->Open();
@@ -244,13 +241,13 @@ void FireCheckTest::goldenProjectShowsItsFire()
     QFETCH(QStringList, shown);
     const QString path = FixturePath(QStringLiteral("document/project/") + file);
 
+    FirePageFixture f;
     // The document as the reader builds it with no page at all.
     document::ProjectData plain;
     document::ResetProjectData(plain, {});
     document::ProjectPages noPages;
     QVERIFY(document::ReadFile(plain, path, noPages));
 
-    FirePageFixture f;
     PagesOfTest pages(*f.page);
     QVERIFY(document::ReadFile(f.host.project, path, pages));
 

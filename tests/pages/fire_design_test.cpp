@@ -7,7 +7,6 @@
 #include "app/pages/fire/occupancy_grids.h"
 #include "app/pages/parameters/grideditor/grid.h"
 #include "app/run/designfireinput.h"
-#include "platform/services/locale_access.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -242,9 +241,7 @@ void FireDesignTest::designFireLoadDensityIsShown()
     };
     const Row rows[] = {{".", "250", "294.8", "1.51"}, {",", "250", "294,8", "1,51"}};
     for (const Row& row : rows) {
-        const platform::FixedLocale locale = platform::FixedLocale::WithDecimal(QString::fromLatin1(row.separator));
-        const platform::ScopedLocale scoped(locale);
-        FirePageFixture f;
+        FirePageFixture f(QString::fromLatin1(row.separator));
         UserDefinedFire(f.host.project, {"150", "250", "400", "1"}, row.riskArea, {1, 8, 10, 11});
         f.LoadDocument();
         QVERIFY2(f.page->Measures().lblqfd->text() == QLatin1String(row.qfd), row.separator);

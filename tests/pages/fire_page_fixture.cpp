@@ -16,7 +16,8 @@ QString FixturePath(const QString& name)
     return QStringLiteral(FYREL_FIXTURES "/") + name;
 }
 
-FirePageFixture::FirePageFixture()
+FirePageFixture::FirePageFixture(const QString& decimalSeparator)
+    : locale(platform::FixedLocale::WithDecimal(decimalSeparator)), scopedLocale(locale)
 {
     const document::SystemDataFile file(FixturePath(QStringLiteral("pages/fire/Fyrel.sys")));
     QString problem;

@@ -4,6 +4,7 @@
 
 #include "app/document/system_data.h"
 #include "app/pages/fire/fire_page.h"
+#include "platform/services/locale_access.h"
 #include "platform/services/message_box.h"
 
 #include <QLineEdit>
@@ -17,14 +18,15 @@ class Grid;
 }
 
 // One fire page on a recording main window, with the definition data of the fixture folder, a new
-// analysis loaded and a scripted message box. The page is shown, so that clicks and keys reach its
+// analysis loaded, a scripted message box and a fixed decimal separator ("." unless a test asks for
+// another), whatever the machine's locale. The page is shown, so that clicks and keys reach its
 // grids as a user's do.
 namespace fyrel::pages::firepage::test {
 
 QString FixturePath(const QString& name);
 
 struct FirePageFixture {
-    FirePageFixture();
+    explicit FirePageFixture(const QString& decimalSeparator = QStringLiteral("."));
     ~FirePageFixture();
     FirePageFixture(const FirePageFixture&) = delete;
     FirePageFixture& operator=(const FirePageFixture&) = delete;
@@ -53,6 +55,8 @@ struct FirePageFixture {
     // list editor opened or it lacks the item.
     bool ChooseInCell(Grid& grid, int row, int col, const QString& item) const;
 
+    platform::FixedLocale locale;
+    platform::ScopedLocale scopedLocale;
     frame::test::RecordingHost host;
     document::SystemData definitions;
     platform::ScriptedMessageBox messages;
