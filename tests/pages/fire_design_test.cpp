@@ -63,11 +63,12 @@ void FireDesignTest::occupancyFillsTheRowFromTheDefinitions()
         QStringList cells; // (2,1) to (2,4)
         bool ok;
         const char* deltaQ2;
+        Qt::Key leave; // Esc keeps a choice from the list as Enter does
     };
     const Row rows[] = {
-        {"Office", {"Medium", "250", "511", "1"}, true, "1"},
-        {"Library", {"Fast", "500", "1824", "1.20"}, true, "1.2"},
-        {"Archive", {"Slow", "", "2000", "1"}, false, "1"}, // no RHRf in the definitions
+        {"Office", {"Medium", "250", "511", "1"}, true, "1", Qt::Key_Return},
+        {"Library", {"Fast", "500", "1824", "1.20"}, true, "1.2", Qt::Key_Escape},
+        {"Archive", {"Slow", "", "2000", "1"}, false, "1", Qt::Key_Return}, // no RHRf in the definitions
     };
     for (const Row& row : rows) {
         FirePageFixture f;
@@ -78,7 +79,7 @@ void FireDesignTest::occupancyFillsTheRowFromTheDefinitions()
         f.Control<QCheckBox>(QStringLiteral("chkActive(1)")).click();
         f.Control<QCheckBox>(QStringLiteral("chkActive(4)")).click();
         Grid& grid = f.GridNamed(QStringLiteral("msgFireCurve1"));
-        QVERIFY(f.ChooseInCell(grid, 2, 0, QString::fromLatin1(row.occupancy)));
+        QVERIFY(f.ChooseInCell(grid, 2, 0, QString::fromLatin1(row.occupancy), row.leave));
 
         const QString name = QString::fromLatin1(row.occupancy);
         QVERIFY2(grid.TextMatrix(2, 0) == name, row.occupancy);

@@ -82,7 +82,7 @@ bool FirePageFixture::TypeIntoCell(Grid& grid, int row, int col, const QString& 
     return true;
 }
 
-bool FirePageFixture::ChooseInCell(Grid& grid, int row, int col, const QString& item) const
+bool FirePageFixture::ChooseInCell(Grid& grid, int row, int col, const QString& item, Qt::Key key) const
 {
     ClickCell(grid, row, col);
     const auto open = page->Cells().Open();
@@ -91,7 +91,7 @@ bool FirePageFixture::ChooseInCell(Grid& grid, int row, int col, const QString& 
     if (index < 0)
         return false;
     combo->Combo().setCurrentIndex(index);
-    QTest::keyClick(&combo->Combo(), Qt::Key_Return);
+    QTest::keyClick(&combo->Combo(), key);
     return true;
 }
 

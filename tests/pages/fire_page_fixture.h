@@ -51,9 +51,9 @@ struct FirePageFixture {
     // Types `text` into a cell: a click opens the editor on the cell's text, which is replaced, and
     // Enter commits it. False when no text editor opened.
     bool TypeIntoCell(Grid& grid, int row, int col, const QString& text) const;
-    // Opens the list editor of a cell and chooses its item `item` as a user does; false when no
-    // list editor opened or it lacks the item.
-    bool ChooseInCell(Grid& grid, int row, int col, const QString& item) const;
+    // Opens the list editor of a cell, chooses its item `item` as a user does and leaves the editor
+    // with `key`; false when no list editor opened or it lacks the item.
+    bool ChooseInCell(Grid& grid, int row, int col, const QString& item, Qt::Key key = Qt::Key_Return) const;
 
     platform::FixedLocale locale;
     platform::ScopedLocale scopedLocale;

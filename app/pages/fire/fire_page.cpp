@@ -345,19 +345,13 @@ void FirePage::CombustionChanged(int)
         MarkChangedAlways();
 }
 
-void FirePage::ParametersChanged(int)
+void FirePage::ParametersChanged(int index)
 {
-    if (Quiet())
-        return;
     // Values the program writes into a greyed box are no edit.
-    const QObject* box = sender();
-    if (box != nullptr && IsGreyed(*static_cast<const QWidget*>(box)))
+    if (Quiet() || IsGreyed(txtParameters(index)))
         return;
-    ApplyFireCheck();
     measures_->UpdateDesignFireLoad();
-    if (!DesignFireSelected())
-        userFire_->Recompute();
-    MarkChangedAlways();
+    FireInputEdited();
 }
 
 void FirePage::FireAreaChanged()
@@ -367,7 +361,13 @@ void FirePage::FireAreaChanged()
     // The fire risk area follows the maximum fire area unless the occupancy is typed by the user.
     if (!occupancy_->UserDefined())
         measures_->txtFRArea->setText(txtFireArea->text());
+    FireInputEdited();
+}
+
+void FirePage::FireInputEdited()
+{
     ApplyFireCheck();
+    // The derived columns of a user fire scale with the fire area, Hc and m.
     if (!DesignFireSelected())
         userFire_->Recompute();
     MarkChangedAlways();

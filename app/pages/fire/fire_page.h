@@ -139,6 +139,8 @@ private:
     void FuelHeightChanged();
 
     void ParametersChanged(int index);
+    // What every edit of the fire area and the combustion boxes runs after its own work.
+    void FireInputEdited();
 
     const document::SystemData& definitions_;
     document::SystemDataFile definitionFile_;
