@@ -4,6 +4,7 @@
 #include "app/document/new_analysis.h"
 #include "app/document/project_reader.h"
 #include "app/pages/fire/design_fire_load.h"
+#include "app/pages/fire/fire_area.h"
 #include "app/pages/fire/fire_reader_hooks.h"
 #include "app/pages/fire/user_fire_files.h"
 #include "app/pages/fire/user_fire_grid.h"
@@ -80,6 +81,7 @@ private slots:
     void checkGreysOkAndTheFireCommands();
     void combustionValuesFollowTheLocale();
     void okCommitsAndCancelRestores();
+    void compartmentAreaReachesTheFire();
     void goldenProjectShowsItsFire_data();
     void goldenProjectShowsItsFire();
 };
@@ -212,6 +214,28 @@ void FireCheckTest::okCommitsAndCancelRestores()
     QVERIFY(!f.host.flags.Fire.Changed);
     QVERIFY(f.host.flags.Fire.Dirty);
     QCOMPARE(f.chartLoads, 1);
+}
+
+void FireCheckTest::compartmentAreaReachesTheFire()
+{
+    struct Row {
+        const char* name;
+        Edit fire;
+        const char* riskArea; // after the compartment's OK
+    };
+    const Row rows[] = {{"occupancy of the list", ValidDesignFire, "180"},
+                        {"user defined occupancy", UserDefinedOccupancy, "250"}};
+    for (const Row& row : rows) {
+        FirePageFixture f;
+        row.fire(f.host.project);
+        f.LoadDocument();
+        SetMaxFireArea(f.host.project.fire, QStringLiteral("180"));
+        QVERIFY2(f.host.project.fire.txtFRArea == QLatin1String(row.riskArea), row.name);
+        f.page->Open();
+        QVERIFY2(f.page->txtFireArea->text() == QStringLiteral("180"), row.name);
+        QVERIFY2(f.page->Measures().txtFRArea->text() == QLatin1String(row.riskArea), row.name);
+        QVERIFY2(f.host.flags.Fire.Changed, row.name);
+    }
 }
 
 void FireCheckTest::goldenProjectShowsItsFire_data()
