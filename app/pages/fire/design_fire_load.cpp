@@ -254,13 +254,15 @@ void DesignFireLoad::Load(const document::FirePage& fire)
     chkActive[2]->setEnabled(extinguishing);
     optWater[1]->setEnabled(extinguishing);
     optWater[2]->setEnabled(extinguishing);
+    // The factors of this document only: nothing of an analysis shown before stays.
+    lblGamma1->clear();
     const QString area = fire.txtFRArea;
     if (document::IsValidNumber(area) && document::ParseNumber(area) > 0.0F) {
         if (const auto deltaQ1 = fire::DeltaQ1(document::ReadFileNumber(document::FormatFileNumber(area))))
             lblGamma1->setText(document::FormatGeneral(static_cast<float>(*deltaQ1)));
     }
-    if (!fire.msgFireCurve1[4].isEmpty())
-        lblGamma2->setText(fire.msgFireCurve1[4]);
+    lblGamma2->setText(fire.msgFireCurve1[4]);
+    lblqfd->setText(Shown("0.0"));
     UpdateActiveFactors();
 }
 
