@@ -4,7 +4,6 @@
 #include "app/document/new_analysis.h"
 #include "app/document/project_reader.h"
 #include "app/pages/fire/design_fire_load.h"
-#include "app/pages/fire/fire_area.h"
 #include "app/pages/fire/fire_reader_hooks.h"
 #include "app/pages/fire/user_fire_files.h"
 #include "app/pages/fire/user_fire_grid.h"
@@ -229,7 +228,8 @@ void FireCheckTest::compartmentAreaReachesTheFire()
         FirePageFixture f;
         row.fire(f.host.project);
         f.LoadDocument();
-        SetMaxFireArea(f.host.project.fire, QStringLiteral("180"));
+        f.host.project.fire.txtFireArea = QStringLiteral("180"); // the compartment's commit
+        f.page->MaxFireAreaWritten(QStringLiteral("180"));
         QVERIFY2(f.host.project.fire.txtFRArea == QLatin1String(row.riskArea), row.name);
         f.page->Open();
         QVERIFY2(f.page->txtFireArea->text() == QStringLiteral("180"), row.name);

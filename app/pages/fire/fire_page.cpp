@@ -5,6 +5,7 @@
 #include "app/document/project_data.h"
 #include "app/frame/page_host.h"
 #include "app/pages/fire/design_fire_load.h"
+#include "app/pages/fire/fire_area.h"
 #include "app/pages/fire/fire_widgets.h"
 #include "app/pages/fire/occupancy_grids.h"
 #include "app/pages/fire/user_fire_files.h"
@@ -373,6 +374,12 @@ void FirePage::FireInputEdited()
     MarkChangedAlways();
 }
 
+void FirePage::MaxFireAreaWritten(const QString& area)
+{
+    SetMaxFireArea(Host().Document().fire, area);
+    txtFireArea->setText(area);
+}
+
 void FirePage::FuelHeightChanged()
 {
     if (Quiet())
@@ -425,7 +432,7 @@ void FirePage::Commit(document::ProjectData& project)
 void FirePage::Prepare()
 {
     const document::FirePage& fire = Host().Document().fire;
-    // The compartment's OK writes its floor area as the maximum fire area into the document.
+    // A maximum fire area that reached the document without the page.
     if (txtFireArea->text() != fire.txtFireArea)
         txtFireArea->setText(fire.txtFireArea);
     if (DesignFireSelected())

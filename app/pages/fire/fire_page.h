@@ -69,6 +69,10 @@ public:
     void SetChartLoad(std::function<void()> chartLoad) { chartLoad_ = std::move(chartLoad); }
     void SetFireDataItems(std::function<void(bool)> enable) { fireDataItems_ = std::move(enable); }
 
+    // The compartment's OK wrote its floor area as the maximum fire area (FireAreaWritten): the
+    // document's fire risk area follows it as the page's does, and the page is changed.
+    void MaxFireAreaWritten(const QString& area);
+
     bool DesignFireSelected() const;
     // While the program loads the page from the document, the controls' handlers stand still; the
     // loading derives what they would have derived at its end.
