@@ -4,13 +4,10 @@
 #include "app/frame/project_path.h"
 #include "app/frame/startup.h"
 #include "app/frame/termination_signals.h"
+#include "app/program_modules.h"
 #include "platform/services/message_box.h"
 #include "platform/services/user_settings.h"
 #include "platform/widgets/qt_message_box.h"
-
-#ifdef FYREL_HAVE_STEELPAGES
-#include "app/window_steel_steps.h"
-#endif
 
 #include <QApplication>
 #include <QDir>
@@ -42,10 +39,8 @@ int main(int argc, char** argv)
 
     frame::MainWindow window({QApplication::applicationDirPath(), decision == frame::InstanceDecision::RunSecond});
     QObject::connect(&channel, &frame::InstanceChannel::CommandLineReceived, &window, &frame::MainWindow::HandOver);
-#ifdef FYREL_HAVE_STEELPAGES
-    WindowSteelSteps steelSteps(window);
-    window.SetSteelService(&steelSteps);
-#endif
+    // Every page and step joins the window before the start-up loads the pages.
+    const ProgramModules modules(window);
 
     frame::StartupOptions startup;
     startup.arguments = arguments;

@@ -15,6 +15,9 @@ public:
     virtual ~ChartService() = default;
     // Draws a chart; unless silent, on the chart page shown over the current view.
     virtual void ShowChart(int chart, bool silent) = 0;
+    // ChartLoad: the fire data (1 rate of heat release, 2 pyrolysis rate) drawn into the chart
+    // page without showing it (the fire page's OK).
+    virtual void ChartLoad(int chart, bool addSerie, bool silent) = 0;
     // Closes the chart page (every refresh of the result items does).
     virtual void HideChartPage() = 0;
     // File "&Page Setup": the modal page setup of chart printing.

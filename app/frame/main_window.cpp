@@ -436,6 +436,13 @@ void MainWindow::ShowChart(int chart)
     }
 }
 
+void MainWindow::ChartLoad(int chart, bool addSerie, bool silent)
+{
+    if (charts_ != nullptr) {
+        charts_->ChartLoad(chart, addSerie, silent);
+    }
+}
+
 void MainWindow::OpenRecentFile(int index)
 {
     const QString path = mru_.File(index);

@@ -143,6 +143,8 @@ public:
     void OpenRecentFile(int index);
     void OpenMaterials(int table);
     void ShowChart(int chart);
+    // The fire page's OK: the fire data chart drawn into the chart page, which stays hidden.
+    void ChartLoad(int chart, bool addSerie, bool silent);
     // A command line handed over by a copy started later: the window comes to the front and,
     // unless a zone run is in progress, opens the project it names (asking to save first).
     // Texts that arrive while the window is still starting wait for StartupFinished.

@@ -3,8 +3,15 @@
 #include "app/charts/calc/documentfireinput.h"
 #include "app/charts/chartpage.h"
 #include "app/frame/main_window.h"
+#include "app/frame/page.h"
 
 namespace fyrel::frame {
+namespace {
+
+// The fire page's page number (its snapshot slot).
+constexpr int kFirePageNumber = 3;
+
+} // namespace
 
 WindowCharts::WindowCharts(MainWindow& window) : window_(window)
 {
@@ -17,6 +24,11 @@ WindowCharts::~WindowCharts() = default;
 void WindowCharts::ShowChart(int chart, bool silent)
 {
     page_->ShowChart(chart, silent);
+}
+
+void WindowCharts::ChartLoad(int chart, bool addSerie, bool silent)
+{
+    page_->ChartLoad(chart, addSerie, silent);
 }
 
 void WindowCharts::HideChartPage()
@@ -49,6 +61,14 @@ void WindowCharts::CommitFireGridEdits()
 
 charts::FireChartInput WindowCharts::FireChartInputs() const
 {
+    // While the fire page is open its controls are the fire being edited: the charts read them
+    // committed into a copy, so the document keeps what the last OK gave it.
+    frame::Page* firePage = window_.PageAt(kFirePageNumber);
+    if (firePage != nullptr && window_.CurrentPage() == firePage) {
+        document::ProjectData edited = window_.Document();
+        firePage->Commit(edited);
+        return charts::FireChartInputOf(edited, window_.SystemData().DeltaFactors, fireTable_);
+    }
     return charts::FireChartInputOf(window_.Document(), window_.SystemData().DeltaFactors, fireTable_);
 }
 

@@ -24,6 +24,7 @@ public:
 
     // --- ChartService
     void ShowChart(int chart, bool silent) override;
+    void ChartLoad(int chart, bool addSerie, bool silent) override;
     void HideChartPage() override;
     void PageSetup() override;
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+// The compartment page and the layers page of its boundaries, joined to the main window: both
+// registered by their page numbers (1 and 2), and the numbering of the build-ups added to the
+// project reader. The window owns the pages; the object must live as long as the window.
+
+namespace fyrel::frame {
+class MainWindow;
+}
+
+namespace fyrel::pages {
+
+class CompartmentPage;
+class CompartmentReaderHooks;
+class LayersPage;
+
+class CompartmentPagesModule final {
+public:
+    explicit CompartmentPagesModule(frame::MainWindow& window);
+    ~CompartmentPagesModule();
+    CompartmentPagesModule(const CompartmentPagesModule&) = delete;
+    CompartmentPagesModule& operator=(const CompartmentPagesModule&) = delete;
+
+    // The fire page listens to its FireAreaWritten.
+    CompartmentPage& Compartment() const { return *compartment_; }
+    LayersPage& Layers() const { return *layers_; }
+
+private:
+    CompartmentPage* compartment_ = nullptr;
+    LayersPage* layers_ = nullptr;
+    std::unique_ptr<CompartmentReaderHooks> readerHooks_;
+};
+
+} // namespace fyrel::pages

@@ -1,0 +1,44 @@
+#include "app/pages/fire/fire_page_module.h"
+
+#include "app/document/system_data.h"
+#include "app/frame/main_window.h"
+#include "app/pages/fire/fire_page.h"
+#include "app/pages/fire/fire_reader_hooks.h"
+
+#include <QComboBox>
+
+namespace fyrel::pages::firepage {
+
+FirePageModule::FirePageModule(frame::MainWindow& window) : window_(window)
+{
+    page_ = new FirePage(window, window.SystemData(),
+                         document::SystemDataFile(document::SystemDataFile::SystemDataPath(window.StartOptions().programFolder)));
+    window.RegisterPage(*page_);
+    page_->SetChartLoad([&window] { window.ChartLoad(1, false, false); });
+    page_->SetFireDataItems([&window](bool enabled) { window.EnableFireDataItems(enabled); });
+    readerHooks_ = std::make_unique<FireReaderHooks>(*page_);
+    window.AddReaderHooks(*readerHooks_);
+    window.AddPendingEditCommit([page = page_] { page->CommitGridEdits(); });
+}
+
+FirePageModule::~FirePageModule() = default;
+
+void FirePageModule::MaxFireAreaWritten(const QString& area)
+{
+    page_->MaxFireAreaWritten(area);
+    // The document holds the new area now: a later Cancel of the page goes back to it.
+    page_->SaveWindow();
+}
+
+void FirePageModule::CombustionRestored()
+{
+    page_->Load(window_.Document());
+    page_->SaveWindow();
+}
+
+int FirePageModule::CombustionListCount() const
+{
+    return page_->cboCombustion->count();
+}
+
+} // namespace fyrel::pages::firepage

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// The fire page joined to the main window: registered as page 3, its OK drawing the fire data
+// into the chart page, its check governing the fire-data chart items, the user fire rows and the
+// page's buttons added to the project reader, and its open in-cell edits committed before the
+// charts and the report read the document. The window owns the page; the object must live as long
+// as the window.
+
+namespace fyrel::frame {
+class MainWindow;
+}
+
+namespace fyrel::pages::firepage {
+
+class FirePage;
+class FireReaderHooks;
+
+class FirePageModule final {
+public:
+    explicit FirePageModule(frame::MainWindow& window);
+    ~FirePageModule();
+    FirePageModule(const FirePageModule&) = delete;
+    FirePageModule& operator=(const FirePageModule&) = delete;
+
+    FirePage& Page() const { return *page_; }
+    // The compartment's OK wrote the maximum fire area (FireAreaWritten).
+    void MaxFireAreaWritten(const QString& area);
+    // The parameters page put the program's combustion values into the document: the page shows
+    // them, and a later Cancel of the page keeps them.
+    void CombustionRestored();
+    // The entries of the page's combustion list.
+    int CombustionListCount() const;
+
+private:
+    frame::MainWindow& window_;
+    FirePage* page_ = nullptr;
+    std::unique_ptr<FireReaderHooks> readerHooks_;
+};
+
+} // namespace fyrel::pages::firepage

@@ -1,0 +1,69 @@
+#include "app/program_modules.h"
+
+#include "app/frame/main_window.h"
+
+#ifdef FYREL_HAVE_COMPARTMENTPAGES
+#include "app/pages/compartment/compartment_page.h"
+#include "app/pages/compartment/compartment_pages_module.h"
+#endif
+#ifdef FYREL_HAVE_PARAMETERSPAGES
+#include "app/pages/parameters/parameter_pages_module.h"
+#include "app/pages/parameters/parameters_page.h"
+#endif
+#ifdef FYREL_HAVE_FIREPAGE
+#include "app/pages/fire/fire_page_module.h"
+#endif
+#ifdef FYREL_HAVE_STEELPAGES
+#include "app/window_steel_steps.h"
+#endif
+
+#include <optional>
+
+namespace fyrel {
+
+struct ProgramModules::Modules {
+#ifdef FYREL_HAVE_PARAMETERSPAGES
+    std::optional<pages::ParameterPagesModule> parameters;
+#endif
+#ifdef FYREL_HAVE_COMPARTMENTPAGES
+    std::optional<pages::CompartmentPagesModule> compartment;
+#endif
+#ifdef FYREL_HAVE_FIREPAGE
+    std::optional<pages::firepage::FirePageModule> fire;
+#endif
+#ifdef FYREL_HAVE_STEELPAGES
+    std::optional<WindowSteelSteps> steelSteps;
+#endif
+};
+
+ProgramModules::ProgramModules(frame::MainWindow& window) : modules_(std::make_unique<Modules>())
+{
+    [[maybe_unused]] Modules& m = *modules_;
+#ifdef FYREL_HAVE_PARAMETERSPAGES
+    m.parameters.emplace(window);
+#endif
+#ifdef FYREL_HAVE_COMPARTMENTPAGES
+    m.compartment.emplace(window);
+#endif
+#ifdef FYREL_HAVE_FIREPAGE
+    m.fire.emplace(window);
+    pages::firepage::FirePageModule& fire = *m.fire;
+#ifdef FYREL_HAVE_COMPARTMENTPAGES
+    QObject::connect(&m.compartment->Compartment(), &pages::CompartmentPage::FireAreaWritten, &window,
+                     [&fire](const QString& area) { fire.MaxFireAreaWritten(area); });
+#endif
+#ifdef FYREL_HAVE_PARAMETERSPAGES
+    QObject::connect(&m.parameters->Parameters(), &pages::ParametersPage::CombustionRestored, &window,
+                     [&fire] { fire.CombustionRestored(); });
+    m.parameters->Parameters().SetCombustionListCount([&fire] { return fire.CombustionListCount(); });
+#endif
+#endif
+#ifdef FYREL_HAVE_STEELPAGES
+    m.steelSteps.emplace(window);
+    window.SetSteelService(&*m.steelSteps);
+#endif
+}
+
+ProgramModules::~ProgramModules() = default;
+
+} // namespace fyrel
