@@ -64,4 +64,13 @@ YieldStrengthResult YieldStrength(std::string_view grade, float thickness)
     return {};
 }
 
+std::vector<std::string_view> SteelGrades()
+{
+    std::vector<std::string_view> names;
+    for (const Grade& g : Grades()) {
+        names.push_back(g.name);
+    }
+    return names;
+}
+
 } // namespace fyrel::steel

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Nominal yield strength of the steel grades by the thickness of the profile.
 
@@ -18,5 +19,8 @@ struct YieldStrengthResult {
 // `grade` as the grade list offers it ("S 235", "S 355 M", ...), matched exactly; `thickness`
 // the governing thickness in mm. A band includes its upper limit.
 YieldStrengthResult YieldStrength(std::string_view grade, float thickness);
+
+// The grades in the order of the element page's grade list, whose index the project file keeps.
+std::vector<std::string_view> SteelGrades();
 
 } // namespace fyrel::steel

@@ -1,0 +1,45 @@
+#include "app/steel/pages/steelpagesources.h"
+
+#include "app/steel/calc/profilecatalogue.h"
+
+namespace fyrel::steel {
+
+namespace {
+
+QStringList ToList(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    for (const std::string& text : texts)
+        list.append(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    return list;
+}
+
+} // namespace
+
+QStringList ProfileTypeList(const std::filesystem::path& catalogue)
+{
+    return ToList(ReadProfileTypes(catalogue));
+}
+
+QStringList ProfileNameList(const std::filesystem::path& catalogue, const QString& type)
+{
+    return ToList(ReadProfileNames(catalogue, ToCatalogueName(type)));
+}
+
+std::string ToCatalogueName(const QString& name)
+{
+    return name.toLatin1().toStdString();
+}
+
+QString ChosenProfileName(const document::SteelPage& steel, const std::filesystem::path& catalogue)
+{
+    const QStringList types = ProfileTypeList(catalogue);
+    if (steel.cboType < 0 || steel.cboType >= types.size())
+        return {};
+    const QStringList names = ProfileNameList(catalogue, types.at(steel.cboType));
+    if (steel.cboProfile < 0 || steel.cboProfile >= names.size())
+        return {};
+    return names.at(steel.cboProfile);
+}
+
+} // namespace fyrel::steel
