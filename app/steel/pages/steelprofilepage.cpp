@@ -429,9 +429,4 @@ void SteelProfilePage::RevealProfileSource()
     optSteel_[1]->show();
 }
 
-void SteelProfilePage::LeaveCell()
-{
-    protection_->Cells().LeaveCell();
-}
-
 } // namespace fyrel::steel

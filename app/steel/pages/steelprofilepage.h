@@ -53,8 +53,6 @@ public:
     // Ctrl+Shift+F1 of the main window: the choice between a catalogue profile and a user-defined
     // section is shown.
     void RevealProfileSource();
-    // Commits an open in-cell edit of the protection grid.
-    void LeaveCell();
 
 private:
     void Build();

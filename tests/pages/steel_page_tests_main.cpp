@@ -1,0 +1,20 @@
+#include "steel_page_support.h"
+
+#include "platform/services/locale_access.h"
+
+#include <QApplication>
+
+// The steel member pages' test classes, run one after the other. Numbers are typed with "." unless
+// a test installs another separator.
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const auto point = fyrel::platform::FixedLocale::WithDecimal(QStringLiteral("."));
+    const fyrel::platform::ScopedLocale locale(point);
+    int failed = 0;
+    using namespace fyrel::steel::test;
+    for (const auto run : {RunSteelProfilePageTests, RunProtectionGridTests, RunHeatingPageTests, RunElementPageTests,
+                           RunMomentDiagramPageTests, RunSteelProjectTests})
+        failed += run(argc, argv);
+    return failed;
+}
