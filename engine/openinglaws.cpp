@@ -42,10 +42,19 @@ LawValue LinearLaw(const TemperatureLaw& law, int stage, double TG, double Tini)
 }
 
 // A percentage only grows: a law that asks for less (or for nothing a number can say) leaves
-// it.
-void Raise(double& percent, double asked)
+// it. True when the percentage rose.
+bool Raise(double& percent, double asked)
 {
-    if (asked > percent) percent = asked;
+    if (!(asked > percent)) return false;
+    percent = asked;
+    return true;
+}
+
+// Every law but the linear one moves a percentage in steps: from one accepted state to the next
+// the flow through the vent jumps. The linear law follows the gas temperature in small rises.
+bool Jumps(OpeningLaw law, LawSubject subject)
+{
+    return law != OpeningLaw::LinearByTemperature || subject == LawSubject::ForcedVent;
 }
 
 } // namespace
@@ -94,28 +103,39 @@ OpeningLawState::OpeningLawState(const ModelInput& model)
 void OpeningLawState::OPPER(double T, const LawGas& gas, const ModelInput& model)
 {
     Values next = memory_.Kept();
+    bool jumped = false;
     for (std::size_t i = 0; i < model.openings.size(); ++i) {
         const Opening& opening = model.openings[i];
         const LawValue value =
             OpeningLawValue(opening.iopevol, LawSubject::Opening, next.openingStage[i],
                 GasTemperatureAt(gas, opening.rsoffit), T, model.laws, model.Tini);
-        Raise(next.openingPercent[i], value.percent);
+        jumped |= Raise(next.openingPercent[i], value.percent) && Jumps(opening.iopevol, LawSubject::Opening);
         next.openingStage[i] = value.stage;
     }
     for (std::size_t v = 0; v < model.forcedVents.size(); ++v) {
         const ForcedVent& vent = model.forcedVents[v];
         const LawValue value = OpeningLawValue(vent.iopevolFV, LawSubject::ForcedVent, 0,
             GasTemperatureAt(gas, vent.zFV), T, model.laws, model.Tini);
-        Raise(next.forcedPercent[v], value.percent);
+        jumped |= Raise(next.forcedPercent[v], value.percent) && Jumps(vent.iopevolFV, LawSubject::ForcedVent);
     }
     for (std::size_t g = 0; g < model.horizontalVentGroups.size(); ++g) {
         // A ceiling vent always opens by the upper layer's temperature.
-        const LawValue value = OpeningLawValue(model.horizontalVentGroups[g].iopevolHV,
-            LawSubject::HorizontalGroup, next.groupStage[g], gas.TU, T, model.laws, model.Tini);
-        Raise(next.groupPercent[g], value.percent);
+        const OpeningLaw law = model.horizontalVentGroups[g].iopevolHV;
+        const LawValue value = OpeningLawValue(
+            law, LawSubject::HorizontalGroup, next.groupStage[g], gas.TU, T, model.laws, model.Tini);
+        jumped |= Raise(next.groupPercent[g], value.percent) && Jumps(law, LawSubject::HorizontalGroup);
         next.groupStage[g] = value.stage;
     }
     memory_.Propose(next);
+    proposedJump_ = jumped;
+}
+
+bool OpeningLawState::Commit()
+{
+    memory_.Commit();
+    const bool jumped = proposedJump_;
+    proposedJump_ = false;
+    return jumped;
 }
 
 } // namespace fyrel::engine

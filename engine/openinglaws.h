@@ -45,7 +45,10 @@ public:
     explicit OpeningLawState(const ModelInput& model);
 
     void OPPER(double T, const LawGas& gas, const ModelInput& model);
-    void Commit() { memory_.Commit(); }
+    // Makes the proposed percentages and stages the kept ones. True when a law other than the
+    // linear one raised a percentage: the flow through that vent then jumps, a break in the
+    // equations that the integrator must start afresh from.
+    bool Commit();
 
     // Kept percentages open (%) and stages, in the order of the input.
     std::span<const double> OpeningPercent() const { return memory_.Kept().openingPercent; }
@@ -65,6 +68,7 @@ private:
     static Values Closed(const ModelInput& model);
 
     StepMemory<Values> memory_;
+    bool proposedJump_ = false;  // the proposal raises a percentage in a step
 };
 
 } // namespace fyrel::engine

@@ -125,14 +125,15 @@ private:
             if (check.stop.fatal) {
                 return Fatal(check.stop);
             }
-            if (check.Restart()) {
-                // One zone, or the engulfed fire's law, has other equations: the integrator starts
-                // a new problem from this state, with the same tolerances.
+            const bool opened = UpdateOpenings(t);
+            if (check.Restart() || opened) {
+                // One zone, the engulfed fire's law or a vent that opened further has other
+                // equations: the integrator starts a new problem from this state, with the same
+                // tolerances, instead of stepping across the break with its old history.
                 if (const std::string failure = integrator.Restart(t, y_); !failure.empty()) {
                     return SolverProblem(t, failure);
                 }
             }
-            UpdateOpenings(t);
             if (callbacks_.progress(t, y_[kUpperTemperature])) {
                 callbacks_.message(Message("User break"));
                 return RunEnd::Stopped;
@@ -168,10 +169,11 @@ private:
         UpdateOpenings(0.0);
     }
 
-    void UpdateOpenings(double t)
+    // OPPER at an accepted state; true when a percentage open changed.
+    bool UpdateOpenings(double t)
     {
         openings_.OPPER(t, {y_[kUpperTemperature], y_[kLowerTemperature], y_[kInterfaceHeight], run_.zoneCount}, input_);
-        openings_.Commit();
+        return openings_.Commit();
     }
 
     // A fresh evaluation at the accepted state, whose kept values are then committed.

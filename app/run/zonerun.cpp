@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QScopeGuard>
 
-#include "app/document/project_writer.h"
+#include "app/document/save_before_computing.h"
 #include "app/document/result_files.h"
 #include "app/document/run_time_error.h"
 #include "app/run/asyncshell.h"
@@ -31,10 +31,6 @@ constexpr int kSteelStep = 5;
 // The parameters page's end of calculation, s.
 constexpr std::size_t kEndOfCalculation = 6;
 
-const QString kSaveFirst =
-    QStringLiteral("You must save data before continuing.\r\nSave new values to file ?");
-const QString kCannotContinue = QStringLiteral("Could not replace existing file.\r\nCannot continue.");
-const QString kFileSaveTitle = QStringLiteral("File Save");
 const QString kWritingFiles = QStringLiteral("Writing Files. Please Wait ... ");
 const QString kComputing = QStringLiteral("Computing... Press Esc to Cancel.");
 
@@ -100,29 +96,8 @@ void ZoneRun::ComputeZoneTemperature() {
 }
 
 // The run works on the saved project: an untitled one is named first, unsaved changes are
-// written. A failed write keeps the flags of unsaved changes, so the changes are not taken for
-// saved.
-bool ZoneRun::SaveProject() {
-  if (project_.ProjectName.isEmpty()) {
-    const int answer =
-        platform::ShowMessage(kSaveFirst, msg::kQuestion + msg::kYesNo, document::kProgramCaption);
-    if (answer != msg::kResultYes || !view_.SaveFileAs()) {
-      return false;
-    }
-  }
-  if (view_.CheckIsDirty()) {
-    const bool ok = document::WriteFile(project_, BasePath() + QStringLiteral(".fyr"), false);
-    if (ok) {
-      view_.ClearIsDirty();
-    }
-    view_.ProcessPendingEvents();
-    if (!ok) {
-      platform::ShowMessage(kCannotContinue, msg::kCritical, kFileSaveTitle);
-      return false;
-    }
-  }
-  return true;
-}
+// written.
+bool ZoneRun::SaveProject() { return document::SaveBeforeComputing(project_, view_, true); }
 
 // The solver input, refused with its message when the document cannot make one (a field empty or
 // out of range, a base path longer than the engine takes).

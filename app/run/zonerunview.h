@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/document/save_before_computing.h"
 #include "app/run/solverinput.h"
 
 namespace fyrel::run {
@@ -18,21 +19,13 @@ struct RunProgress {
 // What a zone run needs of the main window. The run itself (ZoneRun) decides what happens and in
 // which order; the window only shows it and keeps its own state: the status bar and its progress
 // bar, the flow-chart steps, the pointer, the run graph, the run summary window, the dirty flags,
-// the result flags and the steel step.
-class RunView {
+// the result flags and the steel step. The document commands (Save As, the flags of unsaved changes)
+// and the repaint come from SaveCommands.
+class RunView : public document::SaveCommands {
  public:
-  virtual ~RunView() = default;
-
-  // The document commands: Save As with its dialog (false when cancelled or not saved, and then
-  // the project keeps no new name), and the flags of unsaved changes.
-  virtual bool SaveFileAs() = 0;
-  virtual bool CheckIsDirty() const = 0;
-  virtual void ClearIsDirty() = 0;
   // What the solver input needs beyond the document (the definition data's partial factors).
   virtual SolverInputContext InputContext() const = 0;
 
-  // Lets the window repaint what the run has just changed.
-  virtual void ProcessPendingEvents() = 0;
   virtual void SetBusyPointer(bool busy) = 0;
   // Status panel 1.
   virtual void SetStatusText(const QString& text) = 0;

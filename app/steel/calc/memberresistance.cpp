@@ -74,6 +74,21 @@ float ClassOneMoment(float support, float span, int system)
 
 } // namespace
 
+const char* AnalysisName(Analysis analysis)
+{
+    switch (analysis) {
+    case Analysis::Tension:
+        return "Tension";
+    case Analysis::Compression:
+        return "Compression";
+    case Analysis::Bending:
+        return "Bending";
+    case Analysis::BendingAndCompression:
+        return "Bending and Axial Compression";
+    }
+    return "";
+}
+
 Resistance BucklingResistance(float theta, const SectionProperties& section, float slenderness,
                               float fy, float gammaMfi)
 {

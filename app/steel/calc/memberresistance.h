@@ -19,6 +19,9 @@ enum class Analysis {
     BendingAndCompression = 3,
 };
 
+// The analysis as the element page lists it: "Tension" ... "Bending and Axial Compression".
+const char* AnalysisName(Analysis analysis);
+
 // Everything a fire-resistance check reads, taken from the document when the check starts.
 struct MemberCheckInput {
     Analysis analysis = Analysis::Tension;

@@ -1,0 +1,271 @@
+#include "app/charts/chartpage.h"
+
+#include "app/charts/calc/chartcatalogue.h"
+#include "app/charts/calc/chartlayout.h"
+#include "app/charts/calc/chartnumbers.h"
+#include "app/charts/calc/firedatachart.h"
+#include "app/charts/calc/resultchart.h"
+#include "app/charts/charthost.h"
+#include "app/charts/chartdrawing.h"
+#include "app/charts/chartoptionsdialog.h"
+#include "app/charts/chartprinting.h"
+#include "app/charts/chartview.h"
+#include "app/charts/colorchooser.h"
+#include "app/charts/legendstrip.h"
+#include "app/charts/pagesetupdialog.h"
+#include "app/document/run_time_error.h"
+#include "platform/services/message_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace fyrel::charts {
+
+namespace {
+
+const QString kPrintFailed = QStringLiteral(
+    "There was an error printing the chart. Please verify that the printer is on and connected and retry.");
+
+} // namespace
+
+ChartPage::ChartPage(ChartHost& host, QWidget* parent)
+    : QWidget(parent)
+    , host_(host)
+    , report_(ReportChartDesign())
+    , ownColours_(std::make_unique<DialogColorChooser>())
+    , ownPrinters_(std::make_unique<SystemPrinterSource>([this] { return PdfPath(); }))
+    , colours_(ownColours_.get())
+    , printers_(ownPrinters_.get())
+    , popup_([](QMenu& menu, const QPoint& at) { menu.exec(at); })
+    , runDialog_([](QDialog& dialog) { dialog.exec(); })
+{
+    setObjectName(QStringLiteral("fraChart"));
+    setFixedSize(TwipsRect(0, 0, 11175, 8340).size());
+
+    view_ = new ChartView(this);
+    view_->setObjectName(QStringLiteral("chMain"));
+    view_->move(TwipsRect(120, 60, 0, 0).topLeft());
+    view_->Show(main_);
+    connect(view_, &ChartView::MouseMoved, this, &ChartPage::ShowToolTipAt);
+    connect(view_, &ChartView::MouseReleased, this, &ChartPage::Released);
+
+    strip_ = new LegendStrip(this);
+    strip_->setGeometry(TwipsRect(120, 7320, 10875, 495));
+
+    auto* print = new QPushButton(QStringLiteral("&Print"), this);
+    print->setObjectName(QStringLiteral("cmdPrint"));
+    print->setGeometry(TwipsRect(8220, 7920, 1335, 345));
+    connect(print, &QPushButton::clicked, this, &ChartPage::Print);
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdReturn"));
+    close->setGeometry(TwipsRect(9660, 7920, 1335, 345));
+    connect(close, &QPushButton::clicked, this, &ChartPage::Close);
+
+    menu_ = new QMenu(QStringLiteral("Series"), this);
+    menu_->setObjectName(QStringLiteral("mnuAddSeries"));
+    QAction* copy = menu_->addAction(QStringLiteral("Copy"));
+    copy->setObjectName(QStringLiteral("mnuSeriesCopy"));
+    connect(copy, &QAction::triggered, this, &ChartPage::Copy);
+    for (int i = 1; i <= kOptionsItem; ++i) {
+        QAction* item = menu_->addAction(QString());
+        item->setObjectName(QStringLiteral("mnuSeries(%1)").arg(i));
+        connect(item, &QAction::triggered, this, [this, i] { SeriesCommand(i); });
+        items_[static_cast<std::size_t>(i)] = item;
+    }
+    SyncMenu();
+}
+
+ChartPage::~ChartPage() = default;
+
+ChartContext ChartPage::Context() const
+{
+    const document::ProjectData& project = host_.Project();
+    return {project.ProjectFolder + project.ProjectName, project.heating.optHeating, project.txtName,
+        TextWidthTwips};
+}
+
+void ChartPage::ShowChart(int chartType, bool silent)
+{
+    host_.CommitFireGridEdits();
+    if (!silent && !open_ && !host_.MaterialsPageVisible()) host_.SetSavedCaption(host_.WindowCaption());
+
+    if (chartType == chart::kRhrData || chartType == chart::kPyrolysisData) {
+        ChartLoad(chartType, false, silent);
+    } else {
+        Chart(chartType, false, silent);
+    }
+    if (silent) return;
+
+    const document::ProjectData& project = host_.Project();
+    shownTitle_ = ChartWindowTitle(chartType, project.heating.optHeating);
+    host_.SetWindowCaption(
+        project.ProjectName.isEmpty() ? shownTitle_ : shownTitle_ + QStringLiteral(" - ") + project.ProjectName);
+
+    ArrangeSeriesMenu(menuState_, chartType, [this](int type) { return host_.IsChartItemEnabled(type); },
+        GasTemperatureCaption(project.heating.optHeating));
+    SyncMenu();
+
+    if (!open_) {
+        open_ = true;
+        host_.CoverCurrentPage();
+    }
+}
+
+void ChartPage::Chart(int chartType, bool addSerie, bool silent)
+{
+    const std::optional<document::RunTimeError> error = DrawResultChart(
+        chartType, addSerie, silent ? ChartLook::Report : ChartLook::Screen, Target(), legend_, Context());
+    Drawn();
+    if (error) {
+        platform::ShowMessage(document::FailureText(QStringLiteral("Error Chart "), *error), platform::msg::kCritical,
+            document::kApplicationTitle);
+    }
+}
+
+void ChartPage::ChartLoad(int chartType, bool addSerie, bool silent)
+{
+    const FireChartInput input = host_.FireChartInputs();
+    if (input.designFire && input.floorAreaNil) {
+        platform::ShowMessage(QStringLiteral("Floor area is nil!"), platform::msg::kExclamation, QStringLiteral("Warning"));
+    }
+    const auto type = chartType == chart::kPyrolysisData ? fire::FireChartType::Pyrolysis : fire::FireChartType::Rhr;
+    const FireChartOutcome outcome = DrawFireChart(type, addSerie, silent ? ChartLook::Report : ChartLook::Screen,
+        Target(), legend_, input, host_.Project().txtName, TextWidthTwips);
+    Drawn();
+    if (!outcome.undefined.isEmpty()) {
+        platform::ShowMessage(outcome.undefined, platform::msg::kExclamation, QStringLiteral("Warning"));
+    }
+}
+
+void ChartPage::Drawn()
+{
+    if (!reportTarget_) view_->Show(main_);
+    strip_->Show(legend_);
+}
+
+void ChartPage::Redraw()
+{
+    view_->Show(main_);
+}
+
+void ChartPage::Close()
+{
+    open_ = false;
+    host_.UncoverCurrentPage();
+    host_.SetWindowCaption(host_.SavedCaption());
+}
+
+void ChartPage::SyncMenu()
+{
+    for (int i = 1; i <= kOptionsItem; ++i) {
+        const SeriesMenuItem& item = menuState_.items[static_cast<std::size_t>(i)];
+        QAction* action = items_[static_cast<std::size_t>(i)];
+        action->setSeparator(item.caption == QLatin1String("-"));
+        action->setText(item.caption);
+        action->setVisible(item.visible);
+        action->setCheckable(i >= kSeriesChartItem && i <= kLastOverlayItem);
+        action->setChecked(item.checked);
+    }
+}
+
+void ChartPage::SeriesCommand(int index)
+{
+    if (index < 1 || index > kOptionsItem) return;
+    SeriesMenuItem& item = menuState_.items[static_cast<std::size_t>(index)];
+    if (item.checked) {
+        SyncMenu(); // the menu may have toggled its own check mark
+        return;
+    }
+    const charts::SeriesCommand command = SeriesCommandOf(item.caption);
+    switch (command.kind) {
+    case SeriesCommand::Kind::FireData: ChartLoad(command.chartType, true, false); break;
+    case SeriesCommand::Kind::Result: Chart(command.chartType, true, false); break;
+    case SeriesCommand::Kind::Options: ShowOptions(); break;
+    case SeriesCommand::Kind::None: break;
+    }
+    if (index <= kLastOverlayItem) item.checked = true;
+    SyncMenu();
+}
+
+void ChartPage::ShowOptions()
+{
+    if (selectedSeries_ == 0) selectedSeries_ = 1;
+    ChartOptionsDialog dialog(main_, selectedSeries_, *colours_, window());
+    connect(&dialog, &ChartOptionsDialog::ChartChanged, this, &ChartPage::Redraw);
+    runDialog_(dialog);
+}
+
+void ChartPage::Copy()
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(RenderChartImage(main_, view_->size()));
+}
+
+void ChartPage::Print()
+{
+    std::unique_ptr<QPrinter> printer = printers_->Printer();
+    if (!printer || !PrintChartPage(*printer, view_->Scene(), legend_, orientation_)) {
+        platform::ShowMessage(kPrintFailed, platform::msg::kCritical, document::kProgramCaption);
+    }
+}
+
+void ChartPage::ShowPageSetup()
+{
+    PageSetupDialog dialog(orientation_, printers_->DeviceName(), window());
+    runDialog_(dialog);
+}
+
+QString ChartPage::PdfPath() const
+{
+    const document::ProjectData& project = host_.Project();
+    const QString title = shownTitle_.isEmpty() ? QStringLiteral("Chart") : shownTitle_;
+    if (project.ProjectName.isEmpty()) return QDir::home().filePath(QStringLiteral("Untitled - ") + title + ".pdf");
+    return project.ProjectFolder + project.ProjectName + QStringLiteral(" - ") + title + QStringLiteral(".pdf");
+}
+
+QImage ChartPage::DrawReportFigure(int chartType, int overlayType, const QSize& size)
+{
+    // The report chart is the target only for these draws, whatever happens in them.
+    struct TargetSwitch {
+        bool& report;
+        explicit TargetSwitch(bool& flag) : report(flag) { report = true; }
+        ~TargetSwitch() { report = false; }
+    } target(reportTarget_);
+    ShowChart(chartType, true);
+    if (overlayType != 0) Chart(overlayType, true, true);
+    return RenderChartImage(report_, size);
+}
+
+void ChartPage::SetPeak(const QString& peak, const QString& at)
+{
+    legend_.gPeak = peak;
+    legend_.gAt = at;
+}
+
+void ChartPage::ShowToolTipAt(const QPointF& point)
+{
+    const ChartPart part = view_->Scene().PartAt(point);
+    const ChartSeries* series = view_->Scene().Model().SeriesOfColumn(part.column);
+    if (part.code != ChartPart::kPoint || series == nullptr || part.row < 1
+        || static_cast<std::size_t>(part.row) > series->points.size()) {
+        view_->setToolTip(QString());
+        return;
+    }
+    const ChartPoint& p = series->points[static_cast<std::size_t>(part.row - 1)];
+    view_->setToolTip(QStringLiteral("Time: ") + FormatPattern(p.time, 2) + u' ' + FormatPattern(p.value, 2));
+}
+
+void ChartPage::Released(Qt::MouseButton button, const QPointF& point, const QPoint& global)
+{
+    if (button != Qt::RightButton) return;
+    const ChartPart part = view_->Scene().PartAt(point);
+    if (part.code == ChartPart::kPoint || part.code == ChartPart::kSeries) selectedSeries_ = part.column;
+    popup_(*menu_, global);
+}
+
+} // namespace fyrel::charts

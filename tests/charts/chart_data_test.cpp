@@ -1,0 +1,257 @@
+// The result charts 3 to 12 read from small result files: which file and column, the units and
+// titles, the peak (the lowest value for charts 7, 9 and 10) and its time, and the failures.
+// Fixture values (tests/fixtures/charts, written in the engine's and the steel step's columns):
+// two_zone.pri at 0, 60, 120, 180, 240 s: pressure 0, -0.4, -1.25, -1.25, -0.8 Pa; hot zone 20,
+// 35.5, 260.4, 410.5, 410.5 °C; cold zone 20, 20.1, 40.6, 55.2, 71.9 °C; elevation 3, 2.6, 1.1,
+// 0.9, 1.05 m; oxygen 16.8, 16.7, 15.2, 14.1, 13.55 kg; RHR 0, 0.15, 2.5, 2.5, 1.8 MW; mf 0, 0.009,
+// 0.143, 0.143, 0.103 kg/s; fire area 0, 0.5, 4.2, 6, 5.5 m². two_zone.stt: steel 20, 20.77, 25.1,
+// 60.35, 95 °C (every line drawn). two_zone.nat: 20, 120.5, 480.25, 480.25, 300 °C.
+
+#include "chart_support.h"
+
+#include "app/charts/calc/axisscale.h"
+#include "app/charts/calc/chartcatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace fyrel::charts {
+namespace {
+
+using testing::Context;
+using testing::ProjectFolder;
+
+struct Row {
+    const char* name;
+    int chart;
+    int heating;
+    const char* seriesName;
+    const char* title;
+    const char* axisTitle;
+    const char* unit;
+    const char* axisFormat;
+    const char* peak;
+    const char* at;
+    std::vector<double> values; // every point's value, minutes 0, 1, 2 ...
+};
+
+TEST(ResultChartData, EachChartReadsItsColumnUnitAndPeak)
+{
+    platform::ScopedLocale locale(testing::kPoint);
+    ProjectFolder project;
+    project.Copy("two_zone.pri", "Hall.pri");
+    project.Copy("two_zone.stt", "Hall.stt");
+    project.Copy("two_zone.nat", "Hall.nat");
+
+    const std::vector<Row> rows = {
+        {"pyrolysis computed", 3, 1, "rmf Computed", "Pyrolysis Rate", "kg/sec", "kg/sec", "0.00", "0.14", "2.00",
+            {0, 0.009, 0.143, 0.143, 0.103}},
+        {"RHR computed in MW, tie keeps the first", 4, 1, "RHR Computed", "Rate of Heat Release", "MW", "MW", "0.0",
+            "2.50", "2.00", {0, 0.15, 2.5, 2.5, 1.8}},
+        {"cold zone", 5, 1, "Cold Zone", "Gas Temperature", "Temperature [°C]", "°C", "0", "72", "4",
+            {20, 20.1, 40.6, 55.2, 71.9}},
+        {"hot zone, 410.5 rounds away from zero", 6, 1, "Hot Zone", "Gas Temperature", "Temperature [°C]", "°C", "0",
+            "411", "3", {20, 35.5, 260.4, 410.5, 410.5}},
+        {"interface elevation: lowest", 7, 1, "Elevation", "Zones Interface Elevation", "m", "m", "0.0", "0.90", "3.00",
+            {3, 2.6, 1.1, 0.9, 1.05}},
+        {"fire area", 8, 1, "Fire Area", "Fire Area", "m²", "m²", "0.0", "6.00", "3.00", {0, 0.5, 4.2, 6, 5.5}},
+        {"floor pressure: lowest, tie keeps the first", 9, 1, "Pressure", "Floor Pressure", "Pa", "Pa", "0.0", "-1.25",
+            "2.00", {0, -0.4, -1.25, -1.25, -0.8}},
+        {"oxygen mass: lowest", 10, 1, "Oxygen Mass", "Oxygen Mass", "kg", "kg", "0.0", "13.55", "4.00",
+            {16.8, 16.7, 15.2, 14.1, 13.55}},
+        {"steel: the last line is drawn and is the peak", 11, 1, "Steel", "Steel Temperature", "Temperature [°C]", "°C",
+            "0", "95", "4", {20, 20.77, 25.1, 60.35, 95}},
+        {"gas at the member, hot zone heating", 12, 0, "Localised Fire", "Gas Temperature", "Temperature [°C]", "°C",
+            "0", "410.50", "3.00", {20, 35.5, 260.4, 410.5, 410.5}},
+        {"gas at the member, localised fire", 12, 1, "Localised Fire", "Gas Temperature", "Temperature [°C]", "°C", "0",
+            "480.25", "2.00", {20, 120.5, 480.25, 480.25, 300}},
+        {"gas at the member, maximum of both", 12, 2, "Localised Fire", "Gas Temperature", "Temperature [°C]", "°C",
+            "0", "480.25", "2.00", {20, 120.5, 480.25, 480.25, 300}},
+        {"gas at the member, hydrocarbon curve", 12, 5, "Nominal Fire", "Gas Temperature", "Temperature [°C]", "°C",
+            "0", "480.25", "2.00", {20, 120.5, 480.25, 480.25, 300}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ChartModel chart;
+        ChartLegend legend;
+        const auto error = DrawResultChart(row.chart, false, ChartLook::Screen, chart, legend,
+            Context(project.Base(), row.heating));
+        ASSERT_FALSE(error.has_value()) << error->description.toStdString();
+        ASSERT_EQ(chart.ColumnCount(), 2);
+        EXPECT_EQ(chart.series[0].name, QString::fromUtf8(row.seriesName));
+        EXPECT_EQ(chart.title, QString::fromUtf8(row.title));
+        EXPECT_EQ(chart.y.title, QString::fromUtf8(row.axisTitle));
+        EXPECT_EQ(chart.y.labelFormat, QString::fromUtf8(row.axisFormat));
+        EXPECT_EQ(chart.x.title, QStringLiteral("Time [min]"));
+        EXPECT_EQ(legend.Caption(label::kUnit), QString::fromUtf8(row.unit));
+        EXPECT_EQ(legend.Caption(label::kQuantity), QStringLiteral("Peak:"));
+        EXPECT_EQ(legend.gPeak, QLatin1String(row.peak));
+        EXPECT_EQ(legend.gAt, QLatin1String(row.at));
+        EXPECT_EQ(legend.Caption(label::kPeak), legend.gPeak);
+        EXPECT_EQ(legend.Caption(label::kTime1), legend.gAt);
+        EXPECT_EQ(chart.rowCount, static_cast<int>(row.values.size()));
+        ASSERT_EQ(chart.series[0].points.size(), row.values.size());
+        for (std::size_t i = 0; i < row.values.size(); ++i) {
+            EXPECT_DOUBLE_EQ(chart.series[0].points[i].time, static_cast<double>(i)) << "point " << i;
+            EXPECT_NEAR(chart.series[0].points[i].value, row.values[i], 1e-9) << "point " << i;
+        }
+        // The result legend shows the peak and its time only.
+        for (int i = 0; i < kLegendLabels; ++i) {
+            const bool shown = i == 0 || i == 1 || i == 4 || i == 8 || i == 9 || i == 13;
+            EXPECT_EQ(legend.Visible(i), shown) << "label " << i;
+        }
+    }
+}
+
+TEST(ResultChartData, InterfaceElevationAxisRunsFromZeroToTheHighestElevation)
+{
+    platform::ScopedLocale locale(testing::kPoint);
+    ProjectFolder project;
+    project.Copy("two_zone.pri", "Hall.pri");
+    ChartModel chart;
+    ChartLegend legend;
+    ASSERT_FALSE(DrawResultChart(7, false, ChartLook::Screen, chart, legend, Context(project.Base())));
+    EXPECT_EQ(chart.x.labelFormat, QStringLiteral("0.0"));
+    EXPECT_EQ(ResolveAxis(chart, chart.y, false), (AxisRange{0, 3, 5}));
+
+    ASSERT_FALSE(DrawResultChart(6, false, ChartLook::Screen, chart, legend, Context(project.Base())));
+    EXPECT_EQ(chart.x.labelFormat, QStringLiteral("0"));
+    EXPECT_FALSE(chart.y.fixedMaximum);
+    EXPECT_EQ(ResolveAxis(chart, chart.y, false), (AxisRange{0, 500, 5}));
+    EXPECT_EQ(ResolveAxis(chart, chart.x, true), (AxisRange{0, 4, 4}));
+}
+
+TEST(ResultChartData, DecimalCommaInLabelsAndAxisFormats)
+{
+    platform::ScopedLocale locale(testing::kComma);
+    ProjectFolder project;
+    project.Copy("two_zone.pri", "Hall.pri");
+    ChartModel chart;
+    ChartLegend legend;
+    ASSERT_FALSE(DrawResultChart(3, false, ChartLook::Screen, chart, legend, Context(project.Base())));
+    EXPECT_EQ(legend.gPeak, QStringLiteral("0,14"));
+    EXPECT_EQ(legend.gAt, QStringLiteral("2,00"));
+    EXPECT_EQ(chart.y.labelFormat, QStringLiteral("0,00"));
+}
+
+TEST(ResultChartData, OneZoneAndShortFilesGiveTheSinglePointAtZero)
+{
+    platform::ScopedLocale locale(testing::kPoint);
+    struct Case {
+        const char* name;
+        const char* fixture;
+        const char* file;
+        int chart;
+        const char* peak;
+        const char* at;
+    };
+    const std::vector<Case> cases = {
+        {"one zone: cold zone blank", "one_zone.pri", "Hall.pri", 5, "0", "0"},
+        {"one zone: elevation blank", "one_zone.pri", "Hall.pri", 7, "0.00", "0.00"},
+        {"header lines only", "headers_only.pri", "Hall.pri", 6, "0", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectFolder project;
+        project.Copy(c.fixture, c.file);
+        ChartModel chart;
+        ChartLegend legend;
+        ASSERT_FALSE(DrawResultChart(c.chart, false, ChartLook::Screen, chart, legend, Context(project.Base())));
+        ASSERT_EQ(chart.series[0].points.size(), 1U);
+        EXPECT_EQ(chart.series[0].points[0], (ChartPoint{0, 0}));
+        EXPECT_EQ(legend.gPeak, QLatin1String(c.peak));
+        EXPECT_EQ(legend.gAt, QLatin1String(c.at));
+    }
+
+    // A steel file with one line draws that line.
+    {
+        ProjectFolder project;
+        project.Copy("one_row.stt", "Hall.stt");
+        ChartModel chart;
+        ChartLegend legend;
+        ASSERT_FALSE(DrawResultChart(11, false, ChartLook::Screen, chart, legend, Context(project.Base())));
+        EXPECT_EQ(chart.series[0].points, (std::vector<ChartPoint>{{1, 99}}));
+        EXPECT_EQ(legend.gPeak, QStringLiteral("99"));
+    }
+
+    // A one-zone file still has the zone temperature and the oxygen mass in their columns.
+    ProjectFolder project;
+    project.Copy("one_zone.pri", "Hall.pri");
+    ChartModel chart;
+    ChartLegend legend;
+    ASSERT_FALSE(DrawResultChart(10, false, ChartLook::Screen, chart, legend, Context(project.Base())));
+    EXPECT_EQ(legend.gPeak, QStringLiteral("15.90"));
+    ASSERT_FALSE(DrawResultChart(6, false, ChartLook::Screen, chart, legend, Context(project.Base())));
+    EXPECT_EQ(legend.gPeak, QStringLiteral("95"));
+}
+
+TEST(ResultChartData, ValueFieldThatIsNoNumberReadsZero)
+{
+    ProjectFolder project;
+    project.Copy("not_numbers.pri", "Hall.pri");
+    ChartModel chart;
+    ChartLegend legend;
+    ASSERT_FALSE(DrawResultChart(6, false, ChartLook::Screen, chart, legend, Context(project.Base())));
+    ASSERT_EQ(chart.series[0].points.size(), 1U);
+    EXPECT_EQ(chart.series[0].points[0], (ChartPoint{1, 0}));
+}
+
+std::string PriRows(int count)
+{
+    std::ostringstream text;
+    text << "header 1\r\nheader 2\r\n";
+    for (int i = 0; i < count; ++i) text << "     1.0     0.000    20.000\r\n";
+    return text.str();
+}
+
+TEST(ResultChartData, FailuresKeepTheEarlierPointsAndReportTheErrorNumber)
+{
+    struct Case {
+        const char* name;
+        std::string file; // "" for no file
+        int number;
+    };
+    const std::vector<Case> cases = {
+        {"missing file", "", 53},
+        {"a header line missing", "header 1\r\n", 62},
+        {"one value line more than the point store", PriRows(kChartPointStore + 1), 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectFolder project;
+        if (!c.file.empty()) project.Write("Hall.pri", c.file);
+        ChartModel chart;
+        chart.SetColumnCount(2);
+        chart.series[0].points = {{5, 5}};
+        chart.title = QStringLiteral("Earlier");
+        ChartLegend legend;
+        const auto error = DrawResultChart(6, false, ChartLook::Screen, chart, legend, Context(project.Base()));
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->number, c.number);
+        // The series is renamed and laid out, but its points and the title stay.
+        EXPECT_EQ(chart.series[0].name, QStringLiteral("Hot Zone"));
+        EXPECT_EQ(chart.series[0].points, (std::vector<ChartPoint>{{5, 5}}));
+        EXPECT_EQ(chart.title, QStringLiteral("Earlier"));
+        EXPECT_EQ(legend.Caption(label::kUnit), QStringLiteral("°C"));
+    }
+
+    ProjectFolder project;
+    project.Write("Hall.pri", PriRows(kChartPointStore));
+    ChartModel chart;
+    ChartLegend legend;
+    ASSERT_FALSE(DrawResultChart(6, false, ChartLook::Screen, chart, legend, Context(project.Base())));
+    EXPECT_EQ(chart.series[0].points.size(), static_cast<std::size_t>(kChartPointStore));
+}
+
+TEST(ResultChartData, FileNamesMatchWithoutRegardToCase)
+{
+    ProjectFolder project;
+    project.Copy("two_zone.pri", "Hall.PRI");
+    ChartModel chart;
+    ChartLegend legend;
+    EXPECT_FALSE(DrawResultChart(6, false, ChartLook::Screen, chart, legend, Context(project.Base())));
+}
+
+} // namespace
+} // namespace fyrel::charts

@@ -1,0 +1,557 @@
+// The chart page offscreen: ShowChart and Close with the overlay-page protocol, the series menu and
+// its overlays, tooltips and right clicks on the chart, the chart options dialog and what it does
+// to the chart, Page Setup, printing to a PDF, copying, and the report's figure pictures.
+
+#include "chart_support.h"
+
+#include "app/charts/calc/chartcatalogue.h"
+#include "app/charts/charthost.h"
+#include "app/charts/chartoptionsdialog.h"
+#include "app/charts/chartpage.h"
+#include "app/charts/chartprinting.h"
+#include "app/charts/chartview.h"
+#include "app/charts/colorchooser.h"
+#include "app/charts/legendstrip.h"
+#include "app/charts/pagesetupdialog.h"
+#include "app/document/run_time_error.h"
+#include "platform/services/message_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <set>
+
+namespace fyrel::charts {
+namespace {
+
+using testing::ProjectFolder;
+
+// The main window as the chart page sees it.
+class FakeHost final : public ChartHost {
+public:
+    const document::ProjectData& Project() const override { return project; }
+    bool IsChartItemEnabled(int chartType) const override { return enabled.contains(chartType); }
+    void CommitFireGridEdits() override { ++commits; }
+    FireChartInput FireChartInputs() const override { return fire; }
+    QString WindowCaption() const override { return caption; }
+    void SetWindowCaption(const QString& text) override { caption = text; }
+    QString SavedCaption() const override { return saved; }
+    void SetSavedCaption(const QString& text) override { saved = text; }
+    bool MaterialsPageVisible() const override { return materials; }
+    void CoverCurrentPage() override { ++covers; }
+    void UncoverCurrentPage() override { ++uncovers; }
+
+    document::ProjectData project;
+    std::set<int> enabled;
+    FireChartInput fire;
+    QString caption = QStringLiteral("Fyrel v2.2 - Hall");
+    QString saved;
+    bool materials = false;
+    int commits = 0;
+    int covers = 0;
+    int uncovers = 0;
+};
+
+class ScriptedColours final : public ColorChooser {
+public:
+    std::optional<ChartColor> Choose(QWidget*) override { return answer; }
+    std::optional<ChartColor> answer;
+};
+
+class PdfPrinters final : public PrinterSource {
+public:
+    explicit PdfPrinters(QString path) : path_(std::move(path)) {}
+    std::unique_ptr<QPrinter> Printer() override
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path_);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        return printer;
+    }
+    QString DeviceName() override { return QStringLiteral("Test PDF"); }
+
+private:
+    QString path_;
+};
+
+FireChartInput WorkedExample()
+{
+    FireChartInput input;
+    input.design = {300, 100, 250, 625, 1, 1, 1, 17.5F, 0.8F};
+    return input;
+}
+
+// Pixels of an image that are not white.
+int InkedPixels(const QImage& image)
+{
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    }
+    return inked;
+}
+
+bool HasColour(const QImage& image, QRgb colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+        }
+    }
+    return false;
+}
+
+QStringList VisibleItems(QMenu& menu)
+{
+    QStringList shown;
+    for (QAction* action : menu.actions()) {
+        if (!action->isVisible()) continue;
+        shown << (action->isSeparator() ? QStringLiteral("-")
+                                        : (action->isChecked() ? QStringLiteral("*") : QString()) + action->text());
+    }
+    return shown;
+}
+
+class ChartsWidgetsTest : public QObject {
+    Q_OBJECT
+
+private:
+    void Prepare(const char* name = "Hall")
+    {
+        host_ = std::make_unique<FakeHost>();
+        host_->project.ProjectFolder = project_.Folder();
+        host_->project.ProjectName = QLatin1String(name);
+        host_->project.txtName = QStringLiteral("Warehouse");
+        host_->project.heating.optHeating = 1;
+        host_->fire = WorkedExample();
+        page_ = std::make_unique<ChartPage>(*host_);
+        page_->SetColorChooser(colours_);
+        page_->SetPopup([this](QMenu&, const QPoint&) { ++popups_; });
+    }
+
+    platform::ScopedLocale locale_{testing::kPoint};
+    ProjectFolder project_;
+    std::unique_ptr<FakeHost> host_;
+    std::unique_ptr<ChartPage> page_;
+    ScriptedColours colours_;
+    int popups_ = 0;
+
+private slots:
+    void initTestCase()
+    {
+        project_.Copy("two_zone.pri", "Hall.pri");
+        project_.Copy("two_zone.stt", "Hall.stt");
+        project_.Copy("two_zone.nat", "Hall.nat");
+    }
+
+    void init() { Prepare(); }
+
+    void ShowChartAndCloseKeepTheFirstCaption()
+    {
+        page_->ShowChart(chart::kHotZone, false);
+        QCOMPARE(host_->caption, QStringLiteral("Hot Zone Temperature - Hall"));
+        QCOMPARE(host_->saved, QStringLiteral("Fyrel v2.2 - Hall"));
+        QCOMPARE(host_->covers, 1);
+        QCOMPARE(host_->commits, 1);
+        QVERIFY(page_->IsOpen());
+
+        page_->ShowChart(chart::kColdZone, false);
+        QCOMPARE(host_->caption, QStringLiteral("Cold Zone Temperature - Hall"));
+        QCOMPARE(host_->saved, QStringLiteral("Fyrel v2.2 - Hall"));
+        QCOMPARE(host_->covers, 1); // already on screen: nothing hidden or shown
+
+        page_->Close();
+        QCOMPARE(host_->uncovers, 1);
+        QCOMPARE(host_->caption, QStringLiteral("Fyrel v2.2 - Hall"));
+        QVERIFY(!page_->IsOpen());
+
+        // Over the materials page the caption from before that page stays saved.
+        host_->materials = true;
+        host_->saved = QStringLiteral("Before materials");
+        host_->caption = QStringLiteral("Materials");
+        page_->ShowChart(chart::kPressure, false);
+        QCOMPARE(host_->saved, QStringLiteral("Before materials"));
+    }
+
+    void CaptionsByProjectNameAndHeating()
+    {
+        platform::ScriptedMessageBox box; // an untitled project has no result file to draw
+        platform::ScopedMessageBox scoped(box);
+        Prepare("");
+        page_->ShowChart(chart::kPressure, false);
+        QCOMPARE(host_->caption, QStringLiteral("Floor Pressure"));
+        Prepare();
+        host_->project.heating.optHeating = 3;
+        page_->ShowChart(chart::kGasTemperature, false);
+        QCOMPARE(host_->caption, QStringLiteral("Nominal Fire Temperature - Hall"));
+        QCOMPARE(page_->SeriesItems().items[2].caption, QStringLiteral("&Nominal Fire Temperature"));
+        // The chart's own item carries the check mark: choosing it draws nothing more.
+        page_->SeriesCommand(2);
+        QCOMPARE(page_->MainChart().ColumnCount(), 2);
+    }
+
+    void SilentShowChartLeavesTheScreenAlone()
+    {
+        page_->ShowChart(chart::kRhrData, true);
+        QCOMPARE(host_->commits, 1);
+        QCOMPARE(host_->caption, QStringLiteral("Fyrel v2.2 - Hall"));
+        QCOMPARE(host_->covers, 0);
+        QVERIFY(!page_->SeriesItems().items[2].checked);
+        QCOMPARE(page_->Peak(), QStringLiteral("25.00"));
+    }
+
+    void SeriesMenuOffersAndAddsOverlays()
+    {
+        host_->enabled = {chart::kSteel};
+        page_->ShowChart(chart::kColdZone, false);
+        QCOMPARE(VisibleItems(page_->SeriesMenu()),
+            (QStringList{"Copy", "-", "*Cold Zone Temperature", "Hot Zone Temperature", "Steel Temperature", "-",
+                "Options"}));
+        page_->SeriesCommand(3);
+        QCOMPARE(page_->MainChart().ColumnCount(), 4);
+        QVERIFY(page_->SeriesItems().items[3].checked);
+        QCOMPARE(page_->Legend().gPeak, QStringLiteral("411"));
+        page_->SeriesCommand(3); // checked: nothing more
+        QCOMPARE(page_->MainChart().ColumnCount(), 4);
+        page_->SeriesMenu().findChild<QAction*>(QStringLiteral("mnuSeries(4)"))->trigger();
+        QCOMPARE(page_->MainChart().ColumnCount(), 6);
+        QCOMPARE(page_->MainChart().series[2].name, QStringLiteral("Steel"));
+
+        // A fire-data overlay on a computed chart.
+        page_->ShowChart(chart::kRhrComputed, false);
+        page_->SeriesCommand(3);
+        QCOMPARE(page_->MainChart().ColumnCount(), 4);
+        QCOMPARE(page_->MainChart().series[1].name, QStringLiteral("RHR Data"));
+        QCOMPARE(page_->Strip().Label(label::kQuantity).text(), QStringLiteral("RHR:"));
+
+        page_->ShowChart(chart::kOxygen, false);
+        QCOMPARE(VisibleItems(page_->SeriesMenu()), (QStringList{"Copy", "-", "Options"}));
+    }
+
+    void LegendStripFollowsTheChart()
+    {
+        page_->ShowChart(chart::kHotZone, false);
+        const LegendStrip& strip = page_->Strip();
+        QCOMPARE(strip.Label(label::kPeak).text(), QStringLiteral("411"));
+        QCOMPARE(strip.Label(label::kUnit).text(), QStringLiteral("°C"));
+        QVERIFY(!strip.Label(label::kAt).isHidden());
+        QVERIFY(strip.Label(label::kSteadyBegins).isHidden());
+        page_->ShowChart(chart::kPyrolysisData, false);
+        QCOMPARE(strip.Label(label::kPeak).text(), QStringLiteral("1.79"));
+        QVERIFY(!strip.Label(label::kDot).isHidden());
+        QVERIFY(strip.Label(label::kAt).isHidden());
+        QCOMPARE(strip.findChild<QLabel*>(QStringLiteral("lbltfire(2)"))->text(), QStringLiteral("2400"));
+    }
+
+    void MissingResultFileIsReported()
+    {
+        platform::ScriptedMessageBox box;
+        platform::ScopedMessageBox scoped(box);
+        Prepare("Nothing");
+        page_->ShowChart(chart::kSteel, false);
+        QCOMPARE(box.ShownBoxes().size(), 1);
+        QCOMPARE(box.ShownBoxes()[0].prompt, QStringLiteral("Error Chart 53: File not found"));
+        QCOMPARE(box.ShownBoxes()[0].style, 16);
+        QCOMPARE(box.ShownBoxes()[0].title, document::kApplicationTitle);
+        // The page opens all the same, with the new series' name.
+        QVERIFY(page_->IsOpen());
+        QCOMPARE(page_->MainChart().series[0].name, QStringLiteral("Steel"));
+    }
+
+    void FloorAreaWarningComesBeforeTheFireCurve()
+    {
+        platform::ScriptedMessageBox box;
+        platform::ScopedMessageBox scoped(box);
+        host_->fire.floorAreaNil = true;
+        page_->ShowChart(chart::kRhrData, true);
+        QCOMPARE(box.ShownBoxes().size(), 1);
+        QCOMPARE(box.ShownBoxes()[0].prompt, QStringLiteral("Floor area is nil!"));
+        QCOMPARE(box.ShownBoxes()[0].style, 48);
+        QCOMPARE(box.ShownBoxes()[0].title, QStringLiteral("Warning"));
+        QCOMPARE(page_->Peak(), QStringLiteral("25.00"));
+    }
+
+    void TooltipAndRightClickOnTheChart()
+    {
+        page_->ShowChart(chart::kHotZone, false);
+        page_->show();
+        ChartView& view = page_->MainView();
+        const QPoint point = view.mapFromScene(view.Scene().PositionOf(1, 4)); // 3 min, 410.5 °C
+        QTest::mouseMove(view.viewport(), point);
+        QCOMPARE(view.toolTip(), QStringLiteral("Time: 3.00 410.50"));
+        QTest::mouseMove(view.viewport(), QPoint(5, 5));
+        QCOMPARE(view.toolTip(), QString());
+
+        page_->SeriesCommand(3); // cold zone as the second series
+        QTest::mouseClick(view.viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(popups_, 1);
+        QCOMPARE(page_->SelectedSeries(), 0);
+        const QPoint cold = view.mapFromScene(view.Scene().PositionOf(3, 5));
+        QTest::mouseClick(view.viewport(), Qt::RightButton, {}, cold);
+        QCOMPARE(popups_, 2);
+        QCOMPARE(page_->SelectedSeries(), 3);
+        QTest::mouseClick(view.viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(page_->SelectedSeries(), 3);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, point);
+        QCOMPARE(popups_, 3);
+    }
+
+    void OptionsStartsWithTheFirstSeries()
+    {
+        page_->ShowChart(chart::kHotZone, false);
+        int shown = 0;
+        page_->SetDialogRunner([&shown](QDialog& dialog) {
+            ++shown;
+            QCOMPARE(dialog.objectName(), QStringLiteral("frmOptions"));
+            QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("cboSeries"))->currentText(),
+                QStringLiteral("1st Serie"));
+        });
+        page_->SeriesCommand(7);
+        QCOMPARE(shown, 1);
+        QCOMPARE(page_->SelectedSeries(), 1);
+        QVERIFY(!page_->SeriesItems().items[7].checked);
+    }
+
+    void OptionsDialogChangesTheSeriesOnApply()
+    {
+        page_->ShowChart(chart::kHotZone, false);
+        page_->SeriesCommand(3);
+        ChartModel& chart = page_->MainChart();
+        const QImage before = RenderChartImage(chart, QSize(725, 477));
+        ChartOptionsDialog dialog(chart, 3, colours_, nullptr);
+        int changes = 0;
+        connect(&dialog, &ChartOptionsDialog::ChartChanged, [&] { ++changes; });
+        auto* apply = dialog.findChild<QPushButton*>(QStringLiteral("cmdApply"));
+        auto* width = dialog.findChild<QLineEdit*>(QStringLiteral("txtWidth"));
+        QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("cboSeries"))->currentText(), QStringLiteral("2nd Serie"));
+        QCOMPARE(dialog.SeriesIndex(), 3);
+        QCOMPARE(width->text(), QStringLiteral("20"));
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("txtSize"))->text(), QStringLiteral("60"));
+        QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("cboStyle"))->currentIndex(), 10);
+        QVERIFY(!apply->isEnabled());
+
+        width->setText(QStringLiteral("abc"));
+        QVERIFY(!apply->isEnabled());
+        width->setText(QStringLiteral("75"));
+        QVERIFY(apply->isEnabled());
+        colours_.answer = ChartColor{200, 0, 200};
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdSerieColor")), Qt::LeftButton);
+        auto* line = dialog.findChild<QComboBox*>(QStringLiteral("cboLine"));
+        line->setCurrentIndex(2);
+        emit line->activated(2);
+        dialog.findChild<QCheckBox*>(QStringLiteral("chkMarkers"))->click();
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QVERIFY(!apply->isEnabled());
+        QCOMPARE(changes, 1);
+
+        const SeriesStyle& style = chart.series[1].style;
+        QCOMPARE(style.penWidth, 75.0);
+        QCOMPARE(style.penColor, (ChartColor{200, 0, 200}));
+        QCOMPARE(style.penStyle, pen::kDashed);
+        QVERIFY(!style.markersShown);
+        QCOMPARE(chart.series[0].style.penWidth, 20.0); // the first series is untouched
+
+        // The drawn chart shows the new line where the control has none of its colour.
+        const QImage after = RenderChartImage(chart, QSize(725, 477));
+        QVERIFY(!HasColour(before, qRgb(200, 0, 200)));
+        QVERIFY(HasColour(after, qRgb(200, 0, 200)));
+
+        // Cancel after Apply keeps the applied look.
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+        QCOMPARE(chart.series[1].style.penWidth, 75.0);
+
+        // A new drawing lays the chart out again: width and markers back to 20 and 60.
+        page_->ShowChart(chart::kHotZone, false);
+        QCOMPARE(page_->MainChart().series[0].style.penWidth, 20.0);
+    }
+
+    void OptionsOkWritesTheLineAndMarkerValuesOnly()
+    {
+        page_->ShowChart(chart::kHotZone, false);
+        ChartModel& chart = page_->MainChart();
+        ChartOptionsDialog dialog(chart, 1, colours_, nullptr);
+        auto* line = dialog.findChild<QComboBox*>(QStringLiteral("cboLine"));
+        line->setCurrentIndex(3);
+        emit line->activated(3);
+        dialog.findChild<QLineEdit*>(QStringLiteral("txtSize"))->setText(QStringLiteral("90"));
+        auto* size = dialog.findChild<QComboBox*>(QStringLiteral("cboFontSize"));
+        size->setCurrentIndex(size->findText(QStringLiteral("20")));
+        emit size->activated(size->currentIndex());
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QCOMPARE(chart.series[0].style.penStyle, pen::kSolid);
+        QCOMPARE(chart.series[0].style.markerSize, 90.0);
+        QCOMPARE(chart.titleFont.size, 12.0);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+        // Apply writes the title's font; the unbound axis-title part writes none.
+        ChartOptionsDialog second(chart, 1, colours_, nullptr);
+        auto* secondSize = second.findChild<QComboBox*>(QStringLiteral("cboFontSize"));
+        QCOMPARE(secondSize->currentText(), QStringLiteral("12"));
+        secondSize->setCurrentIndex(secondSize->findText(QStringLiteral("20")));
+        emit secondSize->activated(secondSize->currentIndex());
+        QTest::mouseClick(second.findChild<QPushButton*>(QStringLiteral("cmdApply")), Qt::LeftButton);
+        QCOMPARE(chart.titleFont.size, 20.0);
+        auto* secondParts = second.findChild<QComboBox*>(QStringLiteral("cboParts"));
+        secondParts->setCurrentIndex(5);
+        emit secondParts->activated(5);
+        secondSize->setCurrentIndex(secondSize->findText(QStringLiteral("36")));
+        emit secondSize->activated(secondSize->currentIndex());
+        QTest::mouseClick(second.findChild<QPushButton*>(QStringLiteral("cmdApply")), Qt::LeftButton);
+        QCOMPARE(chart.titleFont.size, 20.0);
+        QCOMPARE(chart.legendFont.size, 8.0);
+    }
+
+    void FontListHoldsOutlineFamiliesTwice()
+    {
+        page_->ShowChart(chart::kHotZone, false);
+        ChartOptionsDialog dialog(page_->MainChart(), 1, colours_, nullptr);
+        auto* fonts = dialog.findChild<QComboBox*>(QStringLiteral("icFontName"));
+        QVERIFY(fonts->count() > 0);
+        const QString first = fonts->itemText(0);
+        QCOMPARE(fonts->itemData(0).toInt(), 2);
+        // The second pass lists the outline families again, each after its first-pass entry.
+        int secondPass = 0;
+        for (int i = 0; i < fonts->count(); ++i) {
+            if (fonts->itemData(i).toInt() != 1) continue;
+            ++secondPass;
+            const int firstEntry = fonts->findText(fonts->itemText(i), Qt::MatchExactly | Qt::MatchCaseSensitive);
+            QVERIFY(firstEntry < i);
+            QCOMPARE(fonts->itemData(firstEntry).toInt(), 2);
+        }
+        QVERIFY(secondPass > 0);
+        QCOMPARE(fonts->findText(first, Qt::MatchExactly | Qt::MatchCaseSensitive), 0);
+    }
+
+    void PageSetupKeepsTheOrientationOnlyOnOk()
+    {
+        struct Case {
+            const char* name;
+            const char* button;
+            int orientation;
+        };
+        const std::vector<Case> cases = {{"Landscape and Cancel", "cmdCancel", 0}, {"Landscape and OK", "cmdOK", 1}};
+        for (const Case& c : cases) {
+            Prepare();
+            page_->SetDialogRunner([&c](QDialog& dialog) {
+                QCOMPARE(dialog.windowTitle(), QStringLiteral("Page Setup"));
+                QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("optOrientation(0)"))->isChecked());
+                dialog.findChild<QRadioButton*>(QStringLiteral("optOrientation(1)"))->click();
+                QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("imgOrientation(0)"))->isHidden());
+                QTest::mouseClick(dialog.findChild<QPushButton*>(QLatin1String(c.button)), Qt::LeftButton);
+            });
+            page_->ShowPageSetup();
+            QVERIFY2(page_->Orientation() == c.orientation, c.name);
+        }
+        page_->SetDialogRunner([](QDialog& dialog) {
+            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("optOrientation(1)"))->isChecked());
+            QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblPrinterName"))->text(), QStringLiteral("Test PDF"));
+        });
+        PdfPrinters printers(QString{});
+        page_->SetPrinterSource(printers);
+        page_->ShowPageSetup();
+    }
+
+    void PrintWritesOnePdfPageInTheChosenOrientation()
+    {
+        struct Case {
+            const char* name;
+            int orientation;
+            QPageLayout::Orientation expected;
+        };
+        for (const Case& c : {Case{"portrait", 0, QPageLayout::Portrait}, Case{"landscape", 1, QPageLayout::Landscape}}) {
+            Prepare();
+            page_->ShowChart(chart::kHotZone, false);
+            page_->SetDialogRunner([&c](QDialog& dialog) {
+                dialog.findChild<QRadioButton*>(QStringLiteral("optOrientation(%1)").arg(c.orientation))->click();
+                QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+            });
+            page_->ShowPageSetup();
+            const QString path = QString::fromStdString((project_.Path() / (std::string(c.name) + ".pdf")).string());
+            PdfPrinters printers(path);
+            page_->SetPrinterSource(printers);
+            platform::ScriptedMessageBox box;
+            platform::ScopedMessageBox scoped(box);
+            QTest::mouseClick(page_->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+            QVERIFY2(box.ShownBoxes().isEmpty(), c.name);
+            QFile pdf(path);
+            QVERIFY2(pdf.open(QIODevice::ReadOnly), c.name);
+            const QByteArray bytes = pdf.readAll();
+            QVERIFY(bytes.startsWith("%PDF"));
+            QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+            // A4 is 595 x 842 points: the page box tells the orientation.
+            const bool landscape = bytes.contains("/MediaBox [0 0 842") || bytes.contains("/MediaBox [0 0 841");
+            QVERIFY2(landscape == (c.expected == QPageLayout::Landscape), c.name);
+        }
+    }
+
+    void PrintFailureIsReported()
+    {
+        page_->ShowChart(chart::kHotZone, false);
+        PdfPrinters printers(QString::fromStdString((project_.Path() / "no-such-folder" / "x.pdf").string()));
+        page_->SetPrinterSource(printers);
+        platform::ScriptedMessageBox box;
+        platform::ScopedMessageBox scoped(box);
+        page_->Print();
+        QCOMPARE(box.ShownBoxes().size(), 1);
+        QCOMPARE(box.ShownBoxes()[0].prompt,
+            QStringLiteral("There was an error printing the chart. Please verify that the printer is on and connected "
+                           "and retry."));
+        QCOMPARE(box.ShownBoxes()[0].style, 16);
+        QCOMPARE(box.ShownBoxes()[0].title, QStringLiteral("Fyrel v2.2"));
+    }
+
+    void CopyPutsThePictureOnTheClipboard()
+    {
+        page_->ShowChart(chart::kHotZone, false);
+        QApplication::clipboard()->setText(QStringLiteral("earlier"));
+        page_->SeriesMenu().findChild<QAction*>(QStringLiteral("mnuSeriesCopy"))->trigger();
+        const QImage picture = QApplication::clipboard()->image();
+        QCOMPARE(picture.size(), page_->MainView().size());
+        QVERIFY(InkedPixels(picture) > 1000);
+    }
+
+    void ReportFigureHasTheSizeAndLeavesTheScreenChart()
+    {
+        page_->ShowChart(chart::kSteel, false);
+        const ChartModel screen = page_->MainChart();
+        const QImage figure = page_->DrawReportFigure(chart::kHotZone, chart::kColdZone, QSize(800, 500));
+        QCOMPARE(figure.size(), QSize(800, 500));
+        QVERIFY(InkedPixels(figure) > 5000);
+        QVERIFY(HasColour(figure, qRgb(255, 0, 0)));
+        QCOMPARE(page_->Peak(), QStringLiteral("411"));
+        QCOMPARE(page_->PeakTime(), QStringLiteral("3"));
+        QCOMPARE(page_->ReportChart().ColumnCount(), 4);
+        QCOMPARE(page_->ReportChart().series[0].style.penWidth, 90.0);
+        QCOMPARE(page_->ReportChart().footnote, QStringLiteral("Analysis Name: Warehouse"));
+        // The page's chart and the caption are untouched; the next chart goes to the page again.
+        QCOMPARE(page_->MainChart().series[0].name, screen.series[0].name);
+        QCOMPARE(host_->caption, QStringLiteral("Steel Temperature - Hall"));
+        page_->Chart(chart::kColdZone, true, false);
+        QCOMPARE(page_->MainChart().ColumnCount(), 4);
+
+        // Figure 2 of a design fire: the report zeroes the peak, the fire curve sets it.
+        page_->SetPeak(QStringLiteral("0"), QStringLiteral("0"));
+        const QImage fire = page_->DrawReportFigure(chart::kRhrData, chart::kRhrComputed, QSize(400, 300));
+        QCOMPARE(fire.size(), QSize(400, 300));
+        QCOMPARE(page_->Peak(), QStringLiteral("25.00"));
+        QCOMPARE(page_->PeakTime(), QStringLiteral("25.0"));
+    }
+};
+
+} // namespace
+} // namespace fyrel::charts
+
+QTEST_MAIN(fyrel::charts::ChartsWidgetsTest)
+#include "charts_widgets_test.moc"

@@ -1,0 +1,164 @@
+// Mass and energy balances of whole runs, read from the extended result files: the flows of a room
+// with a door settle into a steady two-zone state, and every row's totals are the sums of the terms
+// printed beside them.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/statelayout.h"
+#include "tests/engine/integrated_support.h"
+
+namespace fyrel::engine {
+namespace {
+
+using testing::IntegratedFixture;
+using testing::ResultTable;
+using testing::RunIntegrated;
+
+class IntegratedBalance : public testing::ScratchFolderTest {};
+
+// Every compartment of the integrated fixtures: 20 m2 of floor under a flat ceiling 3 m high.
+constexpr double kFloorArea = 20.0;            // m2
+constexpr double kHeight = 3.0;                // m
+constexpr double kInitialPressure = 101325.0;  // Pa
+constexpr double kGasConstant = 287.04;        // J/(kg K)
+constexpr double kOxygenInAir = 0.23;          // mass fraction
+
+// Mass of the gas in the compartment in state y, kg.
+double GasMass(const std::vector<double>& y, bool twoZones)
+{
+    const double P = kInitialPressure + y[kPressureRise];
+    if (!twoZones) {
+        return P * kFloorArea * kHeight / (kGasConstant * y[kUpperTemperature]);
+    }
+    const double Zs = y[kInterfaceHeight];
+    return P * kFloorArea / kGasConstant * ((kHeight - Zs) / y[kUpperTemperature] + Zs / y[kLowerTemperature]);
+}
+
+// The sum of the named columns of a row, each with its sign, and how far the printed fields may
+// put that sum off.
+struct Sum {
+    double value = 0.0;
+    double rounding = 0.0;
+};
+
+Sum Add(const ResultTable& table, std::size_t row, const std::vector<std::pair<double, const char*>>& terms)
+{
+    Sum sum;
+    for (const auto& [sign, name] : terms) {
+        sum.value += sign * table.Value(row, name);
+        sum.rounding += table.Rounding(row, name);
+    }
+    return sum;
+}
+
+void ExpectEqualSums(const ResultTable& table, std::size_t row, const char* what,
+    const std::vector<std::pair<double, const char*>>& total, const std::vector<std::pair<double, const char*>>& terms)
+{
+    const Sum left = Add(table, row, total);
+    const Sum right = Add(table, row, terms);
+    EXPECT_NEAR(left.value, right.value, left.rounding + right.rounding) << what;
+}
+
+TEST_F(IntegratedBalance, DoorRoomSettlesWithTheOutflowCarryingTheInflowAndThePyrolysis)
+{
+    ASSERT_EQ(RunIntegrated(folder_, IntegratedFixture("door_room.DAT")).end, RunEnd::Completed);
+    const ResultTable mas = ResultTable::Mas(folder_);
+    const ResultTable pri = ResultTable::Pri(folder_);
+    ASSERT_EQ(mas.Rows(), 11U) << "rows every 60 s up to 600 s";
+    ASSERT_EQ(pri.Rows(), mas.Rows());
+
+    // From 5 minutes on the layers hold their mass: what leaves through the door is what came in
+    // plus the fuel's pyrolysis gas.
+    const std::size_t firstSteady = 5;
+    for (std::size_t row = firstSteady; row < mas.Rows(); ++row) {
+        SCOPED_TRACE("row at " + std::to_string(mas.Value(row, "time")) + " s");
+        const double inflow = mas.Value(row, "dmUVVin") + mas.Value(row, "dmLVVin");
+        const double outflow = -(mas.Value(row, "dmUVVout") + mas.Value(row, "dmLVVout"));
+        const double pyrolysis = mas.Value(row, "mfM");
+        EXPECT_NEAR(pyrolysis, 0.01, 1e-9) << "the steady fire";
+        EXPECT_GT(inflow, 0.1);
+        EXPECT_NEAR(inflow + pyrolysis, outflow, 0.01 * outflow);
+        // Two zones all along: a hot layer over a cool one, its interface at rest.
+        EXPECT_GT(pri.Value(row, "TU"), pri.Value(row, "TL") + 30.0);
+        EXPECT_NEAR(pri.Value(row, "Zs"), pri.Value(firstSteady, "Zs"), 0.02);
+    }
+}
+
+TEST_F(IntegratedBalance, TotalsOfEveryRowAreTheSumsOfTheirTerms)
+{
+    struct Case {
+        const char* name;
+        const char* fixture;
+        const testing::ZoneModel& model;
+    };
+    const Case cases[] = {
+        {"closed room", "closed_room.DAT", testing::kTwoZones},
+        {"door", "door_room.DAT", testing::kTwoZones},
+        {"extractor and roof vent", "extractor_roof_vent.DAT", testing::kTwoZones},
+        {"extractor and roof vent, one zone", "extractor_roof_vent.DAT", testing::kOneZone},
+        {"opening laws", "opening_laws.DAT", testing::kTwoZones},
+        {"extended fire duration", "extended_duration.DAT", testing::kTwoZones},
+    };
+    // Every mass flow of the vents, each with its sign of entry into the gas.
+    const std::vector<std::pair<double, const char*>> ventIn{
+        {1, "dmUVVin"}, {1, "dmLVVin"}, {1, "dmUHVin"}, {1, "dmUFVin"}, {1, "dmLFVin"}};
+    const std::vector<std::pair<double, const char*>> ventOut{
+        {1, "dmUVVout"}, {1, "dmLVVout"}, {1, "dmUHVout"}, {1, "dmUFVout"}, {1, "dmLFVout"}};
+    std::vector<std::pair<double, const char*>> ventMass = ventIn;
+    ventMass.insert(ventMass.end(), ventOut.begin(), ventOut.end());
+    const std::vector<std::pair<double, const char*>> upperEnergy{{1, "RHRU"}, {1, "dEceil"}, {1, "dEwallU"},
+        {1, "dEent"}, {1, "dEUVVout"}, {1, "dEUrad"}, {1, "dEUHVin"}, {1, "dEUHVout"}, {1, "dEUFVin"},
+        {1, "dEUFVout"}};
+    const std::vector<std::pair<double, const char*>> lowerEnergy{{1, "dEfloor"}, {1, "dEwallL"}, {-1, "dEent"},
+        {1, "dEUVVin"}, {1, "dELVVin"}, {1, "dELVVout"}, {1, "dELrad"}, {1, "dELFVin"}, {1, "dELFVout"}};
+    std::vector<std::pair<double, const char*>> zoneEnergy = upperEnergy;
+    zoneEnergy.insert(zoneEnergy.end(), lowerEnergy.begin(), lowerEnergy.end());
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing::IntegratedRun run = RunIntegrated(folder_, IntegratedFixture(c.fixture, c.model));
+        ASSERT_EQ(run.end, RunEnd::Completed);
+        const ResultTable pri = ResultTable::Pri(folder_);
+        const ResultTable mas = ResultTable::Mas(folder_);
+        const ResultTable pwr = ResultTable::Pwr(folder_);
+        ASSERT_GT(mas.Rows(), 1U);
+        ASSERT_EQ(mas.Rows(), pri.Rows());
+        ASSERT_EQ(pwr.Rows(), pri.Rows());
+
+        for (std::size_t row = 0; row < pri.Rows(); ++row) {
+            SCOPED_TRACE("row at " + std::to_string(pri.Value(row, "time")) + " s");
+            // The plume and the combustion air only move gas between the layers.
+            std::vector<std::pair<double, const char*>> gained = ventMass;
+            gained.emplace_back(1, "mfM");
+            ExpectEqualSums(mas, row, "mass of the gas", {{1, "dmUdt"}, {1, "dmLdt"}}, gained);
+
+            // Air brings its oxygen in; the vents carry out the mean oxygen fraction of the gas.
+            const bool twoZones = !pri.Blank(row, "TL");
+            const std::vector<double>& y = run.StateAt(pri.Value(row, "time"));
+            const double fraction = y[kOxygenMass] / GasMass(y, twoZones);
+            const Sum in = Add(mas, row, ventIn);
+            const Sum out = Add(mas, row, ventOut);
+            EXPECT_NEAR(mas.Value(row, "mOxin"), kOxygenInAir * in.value,
+                mas.Rounding(row, "mOxin") + kOxygenInAir * in.rounding) << "oxygen in";
+            EXPECT_NEAR(mas.Value(row, "mOxout"), fraction * out.value,
+                mas.Rounding(row, "mOxout") + fraction * out.rounding) << "oxygen out";
+
+            if (!twoZones) {
+                // One zone: the whole balance is the zone's, the lower totals stay 0.
+                ExpectEqualSums(pwr, row, "energy of the zone", {{1, "dEUdt"}}, zoneEnergy);
+                EXPECT_EQ(pwr.Value(row, "dELdt"), 0.0);
+                EXPECT_EQ(mas.Value(row, "dmLdt"), 0.0);
+            } else {
+                ExpectEqualSums(pwr, row, "energy of the upper layer", {{1, "dEUdt"}}, upperEnergy);
+                ExpectEqualSums(pwr, row, "energy of the lower layer", {{1, "dELdt"}}, lowerEnergy);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace fyrel::engine

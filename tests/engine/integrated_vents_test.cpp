@@ -1,0 +1,147 @@
+// Vents in whole runs: a smoke extractor and a roof vent take hot gas out of the room through their
+// own columns of the mass and energy balances, and openings that open by their laws show their
+// percentage open in the mass balance at the temperature or time of their law.
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/statelayout.h"
+#include "tests/engine/integrated_support.h"
+
+namespace fyrel::engine {
+namespace {
+
+using testing::IntegratedFixture;
+using testing::ResultTable;
+using testing::RunIntegrated;
+
+constexpr double kGasConstant = 287.04;       // J/(kg K)
+constexpr double kInitialPressure = 101325.0;  // Pa, of every fixture
+constexpr double kCelsiusZero = 273.0;         // K; the result files print K - 273
+
+class IntegratedVents : public testing::ScratchFolderTest {};
+
+TEST_F(IntegratedVents, ExtractorAndRoofVentTakeHotGasOut)
+{
+    // extractor_roof_vent.DAT: an extractor of 1 m3/s, 0.4 m wide, centred 2.8 m high under a 3 m
+    // ceiling, so it draws from the band 2.0 m to 2.4 m; one roof vent of 0.5 m2; a door. Extractor
+    // and roof vent open by the time law: 20 % until 150 s, fully from then on.
+    constexpr double extractedVolume = 1.0;  // m3/s
+    constexpr double bandBottom = 2.0;       // m
+    constexpr double fullyOpenFrom = 150.0;  // s
+    constexpr double openBefore = 0.2;
+    for (const testing::ZoneModel& model : {testing::kTwoZones, testing::kOneZone}) {
+        SCOPED_TRACE(model.name);
+        ASSERT_EQ(RunIntegrated(folder_, IntegratedFixture("extractor_roof_vent.DAT", model)).end, RunEnd::Completed);
+        const ResultTable pri = ResultTable::Pri(folder_);
+        const ResultTable mas = ResultTable::Mas(folder_);
+        const ResultTable pwr = ResultTable::Pwr(folder_);
+        ASSERT_EQ(pri.Rows(), 11U) << "rows every 30 s up to 300 s";
+
+        // From the first row with a burning fire on: the smoke layer lies below the band.
+        for (std::size_t row = 1; row < pri.Rows(); ++row) {
+            const double t = pri.Value(row, "time");
+            SCOPED_TRACE("row at " + std::to_string(t) + " s");
+            const double open = t >= fullyOpenFrom ? 1.0 : openBefore;
+            const bool twoZones = !pri.Blank(row, "TL");
+            if (twoZones) {
+                ASSERT_LT(pri.Value(row, "Zs"), bandBottom);
+            }
+            // The extractor draws the open part of its volume of hot gas at the gas's own density,
+            // from the upper layer alone, and blows nothing in.
+            const double TU = pri.Value(row, "TU") + kCelsiusZero;
+            const double density = (kInitialPressure + pri.Value(row, "p_floor")) / (kGasConstant * TU);
+            EXPECT_NEAR(mas.Value(row, "dmUFVout"), -open * extractedVolume * density, 0.002 * density);
+            EXPECT_LT(pwr.Value(row, "dEUFVout"), 0.0);
+            for (const char* none : {"dmUFVin", "dmLFVin", "dmLFVout"}) {
+                EXPECT_EQ(mas.Value(row, none), 0.0) << none;
+            }
+            for (const char* none : {"dEUFVin", "dELFVin", "dELFVout"}) {
+                EXPECT_EQ(pwr.Value(row, none), 0.0) << none;
+            }
+            // Hot gas rises out of the roof vent; at most some outside air falls in beside it.
+            EXPECT_LT(mas.Value(row, "dmUHVout"), -0.01);
+            EXPECT_LT(pwr.Value(row, "dEUHVout"), 0.0);
+            EXPECT_GE(mas.Value(row, "dmUHVin"), 0.0);
+            EXPECT_GE(pwr.Value(row, "dEUHVin"), 0.0);
+            // The door lets in the air that replaces them.
+            EXPECT_GT(mas.Value(row, "dmUVVin") + mas.Value(row, "dmLVVin"), 0.1);
+            // The roof vent opening fully lets out much more at once.
+            if (t >= fullyOpenFrom && pri.Value(row - 1, "time") < fullyOpenFrom) {
+                EXPECT_LT(mas.Value(row, "dmUHVout"), 2.0 * mas.Value(row - 1, "dmUHVout"));
+            }
+        }
+    }
+}
+
+// The gas temperature (K) that drives the law of an opening whose soffit is at `soffit`: the
+// upper layer once the interface lies below the soffit.
+double GasAtOpening(const std::vector<double>& y, double soffit)
+{
+    return y[kInterfaceHeight] < soffit ? y[kUpperTemperature] : y[kLowerTemperature];
+}
+
+// Straight line through (x0, p0) and (x1, p1), at x.
+double Line(double x, double x0, double p0, double x1, double p1)
+{
+    return p0 + (p1 - p0) * (x - x0) / (x1 - x0);
+}
+
+TEST_F(IntegratedVents, OpeningsOpenByTheirLawsAsTheGasHeats)
+{
+    // opening_laws.DAT: a door that is always open and four windows (soffit 2.4 m), each with one
+    // law: stepwise 10 % / 50 % from 60 C / 100 % from 90 C; linear from 0 % at the initial
+    // 293 K to 40 % at 100 C and 100 % at 150 C; 20 % until 150 s, then 100 %; 100 % from 70 C.
+    const testing::IntegratedRun run = RunIntegrated(folder_, IntegratedFixture("opening_laws.DAT"));
+    ASSERT_EQ(run.end, RunEnd::Completed);
+    const ResultTable mas = ResultTable::Mas(folder_);
+    ASSERT_EQ(mas.Rows(), 11U) << "rows every 30 s up to 300 s";
+
+    constexpr double soffit = 2.4;
+    constexpr double C = kCelsiusZero;
+    // Percentages only grow, so each is its law at the hottest gas the opening has seen (K) by
+    // the time t (s) of the row.
+    struct Law {
+        const char* name;
+        std::function<double(double hottest, double t)> percent;
+    };
+    const Law laws[] = {
+        {"door, always open", [](double, double) { return 100.0; }},
+        {"stepwise", [](double T, double) { return T <= 60 + C ? 10.0 : T <= 90 + C ? 50.0 : 100.0; }},
+        {"linear",
+            [](double T, double) {
+                return T <= 100 + C ? Line(T, 293.0, 0.0, 100 + C, 40.0)
+                    : T <= 150 + C  ? Line(T, 100 + C, 40.0, 150 + C, 100.0)
+                                    : 100.0;
+            }},
+        {"by time", [](double, double t) { return t >= 150.0 ? 100.0 : 20.0; }},
+        {"threshold", [](double T, double) { return T >= 70 + C ? 100.0 : 0.0; }},
+    };
+    const std::size_t firstPercent = mas.Column("mOxout") + 1;
+    for (std::size_t opening = 0; opening < std::size(laws); ++opening) {
+        SCOPED_TRACE(laws[opening].name);
+        const std::size_t column = firstPercent + opening;
+        double hottest = 0.0;
+        auto next = run.returns.begin();
+        for (std::size_t row = 0; row < mas.Rows(); ++row) {
+            const double t = mas.Value(row, "time");
+            SCOPED_TRACE("row at " + std::to_string(t) + " s");
+            // Every state the integrator returned up to the row's time has had its say.
+            for (; next != run.returns.end() && next->time <= t; ++next) {
+                hottest = std::max(hottest, GasAtOpening(next->y, soffit));
+            }
+            EXPECT_NEAR(mas.Value(row, column), laws[opening].percent(hottest, t), mas.Rounding(row, column) + 1e-9);
+        }
+        // Every law but the door's changes within the run.
+        if (opening > 0) {
+            EXPECT_NE(mas.Value(0, column), mas.Value(mas.Rows() - 1, column));
+        }
+    }
+}
+
+} // namespace
+} // namespace fyrel::engine
