@@ -1,6 +1,7 @@
 #include "steel_page_support.h"
 
 #include "app/pages/parameters/grideditor/grid.h"
+#include "app/steel/calc/steelstepinput.h"
 #include "platform/services/locale_access.h"
 
 #include <QComboBox>
@@ -113,8 +114,8 @@ private slots:
         QTest::addColumn<int>("exposure");
         QTest::addColumn<int>("encasement");
         QTest::addColumn<int>("heating");
-        QTest::addColumn<float>("factor");       // SectionFactor(0) unprotected, (-1) protected
-        QTest::addColumn<float>("shownFactor");  // ResultSectionFactor
+        QTest::addColumn<float>("factor");      // what heats the member: ksh Am/V or Ap/V
+        QTest::addColumn<float>("shownFactor"); // what the result window shows: Am/V or Ap/V
         QTest::addColumn<float>("ksh");
         // IPE 300 with A = 53.8 cm2: contour 1.16005 m, box 0.9 m on four sides, 0.75 m on three.
         QTest::newRow("unprotected, four sides, hot zone") << false << 0 << 0 << 0 << 150.56F << 215.62F << 0.698F;
@@ -126,6 +127,7 @@ private slots:
         QTest::newRow("protected, ASTM E119 curve unchanged") << true << 0 << 1 << 4 << 167.29F << 167.29F << 0.0F;
     }
 
+    // The options confirmed on the page give the steel steps their section factor.
     void sectionFactorOfTheOptions()
     {
         QFETCH(bool, protectedSection);
@@ -136,31 +138,25 @@ private slots:
         QFETCH(float, shownFactor);
         QFETCH(float, ksh);
         SteelPagesFixture f(WorkedCatalogue());
-        f.host.project.heating.optHeating = heating;
+        Find<QRadioButton>(*f.heating, QStringLiteral("optHeating(%1)").arg(heating))->setChecked(true);
+        f.heating->Ok();
         Find<QComboBox>(*f.steel, QStringLiteral("cboProfile"))->setCurrentIndex(1);
-        QCOMPARE(Find<QComboBox>(*f.steel, QStringLiteral("cboProfile"))->currentText(), QStringLiteral("IPE 300"));
         Option(*f.steel, "optSection", protectedSection ? 1 : 0)->setChecked(true);
         Option(*f.steel, "optExposure", exposure)->setChecked(true);
         Option(*f.steel, "optEncasement", encasement)->setChecked(true);
+        Find<QLineEdit>(*f.steel, QStringLiteral("txtThickness"))->setText(QStringLiteral("20"));
+        f.steel->Ok();
 
-        const std::optional<float> value = f.steel->SectionFactor(protectedSection ? -1 : 0);
-        const std::optional<ResultSectionFactorValue> shown = f.steel->ResultSectionFactor();
-        QVERIFY(value && shown);
-        QVERIFY2(std::fabs(*value - factor) < 0.01F, qPrintable(QString::number(*value)));
-        QVERIFY2(std::fabs(shown->factor - shownFactor) < 0.01F, qPrintable(QString::number(shown->factor)));
-        QVERIFY2(std::fabs(shown->ksh - ksh) < 0.001F, qPrintable(QString::number(shown->ksh)));
-        // ksh times the uncorrected factor is the factor that heats an unprotected member.
-        if (!protectedSection)
-            QVERIFY(std::fabs(shown->ksh * shown->factor - *value) < 0.01F);
-        QCOMPARE(f.steel->SectionFactor(1), std::optional<float>(0.0F));
-    }
-
-    void noSectionFactorWithoutAProfile()
-    {
-        SteelPagesFixture f(std::filesystem::path(FYREL_FIXTURES) / "pages" / "steel" / "missing.sys");
-        QVERIFY(Find<QComboBox>(*f.steel, QStringLiteral("cboType"))->count() == 0);
-        QVERIFY(!f.steel->SectionFactor(0));
-        QVERIFY(!f.steel->ResultSectionFactor());
+        const document::ProjectData& project = f.host.project;
+        const ChosenSection chosen = ReadChosenSection(project, f.sources.catalogue);
+        QCOMPARE(QString::fromStdString(chosen.profileName), QStringLiteral("IPE 300"));
+        const SteelTemperatureJobBuild job = BuildSteelTemperatureJob(project, f.sources.catalogue);
+        QVERIFY2(std::fabs(job.job.heating.sectionFactor - factor) < 0.01F, qPrintable(QString::number(job.job.heating.sectionFactor)));
+        const ResultSectionFactorValue shown =
+            ResultSectionFactor(chosen.section, IsProtected(project.steel), ChosenExposure(project.steel),
+                                ChosenEncasement(project.steel), ShadowFactorK(project.heating.optHeating));
+        QVERIFY2(std::fabs(shown.factor - shownFactor) < 0.01F, qPrintable(QString::number(shown.factor)));
+        QVERIFY2(std::fabs(shown.ksh - ksh) < 0.001F, qPrintable(QString::number(shown.ksh)));
     }
 
     void kappa1AndSketch_data()

@@ -6,8 +6,8 @@
 #include "app/document/project_data.h"
 #include "app/frame/page_host.h"
 #include "app/steel/calc/designmoment.h"
-#include "app/steel/calc/profilecatalogue.h"
 #include "app/steel/calc/sectionclass.h"
+#include "app/steel/calc/steelstepinput.h"
 #include "app/steel/calc/yieldstrength.h"
 #include "app/steel/pages/elementsketch.h"
 #include "app/steel/pages/momentdiagrampage.h"
@@ -349,12 +349,11 @@ bool ElementPage::MomentLocked() const
 ElementPage::Strength ElementPage::ChosenStrength()
 {
     Strength strength;
-    const QString name = ChosenProfileName(Host().Document().steel, sources_.catalogue);
-    const ProfileRow row = ReadProfile(sources_.catalogue, ToCatalogueName(name));
-    if (row.lookup == ProfileLookup::Found && IsUsableSection(row.section))
-        strength.section = row.section;
+    const ChosenSection chosen = ReadChosenSection(Host().Document(), sources_.catalogue);
+    if (chosen.message.empty())
+        strength.section = chosen.section;
     const YieldStrengthResult fy =
-        YieldStrength(ToCatalogueName(cboSteel_->currentText()), GoverningThickness(row.section));
+        YieldStrength(ToCatalogueName(cboSteel_->currentText()), GoverningThickness(chosen.section));
     strength.fy = fy.fy;
     if (fy.knownGrade) {
         // The note says why the strength is below the grade's nominal one.
@@ -503,7 +502,8 @@ void ElementPage::Prepare()
 {
     const document::ProjectData& project = Host().Document();
     // No user-defined section can be entered, so only a catalogue profile has a name.
-    lblElement_[1]->setText(project.steel.optSteel == 0 ? ChosenProfileName(project.steel, sources_.catalogue)
+    const std::string name = ReadChosenSection(project, sources_.catalogue).profileName;
+    lblElement_[1]->setText(project.steel.optSteel == 0 ? QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))
                                                         : QStringLiteral("(Not Defined)"));
     // kappa1 as the steel profile page's OK set it.
     txtk1_->setText(project.element.txtk1);

@@ -31,15 +31,4 @@ std::string ToCatalogueName(const QString& name)
     return name.toLatin1().toStdString();
 }
 
-QString ChosenProfileName(const document::SteelPage& steel, const std::filesystem::path& catalogue)
-{
-    const QStringList types = ProfileTypeList(catalogue);
-    if (steel.cboType < 0 || steel.cboType >= types.size())
-        return {};
-    const QStringList names = ProfileNameList(catalogue, types.at(steel.cboType));
-    if (steel.cboProfile < 0 || steel.cboProfile >= names.size())
-        return {};
-    return names.at(steel.cboProfile);
-}
-
 } // namespace fyrel::steel

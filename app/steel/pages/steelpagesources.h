@@ -29,8 +29,4 @@ QStringList ProfileTypeList(const std::filesystem::path& catalogue);
 QStringList ProfileNameList(const std::filesystem::path& catalogue, const QString& type);
 std::string ToCatalogueName(const QString& name);
 
-// The profile that the steel profile page's lists choose (its type and its place in that type's
-// block); empty when none is chosen or the catalogue does not hold it.
-QString ChosenProfileName(const document::SteelPage& steel, const std::filesystem::path& catalogue);
-
 } // namespace fyrel::steel

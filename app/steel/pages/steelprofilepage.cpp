@@ -7,8 +7,6 @@
 #include "app/frame/page_host.h"
 #include "app/pages/parameters/grideditor/grid.h"
 #include "app/pages/parameters/grideditor/grid_cell_editor.h"
-#include "app/steel/calc/memberexposure.h"
-#include "app/steel/calc/profilecatalogue.h"
 #include "app/steel/pages/steelpagewidgets.h"
 #include "app/steel/pages/steelprofilesketch.h"
 
@@ -379,48 +377,9 @@ Exposure SteelProfilePage::ChosenExposure() const
     return optExposure_[1]->isChecked() ? Exposure::ThreeSides : Exposure::FourSides;
 }
 
-Encasement SteelProfilePage::ChosenEncasement() const
-{
-    return optEncasement_[1]->isChecked() ? Encasement::Hollow : Encasement::Contour;
-}
-
-float SteelProfilePage::ShadowFactor() const
-{
-    // The shadow effect depends on the heating chosen on the heating page.
-    return ShadowFactorK(Host().Document().heating.optHeating);
-}
-
 float SteelProfilePage::AdaptationFactor() const
 {
     return AdaptationFactorKappa1(IsProtected(), ChosenExposure());
-}
-
-std::optional<SectionProperties> SteelProfilePage::ChosenSection() const
-{
-    if (cboProfile_->currentIndex() < 0)
-        return std::nullopt;
-    const ProfileRow row = ReadProfile(sources_.catalogue, ToCatalogueName(cboProfile_->currentText()));
-    if (row.lookup != ProfileLookup::Found || !IsUsableSection(row.section))
-        return std::nullopt;
-    return row.section;
-}
-
-std::optional<float> SteelProfilePage::SectionFactor(int mode) const
-{
-    if (mode != 0 && mode != -1)
-        return 0.0F;
-    const std::optional<SectionProperties> section = ChosenSection();
-    if (!section)
-        return std::nullopt;
-    return steel::SectionFactor(*section, mode == -1, ChosenExposure(), ChosenEncasement(), ShadowFactor());
-}
-
-std::optional<ResultSectionFactorValue> SteelProfilePage::ResultSectionFactor() const
-{
-    const std::optional<SectionProperties> section = ChosenSection();
-    if (!section)
-        return std::nullopt;
-    return steel::ResultSectionFactor(*section, IsProtected(), ChosenExposure(), ChosenEncasement(), ShadowFactor());
 }
 
 void SteelProfilePage::RevealProfileSource()

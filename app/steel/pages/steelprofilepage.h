@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/frame/page.h"
-#include "app/steel/calc/sectionfactor.h"
+#include "app/steel/calc/memberexposure.h"
 #include "app/steel/pages/protectiongrid.h"
 #include "app/steel/pages/steelpagesources.h"
 
 #include <array>
 #include <memory>
-#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -43,12 +42,6 @@ public:
 
     // kappa1 of the options chosen: the cooler top flange of a member exposed on three sides.
     float AdaptationFactor() const;
-    // The section factor of the chosen profile and options, m-1, with the shadow factor of the
-    // heating option of the document: mode -1 protected (Ap/V), 0 unprotected (ksh Am/V), any other
-    // mode 0. No value when the catalogue does not hold the profile.
-    std::optional<float> SectionFactor(int mode) const;
-    // The same as the result window shows it: unprotected, Am/V with its ksh apart.
-    std::optional<ResultSectionFactorValue> ResultSectionFactor() const;
 
     // Ctrl+Shift+F1 of the main window: the choice between a catalogue profile and a user-defined
     // section is shown.
@@ -64,9 +57,6 @@ private:
     void ShowSketch();
     bool IsProtected() const;
     Exposure ChosenExposure() const;
-    Encasement ChosenEncasement() const;
-    float ShadowFactor() const;
-    std::optional<SectionProperties> ChosenSection() const;
 
     SteelPageSources sources_;
     std::array<QGroupBox*, 6> fraSteel_{};
