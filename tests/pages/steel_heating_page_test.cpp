@@ -118,38 +118,56 @@ private slots:
         QVERIFY(Heating(*f.heating, 5)->isEnabled());
     }
 
-    void okMarksAndRefreshesItsSteps_data()
+    // The steel profile and heating pages mark an untitled project as changed at every OK, a
+    // named one only when edited; the heating page decides anew only the steps that follow it.
+    void okMarksTheProject_data()
     {
+        QTest::addColumn<bool>("heatingPage");
         QTest::addColumn<QString>("project");
         QTest::addColumn<bool>("edit");
         QTest::addColumn<bool>("dirty");
-        QTest::newRow("untitled, no edit: every OK marks") << "" << false << true;
-        QTest::newRow("named, no edit") << "Hall" << false << false;
-        QTest::newRow("named, edited") << "Hall" << true << true;
+        for (const bool heating : {false, true}) {
+            const char* page = heating ? "heating" : "steel profile";
+            QTest::addRow("%s, untitled, no edit", page) << heating << "" << false << true;
+            QTest::addRow("%s, named, no edit", page) << heating << "Hall" << false << false;
+            QTest::addRow("%s, named, edited", page) << heating << "Hall" << true << true;
+        }
     }
 
-    void okMarksAndRefreshesItsSteps()
+    void okMarksTheProject()
     {
+        QFETCH(bool, heatingPage);
         QFETCH(QString, project);
         QFETCH(bool, edit);
         QFETCH(bool, dirty);
         SteelPagesFixture f;
         f.Name(project);
-        f.heating->Open();
-        QCOMPARE(f.host.calls, (QStringList{"caption " + frame::CaptionWithProject(QStringLiteral("Heating"), project),
-                                            "show fraHeating(0)"}));
-        if (edit)
+        frame::Page& page = heatingPage ? static_cast<frame::Page&>(*f.heating) : *f.steel;
+        page.Open();
+        const QString title = heatingPage ? QStringLiteral("Heating") : QStringLiteral("Steel Profile");
+        QCOMPARE(f.host.calls, (QStringList{"caption " + frame::CaptionWithProject(title, project),
+                                            "show " + page.objectName()}));
+        if (edit && heatingPage)
             Text(*f.heating, 0)->setText(QStringLiteral("4"));
+        if (edit && !heatingPage)
+            Find<QRadioButton>(*f.steel, QStringLiteral("optExposure(1)"))->setChecked(true);
         f.host.calls.clear();
-        f.heating->Ok();
+        page.Ok();
+        const int panel = heatingPage ? 6 : 5;
         QStringList expected{"caption " + frame::CaptionWithProject(QStringLiteral("Fyrel v2.2"), project), "show flow chart",
-                             "step mark 6 1"};
+                             QStringLiteral("step mark %1 1").arg(panel)};
         if (dirty)
-            expected << QStringLiteral("panel 6 Heating *");
-        expected << QStringLiteral("refresh step 5") << QStringLiteral("refresh step 7");
+            expected << (heatingPage ? QStringLiteral("panel 6 Heating *") : QStringLiteral("panel 5 Steel *"));
+        if (heatingPage)
+            expected << QStringLiteral("refresh step 5") << QStringLiteral("refresh step 7");
+        else
+            expected << QStringLiteral("enable steps");
         QCOMPARE(f.host.calls, expected);
-        QCOMPARE(f.host.flags.Heating.Dirty, dirty);
-        QCOMPARE(f.host.project.heating.txtHeating[0], edit ? QStringLiteral("4") : QStringLiteral("0"));
+        QCOMPARE((heatingPage ? f.host.flags.Heating : f.host.flags.Steel).Dirty, dirty);
+        if (heatingPage)
+            QCOMPARE(f.host.project.heating.txtHeating[0], edit ? QStringLiteral("4") : QStringLiteral("0"));
+        else
+            QCOMPARE(f.host.project.steel.optExposure, edit ? 1 : 0);
     }
 
     void cancelBringsBackTheHeating()

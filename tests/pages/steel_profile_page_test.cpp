@@ -283,38 +283,6 @@ private slots:
         QVERIFY(!Find<QLineEdit>(*f.steel, QStringLiteral("txtMaterial"))->isHidden());
     }
 
-    void okCommitsAndMarks_data()
-    {
-        QTest::addColumn<QString>("project");
-        QTest::addColumn<bool>("edit");
-        QTest::addColumn<bool>("dirty");
-        QTest::newRow("untitled, no edit: every OK marks") << "" << false << true;
-        QTest::newRow("named, no edit") << "Hall" << false << false;
-        QTest::newRow("named, edited") << "Hall" << true << true;
-    }
-
-    void okCommitsAndMarks()
-    {
-        QFETCH(QString, project);
-        QFETCH(bool, edit);
-        QFETCH(bool, dirty);
-        SteelPagesFixture f;
-        f.Name(project);
-        f.steel->Open();
-        if (edit)
-            Option(*f.steel, "optExposure", 1)->setChecked(true);
-        f.host.calls.clear();
-        f.steel->Ok();
-        QStringList expected{"caption " + frame::CaptionWithProject(QStringLiteral("Fyrel v2.2"), project), "show flow chart",
-                             "step mark 5 1"};
-        if (dirty)
-            expected << QStringLiteral("panel 5 Steel *");
-        expected << QStringLiteral("enable steps");
-        QCOMPARE(f.host.calls, expected);
-        QCOMPARE(f.host.flags.Steel.Dirty, dirty);
-        QCOMPARE(f.host.project.steel.optExposure, edit ? 1 : 0);
-    }
-
     void materialNameAloneIsNoChange()
     {
         SteelPagesFixture f;

@@ -5,7 +5,9 @@
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
 #include "app/frame/page_host.h"
+#include "app/report/calc/report_values.h"
 #include "app/steel/calc/designmoment.h"
+#include "app/steel/calc/memberresistance.h"
 #include "app/steel/calc/sectionclass.h"
 #include "app/steel/calc/steelstepinput.h"
 #include "app/steel/calc/yieldstrength.h"
@@ -44,16 +46,13 @@ constexpr int kCombinedSketch = 12;
 const QString kDefined = QStringLiteral("(defined)");
 const QString kNotDefined = QStringLiteral("(not defined)");
 
-const QStringList kAnalyses{QStringLiteral("Tension"), QStringLiteral("Compression"), QStringLiteral("Bending"),
-                            QStringLiteral("Bending and Axial Compression")};
-const QStringList kSystems{QStringLiteral("Single Mid-Span Load - Simple Beam"),
-                           QStringLiteral("Uniform Distributed Load - Simple Beam"),
-                           QStringLiteral("Single End Load - Cantilever"),
-                           QStringLiteral("Uniform Distributed Load - Cantilever"),
-                           QStringLiteral("Single Mid-Span Load - Continuous Beam (End Span)"),
-                           QStringLiteral("Uniform Distributed Load - Continuous Beam (End Span)"),
-                           QStringLiteral("Single Mid-Span Load - Continuous Beam (Intermediate Span)"),
-                           QStringLiteral("Uniform Distributed Load - Continuous Beam (Intermediate Span)")};
+QStringList AnalysisList()
+{
+    QStringList analyses;
+    for (const Analysis analysis : {Analysis::Tension, Analysis::Compression, Analysis::Bending, Analysis::BendingAndCompression})
+        analyses.append(QString::fromLatin1(AnalysisName(analysis)));
+    return analyses;
+}
 
 QStringList GradeList()
 {
@@ -116,7 +115,7 @@ void ElementPage::Build()
     // Made in the order a snapshot writes them back: the lists whose handlers compute the moment
     // come before the typed moment and kappa2.
     cboAnalysis_ = Named<QComboBox>(this, QStringLiteral("cboAnalysis"));
-    cboAnalysis_->addItems(kAnalyses);
+    cboAnalysis_->addItems(AnalysisList());
     cboSteel_ = Named<QComboBox>(this, QStringLiteral("cboSteel"));
     cboSteel_->addItems(GradeList());
     auto* head = new QGridLayout;
@@ -159,7 +158,7 @@ void ElementPage::Build()
     auto* fra6 = Named<QWidget>(this, QStringLiteral("fraElement(6)"));
     auto* fra7 = Named<QGroupBox>(fra6, QStringLiteral("fraElement(7)"), QString());
     cboElement_ = Named<QComboBox>(fra7, QStringLiteral("cboElement"));
-    cboElement_->addItems(kSystems);
+    cboElement_->addItems(report::StaticSystems());
     cboElement_->setCurrentIndex(-1);
     txtPfid_ = text(fra7, QStringLiteral("txtPfid"));
     txtSpan_ = text(fra7, QStringLiteral("txtSpan"));

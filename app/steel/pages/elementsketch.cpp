@@ -1,10 +1,10 @@
 #include "app/steel/pages/elementsketch.h"
 
+#include "app/steel/pages/steelpagewidgets.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
-#include <algorithm>
-#include <cmath>
 
 namespace fyrel::steel {
 
@@ -15,16 +15,6 @@ constexpr int kHeight = 130;
 constexpr int kLeft = 30;
 constexpr int kRight = 210;
 constexpr int kBeam = 70; // height of the beam axis
-
-void Arrow(QPainter& painter, QPointF from, QPointF to)
-{
-    painter.drawLine(from, to);
-    const QPointF d = to - from;
-    const double length = std::max(1.0, std::hypot(d.x(), d.y()));
-    const QPointF along = d / length;
-    const QPointF across(-along.y(), along.x());
-    painter.drawPolygon(QPolygonF({to, to - 7 * along + 4 * across, to - 7 * along - 4 * across}));
-}
 
 // A pinned support (triangle) or a roller (triangle on a line) under the beam at x.
 void Support(QPainter& painter, double x, bool roller)
@@ -44,14 +34,14 @@ void Clamp(QPainter& painter, double x)
 
 void PointLoad(QPainter& painter, double x)
 {
-    Arrow(painter, QPointF(x, kBeam - 40), QPointF(x, kBeam - 2));
+    DrawArrow(painter, QPointF(x, kBeam - 40), QPointF(x, kBeam - 2));
 }
 
 void DistributedLoad(QPainter& painter, double from, double to)
 {
     painter.drawLine(QPointF(from, kBeam - 25), QPointF(to, kBeam - 25));
     for (double x = from; x <= to + 0.5; x += (to - from) / 8)
-        Arrow(painter, QPointF(x, kBeam - 25), QPointF(x, kBeam - 2));
+        DrawArrow(painter, QPointF(x, kBeam - 25), QPointF(x, kBeam - 2));
 }
 
 // A dashed neighbouring span of a continuous beam, on the left (end span) or on both sides.
@@ -92,11 +82,11 @@ void ElementSketch::paintEvent(QPaintEvent*)
     case 1: // compression
         painter.drawLine(left, right);
         if (number_ == 0) {
-            Arrow(painter, left, left - QPointF(25, 0));
-            Arrow(painter, right, right + QPointF(25, 0));
+            DrawArrow(painter, left, left - QPointF(25, 0));
+            DrawArrow(painter, right, right + QPointF(25, 0));
         } else {
-            Arrow(painter, left - QPointF(25, 0), left);
-            Arrow(painter, right + QPointF(25, 0), right);
+            DrawArrow(painter, left - QPointF(25, 0), left);
+            DrawArrow(painter, right + QPointF(25, 0), right);
         }
         break;
     case 5: // cantilever with an end load or a distributed load
@@ -120,8 +110,8 @@ void ElementSketch::paintEvent(QPaintEvent*)
         painter.drawText(QRectF(kLeft, kBeam - 40, kRight - kLeft, 20), Qt::AlignCenter,
                          number_ == 11 ? QStringLiteral("M") : QStringLiteral("N + M"));
         if (number_ == 12) {
-            Arrow(painter, left - QPointF(28, 0), left - QPointF(16, 0));
-            Arrow(painter, right + QPointF(28, 0), right + QPointF(16, 0));
+            DrawArrow(painter, left - QPointF(28, 0), left - QPointF(16, 0));
+            DrawArrow(painter, right + QPointF(28, 0), right + QPointF(16, 0));
         }
         break;
     default: { // 3, 4 simple beams; 7 to 10 spans of continuous beams

@@ -4,6 +4,7 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/project_data.h"
 #include "app/frame/page_host.h"
+#include "app/report/calc/report_values.h"
 #include "app/steel/pages/elementpage.h"
 #include "app/steel/pages/momentdiagramdrawing.h"
 #include "app/steel/pages/steelpagewidgets.h"
@@ -81,10 +82,9 @@ void MomentDiagramPage::Build()
         return lblSlenderness_[static_cast<std::size_t>(index)];
     };
     cboDiagram_ = Named<QComboBox>(frame, QStringLiteral("cboDiagram"));
-    cboDiagram_->addItems({QStringLiteral("End Moments"), QStringLiteral("Moments due to In-plane Lateral Loads"),
-                           QStringLiteral("Moments due to In-plane Lateral Loads plus End Moments")});
+    cboDiagram_->addItems(report::MomentDiagrams());
     cboLoad_ = Named<QComboBox>(frame, QStringLiteral("cboLoad"));
-    cboLoad_->addItems({QStringLiteral("Distributed Load"), QStringLiteral("Concentrated Load")});
+    cboLoad_->addItems(report::MomentLoads());
     for (int i = 0; i < 3; ++i)
         txtSlenderness_[static_cast<std::size_t>(i)] =
             Named<QLineEdit>(frame, ArrayName("txtSlenderness", i), QStringLiteral("1"));

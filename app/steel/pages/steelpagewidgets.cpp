@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace fyrel::steel {
 
@@ -27,6 +31,15 @@ void SetLocked(QWidget& textBox, bool locked)
     const QPalette standard = QApplication::palette(&textBox);
     palette.setColor(QPalette::Base, locked ? standard.color(QPalette::Button) : standard.color(QPalette::Base));
     textBox.setPalette(palette);
+}
+
+void DrawArrow(QPainter& painter, const QPointF& from, const QPointF& to)
+{
+    painter.drawLine(from, to);
+    const QPointF d = to - from;
+    const QPointF along = d / std::max(1.0, std::hypot(d.x(), d.y()));
+    const QPointF across(-along.y(), along.x());
+    painter.drawPolygon(QPolygonF({to, to - 7 * along + 4 * across, to - 7 * along - 4 * across}));
 }
 
 } // namespace fyrel::steel

@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <utility>
 
-class QBoxLayout;
 class QLabel;
+class QPainter;
+class QPointF;
 class QRadioButton;
 
 // Small helpers the steel member pages build their controls with. Every control carries the
@@ -66,5 +67,8 @@ private:
 // A text box that the program fills and the user cannot type into shows the button face; an
 // editable one the window background.
 void SetLocked(QWidget& textBox, bool locked);
+
+// An arrow of the sketches from `from` to its head at `to`, in the painter's pen and brush.
+void DrawArrow(QPainter& painter, const QPointF& from, const QPointF& to);
 
 } // namespace fyrel::steel

@@ -1,10 +1,10 @@
 #include "app/steel/pages/steelprofilesketch.h"
 
+#include "app/steel/pages/steelpagewidgets.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
-#include <algorithm>
-#include <cmath>
 
 namespace fyrel::steel {
 
@@ -40,11 +40,8 @@ QPainterPath ISection(const QPointF& centre, double grow)
 void DrawHeat(QPainter& painter, const QPointF& from, const QPointF& to)
 {
     painter.setPen(QPen(Qt::red, 2));
-    painter.drawLine(from, to);
-    const QPointF along = (to - from) / std::max(1.0, std::hypot(to.x() - from.x(), to.y() - from.y()));
-    const QPointF across(-along.y(), along.x());
     painter.setBrush(Qt::red);
-    painter.drawPolygon(QPolygonF({to, to - 6 * along + 4 * across, to - 6 * along - 4 * across}));
+    DrawArrow(painter, from, to);
 }
 
 } // namespace
