@@ -9,6 +9,7 @@
 #include "platform/widgets/qt_message_box.h"
 
 #ifdef FYREL_HAVE_STEELPAGES
+#include "app/steel/pages/steelmemberpages.h"
 #include "app/window_steel_steps.h"
 #endif
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
 #ifdef FYREL_HAVE_STEELPAGES
     WindowSteelSteps steelSteps(window);
     window.SetSteelService(&steelSteps);
+    const steel::SteelMemberPages steelPages(window);
 #endif
 
     frame::StartupOptions startup;

@@ -20,7 +20,7 @@ SteelPagesFixture::SteelPagesFixture(const std::filesystem::path& catalogue)
 
     // In the order the window makes them: heating, steel, element with its diagram page.
     heating = std::make_unique<HeatingPage>(host, sources);
-    heating->SetGasTemperatureCaption([this](bool nominal) { gasCaptions << nominal; });
+    heating->SetGasTemperatureCaption([this](int heatingOption) { gasCaptions << (heatingOption >= 3); });
     steel = std::make_unique<SteelProfilePage>(host, sources);
     element = std::make_unique<ElementPage>(host, sources);
     moment = std::make_unique<MomentDiagramPage>(host, *element);

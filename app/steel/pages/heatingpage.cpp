@@ -28,7 +28,6 @@ namespace {
 constexpr int kHotZone = 0;
 constexpr int kLocalisedFire = 1;
 constexpr int kMaximumOfBoth = 2;
-constexpr int kFirstNominalCurve = 3;
 // The strategy page's "1 Z&one".
 constexpr int kOneZoneStrategy = 3;
 constexpr int kDistance = 0;
@@ -176,7 +175,7 @@ void HeatingPage::ShowHeating()
     for (QWidget* control : std::initializer_list<QWidget*>{fraLocalised_, lblHeating_[0], lblHeating_[2], txtHeating_[kDistance]})
         control->setEnabled(localised);
     if (caption_ && heating >= 0)
-        caption_(heating >= kFirstNominalCurve);
+        caption_(heating);
 }
 
 void HeatingPage::TakeCoefficients()

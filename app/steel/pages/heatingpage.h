@@ -26,9 +26,10 @@ class HeatingPage : public frame::Page {
     Q_OBJECT
 
 public:
-    // The caption of the gas temperature chart items of the View menu and the toolbar:
-    // "&Nominal Fire Temperature" when `nominal`, else "&Localised Fire Temperature".
-    using GasTemperatureCaption = std::function<void(bool nominal)>;
+    // The caption of the gas temperature chart items of the View menu and the toolbar follows the
+    // heating option: "&Nominal Fire Temperature" for the nominal curves 3 to 5, else
+    // "&Localised Fire Temperature".
+    using GasTemperatureCaption = std::function<void(int heatingOption)>;
 
     HeatingPage(frame::PageHost& host, SteelPageSources sources, QWidget* parent = nullptr);
 
