@@ -14,6 +14,7 @@
 #include "app/pages/fire/fire_page_module.h"
 #endif
 #ifdef FYREL_HAVE_STEELPAGES
+#include "app/steel/pages/steelmemberpages.h"
 #include "app/window_steel_steps.h"
 #endif
 
@@ -33,6 +34,7 @@ struct ProgramModules::Modules {
 #endif
 #ifdef FYREL_HAVE_STEELPAGES
     std::optional<WindowSteelSteps> steelSteps;
+    std::optional<steel::SteelMemberPages> steelPages;
 #endif
 };
 
@@ -59,7 +61,9 @@ ProgramModules::ProgramModules(frame::MainWindow& window) : modules_(std::make_u
 #endif
 #endif
 #ifdef FYREL_HAVE_STEELPAGES
+    m.steelPages.emplace(window);
     m.steelSteps.emplace(window);
+    m.steelSteps->SetProfilePage(m.steelPages->SteelProfile());
     window.SetSteelService(&*m.steelSteps);
 #endif
 }

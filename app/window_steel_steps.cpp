@@ -3,6 +3,7 @@
 #include "app/frame/main_window.h"
 #include "app/frame/status_panels.h"
 #include "app/steel/pages/resultwindow.h"
+#include "app/steel/pages/steelprofilepage.h"
 #include "app/steel/pages/steelsteps.h"
 
 #include <QApplication>
@@ -84,6 +85,13 @@ void WindowSteelSteps::StoreSteelResults(const steel::SteelCheckResults& results
 void WindowSteelSteps::EnableSteps()
 {
     window_.EnableSteps();
+}
+
+void WindowSteelSteps::RevealProfileSource()
+{
+    if (profilePage_ != nullptr) {
+        profilePage_->RevealProfileSource();
+    }
 }
 
 void WindowSteelSteps::ShowResult(const steel::ResultWindowTexts& texts)

@@ -12,6 +12,10 @@ namespace fyrel::frame {
 class MainWindow;
 }
 
+namespace fyrel::steel {
+class SteelProfilePage;
+}
+
 namespace fyrel {
 
 class WindowSteelSteps final : public frame::SteelService, public steel::SteelStepView {
@@ -21,6 +25,10 @@ public:
     // --- frame::SteelService
     bool ComputeSteelTemperature() override;
     void FireResistance() override;
+    void RevealProfileSource() override;
+
+    // The steel profile page whose profile source Ctrl+Shift+F1 reveals.
+    void SetProfilePage(steel::SteelProfilePage& page) { profilePage_ = &page; }
 
     // --- steel::SteelStepView
     bool SaveFileAs() override;
@@ -40,6 +48,7 @@ public:
 
 private:
     frame::MainWindow& window_;
+    steel::SteelProfilePage* profilePage_ = nullptr;
 };
 
 } // namespace fyrel
