@@ -42,11 +42,14 @@ void ClearSettings()
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Fyrel"), QStringLiteral("Fyrel")).clear();
 }
 
-Harness::Harness(QStringList arguments, const QString& programFolder)
+Harness::Harness(QStringList arguments, const QString& programFolder, const std::function<void(MainWindow&)>& install)
     : boxScope(std::make_unique<platform::ScopedMessageBox>(box)),
       dialogScope(std::make_unique<ScopedFileDialog>(dialog))
 {
     window = std::make_unique<MainWindow>(MainWindow::Options{programFolder, false});
+    if (install) {
+        install(*window);
+    }
     StartupOptions options;
     options.arguments = QStringList{QStringLiteral("Fyrel")} + arguments;
     options.currentFolder = folder.path();

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -42,7 +43,10 @@ void ClearSettings();
 
 // A started window, with everything a test scripts around it.
 struct Harness {
-    explicit Harness(QStringList arguments = {}, const QString& programFolder = QString::fromLatin1(FYREL_BIN_DIR));
+    // install: what joins the window between its making and its start-up, as the program's
+    // modules join it.
+    explicit Harness(QStringList arguments = {}, const QString& programFolder = QString::fromLatin1(FYREL_BIN_DIR),
+                     const std::function<void(MainWindow&)>& install = {});
     ~Harness();
 
     // A project file written from a new analysis, with a name in its toolbar box.

@@ -7,5 +7,6 @@ int RunMainWindowTests(int argc, char** argv);
 int RunInstanceTests(int argc, char** argv);
 int RunProgramSmokeTests(int argc, char** argv);
 int RunSteelStepTests(int argc, char** argv);
+int RunWholeAnalysisTests(int argc, char** argv);
 
 } // namespace fyrel::frame::test

@@ -15,7 +15,8 @@ int main(int argc, char** argv)
     fyrel::platform::ScopedLocale locale(point);
     int failed = 0;
     for (const auto run : {fyrel::frame::test::RunMainWindowTests, fyrel::frame::test::RunInstanceTests,
-                           fyrel::frame::test::RunProgramSmokeTests}) {
+                           fyrel::frame::test::RunProgramSmokeTests,
+                           fyrel::frame::test::RunWholeAnalysisTests}) {
         failed += run(argc, argv);
     }
 #ifdef FYREL_HAVE_STEELPAGES

@@ -1,0 +1,141 @@
+#include "window_test_support.h"
+#include "window_tests.h"
+
+#include "app/frame/flow_chart.h"
+#include "app/frame/flow_steps.h"
+#include "app/frame/main_menus.h"
+#include "app/program_modules.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace fyrel::frame::test {
+namespace {
+
+// A zone run of the engine in a debug or sanitizer build takes its time: the guard only keeps a
+// hung run from holding the test for ever.
+constexpr int kRunGuardMs = 600000;
+constexpr int kPageGuardMs = 30000;
+
+// Closes every modal window the analysis shows (the steel result window) as soon as it is up,
+// noting its class, so that the test goes on as a user who read it would.
+class ModalCloser {
+public:
+    ModalCloser()
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                closed_ << QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+    const QStringList& Closed() const { return closed_; }
+
+private:
+    QTimer timer_;
+    QStringList closed_;
+};
+
+// The result files of one extension beside the project, whatever the case of their extension.
+QStringList ResultFiles(const QString& folder, const QString& extension)
+{
+    return QDir(folder).entryList({QStringLiteral("*.") + extension}, QDir::Files);
+}
+
+} // namespace
+
+// The whole analysis of the golden rectangular project with a design fire and a protected steel
+// member, from the program's own window with every module joined to it: the flow chart's pages,
+// the zone run through the real engine host and engine, the steel steps and the report.
+class WholeAnalysisTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeAnalysisFromTheMainWindow()
+    {
+        // The modules outlive the window, which refers to them until it is gone.
+        std::unique_ptr<ProgramModules> modules;
+        Harness h({}, QString::fromLatin1(FYREL_BIN_DIR),
+                  [&modules](MainWindow& window) { modules = std::make_unique<ProgramModules>(window); });
+        QVERIFY(h.started);
+        MainWindow& w = *h.window;
+        ModalCloser closer;
+
+        // A copy, so that the run writes its results beside it and not beside the fixture.
+        const QString project = h.PathOf(QStringLiteral("Hall.fyr"));
+        QVERIFY(QFile::copy(QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr"), project));
+        QVERIFY(w.Commands().OpenAnalysis(project));
+        QCOMPARE(w.Document().ProjectName, QStringLiteral("Hall"));
+
+        // Every page of the flow chart opens in the window's place; Cancel and OK both lead back to
+        // the flow chart, and the golden project's pages are complete, so OK is enabled.
+        const int pageSteps[] = {step::kParameters, step::kCompartment, step::kFire, step::kSteelProfile,
+                                 step::kElement, step::kStrategy, step::kHeating};
+        for (const int index : pageSteps) {
+            const QByteArray row = FlowStep(index).caption.toUtf8();
+            const RowNote note(row.constData());
+            Page* page = w.PageAt(FlowStep(index).page);
+            QVERIFY(page != nullptr);
+            for (const bool confirm : {false, true}) {
+                w.RunFlowStep(index);
+                QCOMPARE(w.CurrentPage(), page);
+                QVERIFY(page->OkButton()->isEnabled());
+                (confirm ? page->OkButton() : page->CancelButton())->click();
+                QTRY_COMPARE_WITH_TIMEOUT(w.CurrentPage(), static_cast<QWidget*>(&w.FlowChartPage()), kPageGuardMs);
+            }
+        }
+        // Confirming the golden values changed nothing that would ask to save before the run.
+        QCOMPARE(h.Prompts(), QStringList());
+
+        // The zone run through the engine host beside the program.
+        w.RunFlowStep(step::kZoneTemperature);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);
+        QVERIFY2(w.Results().ZoneResultsReady, qPrintable(h.Prompts().join(QStringLiteral(" | "))));
+        QCOMPARE(ResultFiles(h.folder.path(), QStringLiteral("pri")).size(), 1);
+        for (const ResultItem item : {ResultItem::RhrComputed, ResultItem::HotZoneTemperature,
+                                      ResultItem::ColdZoneTemperature, ResultItem::InterfaceElevation}) {
+            QVERIFY(w.ChartItemEnabled(ResultItemOf(item).chart));
+        }
+        // The fire data of the confirmed fire page.
+        QVERIFY(w.ChartItemEnabled(1));
+
+#ifdef FYREL_HAVE_STEELPAGES
+        // The member heated in the zone's gas, then its fire resistance with the result window.
+        w.RunFlowStep(step::kSteelTemperature);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Results().SteelResultsReady, kRunGuardMs);
+        QVERIFY(w.ChartItemEnabled(ResultItemOf(ResultItem::SteelTemperature).chart));
+        w.RunFlowStep(step::kFireResistance);
+        QTRY_VERIFY_WITH_TIMEOUT(w.ResistanceDone(), kRunGuardMs);
+        QVERIFY(closer.Closed().contains(QStringLiteral("fyrel::steel::ResultWindow")));
+        QVERIFY(w.SteelResults().SteelCriticalTemperature > 0);
+#endif
+
+        // The report, with the charts drawn into it as pictures, saved beside the project.
+        w.RunCommand(MenuCommand::Report);
+        const QString report = h.PathOf(QStringLiteral("Hall.rtf"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(report), kPageGuardMs);
+        QFile file(report);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.startsWith("{\\rtf"));
+        QVERIFY(text.contains("\\pict"));
+        QVERIFY2(h.Prompts().isEmpty(), qPrintable(h.Prompts().join(QStringLiteral(" | "))));
+    }
+};
+
+int RunWholeAnalysisTests(int argc, char** argv)
+{
+    WholeAnalysisTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace fyrel::frame::test
+
+#include "whole_analysis_test.moc"
