@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -127,6 +128,35 @@ private slots:
         QVERIFY(text.startsWith("{\\rtf"));
         QVERIFY(text.contains("\\pict"));
         QVERIFY2(h.Prompts().isEmpty(), qPrintable(h.Prompts().join(QStringLiteral(" | "))));
+    }
+
+    // The compartment's OK writes its floor area into the fire page, which shows it and keeps it
+    // through a Cancel of its own.
+    void theCompartmentsFloorAreaReachesTheFirePage()
+    {
+        std::unique_ptr<ProgramModules> modules;
+        Harness h({}, QString::fromLatin1(FYREL_BIN_DIR),
+                  [&modules](MainWindow& window) { modules = std::make_unique<ProgramModules>(window); });
+        QVERIFY(h.started);
+        MainWindow& w = *h.window;
+        const QString project = h.PathOf(QStringLiteral("Hall.fyr"));
+        QVERIFY(QFile::copy(QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr"), project));
+        QVERIFY(w.Commands().OpenAnalysis(project));
+
+        w.RunFlowStep(step::kCompartment);
+        auto* depth = w.PageAt(page::kCompartment)->findChild<QLineEdit*>(QStringLiteral("txtRectCompartment(1)"));
+        QVERIFY(depth != nullptr);
+        depth->setText(QStringLiteral("10"));
+        w.PageAt(page::kCompartment)->OkButton()->click();
+
+        Page* fire = w.PageAt(page::kFire);
+        auto* area = fire->findChild<QLineEdit*>(QStringLiteral("txtFireArea"));
+        QVERIFY(area != nullptr);
+        QCOMPARE(area->text(), QStringLiteral("80"));
+        QCOMPARE(w.Document().fire.txtFireArea, QStringLiteral("80"));
+        w.RunFlowStep(step::kFire);
+        fire->CancelButton()->click();
+        QCOMPARE(area->text(), QStringLiteral("80"));
     }
 };
 

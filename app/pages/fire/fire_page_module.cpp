@@ -26,8 +26,6 @@ FirePageModule::~FirePageModule() = default;
 void FirePageModule::MaxFireAreaWritten(const QString& area)
 {
     page_->MaxFireAreaWritten(area);
-    // The document holds the new area now: a later Cancel of the page goes back to it.
-    page_->SaveWindow();
 }
 
 void FirePageModule::CombustionRestored()
