@@ -11,6 +11,7 @@
 #include "app/pages/parameters/parameters_page.h"
 #endif
 #ifdef FYREL_HAVE_FIREPAGE
+#include "app/pages/fire/fire_page.h"
 #include "app/pages/fire/fire_page_module.h"
 #endif
 #ifdef FYREL_HAVE_STEELPAGES
@@ -51,11 +52,11 @@ ProgramModules::ProgramModules(frame::MainWindow& window) : modules_(std::make_u
     m.fire.emplace(window);
     pages::firepage::FirePageModule& fire = *m.fire;
 #ifdef FYREL_HAVE_COMPARTMENTPAGES
-    QObject::connect(&m.compartment->Compartment(), &pages::CompartmentPage::FireAreaWritten, &window,
-                     [&fire](const QString& area) { fire.MaxFireAreaWritten(area); });
+    QObject::connect(&m.compartment->Compartment(), &pages::CompartmentPage::FireAreaWritten, &fire.Page(),
+                     &pages::firepage::FirePage::MaxFireAreaWritten);
 #endif
 #ifdef FYREL_HAVE_PARAMETERSPAGES
-    QObject::connect(&m.parameters->Parameters(), &pages::ParametersPage::CombustionRestored, &window,
+    QObject::connect(&m.parameters->Parameters(), &pages::ParametersPage::CombustionRestored, &fire.Page(),
                      [&fire] { fire.CombustionRestored(); });
     m.parameters->Parameters().SetCombustionListCount([&fire] { return fire.CombustionListCount(); });
 #endif

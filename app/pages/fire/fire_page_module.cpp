@@ -23,11 +23,6 @@ FirePageModule::FirePageModule(frame::MainWindow& window) : window_(window)
 
 FirePageModule::~FirePageModule() = default;
 
-void FirePageModule::MaxFireAreaWritten(const QString& area)
-{
-    page_->MaxFireAreaWritten(area);
-}
-
 void FirePageModule::CombustionRestored()
 {
     page_->Load(window_.Document());

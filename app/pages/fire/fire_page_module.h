@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <memory>
 
 // The fire page joined to the main window: registered as page 3, its OK drawing the fire data
@@ -27,8 +25,6 @@ public:
     FirePageModule& operator=(const FirePageModule&) = delete;
 
     FirePage& Page() const { return *page_; }
-    // The compartment's OK wrote the maximum fire area (FireAreaWritten).
-    void MaxFireAreaWritten(const QString& area);
     // The parameters page put the program's combustion values into the document: the page shows
     // them, and a later Cancel of the page keeps them.
     void CombustionRestored();
