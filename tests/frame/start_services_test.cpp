@@ -23,13 +23,13 @@ TEST(ProjectPathTest, CommandLineNamesTheProjectFile)
         {"a project file", {"/Projects/house.fyr"}, "/Projects/", "house"},
         {"another extension names the project of the same name", {"/Projects/house.dat"}, "/Projects/", "house"},
         {"blanks in an unquoted path", {"/My", "Projects/old", "house.fyr"}, "/My Projects/", "old house"},
-        {"relative to the current folder", {"sub/hall.fyr"}, "/work/here/sub/", "hall"},
+        {"relative to the current folder", {"sub/hall.fyr"}, "/home/engineer/projects/sub/", "hall"},
         {"a name without extension stays whole", {"/Projects/hall"}, "/Projects/", "hall"},
         {"nothing but the extension names nothing", {"/Projects/.fyr"}, "", ""},
     };
     for (const Row& row : rows) {
         const std::optional<ProjectPath> path =
-            ParseCommandLine(QStringList{QStringLiteral("Fyrel")} + row.arguments, QStringLiteral("/work/here"));
+            ParseCommandLine(QStringList{QStringLiteral("Fyrel")} + row.arguments, QStringLiteral("/home/engineer/projects"));
         if (row.folder.isEmpty()) {
             EXPECT_FALSE(path.has_value()) << row.name;
             continue;
