@@ -39,12 +39,19 @@ ModelStop Derivatives::Evaluate(double t, std::span<const double> y, std::span<d
     return run_.zoneCount == 2 ? TwoZones(t, y, yp) : OneZone(t, y, yp);
 }
 
-void Derivatives::Commit()
+bool Derivatives::Commit()
 {
+    const FireRegime before = fireMemory_.Kept().regime;
     fireMemory_.Commit();
     plumePair_.Commit();
     ventCase_.Commit();
     radiationCase_.Commit();
+    return !(fireMemory_.Kept().regime == before);
+}
+
+void Derivatives::Events(std::span<const double> y, std::span<double> values) const
+{
+    FireEvents(input_, fireMemory_.Kept(), y[kOxygenMass], y[kFuelEnergy], values);
 }
 
 ZoneGas GasOfState(const ModelInput& input, std::span<const double> y, int zoneCount)

@@ -41,9 +41,13 @@ public:
     const FireRecord& Fire() const { return fire_; }
 
     // Makes what the last evaluation would keep (running maxima, decay starts, the last case of a
-    // correlation) the kept values. Called after an accepted step, following an evaluation at the
-    // accepted state, so that rejected trial evaluations leave no trace.
-    void Commit();
+    // correlation, the fire's regime) the kept values. Called after an accepted step, following an
+    // evaluation at the accepted state, so that rejected trial evaluations leave no trace. Returns
+    // true when the fire's regime changed: the equations are then others from this state on.
+    bool Commit();
+
+    // Values that cross zero where the kept regime of the fire ends (kFireEventCount of them).
+    void Events(std::span<const double> y, std::span<double> values) const;
 
 private:
     ModelStop TwoZones(double t, std::span<const double> y, std::span<double> yp);

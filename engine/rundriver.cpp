@@ -82,7 +82,10 @@ public:
                 // or when no smaller step gets past it.
                 stop_ = derivatives_.Evaluate(t, y, yp);
                 return stop_.fatal ? 1 : 0;
-            });
+            },
+            // The fire's regime changes where one of these crosses zero: the step ends there.
+            [this](double, std::span<const double> y, std::span<double> values) { derivatives_.Events(y, values); },
+            kFireEventCount);
         const RunEnd end = Integrate(integrator);
         if (seams_.counters != nullptr) {
             seams_.counters->steps = integrator.Steps();
@@ -118,7 +121,8 @@ private:
             if (step.outcome == StepResult::Outcome::NonFinite || !AllFinite(y_) || !std::isfinite(t)) {
                 return Breakdown(t);
             }
-            if (!Accept(t)) {
+            bool regimeChanged = false;
+            if (!Accept(t, regimeChanged)) {
                 return RunEnd::ModelError;
             }
             const SwitchResult check = CHECK2TO1(t, y_, derivatives_.Fire().fireArea, input_, run_, log_);
@@ -126,10 +130,11 @@ private:
                 return Fatal(check.stop);
             }
             const bool opened = UpdateOpenings(t);
-            if (check.Restart() || opened) {
-                // One zone, the engulfed fire's law or a vent that opened further has other
-                // equations: the integrator starts a new problem from this state, with the same
-                // tolerances, instead of stepping across the break with its old history.
+            if (check.Restart() || opened || regimeChanged) {
+                // One zone, the engulfed fire's law, a vent that opened further or a new regime of
+                // the fire (oxygen used up or back, burnout) has other equations: the integrator
+                // starts a new problem from this state, with the same tolerances, instead of
+                // stepping across the break with its old history.
                 if (const std::string failure = integrator.Restart(t, y_); !failure.empty()) {
                     return SolverProblem(t, failure);
                 }
@@ -176,13 +181,14 @@ private:
         return openings_.Commit();
     }
 
-    // A fresh evaluation at the accepted state, whose kept values are then committed.
-    bool Accept(double t)
+    // A fresh evaluation at the accepted state, whose kept values are then committed;
+    // `regimeChanged` tells whether the fire's regime changed with them.
+    bool Accept(double t, bool& regimeChanged)
     {
         if (!Evaluate(t)) {
             return false;
         }
-        derivatives_.Commit();
+        regimeChanged = derivatives_.Commit();
         return true;
     }
 
