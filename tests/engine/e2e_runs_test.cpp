@@ -68,6 +68,8 @@ const std::vector<Expected>& Fixtures()
                 " Fully engulfed fire: Temperature of zone in contact with fuel >300.0" + kDegrees},
             3600.0, {}},
         {"atrium_hour", RunEnd::Completed, true, {}, 3600.0, {}},
+        // Two zones for an hour, the smoke layer coming down to the base of an elevated fire.
+        {"warehouse_hour", RunEnd::Completed, false, {}, 3600.0, {}},
         {"two_zones_descending", RunEnd::ModelError, false, {}, 60.0,
             " Problem 2ZM: LOWER LAYER THICKNESS Lower then 10 cm"},
     };
