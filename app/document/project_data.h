@@ -69,7 +69,8 @@ using UserFireRow = std::array<StoreCell, kUserFireColumns>; // time s, RHR MW, 
 struct CompartmentPage {
     int optCompartment = 0; // 0 "&Rectangular Floor", 1 "&Any Compartment"
     int optFlat = 0;        // roof of a rectangular floor: 0 flat, 1 single pitch, 2 double pitch
-    // txtRectCompartment(0) to (3): height, length, depth, ceiling height of a pitched roof [m].
+    // txtRectCompartment(0) to (3): height, depth (walls 1 and 3), length (walls 2 and 4), ceiling height of a
+    // pitched roof [m].
     std::array<QString, 4> txtRectCompartment;
     // txtAnyCompartment(0) to (2): floor area [m²], number of walls, height [m].
     std::array<QString, 3> txtAnyCompartment{QString(), QStringLiteral("4"), QString()};

@@ -15,8 +15,6 @@ namespace {
 
 // Marks a greyed cell apart from its colour, which follows the palette.
 constexpr int kGreyedRole = Qt::UserRole + 1;
-// Twips per pixel on a screen of 96 dots per inch (1440 twips to the inch).
-constexpr double kTwipsPerPixel = 15.0;
 
 // Keys that move the current cell; the table handles them itself.
 bool IsNavigationKey(int key)

@@ -89,6 +89,9 @@ private:
     std::vector<std::vector<QString>> fixedColTexts_;
 };
 
+// Twips per pixel on a screen of 96 dots per inch (1440 twips to the inch).
+inline constexpr double kTwipsPerPixel = 15.0;
+
 // Twips, the unit of the system's positions and sizes, in pixels of the screen.
 int TwipsToPixels(int twips);
 

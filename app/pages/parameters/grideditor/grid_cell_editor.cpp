@@ -16,8 +16,8 @@ namespace {
 
 // The code of a click: it opens an editor as Space does.
 constexpr int kClickCode = 32;
-// Characters up to "*" open the editor on the cell's own text instead of typing themselves.
-constexpr int kLastCopyingCode = 42;
+// The code that the Delete key opens an editor with, where a grid lets it.
+constexpr int kDeleteCode = 46;
 
 // The text box lies 30 twips in from the cell's left and top and is 50 twips narrower and 100
 // twips lower than the cell.
@@ -129,7 +129,11 @@ void GridCellEditor::KeyPressed(Grid& grid, int keyAscii, const QString& text)
 
 void GridCellEditor::KeyDown(Grid& grid, int key)
 {
-    if (key == Qt::Key_Delete && EntryOf(grid).rules.deleteEmptiesCell && !grid.Text().isEmpty()) {
+    const GridRules& rules = EntryOf(grid).rules;
+    if (key == Qt::Key_Delete && rules.deleteOpensEditor) {
+        if (!(rules.greyedCellsLocked && grid.IsCellGreyed(grid.Row(), grid.Col())))
+            OpenOver(grid, kDeleteCode, QString());
+    } else if (key == Qt::Key_Delete && rules.deleteEmptiesCell && !grid.Text().isEmpty()) {
         grid.SetText(QString());
         emit CellEdited(&grid, grid.Row(), grid.Col());
     }
@@ -152,7 +156,7 @@ void GridCellEditor::OpenOver(Grid& grid, int keyAscii, const QString& typed)
 
 void GridCellEditor::OpenText(QLineEdit& editor, Grid& grid, int keyAscii, const QString& typed)
 {
-    if (keyAscii >= 0 && keyAscii <= kLastCopyingCode) {
+    if (keyAscii >= 0 && keyAscii <= EntryOf(grid).rules.lastCopyingCode) {
         ignoreChange_ = true;
         editor.setText(grid.Text());
         editor.selectAll();
@@ -178,7 +182,7 @@ void GridCellEditor::OpenCombo(ComboCellEditor& combo, Grid& grid, int keyAscii,
     QComboBox& list = combo.Combo();
     if (combo.IsEditable()) {
         // An editable combo is filled as a text editor is.
-        if (keyAscii >= 0 && keyAscii <= kLastCopyingCode) {
+        if (keyAscii >= 0 && keyAscii <= EntryOf(grid).rules.lastCopyingCode) {
             ignoreChange_ = true;
             list.setEditText(grid.Text());
             ignoreChange_ = false;

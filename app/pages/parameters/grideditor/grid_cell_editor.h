@@ -17,7 +17,8 @@ class QWidget;
 // (the variation list of the openings and of the horizontal groups).
 //
 // Opening. A click on the grid, or a character typed on it, opens the editor of the current cell's
-// column over that cell. Space, a click and the control characters up to "*" (codes 0 to 42) copy
+// column over that cell. Space, a click and the control characters up to "*" (codes 0 to 42, or to
+// the grid's own last copying code) copy
 // the cell's text into the editor with the whole text selected (under IgnoreChange, so that this
 // copy marks nothing changed); any other character replaces the text and leaves the caret after it
 // (marked changed by the page's change handler). A combo editor selects the item equal to the
@@ -55,6 +56,13 @@ struct GridRules {
     // Left and Right move the caret within the text, and leave the cell only from its start or
     // end with nothing selected.
     bool caretAwareArrows = false;
+    // The last character code that opens the editor on the cell's own text instead of typing
+    // itself: "*" in most grids; "." where plus, comma, minus and full stop must not start a new
+    // number over the old one.
+    int lastCopyingCode = 42;
+    // Delete opens the editor over the current cell with its text selected, so that a second
+    // Delete empties it. It opens as the character code 46 does.
+    bool deleteOpensEditor = false;
 };
 
 class GridCellEditor : public QObject {

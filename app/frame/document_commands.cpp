@@ -1,0 +1,173 @@
+#include "app/frame/document_commands.h"
+
+#include "app/document/file_exists.h"
+#include "app/document/new_analysis.h"
+#include "app/document/project_reader.h"
+#include "app/document/project_writer.h"
+#include "app/document/run_time_error.h"
+#include "app/frame/file_dialog.h"
+#include "app/frame/flow_steps.h"
+#include "app/frame/frame_services.h"
+#include "app/frame/main_menus.h"
+#include "app/frame/main_window.h"
+#include "app/frame/status_panels.h"
+#include "platform/services/message_box.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace fyrel::frame {
+namespace {
+
+// The hourglass pointer for as long as the object lives.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+} // namespace
+
+const QString DocumentCommands::kProjectFilter = QStringLiteral("Fyrel Files (*.fyr)");
+const QString DocumentCommands::kOpenFilter =
+    QStringLiteral("All Files (*.*);;Fyrel Files (*.fyr);;Temperature Files (*.tem)");
+const QString DocumentCommands::kSaveFilter = QStringLiteral("All Files (*.*);;Fyrel Files (*.fyr)");
+
+bool DocumentCommands::SavePrompt()
+{
+    if (!window_.flags_.CheckIsDirty()) {
+        return true;
+    }
+    const QString& name = window_.project_.ProjectName;
+    const QString prompt = name.isEmpty() ? QStringLiteral("Save changes to Untitled?")
+                                          : QStringLiteral("Save changes to ") + name + QStringLiteral("?");
+    using namespace platform::msg;
+    const int answer = platform::ShowMessage(prompt, kExclamation + kYesNoCancel, document::kProgramCaption);
+    if (answer == kResultYes) {
+        return SaveFile();
+    }
+    return answer == kResultNo;
+}
+
+void DocumentCommands::NewAnalysis()
+{
+    if (SavePrompt()) {
+        ResetAll();
+    }
+}
+
+void DocumentCommands::ResetAll()
+{
+    document::NewAnalysisSources sources;
+    sources.systemData = &window_.systemData_;
+    sources.profileTypesAvailable = window_.profileTypesAvailable_;
+    sources.loadUserParameters = window_.userParameters_;
+    document::ResetProjectData(window_.project_, sources);
+    window_.ShowFlowChart();
+    window_.ResetView();
+}
+
+bool DocumentCommands::OpenAnalysis(const QString& path)
+{
+    if (!SavePrompt()) {
+        return false;
+    }
+    QString chosen = path;
+    if (chosen.isEmpty()) {
+        chosen = OpenFileName({&window_, kOpenFilter, kProjectFilter, QString()});
+        if (chosen.isEmpty()) {
+            return false; // cancelled: nothing changes
+        }
+    }
+    const std::optional<ProjectPath> project = SplitProjectPath(chosen);
+    if (!project) {
+        platform::ShowMessage(QStringLiteral("There was an error reading the file."), platform::msg::kCritical,
+                              document::kApplicationTitle);
+        return false;
+    }
+    return OpenProject(*project);
+}
+
+bool DocumentCommands::OpenProject(const ProjectPath& path)
+{
+    ResetAll();
+    window_.project_.ProjectFolder = path.folder;
+    window_.project_.ProjectName = path.name;
+    window_.results_ = {};
+    if (ZoneRunService* run = window_.ZoneRun()) {
+        run->ClearRunGraph();
+    }
+    window_.StatusBar().SetText(panel::kFile, path.name + QStringLiteral(".fyr"));
+    const bool read = document::ReadFile(window_.project_, path.ProjectFile(), window_.readerPages_);
+    // A read that failed leaves the new analysis, untitled: the caption and panel say so.
+    window_.Menus().NameBox().setText(window_.project_.txtName);
+    window_.ShowProjectCaption();
+    window_.StatusBar().SetText(panel::kFile, window_.ProjectFileText());
+    window_.mru_.AddFile(path.ProjectFile());
+    window_.DisplayMRU();
+    return read;
+}
+
+bool DocumentCommands::SaveFile()
+{
+    return Save(window_.project_.ProjectName.isEmpty());
+}
+
+bool DocumentCommands::SaveFileAs()
+{
+    if (!Save(true)) {
+        return false;
+    }
+    window_.results_ = {};
+    window_.Steps().InitMenus(window_.project_.ProjectFolder + window_.project_.ProjectName + QStringLiteral(".fyr"));
+    window_.EnableSteps();
+    return true;
+}
+
+bool DocumentCommands::Save(bool askName)
+{
+    document::ProjectData& project = window_.project_;
+    ProjectPath target{project.ProjectFolder, project.ProjectName};
+    bool overwriting = false;
+    if (askName) {
+        const QString chosen = SaveFileName({&window_, kSaveFilter, kProjectFilter, QStringLiteral("fyr")});
+        if (chosen.isEmpty()) {
+            return false; // cancelled: nothing changes
+        }
+        const std::optional<ProjectPath> split = SplitProjectPath(chosen);
+        if (!split) {
+            platform::ShowMessage(QStringLiteral("There was an error writing the file."), platform::msg::kCritical,
+                                  document::kApplicationTitle);
+            return false;
+        }
+        target = *split;
+        // The results of the file that is replaced belong to its old contents.
+        overwriting = document::FileExists(target.ProjectFile());
+    }
+
+    StatusPanels& status = window_.StatusBar();
+    bool written = false;
+    {
+        BusyPointer busy;
+        status.SetText(panel::kFile, QStringLiteral("Writing Files. Please Wait ... "));
+        QApplication::processEvents();
+        written = document::WriteFile(project, target.ProjectFile(), overwriting);
+    }
+    if (!written) {
+        // WriteFile has said why. The analysis keeps its name and its unsaved changes.
+        status.SetText(panel::kFile, window_.ProjectFileText());
+        return false;
+    }
+    project.ProjectFolder = target.folder;
+    project.ProjectName = target.name;
+    status.SetText(panel::kFile, window_.ProjectFileText());
+    window_.ClearIsDirty();
+    window_.ShowProjectCaption();
+    window_.mru_.AddFile(target.ProjectFile());
+    window_.DisplayMRU();
+    return true;
+}
+
+} // namespace fyrel::frame

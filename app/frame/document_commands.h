@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/frame/project_path.h"
+
+#include <QString>
+
+// The analysis as a document: File "&New Analysis", "&Open Analysis...", "&Save  Analysis" and
+// "Save Analysis &As...", the recent files, a project handed over by a second copy and the one
+// named on the command line. Before an analysis with unsaved changes is replaced the user is
+// asked "Save changes to <name>?" (Yes saves first, Cancel stops). A save that fails keeps the
+// unsaved-changes flags and the name the project had, and stops whatever waited for it.
+
+namespace fyrel::frame {
+
+class MainWindow;
+
+class DocumentCommands {
+public:
+    explicit DocumentCommands(MainWindow& window) : window_(window) {}
+
+    void NewAnalysis();
+    // An empty path asks with the Open dialog. True when a project was read.
+    bool OpenAnalysis(const QString& path);
+    bool SaveFile();
+    bool SaveFileAs();
+
+    // The save question, when the analysis has unsaved changes: false when the user cancelled or
+    // the save failed, so the caller stops.
+    bool SavePrompt();
+    // ResetAll: the state of a new, untitled analysis.
+    void ResetAll();
+    // Reads a project into a fresh analysis: the name is set before the read, the recent-file
+    // list takes the path whatever the read gives. True when the read ran to its end.
+    bool OpenProject(const ProjectPath& path);
+
+    // The Open and Save dialogs' filters.
+    static const QString kOpenFilter;
+    static const QString kSaveFilter;
+    static const QString kProjectFilter;
+
+private:
+    bool Save(bool askName);
+
+    MainWindow& window_;
+};
+
+} // namespace fyrel::frame

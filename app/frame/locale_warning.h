@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/services/locale_access.h"
+
+#include <QDialog>
+
+// frmLocale: the warning that the regional number settings are inconsistent, with the four
+// separators found and what to choose instead. Only OK closes it.
+
+namespace fyrel::frame {
+
+class LocaleWarning : public QDialog {
+    Q_OBJECT
+
+public:
+    LocaleWarning(const platform::NumberSeparators& separators, QWidget* parent = nullptr);
+};
+
+} // namespace fyrel::frame

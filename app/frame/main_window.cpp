@@ -1,0 +1,568 @@
+#include "app/frame/main_window.h"
+
+#include "app/document/run_time_error.h"
+#include "app/frame/about_box.h"
+#include "app/frame/flow_chart.h"
+#include "app/frame/frame_services.h"
+#include "app/frame/main_menus.h"
+#include "app/frame/page.h"
+#include "app/frame/shell.h"
+#include "app/frame/status_panels.h"
+#include "app/frame/window_charts.h"
+#include "app/frame/window_report.h"
+#include "app/frame/window_zone_run.h"
+#include "app/steel/calc/profilecatalogue.h"
+#include "platform/services/message_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QWhatsThis>
+
+#include <utility>
+
+namespace fyrel::frame {
+namespace {
+
+// Pages in the order their snapshots are taken.
+constexpr int kSnapshotOrder[] = {page::kCompartment, page::kLayers,     page::kFire,
+                                  page::kSteel,       page::kElement,    page::kStrategy,
+                                  page::kParameters,  page::kSlenderness, page::kHeating};
+const QString kPageMark = QStringLiteral(" *");
+const QString kTechnicalReference = QStringLiteral("Fyrel V2-Technical Reference.pdf");
+const QString kAboutSound = QStringLiteral("The Microsoft Sound.wav");
+
+} // namespace
+
+MainWindow::MainWindow(Options options, QWidget* parent)
+    : QMainWindow(parent),
+      options_(std::move(options)),
+      steps_(project_, results_,
+             {[this](int panel) { return status_->Enabled(panel); }, [this] { return flags_.Confirmed(); },
+              [this] {
+                  if (charts_ != nullptr) {
+                      charts_->HideChartPage();
+                  }
+              },
+              [this] { ApplySteps(); }}),
+      readerPages_(*this),
+      commands_(*this)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(document::kProgramCaption);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+
+    menus_ = new MainMenus(*this);
+    status_ = new StatusPanels(this);
+    setStatusBar(status_);
+    stack_ = new QStackedWidget(this);
+    flowChart_ = new FlowChart(stack_);
+    stack_->addWidget(flowChart_);
+    setCentralWidget(stack_);
+    currentPage_ = flowChart_;
+    // The flow chart's size with the bars around it; nothing is laid out again when it changes.
+    adjustSize();
+
+    connect(flowChart_, &FlowChart::StepClicked, this, &MainWindow::RunFlowStep);
+    connect(menus_, &MainMenus::Command, this, &MainWindow::RunCommand);
+    connect(menus_, &MainMenus::ChartChosen, this, &MainWindow::ShowChart);
+    connect(menus_, &MainMenus::RecentFileChosen, this, &MainWindow::OpenRecentFile);
+    connect(menus_, &MainMenus::ToolsChosen, this, &MainWindow::OpenMaterials);
+    connect(&menus_->NameBox(), &QLineEdit::textEdited, this, [this](const QString& text) { project_.txtName = text; });
+
+    ownRun_ = std::make_unique<WindowZoneRun>(*this, options_.programFolder + QStringLiteral("/Server"));
+    run_ = ownRun_.get();
+    auto charts = std::make_unique<WindowCharts>(*this);
+    ownReport_ = std::make_unique<WindowReport>(*this, *charts);
+    charts_ = charts.get();
+    ownCharts_ = std::move(charts);
+    report_ = ownReport_.get();
+
+    // The window sees every key before the control that has the focus, and every right-button
+    // release for the context help.
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+// --- PageHost
+
+void MainWindow::SetCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+void MainWindow::ShowPage(Page& page)
+{
+    if (currentPage_ == flowChart_) {
+        menus_->ToolBar().hide();
+        status_->hide();
+    }
+    stack_->setCurrentWidget(&page);
+    currentPage_ = &page;
+}
+
+void MainWindow::ShowFlowChart()
+{
+    stack_->setCurrentWidget(flowChart_);
+    currentPage_ = flowChart_;
+    cover_ = nullptr;
+    menus_->ToolBar().show();
+    status_->show();
+}
+
+void MainWindow::SetStepMark(int panel, bool marked)
+{
+    status_->SetEnabled(panel, marked);
+}
+
+void MainWindow::SetPanelText(int panel, const QString& text)
+{
+    status_->SetText(panel, text);
+}
+
+void MainWindow::EnableSteps()
+{
+    steps_.EnableSteps();
+}
+
+void MainWindow::RefreshStep(int flowStep)
+{
+    steps_.RefreshStep(flowStep);
+}
+
+void MainWindow::ApplySteps()
+{
+    if (flowChart_ == nullptr || menus_ == nullptr) {
+        return;
+    }
+    for (const int index : {step::kZoneTemperature, step::kSteelTemperature, step::kFireResistance}) {
+        flowChart_->Button(index).setEnabled(steps_.StepEnabled(index));
+    }
+    menus_->ShowResultItems(steps_.Items());
+}
+
+// --- Pages
+
+void MainWindow::RegisterPage(Page& page)
+{
+    pages_[page.Info().snapshotSlot] = &page;
+    stack_->addWidget(&page);
+}
+
+Page* MainWindow::PageAt(int pageNumber) const
+{
+    const auto found = pages_.find(pageNumber);
+    return found == pages_.end() ? nullptr : found->second;
+}
+
+void MainWindow::LoadPages()
+{
+    for (const int number : kSnapshotOrder) {
+        if (Page* page = PageAt(number)) {
+            page->Load(project_);
+        }
+    }
+}
+
+void MainWindow::SaveWindows()
+{
+    for (const int number : kSnapshotOrder) {
+        if (Page* page = PageAt(number)) {
+            page->SaveWindow();
+        }
+    }
+}
+
+void MainWindow::ShowCover(QWidget& cover)
+{
+    if (stack_->indexOf(&cover) < 0) {
+        stack_->addWidget(&cover);
+    }
+    if (currentPage_ == flowChart_) {
+        menus_->ToolBar().hide();
+        status_->hide();
+    }
+    stack_->setCurrentWidget(&cover);
+    cover_ = &cover;
+}
+
+void MainWindow::HideCover()
+{
+    cover_ = nullptr;
+    stack_->setCurrentWidget(currentPage_);
+    if (currentPage_ == flowChart_) {
+        menus_->ToolBar().show();
+        status_->show();
+    }
+}
+
+// --- State
+
+bool MainWindow::LoadSystemData()
+{
+    const document::SystemDataFile file(document::SystemDataFile::SystemDataPath(options_.programFolder));
+    const bool loaded = file.LoadSystemData(systemData_);
+    const auto catalogue = steel::ProfileCataloguePath(QFile::encodeName(options_.programFolder).toStdString());
+    profileTypesAvailable_ = !steel::ReadProfileTypes(catalogue).empty();
+    return loaded;
+}
+
+void MainWindow::DisplayMRU()
+{
+    menus_->DisplayMRU(mru_);
+}
+
+void MainWindow::EnableFireDataItems(bool enabled)
+{
+    menus_->EnableFireDataItems(enabled);
+}
+
+bool MainWindow::ChartItemEnabled(int chart) const
+{
+    const QAction* item = menus_->ViewItemOfChart(chart);
+    return item != nullptr && item->isEnabled();
+}
+
+void MainWindow::SetGasTemperatureCaption(int heatingOption)
+{
+    menus_->SetGasTemperatureCaption(heatingOption);
+}
+
+void MainWindow::ClearIsDirty()
+{
+    flags_.ClearIsDirty();
+    for (int panel = panel::kCompartment; panel <= panel::kElement; ++panel) {
+        QString text = status_->Text(panel);
+        status_->SetText(panel, text.remove(kPageMark));
+    }
+}
+
+void MainWindow::ResetView()
+{
+    results_ = {};
+    resistanceDone_ = false;
+    steelResults_ = {};
+    for (int panel = panel::kCompartment; panel <= panel::kElement; ++panel) {
+        status_->SetEnabled(panel, false);
+    }
+    menus_->NameBox().setText(project_.txtName);
+    ShowProjectCaption();
+    LoadPages();
+    steps_.InitMenus(QString());
+    SaveWindows();
+    steps_.EnableSteps();
+    ClearIsDirty();
+}
+
+void MainWindow::RefreshMainWindow()
+{
+    update();
+    flowChart_->update();
+    status_->update();
+}
+
+void MainWindow::ShowProjectCaption()
+{
+    setWindowTitle(CaptionWithProject(document::kProgramCaption, project_.ProjectName));
+}
+
+QString MainWindow::ProjectFileText() const
+{
+    return project_.ProjectName.isEmpty() ? QString() : project_.ProjectName + QStringLiteral(".fyr");
+}
+
+// --- Commands
+
+void MainWindow::ComputeSteelTemperature()
+{
+    if (steel_ != nullptr) {
+        results_.SteelResultsReady = steel_->ComputeSteelTemperature();
+    }
+}
+
+void MainWindow::SetBusyPointer(bool busy)
+{
+    if (busy == busy_) {
+        return;
+    }
+    busy_ = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void MainWindow::StoreSteelResults(const steel::SteelCheckResults& results)
+{
+    steelResults_ = results;
+    resistanceDone_ = true;
+}
+
+void MainWindow::RunFlowStep(int index)
+{
+    if (index < 0 || index >= step::kCount) {
+        return;
+    }
+    if (const int number = FlowStep(index).page; number != 0) {
+        // A page that no module has registered yet has nothing to open.
+        if (Page* page = PageAt(number)) {
+            page->Open();
+        }
+        return;
+    }
+    const bool nominal = IsNominalHeating(project_);
+    switch (index) {
+    case step::kZoneTemperature:
+        pendingStep_ = step::kZoneTemperature;
+        if (run_ != nullptr) {
+            run_->ComputeZoneTemperature();
+        }
+        break;
+    case step::kSteelTemperature: {
+        const document::ConfirmedChanges changes = flags_.Confirmed();
+        const bool zoneInputChanged = changes.AnyWallChanged || changes.CompartmentDirty || changes.FireDirty
+                                   || changes.StrategyDirty || changes.ParametersDirty;
+        if (!nominal && zoneInputChanged) {
+            // The zone results are stale: the run comes first, and its end computes the steel.
+            pendingStep_ = step::kSteelTemperature;
+            if (run_ != nullptr) {
+                run_->ComputeZoneTemperature();
+            }
+            break;
+        }
+        if (steel_ == nullptr) {
+            break;
+        }
+        ComputeSteelTemperature();
+        if (!nominal) {
+            QApplication::processEvents();
+        }
+        EnableSteps();
+        break;
+    }
+    case step::kFireResistance:
+        if (steel_ != nullptr) {
+            steel_->FireResistance();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::RunCommand(MenuCommand command)
+{
+    using namespace platform::msg;
+    switch (command) {
+    case MenuCommand::NewAnalysis:
+        commands_.NewAnalysis();
+        break;
+    case MenuCommand::OpenAnalysis:
+        commands_.OpenAnalysis(QString());
+        break;
+    case MenuCommand::SaveFile:
+        commands_.SaveFile();
+        break;
+    case MenuCommand::SaveFileAs:
+        commands_.SaveFileAs();
+        break;
+    case MenuCommand::PageSetup:
+        if (charts_ != nullptr) {
+            charts_->PageSetup();
+        }
+        break;
+    case MenuCommand::Exit:
+        close();
+        break;
+    case MenuCommand::Report:
+        ReportCommand();
+        break;
+    case MenuCommand::TechnicalReference:
+        OpenDocument(options_.programFolder + QLatin1Char('/') + kTechnicalReference);
+        break;
+    case MenuCommand::About: {
+        PlaySoundFile(options_.programFolder + QLatin1Char('/') + kAboutSound);
+        AboutBox about(this);
+        about.EnableAnimation(true);
+        about.exec();
+        break;
+    }
+    case MenuCommand::WhatsThis:
+        if (thisControl_ != nullptr) {
+            QWhatsThis::showText(thisControl_->mapToGlobal(thisControl_->rect().center()), thisControl_->whatsThis(),
+                                 thisControl_);
+        }
+        break;
+    case MenuCommand::ChartHint:
+        platform::ShowMessage(QStringLiteral("Select a chart from the drop down menu by clicking on the down arrow"),
+                              kInformation, QString());
+        break;
+    }
+}
+
+void MainWindow::CommitPendingEdits()
+{
+    for (const auto& commit : pendingEditCommits_) {
+        commit();
+    }
+}
+
+void MainWindow::ReportCommand()
+{
+    CommitPendingEdits();
+    if (report_ != nullptr) {
+        report_->Report();
+    }
+}
+
+void MainWindow::ShowChart(int chart)
+{
+    if (charts_ != nullptr) {
+        charts_->ShowChart(chart, false);
+    }
+}
+
+void MainWindow::OpenRecentFile(int index)
+{
+    const QString path = mru_.File(index);
+    if (path == project_.ProjectFolder + project_.ProjectName + QStringLiteral(".fyr")) {
+        platform::ShowMessage(QStringLiteral("The file is opened in Fyrel."), platform::msg::kInformation,
+                              document::kApplicationTitle);
+        return;
+    }
+    commands_.OpenAnalysis(path);
+}
+
+void MainWindow::OpenMaterials(int table)
+{
+    const QString refusal = QStringLiteral(
+        " You need to close the current file to access the Materials/Insulations tables. Please select New Analysis "
+        "from the File menu and try again.");
+    if (!project_.ProjectName.isEmpty()) {
+        platform::ShowMessage(QStringLiteral("There is a loaded file.") + refusal, platform::msg::kInformation,
+                              document::kApplicationTitle);
+        return;
+    }
+    if (flags_.CheckIsDirty()) {
+        platform::ShowMessage(QStringLiteral("The current file is dirty.") + refusal, platform::msg::kInformation,
+                              document::kApplicationTitle);
+        return;
+    }
+    if (materials_ != nullptr && (table == 1 || table == 2)) {
+        materials_->OpenMaterials(table);
+    }
+}
+
+void MainWindow::HandOver(const QString& text)
+{
+    if (!started_) {
+        pendingHandOvers_.append(text);
+        return;
+    }
+    if (isMinimized()) {
+        showNormal();
+    }
+    raise();
+    activateWindow();
+    if (run_ != nullptr && run_->Running()) {
+        return;
+    }
+    if (!text.isEmpty() && text.contains(QLatin1Char('/'))) {
+        commands_.OpenAnalysis(text);
+    }
+}
+
+void MainWindow::StartupFinished()
+{
+    started_ = true;
+    const QStringList pending = std::exchange(pendingHandOvers_, {});
+    for (const QString& text : pending) {
+        HandOver(text);
+    }
+}
+
+void MainWindow::ShowContextHelp(QWidget& control)
+{
+    thisControl_ = &control;
+    menus_->WhatsThisMenu().exec(QCursor::pos());
+    thisControl_ = nullptr;
+}
+
+// --- Close and keys
+
+bool MainWindow::QueryClose()
+{
+    // QueryUnload: the recent files are stored first, except by a copy that ran beside another,
+    // which would overwrite the first copy's list.
+    if (!options_.secondCopy) {
+        document::cRegistry registry;
+        registry.SetClassKey(document::HKEY_CURRENT_USER);
+        registry.SetSectionKey(QStringLiteral("Software\\Fyrel\\Files"));
+        mru_.Save(registry);
+    }
+    // Unload: a cancelled or failed save keeps the window and the unsaved changes.
+    if (!commands_.SavePrompt()) {
+        return false;
+    }
+    if (run_ != nullptr) {
+        if (run_->Running()) {
+            run_->Kill();
+        }
+        run_->CloseRunWindows();
+    }
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (QueryClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    // A key travels up from the focus widget towards the window: the window takes it where it
+    // starts or where it arrives. Both of its key commands may run twice without harm.
+    const bool keyStart = widget == QApplication::focusWidget() || widget == this;
+    if (event->type() == QEvent::KeyPress && keyStart) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && run_ != nullptr && run_->Running()) {
+            run_->Kill();
+        }
+        const Qt::KeyboardModifiers held = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+        if (key->key() == Qt::Key_F1 && held == (Qt::ShiftModifier | Qt::ControlModifier) && steel_ != nullptr) {
+            steel_->RevealProfileSource();
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton && !widget->whatsThis().isEmpty()) {
+            ShowContextHelp(*widget);
+            return true;
+        }
+        thisControl_ = nullptr;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace fyrel::frame

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What the program asks of the desktop: open a document with its associated program, and play a
+// sound without waiting for it.
+
+namespace fyrel::frame {
+
+// Opens the document with the desktop's program for it. False, after a message naming the cause
+// (information icon, empty title), when the file is missing or nothing could open it.
+bool OpenDocument(const QString& path);
+
+// Starts playing a sound file and returns at once. Nothing happens when the file is missing or the
+// machine has no sound player.
+void PlaySoundFile(const QString& path);
+
+} // namespace fyrel::frame

@@ -1,0 +1,176 @@
+#include "app/frame/step_availability.h"
+
+#include "app/document/file_exists.h"
+#include "platform/files/filename.h"
+
+#include <QFile>
+
+#include <initializer_list>
+
+namespace fyrel::frame {
+namespace {
+
+constexpr int kHotZoneHeating = 0;
+constexpr int kFirstNominalHeating = 3;
+constexpr int kOneZoneStrategy = 3;
+
+// The engine and the program may spell an extension in either case.
+bool ResultFileExists(const QString& path)
+{
+    const std::filesystem::path resolved =
+        files::ResolveFileName(std::filesystem::path(QFile::encodeName(path).toStdString()));
+    return document::FileExists(QFile::decodeName(QByteArray::fromStdString(resolved.string())));
+}
+
+// Every listed panel must be marked; a panel that does not exist counts as unmarked. All of them
+// are looked at, as the check has always done.
+bool AllMarked(const StepMarkReader& stepMark, std::initializer_list<int> panels)
+{
+    bool marked = true;
+    for (const int p : panels) {
+        const std::optional<bool> mark = stepMark ? stepMark(p) : std::nullopt;
+        if (!mark.value_or(false)) {
+            marked = false;
+        }
+    }
+    return marked;
+}
+
+// The items that follow the zone results file ".pri".
+constexpr ResultItem kZoneItems[] = {
+    ResultItem::ColdZoneTemperature, ResultItem::FireArea,          ResultItem::InterfaceElevation,
+    ResultItem::HotZoneTemperature,  ResultItem::OxygenMass,        ResultItem::FloorPressure,
+    ResultItem::RhrComputed,         ResultItem::PyrolysisComputed,
+};
+
+} // namespace
+
+bool StepRule(int index, bool nominalHeating, bool zoneResultsReady, bool steelResultsReady,
+              const StepMarkReader& stepMark)
+{
+    switch (index) {
+    case step::kZoneTemperature:
+        return AllMarked(stepMark, {panel::kCompartment, panel::kFire});
+    case step::kSteelTemperature:
+        if (nominalHeating) {
+            return AllMarked(stepMark, {panel::kSteel, panel::kHeating});
+        }
+        // The heating page's mark is not needed: zone-based heating has its defaults.
+        return AllMarked(stepMark, {panel::kCompartment, panel::kFire, panel::kSteel}) && zoneResultsReady;
+    case step::kFireResistance:
+        if (nominalHeating) {
+            return AllMarked(stepMark, {panel::kSteel, panel::kHeating, panel::kElement}) && steelResultsReady;
+        }
+        return AllMarked(stepMark, {panel::kCompartment, panel::kFire, panel::kSteel, panel::kHeating, panel::kElement})
+            && steelResultsReady;
+    default:
+        return true;
+    }
+}
+
+bool IsNominalHeating(const document::ProjectData& project)
+{
+    return project.heating.optHeating >= kFirstNominalHeating;
+}
+
+StepAvailability::StepAvailability(const document::ProjectData& project, document::ResultState& results,
+                                   Sources sources)
+    : project_(project), results_(results), sources_(std::move(sources))
+{
+    buttons_.fill(true);
+}
+
+QString StepAvailability::ProjectFile() const
+{
+    return project_.ProjectFolder + project_.ProjectName + QStringLiteral(".fyr");
+}
+
+void StepAvailability::Changed() const
+{
+    if (sources_.changed) {
+        sources_.changed();
+    }
+}
+
+bool StepAvailability::CheckMain(int index, bool bFromInit)
+{
+    const bool result = StepRule(index, IsNominalHeating(project_), results_.ZoneResultsReady,
+                                 results_.SteelResultsReady, sources_.stepMark);
+    // The decision above stands even when the deletion takes the results it relied on away: the
+    // refresh below follows the files and the next check sees the flags.
+    document::DeleteStaleResults(project_, sources_.changes ? sources_.changes() : document::ConfirmedChanges{},
+                                 results_);
+    if (!bFromInit) {
+        InitMenus(ProjectFile());
+    }
+    return result;
+}
+
+void StepAvailability::EnableSteps()
+{
+    for (const int index : {step::kZoneTemperature, step::kSteelTemperature, step::kFireResistance}) {
+        buttons_.at(static_cast<std::size_t>(index)) = CheckMain(index, false);
+    }
+    Changed();
+}
+
+void StepAvailability::RefreshStep(int index)
+{
+    buttons_.at(static_cast<std::size_t>(index)) = CheckMain(index, false);
+    Changed();
+}
+
+void StepAvailability::InitMenus(const QString& szFileName)
+{
+    if (sources_.hideChartPage) {
+        sources_.hideChartPage();
+    }
+    if (szFileName.isEmpty()) {
+        items_.fill(false);
+        Changed();
+        return;
+    }
+    // The path up to and including the dot of its three-letter extension.
+    const QString base = szFileName.left(szFileName.size() - 3);
+    const bool oneZone = project_.strategy.optStrategy == kOneZoneStrategy;
+
+    if (ResultFileExists(base + QStringLiteral("pri"))) {
+        results_.ZoneResultsReady = true;
+        buttons_.at(step::kSteelTemperature) = CheckMain(step::kSteelTemperature, true);
+        for (const ResultItem item : kZoneItems) {
+            // One zone has no interface: its item keeps the state it had.
+            if (item != ResultItem::InterfaceElevation || !oneZone) {
+                At(items_, item) = true;
+            }
+        }
+    } else {
+        for (const ResultItem item : kZoneItems) {
+            At(items_, item) = false;
+        }
+    }
+
+    const bool nat = ResultFileExists(base + QStringLiteral("nat"));
+    const bool stt = ResultFileExists(base + QStringLiteral("stt"));
+    // The hot zone's own temperature is the gas temperature: no separate chart.
+    At(items_, ResultItem::GasTemperature) = project_.heating.optHeating != kHotZoneHeating && nat;
+    At(items_, ResultItem::SteelTemperature) = stt;
+    if (nat && stt) {
+        results_.SteelResultsReady = true;
+        buttons_.at(step::kFireResistance) = CheckMain(step::kFireResistance, true);
+    }
+    Changed();
+}
+
+void StepAvailability::SetStepEnabled(int index, bool enabled)
+{
+    buttons_.at(static_cast<std::size_t>(index)) = enabled;
+    Changed();
+}
+
+void StepAvailability::SetItem(ResultItem item, bool enabled)
+{
+    At(items_, item) = enabled;
+    Changed();
+}
+
+} // namespace fyrel::frame

@@ -1,0 +1,91 @@
+#include "app/frame/window_charts.h"
+
+#include "app/charts/calc/documentfireinput.h"
+#include "app/charts/chartpage.h"
+#include "app/frame/main_window.h"
+
+namespace fyrel::frame {
+
+WindowCharts::WindowCharts(MainWindow& window) : window_(window)
+{
+    page_ = new charts::ChartPage(*this, &window);
+    page_->hide();
+}
+
+WindowCharts::~WindowCharts() = default;
+
+void WindowCharts::ShowChart(int chart, bool silent)
+{
+    page_->ShowChart(chart, silent);
+}
+
+void WindowCharts::HideChartPage()
+{
+    // The covered view comes back with its caption, so the window never shows nothing.
+    if (page_->IsOpen()) {
+        page_->Close();
+    }
+}
+
+void WindowCharts::PageSetup()
+{
+    page_->ShowPageSetup();
+}
+
+const document::ProjectData& WindowCharts::Project() const
+{
+    return window_.Document();
+}
+
+bool WindowCharts::IsChartItemEnabled(int chartType) const
+{
+    return window_.ChartItemEnabled(chartType);
+}
+
+void WindowCharts::CommitFireGridEdits()
+{
+    window_.CommitPendingEdits();
+}
+
+charts::FireChartInput WindowCharts::FireChartInputs() const
+{
+    return charts::FireChartInputOf(window_.Document(), window_.SystemData().DeltaFactors, fireTable_);
+}
+
+QString WindowCharts::WindowCaption() const
+{
+    return window_.windowTitle();
+}
+
+void WindowCharts::SetWindowCaption(const QString& caption)
+{
+    window_.SetCaption(caption);
+}
+
+QString WindowCharts::SavedCaption() const
+{
+    return window_.SavedCaption();
+}
+
+void WindowCharts::SetSavedCaption(const QString& caption)
+{
+    window_.SetSavedCaption(caption);
+}
+
+bool WindowCharts::MaterialsPageVisible() const
+{
+    // Another cover than the chart page is the material editor.
+    return window_.Cover() != nullptr && window_.Cover() != page_;
+}
+
+void WindowCharts::CoverCurrentPage()
+{
+    window_.ShowCover(*page_);
+}
+
+void WindowCharts::UncoverCurrentPage()
+{
+    window_.HideCover();
+}
+
+} // namespace fyrel::frame

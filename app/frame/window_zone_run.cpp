@@ -1,0 +1,201 @@
+#include "app/frame/window_zone_run.h"
+
+#include "app/frame/flow_chart.h"
+#include "app/frame/flow_steps.h"
+#include "app/frame/main_window.h"
+#include "app/frame/status_panels.h"
+#include "app/run/gui/rungraph.h"
+#include "app/run/gui/runsummarywindow.h"
+#include "app/run/zonerun.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace fyrel::frame {
+namespace {
+
+// Panel widths, twips: as laid out, and panels 3 and 4 widened for the run's time and temperature.
+constexpr int kCompartmentWidth = 1200;
+constexpr int kPageWidth = 1000;
+constexpr int kRunWidth = 2400;
+constexpr int kRunPanels = 3; // panels 5 to 7 make room for the run
+
+std::size_t Saved(int panel)
+{
+    return static_cast<std::size_t>(panel - panel::kCompartment);
+}
+
+// The zone result items; the interface elevation only for a run with two zones.
+constexpr ResultItem kZoneItems[] = {
+    ResultItem::PyrolysisComputed, ResultItem::RhrComputed,  ResultItem::HotZoneTemperature,
+    ResultItem::ColdZoneTemperature, ResultItem::FireArea, ResultItem::FloorPressure,
+    ResultItem::OxygenMass,
+};
+
+} // namespace
+
+WindowZoneRun::WindowZoneRun(MainWindow& window, const QString& serverProgram) : window_(window)
+{
+    QWidget& area = window.FlowChartPage().GraphArea();
+    auto* layout = new QVBoxLayout(&area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    graph_ = new run::RunGraph(&area);
+    layout->addWidget(graph_, 0, Qt::AlignRight | Qt::AlignBottom);
+    summary_ = new run::RunSummaryWindow(&window);
+    run_ = std::make_unique<run::ZoneRun>(*this, window.Document(), serverProgram);
+}
+
+WindowZoneRun::~WindowZoneRun() = default;
+
+void WindowZoneRun::ComputeZoneTemperature()
+{
+    run_->ComputeZoneTemperature();
+}
+
+bool WindowZoneRun::Running() const
+{
+    return run_->Running();
+}
+
+void WindowZoneRun::Kill()
+{
+    run_->Kill();
+}
+
+void WindowZoneRun::CloseRunWindows()
+{
+    summary_->hide();
+}
+
+void WindowZoneRun::ClearRunGraph()
+{
+    graph_->ClearRunGraph();
+}
+
+bool WindowZoneRun::SaveFileAs()
+{
+    return window_.Commands().SaveFileAs();
+}
+
+bool WindowZoneRun::CheckIsDirty() const
+{
+    return window_.Flags().CheckIsDirty();
+}
+
+void WindowZoneRun::ClearIsDirty()
+{
+    window_.ClearIsDirty();
+}
+
+run::SolverInputContext WindowZoneRun::InputContext() const
+{
+    run::SolverInputContext context;
+    context.DeltaFactors = window_.SystemData().DeltaFactors;
+    context.today = QDate::currentDate();
+    return context;
+}
+
+void WindowZoneRun::ProcessPendingEvents()
+{
+    QApplication::processEvents();
+}
+
+void WindowZoneRun::SetBusyPointer(bool busy)
+{
+    window_.SetBusyPointer(busy);
+}
+
+void WindowZoneRun::SetStatusText(const QString& text)
+{
+    window_.StatusBar().SetText(panel::kFile, text);
+}
+
+void WindowZoneRun::EnterRunLayout()
+{
+    StatusPanels& status = window_.StatusBar();
+    for (int panel = panel::kCompartment; panel <= panel::kElement; ++panel) {
+        savedText_.at(Saved(panel)) = status.Text(panel);
+        savedEnabled_.at(Saved(panel)) = status.Enabled(panel).value_or(false);
+    }
+    status.SetMinWidth(panel::kCompartment, kRunWidth);
+    status.SetMinWidth(panel::kFire, kRunWidth);
+    for (int i = 0; i < kRunPanels; ++i) {
+        status.RemoveLastPanel();
+    }
+    StepAvailability& steps = window_.Steps();
+    for (const int index : {step::kZoneTemperature, step::kSteelTemperature, step::kFireResistance}) {
+        steps.SetStepEnabled(index, false);
+    }
+}
+
+void WindowZoneRun::LeaveRunLayout()
+{
+    StatusPanels& status = window_.StatusBar();
+    status.Progress().setValue(0);
+    while (status.Count() < panel::kCount) {
+        status.AddPanel(savedText_.at(Saved(status.Count() + 1)));
+    }
+    status.SetMinWidth(panel::kCompartment, kCompartmentWidth);
+    for (int panel = panel::kFire; panel <= panel::kElement; ++panel) {
+        status.SetMinWidth(panel, kPageWidth);
+    }
+    for (int panel = panel::kCompartment; panel <= panel::kElement; ++panel) {
+        status.ShowOwnText(panel);
+        status.SetEnabled(panel, savedEnabled_.at(Saved(panel)));
+    }
+    window_.Steps().SetStepEnabled(step::kZoneTemperature, true);
+}
+
+void WindowZoneRun::StartRunGraph()
+{
+    graph_->StartRun();
+}
+
+void WindowZoneRun::ShowProgress(const run::RunProgress& progress)
+{
+    StatusPanels& status = window_.StatusBar();
+    status.Progress().setValue(progress.percent);
+    status.ShowPassingText(panel::kCompartment, progress.timeText);
+    status.ShowPassingText(panel::kFire, progress.temperatureText);
+    graph_->AddBar(progress.barX, progress.barHeight);
+}
+
+void WindowZoneRun::ShowRunSummary(const QString& text)
+{
+    summary_->ShowSummary(text);
+}
+
+void WindowZoneRun::SetZoneResultsReady(bool ready)
+{
+    window_.Results().ZoneResultsReady = ready;
+}
+
+int WindowZoneRun::PendingStep() const
+{
+    return window_.PendingStep();
+}
+
+void WindowZoneRun::EnableZoneCharts(bool interfaceElevation)
+{
+    StepAvailability& steps = window_.Steps();
+    for (const ResultItem item : kZoneItems) {
+        steps.SetItem(item, true);
+    }
+    if (interfaceElevation) {
+        steps.SetItem(ResultItem::InterfaceElevation, true);
+    }
+}
+
+void WindowZoneRun::ComputeSteelTemperature()
+{
+    window_.ComputeSteelTemperature();
+}
+
+void WindowZoneRun::EnableSteps()
+{
+    window_.EnableSteps();
+}
+
+} // namespace fyrel::frame

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/frame/frame_services.h"
+#include "app/run/zonerunview.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+// The zone run as the main window holds it: the run itself decides what happens (app/run), and
+// this shows it in the window: the status bar during the run, the progress bar, the run graph on
+// the flow chart, the run summary window, the result flags and items, and the steel step that
+// follows a run started for it.
+
+namespace fyrel::run {
+class RunGraph;
+class RunSummaryWindow;
+class ZoneRun;
+} // namespace fyrel::run
+
+namespace fyrel::frame {
+
+class MainWindow;
+
+class WindowZoneRun final : public ZoneRunService, public run::RunView {
+public:
+    // serverProgram: the engine host beside the program.
+    WindowZoneRun(MainWindow& window, const QString& serverProgram);
+    ~WindowZoneRun() override;
+
+    // --- ZoneRunService
+    void ComputeZoneTemperature() override;
+    bool Running() const override;
+    void Kill() override;
+    void CloseRunWindows() override;
+    void ClearRunGraph() override;
+
+    // --- run::RunView
+    bool SaveFileAs() override;
+    bool CheckIsDirty() const override;
+    void ClearIsDirty() override;
+    run::SolverInputContext InputContext() const override;
+    void ProcessPendingEvents() override;
+    void SetBusyPointer(bool busy) override;
+    void SetStatusText(const QString& text) override;
+    void EnterRunLayout() override;
+    void LeaveRunLayout() override;
+    void StartRunGraph() override;
+    void ShowProgress(const run::RunProgress& progress) override;
+    void ShowRunSummary(const QString& text) override;
+    void SetZoneResultsReady(bool ready) override;
+    int PendingStep() const override;
+    void EnableZoneCharts(bool interfaceElevation) override;
+    void ComputeSteelTemperature() override;
+    void EnableSteps() override;
+
+private:
+    MainWindow& window_;
+    run::RunGraph* graph_ = nullptr;
+    run::RunSummaryWindow* summary_ = nullptr;
+    std::unique_ptr<run::ZoneRun> run_;
+    // SavedPanelText and SavedPanelEnabled of panels 3 to 7, from the start of the run.
+    std::array<QString, 5> savedText_;
+    std::array<bool, 5> savedEnabled_{};
+};
+
+} // namespace fyrel::frame

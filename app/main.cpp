@@ -1,0 +1,69 @@
+#include "app/frame/instance_channel.h"
+#include "app/frame/main_window.h"
+#include "app/frame/previous_instance.h"
+#include "app/frame/project_path.h"
+#include "app/frame/startup.h"
+#include "app/frame/termination_signals.h"
+#include "platform/services/message_box.h"
+#include "platform/services/user_settings.h"
+#include "platform/widgets/qt_message_box.h"
+
+#ifdef FYREL_HAVE_STEELPAGES
+#include "app/steel/pages/steelmemberpages.h"
+#include "app/window_steel_steps.h"
+#endif
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QStandardPaths>
+
+using namespace fyrel;
+
+int main(int argc, char** argv)
+{
+    frame::TerminationSignals::Install();
+    QApplication app(argc, argv);
+    platform::QtMessageBox messageBox;
+    platform::InstallMessageBox(&messageBox);
+
+    const QStringList arguments = QApplication::arguments();
+    const QString currentFolder = QDir::currentPath();
+
+    // Copies that share the settings (and so the recent-file list) share one channel.
+    frame::InstanceChannel channel(frame::InstanceChannel::ChannelName(platform::UserSettings::FilePath()));
+    const frame::InstanceDecision decision =
+        frame::CheckPreviousInstance(channel, frame::CommandLineText(arguments, currentFolder));
+    if (decision == frame::InstanceDecision::End) {
+        return 0;
+    }
+    if (decision == frame::InstanceDecision::Run) {
+        channel.Listen();
+    }
+
+    frame::MainWindow window({QApplication::applicationDirPath(), decision == frame::InstanceDecision::RunSecond});
+    QObject::connect(&channel, &frame::InstanceChannel::CommandLineReceived, &window, &frame::MainWindow::HandOver);
+#ifdef FYREL_HAVE_STEELPAGES
+    WindowSteelSteps steelSteps(window);
+    window.SetSteelService(&steelSteps);
+    const steel::SteelMemberPages steelPages(window);
+#endif
+
+    frame::StartupOptions startup;
+    startup.arguments = arguments;
+    startup.currentFolder = currentFolder;
+    startup.programPath = QApplication::applicationFilePath();
+    startup.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!frame::RunStartup(window, startup)) {
+        return 1;
+    }
+    if (const QScreen* screen = window.screen()) {
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    }
+    window.show();
+
+    // The session's request to end closes the window as its close box would.
+    frame::TerminationSignals termination;
+    QObject::connect(&termination, &frame::TerminationSignals::CloseRequested, &window, &QWidget::close);
+    return QApplication::exec();
+}

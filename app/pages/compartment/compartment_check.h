@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// CheckCompartment: whether the compartment page is complete and valid, so that its OK may be
+// pressed. It reads the page as shown; the page gathers its controls into this input.
+
+namespace fyrel::pages {
+
+struct CompartmentCheckInput {
+    bool rectangular = true; // "&Rectangular Floor"; otherwise "&Any Compartment"
+    int roof = 0;            // 0 flat, 1 single pitch, 2 double pitch
+    // txtRectCompartment(0) to (3): height, depth, length, ceiling height of a pitched roof.
+    std::array<QString, 4> rect;
+    // txtAnyCompartment(0) to (2): floor area, number of walls, height.
+    std::array<QString, 3> any;
+    int walls = 4; // the number of walls of an any-shaped compartment, as its up-down shows it
+    // Walls table msgWalls rows 1 to 6 (floor, ceiling, walls 1 to 4): the "Type" and "Length"
+    // cells; element [r-1] holds row r.
+    std::array<QString, 6> types;
+    std::array<QString, 6> lengths;
+    QString extractors; // txtExtractors
+    // msgVentilation rows of extractors 1 to 3: height, diameter and volume flow.
+    std::array<std::array<QString, 3>, 3> extractorRows;
+};
+
+// True exactly when:
+//  - the dimensions of the form are valid numbers greater than 0: height, depth and length of a
+//    rectangular floor, and its ceiling height under a pitched roof; floor area and height of an
+//    any-shaped compartment, whose number of walls must be a whole number from 1 to 4;
+//  - the floor, the ceiling and every wall in use have a build-up type;
+//  - every wall of an any-shaped compartment has a length;
+//  - the number of extractors is a whole number from 0 to 3 and each extractor in use has valid
+//    numbers for its height, diameter and volume flow (no sign or size is asked of them).
+bool CheckCompartment(const CompartmentCheckInput& input);
+
+} // namespace fyrel::pages

@@ -1,0 +1,96 @@
+#include "app/pages/compartment/layers_check.h"
+
+#include "app/document/locale_numbers.h"
+#include "app/pages/compartment/count_text.h"
+
+#include <algorithm>
+
+namespace fyrel::pages {
+
+namespace {
+
+using document::IsValidNumber;
+using document::ParseNumber;
+
+inline constexpr int kFirstNumber = 1;      // thickness
+inline constexpr int kLastStructural = 4;   // specific heat: the emissivities follow
+inline constexpr int kMaxGroups = 3;
+
+template <std::size_t N>
+bool AllValid(const std::array<QString, N>& cells, int first, int last)
+{
+    return std::all_of(cells.begin() + first, cells.begin() + last + 1, [](const QString& text) { return IsValidNumber(text); });
+}
+
+template <std::size_t N>
+bool AllEmpty(const std::array<QString, N>& cells, int first, int last)
+{
+    return std::all_of(cells.begin() + first, cells.begin() + last + 1, [](const QString& text) { return text.isEmpty(); });
+}
+
+bool LayersValid(const LayersCheckInput& in)
+{
+    const auto& first = in.layers[0];
+    const int lastProperty = document::kLayerProperties - 1;
+    if (first[document::layer::kMaterial].isEmpty() || !AllValid(first, kFirstNumber, lastProperty))
+        return false;
+    // A negative thickness passes; only a layer without thickness is refused.
+    if (ParseNumber(first[document::layer::kThickness]) == 0.0f)
+        return false;
+    for (std::size_t l = 1; l < in.layers.size(); ++l) {
+        const auto& layer = in.layers[l];
+        const bool valid = layer[document::layer::kMaterial].isEmpty() ? AllEmpty(layer, kFirstNumber, kLastStructural)
+                                                                         : AllValid(layer, kFirstNumber, lastProperty);
+        if (!valid)
+            return false;
+    }
+    return true;
+}
+
+bool OpeningValid(const std::array<QString, 3>& row, float height, const QString& wallLength)
+{
+    const QString& sill = row[0];
+    const QString& soffit = row[1];
+    const QString& width = row[2];
+    const bool inUse = !sill.isEmpty() || !soffit.isEmpty() || !width.isEmpty();
+    if (inUse && !AllValid(row, 0, 2))
+        return false;
+    const auto withinHeight = [height](const QString& text) {
+        return !IsValidNumber(text) || (ParseNumber(text) >= 0.0f && ParseNumber(text) <= height);
+    };
+    if (!withinHeight(sill) || !withinHeight(soffit))
+        return false;
+    if (IsValidNumber(sill) && IsValidNumber(soffit) && !(ParseNumber(sill) < ParseNumber(soffit)))
+        return false;
+    if (IsValidNumber(width) && !(ParseNumber(width) > 0.0f))
+        return false;
+    // Also for a row not in use: an empty width counts as 0.
+    return !IsValidNumber(wallLength) || ParseNumber(width) <= ParseNumber(wallLength);
+}
+
+} // namespace
+
+bool CheckLayers(const LayersCheckInput& in)
+{
+    if (!LayersValid(in))
+        return false;
+    const float height = IsValidNumber(in.height) ? ParseNumber(in.height) : 0.0f;
+    for (const auto& row : in.openings) {
+        if (!OpeningValid(row, height, in.wallLength))
+            return false;
+    }
+    if (in.wallLengthBoxShown && !(IsValidNumber(in.wallLength) && ParseNumber(in.wallLength) > 0.0f))
+        return false;
+    if (!in.horzEnabled)
+        return true;
+    if (!IsWholeCount(in.groupCountText, 0, kMaxGroups))
+        return false;
+    const auto groups = static_cast<std::size_t>(std::clamp(in.groupCount, 0, kMaxGroups));
+    for (std::size_t g = 0; g < groups; ++g) {
+        if (!AllValid(in.groups[g], 0, 1))
+            return false;
+    }
+    return true;
+}
+
+} // namespace fyrel::pages

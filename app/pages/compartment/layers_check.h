@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/document/project_data.h"
+
+#include <QString>
+
+#include <array>
+
+// CheckLayers: whether the layers-and-openings page of one boundary is complete and consistent,
+// so that its OK may be pressed. It reads the page as shown (the text of an open in-cell editor in
+// place of the cell under it); the page gathers its grids and boxes into this input.
+
+namespace fyrel::pages {
+
+struct LayersCheckInput {
+    // msgLayers rows 2 to 5 (layers 1 to 4), columns 1 to 7.
+    std::array<std::array<QString, document::kLayerProperties>, document::kLayersPerBoundary> layers;
+    // msgOpenings rows 2 to 4, columns 1 to 3: sill height, soffit height, width [m].
+    std::array<std::array<QString, 3>, document::kOpeningsPerBoundary> openings;
+    // msgHorz rows 2 to 4, columns 1 and 2: diameter [m], number of openings.
+    std::array<std::array<QString, 2>, document::kHorzGroups> groups;
+    bool horzEnabled = false; // the horizontal section is active
+    int groupCount = 0;       // updHorz
+    QString groupCountText;   // txtHorz
+    // The compartment's height box; a text that is no valid number counts as a height of 0.
+    QString height;
+    // The wall's length: the text of the wall length box when it is shown (a wall of an
+    // any-shaped compartment), else the length caption of a rectangular compartment's wall.
+    QString wallLength;
+    bool wallLengthBoxShown = false;
+};
+
+// The rules:
+//  1. Layer 1 has a material and six valid numbers, and a thickness other than 0.
+//  2. Layers 2 to 4: one with a material has six valid numbers; one without has no thickness,
+//     unit mass, conductivity or specific heat (its emissivities are not looked at).
+//  3. An opening row in use (any of sill, soffit and width given) has three valid numbers; a
+//     valid sill or soffit lies from 0 up to the height; the sill lies below the soffit; a valid
+//     width is greater than 0 and, when the wall length is a valid number, not greater than it.
+//  4. The wall length box, when shown, holds a valid number greater than 0.
+//  5. With the horizontal section active, the group count is a whole number from 0 to 3 and each
+//     group in use has a valid diameter and number of openings.
+bool CheckLayers(const LayersCheckInput& input);
+
+} // namespace fyrel::pages

@@ -1,0 +1,462 @@
+#include "app/pages/fire/fire_page.h"
+
+#include "app/document/locale_numbers.h"
+#include "app/document/page_flags.h"
+#include "app/document/project_data.h"
+#include "app/frame/page_host.h"
+#include "app/pages/fire/design_fire_load.h"
+#include "app/pages/fire/fire_area.h"
+#include "app/pages/fire/fire_widgets.h"
+#include "app/pages/fire/occupancy_grids.h"
+#include "app/pages/fire/user_fire_files.h"
+#include "app/pages/fire/user_fire_grid.h"
+#include "app/pages/parameters/grideditor/grid.h"
+#include "app/pages/parameters/grideditor/grid_cell_editor.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace fyrel::pages::firepage {
+
+namespace {
+
+constexpr int kHeatOfCombustion = 9;
+constexpr int kEfficiency = 10;
+constexpr int kStoichiometric = 13;
+constexpr int kCombustionBoxes[] = {kHeatOfCombustion, kEfficiency, kStoichiometric};
+constexpr int kExtendedFireDuration = 2;
+constexpr int kNoCombustionModel = 0;
+
+const QStringList kGrowthRates = {QStringLiteral("Slow"), QStringLiteral("Medium"), QStringLiteral("Fast"),
+                                  QStringLiteral("Ultra Fast")};
+
+// A valid number greater than 0; a number beyond single precision is no value.
+bool IsPositive(const QString& text)
+{
+    if (!document::IsValidNumber(text))
+        return false;
+    const float value = document::ParseNumber(text);
+    return std::isfinite(value) && value > 0.0F;
+}
+
+template <typename Control>
+Control* Named(const QString& name, Control* control)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+QGroupBox* NewFrame(int index, const QString& caption, QWidget* page)
+{
+    return Named(QStringLiteral("fraFire(%1)").arg(index), new QGroupBox(caption, page));
+}
+
+} // namespace
+
+FirePage::FirePage(frame::PageHost& host, const document::SystemData& definitions,
+                   document::SystemDataFile definitionFile, QWidget* parent)
+    : Page(host, Info(), parent), definitions_(definitions), definitionFile_(std::move(definitionFile))
+{
+    cells_ = new GridCellEditor(host.IgnoreChange(), this);
+    cells_->SetCheck([this] { ApplyFireCheck(); });
+    connect(cells_, &GridCellEditor::EditorFocusChanged, this,
+            [this](bool editorHasFocus) { SetDefaultButtonsActive(!editorHasFocus); });
+    // A value put into a cell is an edit of the page, whichever grid holds it.
+    connect(cells_, &GridCellEditor::CellEdited, this, [this] {
+        if (!Quiet())
+            MarkChanged();
+    });
+    BuildFrames();
+}
+
+frame::PageInfo FirePage::Info()
+{
+    frame::PageInfo info;
+    info.frameName = QStringLiteral("fraFire(0)");
+    info.title = QStringLiteral("Fire");
+    info.snapshotSlot = 3;
+    info.stepMarkPanel = 4;
+    info.panelText = QStringLiteral("Fire");
+    return info;
+}
+
+void FirePage::BuildFrames()
+{
+    fraFire_[6] = NewFrame(6, QStringLiteral("Fire Curve"), this);
+    auto* curve = new QVBoxLayout(fraFire_[6]);
+    const QString kinds[] = {QStringLiteral("&EN 1991 - 1 - 2"), QStringLiteral("&User Defined Fire")};
+    for (int i = 0; i < 2; ++i) {
+        optFireCurve[i] = Named(QStringLiteral("optFireCurve(%1)").arg(i), new QRadioButton(kinds[i], fraFire_[6]));
+        curve->addWidget(optFireCurve[i]);
+        connect(optFireCurve[i], &QRadioButton::toggled, this, [this, i](bool checked) { KindOfFireClicked(i, checked); });
+    }
+
+    fraFire_[7] = NewFrame(7, QStringLiteral("Fire Info"), this);
+    auto* info = new QGridLayout(fraFire_[7]);
+    const QString fireLabels[] = {QStringLiteral("Max Fire &Area:"), QStringLiteral("m"), QStringLiteral("2")};
+    for (int i = 0; i < 3; ++i)
+        lblFire_[static_cast<std::size_t>(i)] = Named(QStringLiteral("lblFire(%1)").arg(i), new QLabel(fireLabels[i], fraFire_[7]));
+    txtFireArea = Named(QStringLiteral("txtFireArea"), new QLineEdit(fraFire_[7]));
+    txtFireElevation = Named(QStringLiteral("txtFireElevation"), new QLineEdit(fraFire_[7]));
+    txtFuelHeight = Named(QStringLiteral("txtFuelHeight"), new QLineEdit(fraFire_[7]));
+    info->addWidget(lblFire_[0], 0, 0);
+    info->addWidget(txtFireArea, 0, 1);
+    info->addWidget(lblFire_[1], 0, 2);
+    info->addWidget(lblFire_[2], 0, 3);
+    info->addWidget(Named(QStringLiteral("lblFire(3)"), new QLabel(QStringLiteral("Fire &Elevation:"), fraFire_[7])), 1, 0);
+    info->addWidget(txtFireElevation, 1, 1);
+    info->addWidget(new QLabel(QStringLiteral("m"), fraFire_[7]), 1, 2);
+    info->addWidget(Named(QStringLiteral("lblFire(6)"), new QLabel(QStringLiteral("Fuel Height:"), fraFire_[7])), 2, 0);
+    info->addWidget(txtFuelHeight, 2, 1);
+    info->addWidget(new QLabel(QStringLiteral("m"), fraFire_[7]), 2, 2);
+
+    fraFire_[2] = NewFrame(2, QStringLiteral("Combustion"), this);
+    auto* combustion = new QGridLayout(fraFire_[2]);
+    const std::pair<int, QString> boxLabels[] = {{2, QStringLiteral("Combustion Heat of &Fuel:")},
+                                                 {23, QStringLiteral("&Combustion Efficiency Factor:")},
+                                                 {30, QStringLiteral("&Stoichiometric Coefficient:")}};
+    for (int row = 0; row < 3; ++row) {
+        const int index = kCombustionBoxes[row];
+        const auto [labelIndex, caption] = boxLabels[row];
+        auto* label = Named(QStringLiteral("lblParameters(%1)").arg(labelIndex), new QLabel(caption, fraFire_[2]));
+        lblParameters_[static_cast<std::size_t>(labelIndex)] = label;
+        auto* box = Named(QStringLiteral("txtParameters(%1)").arg(index), new QLineEdit(fraFire_[2]));
+        txtParameters_[static_cast<std::size_t>(index)] = box;
+        combustion->addWidget(label, row, 0);
+        combustion->addWidget(box, row, 1);
+        connect(box, &QLineEdit::textChanged, this, [this, index] { ParametersChanged(index); });
+        SelectAllOnFocus(*box);
+    }
+    lblParameters_[21] = Named(QStringLiteral("lblParameters(21)"), new QLabel(QStringLiteral("MJ/kg"), fraFire_[2]));
+    combustion->addWidget(lblParameters_[21], 0, 2);
+    combustion->addWidget(Named(QStringLiteral("lblParameters(3)"), new QLabel(QStringLiteral("Combustion &Model:"), fraFire_[2])), 3, 0);
+    cboCombustion = Named(QStringLiteral("cboCombustion"), new QComboBox(fraFire_[2]));
+    combustion->addWidget(cboCombustion, 3, 1, 1, 2);
+
+    measures_ = new DesignFireLoad(*this, definitions_.DeltaFactors);
+    fraFire_[1] = measures_->measuresFrame;
+    fraFire_[3] = measures_->loadFrame;
+    occupancy_ = new OccupancyGrids(*this);
+    userFire_ = new UserFireGrid(*this);
+    fraFire_[4] = userFire_->columnsFrame;
+    files_ = new UserFireFiles(*this, *userFire_);
+    fraFire_[5] = files_->dataPointsFrame;
+    lblFire7 = Named(QStringLiteral("lblFire(7)"),
+                     new QLabel(QStringLiteral("To delete or insert a row, right click on a row header and select the "
+                                               "appropriate command from the popup menu."),
+                                this));
+    cmdFire = Named(QStringLiteral("cmdFire"), new QPushButton(QStringLiteral("OK"), this));
+    cmdEscFire = Named(QStringLiteral("cmdEscFire"), new QPushButton(QStringLiteral("Cancel"), this));
+    SetButtons(cmdFire, cmdEscFire);
+
+    auto* page = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    for (int i : {6, 7, 2})
+        top->addWidget(fraFire_[static_cast<std::size_t>(i)]);
+    page->addLayout(top);
+    auto* design = new QHBoxLayout;
+    design->addWidget(fraFire_[1]);
+    design->addWidget(fraFire_[3]);
+    page->addLayout(design);
+    page->addWidget(occupancy_->msgFireCurve1);
+    page->addWidget(occupancy_->msgFireCurve2);
+    auto* user = new QHBoxLayout;
+    user->addWidget(fraFire_[4]);
+    user->addWidget(fraFire_[5]);
+    page->addLayout(user);
+    auto* table = new QHBoxLayout;
+    table->addWidget(userFire_->msgUserFire);
+    table->addWidget(userFire_->fsbUserFire);
+    page->addLayout(table);
+    page->addWidget(lblFire7);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdFire);
+    buttons->addWidget(cmdEscFire);
+    page->addLayout(buttons);
+
+    connect(cboCombustion, &QComboBox::currentIndexChanged, this, &FirePage::CombustionChanged);
+    connect(txtFireArea, &QLineEdit::textChanged, this, &FirePage::FireAreaChanged);
+    connect(txtFireElevation, &QLineEdit::textChanged, this, [this] {
+        if (!Quiet())
+            MarkChangedAlways();
+    });
+    connect(txtFuelHeight, &QLineEdit::textChanged, this, &FirePage::FuelHeightChanged);
+    SelectAllOnFocus(*txtFireArea);
+    SelectAllOnFocus(*txtFuelHeight);
+}
+
+QLineEdit& FirePage::txtParameters(int index) const
+{
+    return *txtParameters_.at(static_cast<std::size_t>(index));
+}
+
+std::array<QLineEdit*, 3> FirePage::CombustionBoxes() const
+{
+    return {txtParameters_[kHeatOfCombustion], txtParameters_[kEfficiency], txtParameters_[kStoichiometric]};
+}
+
+void FirePage::EnableCombustionLabels(bool enabled)
+{
+    for (int label : {2, 21, 23, 30})
+        lblParameters_[static_cast<std::size_t>(label)]->setEnabled(enabled);
+}
+
+void FirePage::EnableFireAreaLabels(bool enabled)
+{
+    for (QLabel* label : lblFire_)
+        label->setEnabled(enabled);
+}
+
+void FirePage::LockCombustionFields(bool locked)
+{
+    QWidget* fields[] = {measures_->txtFRArea, txtParameters_[kHeatOfCombustion], txtParameters_[kEfficiency],
+                         txtParameters_[kStoichiometric], cboCombustion};
+    for (QWidget* field : fields) {
+        SetGreyed(*field, locked);
+        SetLocked(*field, locked);
+        field->setEnabled(true);
+    }
+}
+
+void FirePage::WriteCombustionDefaults()
+{
+    txtParameters(kHeatOfCombustion).setText(Shown("17.5"));
+    txtParameters(kEfficiency).setText(Shown("0.8"));
+    txtParameters(kStoichiometric).setText(Shown("1.27"));
+    cboCombustion->setCurrentIndex(kExtendedFireDuration);
+}
+
+bool FirePage::DesignFireSelected() const
+{
+    return !optFireCurve[1]->isChecked();
+}
+
+document::PageFlagPair& FirePage::ChangeFlags()
+{
+    return Host().Flags().Fire;
+}
+
+bool FirePage::Check() const
+{
+    bool ok = true;
+    if (txtFireArea->isEnabledTo(this))
+        ok = IsPositive(txtFireArea->text()) && ok;
+    ok = document::IsValidNumber(txtFuelHeight->text()) && ok;
+    for (QLineEdit* box : CombustionBoxes()) {
+        if (box->isEnabledTo(this))
+            ok = IsPositive(box->text()) && ok;
+    }
+    if (DesignFireSelected()) {
+        const std::array<QString, 5> row = occupancy_->RowForCheck();
+        if (occupancy_->UserDefined()) {
+            for (int col = 1; col <= 4; ++col)
+                ok = IsPositive(row[static_cast<std::size_t>(col)]) && ok;
+        } else {
+            for (int col = 2; col <= 4; ++col)
+                ok = IsPositive(row[static_cast<std::size_t>(col)]) && ok;
+            ok = kGrowthRates.contains(row[1], Qt::CaseSensitive) && ok;
+        }
+        ok = measures_->DeltaQ1Holds() && ok;
+    }
+    return ok;
+}
+
+void FirePage::ApplyFireCheck()
+{
+    EnableFireCommands(Check());
+}
+
+void FirePage::EnableFireCommands(bool ok)
+{
+    cmdFire->setEnabled(ok);
+    files_->cmdSave->setEnabled(ok);
+    if (fireDataItems_)
+        fireDataItems_(ok);
+}
+
+void FirePage::CommitGridEdits()
+{
+    occupancy_->CommitEdits();
+    if (!userFire_->msgUserFire->isHidden())
+        cells_->LeaveCell(*userFire_->msgUserFire);
+}
+
+void FirePage::ShowKindOfFire(bool byUser)
+{
+    const bool design = DesignFireSelected();
+    if (design) {
+        occupancy_->msgFireCurve1->show();
+        cboCombustion->clear();
+        cboCombustion->addItems({QStringLiteral("No combustion model"), QStringLiteral("External flaming"),
+                                 QStringLiteral("Extended fire duration")});
+        const bool userDefined = occupancy_->UserDefined();
+        occupancy_->msgFireCurve2->setVisible(userDefined);
+        // The greying comes first, so that the change handler passes over the values written.
+        LockCombustionFields(!userDefined);
+        if (byUser && !userDefined)
+            WriteCombustionDefaults();
+        else if (byUser)
+            cboCombustion->setCurrentIndex(kNoCombustionModel);
+        txtFireArea->setEnabled(true);
+        SetGreyed(*txtFireArea, false);
+        EnableFireAreaLabels(true);
+        EnableCombustionLabels(true);
+    } else {
+        occupancy_->msgFireCurve1->hide();
+        occupancy_->msgFireCurve2->hide();
+        LockCombustionFields(false);
+        userFire_->ApplyColumnMode();
+        userFire_->ApplyAreaMode();
+        if (byUser)
+            userFire_->FillCombustionList();
+    }
+    userFire_->msgUserFire->setVisible(!design);
+    userFire_->fsbUserFire->setVisible(!design);
+    lblFire7->setVisible(!design);
+    fraFire_[1]->setVisible(design);
+    fraFire_[3]->setVisible(design);
+    fraFire_[4]->setVisible(!design);
+    fraFire_[5]->setVisible(!design);
+}
+
+void FirePage::KindOfFireClicked(int index, bool checked)
+{
+    if (!checked || Quiet())
+        return;
+    Q_UNUSED(index);
+    ShowKindOfFire(true);
+    ApplyFireCheck();
+    MarkChangedAlways();
+}
+
+void FirePage::CombustionChanged(int)
+{
+    if (!Quiet())
+        MarkChangedAlways();
+}
+
+void FirePage::ParametersChanged(int index)
+{
+    // Values the program writes into a greyed box are no edit.
+    if (Quiet() || IsGreyed(txtParameters(index)))
+        return;
+    measures_->UpdateDesignFireLoad();
+    FireInputEdited();
+}
+
+void FirePage::FireAreaChanged()
+{
+    if (Quiet())
+        return;
+    // The fire risk area follows the maximum fire area unless the occupancy is typed by the user.
+    if (!occupancy_->UserDefined())
+        measures_->txtFRArea->setText(txtFireArea->text());
+    FireInputEdited();
+}
+
+void FirePage::FireInputEdited()
+{
+    ApplyFireCheck();
+    // The derived columns of a user fire scale with the fire area, Hc and m.
+    if (!DesignFireSelected())
+        userFire_->Recompute();
+    MarkChangedAlways();
+}
+
+void FirePage::MaxFireAreaWritten(const QString& area)
+{
+    SetMaxFireArea(Host().Document().fire, area);
+    txtFireArea->setText(area);
+}
+
+void FirePage::FuelHeightChanged()
+{
+    if (Quiet())
+        return;
+    ApplyFireCheck();
+    MarkChangedAlways();
+}
+
+void FirePage::Load(const document::ProjectData& project)
+{
+    const document::FirePage& fire = project.fire;
+    {
+        QuietScope quiet(*this);
+        CommitGridEdits();
+        SelectOption({optFireCurve[0], optFireCurve[1]}, fire.optFireCurve == 1 ? 1 : 0);
+        txtFireArea->setText(fire.txtFireArea);
+        txtFireElevation->setText(fire.txtFireElevation);
+        txtFuelHeight->setText(fire.txtFuelHeight);
+        for (int index : kCombustionBoxes)
+            txtParameters(index).setText(project.parameters.txtParameters[static_cast<std::size_t>(index)]);
+        // The occupancy row first: the design fire load density reads its fire load.
+        occupancy_->Load(fire);
+        measures_->Load(fire);
+        userFire_->Load(fire);
+        ShowKindOfFire(false);
+        if (DesignFireSelected())
+            cboCombustion->setCurrentIndex(fire.cboCombustion >= 0 && fire.cboCombustion < cboCombustion->count() ? fire.cboCombustion : kNoCombustionModel);
+        else
+            userFire_->FillCombustionList(fire.cboCombustion);
+    }
+    ApplyFireCheck();
+}
+
+void FirePage::Commit(document::ProjectData& project)
+{
+    CommitGridEdits();
+    document::FirePage& fire = project.fire;
+    fire.optFireCurve = DesignFireSelected() ? 0 : 1;
+    fire.txtFireArea = txtFireArea->text();
+    fire.txtFireElevation = txtFireElevation->text();
+    fire.txtFuelHeight = txtFuelHeight->text();
+    fire.cboCombustion = cboCombustion->currentIndex();
+    for (int index : kCombustionBoxes)
+        project.parameters.txtParameters[static_cast<std::size_t>(index)] = txtParameters(index).text();
+    measures_->Commit(fire);
+    occupancy_->Commit(fire);
+    userFire_->Commit(fire);
+}
+
+void FirePage::Prepare()
+{
+    const document::FirePage& fire = Host().Document().fire;
+    // A maximum fire area that reached the document without the page.
+    if (txtFireArea->text() != fire.txtFireArea)
+        txtFireArea->setText(fire.txtFireArea);
+    if (DesignFireSelected())
+        occupancy_->ShowForOccupancy();
+    userFire_->LoadTable(fire);
+}
+
+void FirePage::Opened()
+{
+    ApplyFireCheck();
+}
+
+void FirePage::Confirmed()
+{
+    if (chartLoad_)
+        chartLoad_();
+}
+
+void FirePage::Cancelled()
+{
+    // Every field, the user fire table and the labels derived from them return to what the
+    // document holds: the state of the last OK.
+    Load(Host().Document());
+    ChangeFlags().Changed = false;
+}
+
+} // namespace fyrel::pages::firepage

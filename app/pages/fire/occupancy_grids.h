@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class QLineEdit;
+
+namespace fyrel::document {
+struct FirePage;
+}
+
+// The two grids of the design fire (EN 1991-1-2 Annex E). The occupancy grid msgFireCurve1 has one
+// data row: occupancy, fire growth rate, rate of heat release density RHRf (kW/m2), fire load
+// q_f,k (MJ/m2) and the factor dq2 of the danger of fire activation. Choosing an occupancy of the
+// definition data fills and locks the four values; "User Defined" frees them and shows the
+// description grid msgFireCurve2 beneath, where each value can be picked by a description.
+//
+// Both grids are edited in place by the page's grid editor: the occupancy by the list editor
+// cboEdit1, the values by the text editor txtEdit1, the descriptions by the list editor cboEdit2.
+// A choice from a list takes effect at once; the chosen text reaches its cell when the editor
+// commits. Esc in a list editor keeps the choice, as Enter does.
+
+namespace fyrel::pages {
+class ComboCellEditor;
+class Grid;
+} // namespace fyrel::pages
+
+namespace fyrel::pages::firepage {
+
+class FirePage;
+
+class OccupancyGrids : public QObject {
+    Q_OBJECT
+
+public:
+    explicit OccupancyGrids(FirePage& page);
+
+    Grid* msgFireCurve1 = nullptr;
+    Grid* msgFireCurve2 = nullptr;
+    QLineEdit* txtEdit1 = nullptr;
+    ComboCellEditor* cboEdit1 = nullptr;
+    ComboCellEditor* cboEdit2 = nullptr;
+
+    // Cell (2, col) of the occupancy grid.
+    QString Cell(int col) const;
+    bool UserDefined() const { return Cell(0) == QStringLiteral("User Defined"); }
+    // The occupancy row as the page's check reads it: cells 1 to 4, with a text editor open over
+    // one of them standing for its cell by the number it holds.
+    std::array<QString, 5> RowForCheck() const;
+
+    // The description grid and the cell colours follow the occupancy: "User Defined" shows the
+    // description grid and frees cells 1 to 4; any other hides it and greys them.
+    void ShowForOccupancy();
+    // The value behind a description of column 1 to 4; "" for one the column does not hold.
+    QString RetrieveValues(int col, const QString& description) const;
+
+    // Commits an open editor of either grid; true when one was open.
+    bool CommitEdits();
+
+    void Load(const document::FirePage& fire);
+    void Commit(document::FirePage& fire) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FillList1();
+    void FillList2(int list);
+    void OccupancyChosen(int index);
+    void DescriptionPicked(int index);
+    void ValueTyped(const QString& text);
+    void ComboTyped();
+    void SetValueCellsGreyed(bool greyed);
+    // Empties the description of column col when text is not the value behind it.
+    void KeepDescriptionOnlyFor(int col, const QString& text);
+
+    FirePage& page_;
+};
+
+} // namespace fyrel::pages::firepage

@@ -1,0 +1,166 @@
+#include "app/pages/parameters/material_table.h"
+
+#include "app/document/general_text.h"
+#include "app/document/locale_numbers.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace fyrel::pages {
+namespace {
+
+namespace sys = document::sysdata;
+
+// Value columns are 1200 twips wide in the wall table and 2000 in the insulation table.
+constexpr int kWallValueTwips = 1200;
+constexpr int kSteelValueTwips = 2000;
+
+const QString kEntrySeparator = QStringLiteral(" = ");
+
+MaterialTableLayout WallLayout()
+{
+    MaterialTableLayout layout;
+    layout.caption = QStringLiteral("Add Wall Material");
+    layout.listSection = sys::kMaterial;
+    layout.listKey = QStringLiteral("Material");
+    layout.columns = {
+        {QStringLiteral("Unit mass"), QStringLiteral("[kg/m\u00b3]"), sys::kMaterialUnitMass},
+        {QStringLiteral("Conductivity"), QStringLiteral("[W/mK]"), sys::kMaterialConductivity},
+        {QStringLiteral("Specific Heat"), QStringLiteral("[J/kgK]"), sys::kMaterialSpecificHeat},
+        {QStringLiteral("Rel Emissivity"), QStringLiteral("Hot Surface"), sys::kHotEmissivity},
+        {QStringLiteral("Rel Emissivity"), QStringLiteral("Cold Surface"), sys::kColdEmissivity},
+    };
+    layout.valueWidthTwips = kWallValueTwips;
+    layout.deleteQuestion = QStringLiteral("Deleting a row from the table may lead to errors opening previous files "
+                                           "that use this wall material. Do you want to continue?");
+    layout.deleteTitle = QStringLiteral("Add Wall Material");
+    return layout;
+}
+
+MaterialTableLayout SteelLayout()
+{
+    MaterialTableLayout layout;
+    layout.caption = QStringLiteral("Add Steel Insulating Material");
+    layout.listSection = sys::kInsulation;
+    layout.listKey = QStringLiteral("Insulation");
+    layout.columns = {
+        {QStringLiteral("Specific Heat"), QStringLiteral("[J/kgK]"), sys::kSpecificHeat},
+        {QStringLiteral("Conductivity"), QStringLiteral("[W/mK]"), sys::kConductivity},
+        {QStringLiteral("Unit mass"), QStringLiteral("[kg/m\u00b3]"), sys::kUnitMass},
+    };
+    layout.valueWidthTwips = kSteelValueTwips;
+    layout.deleteQuestion = QStringLiteral("Deleting a row from the table may lead to errors opening previous files "
+                                           "that use this insulation material. Do you want to continue?");
+    layout.deleteTitle = QStringLiteral("Add Insulation Material");
+    return layout;
+}
+
+// A name as the file keys it: the blanks around it do not count, nor does case.
+QString NameKey(const QString& name)
+{
+    return name.trimmed().toCaseFolded();
+}
+
+bool IsKeyableName(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    return !trimmed.isEmpty() && !trimmed.contains(QLatin1Char('=')) && !trimmed.startsWith(QLatin1Char('['));
+}
+
+} // namespace
+
+const MaterialTableLayout& LayoutOf(MaterialTableKind kind)
+{
+    static const MaterialTableLayout wall = WallLayout();
+    static const MaterialTableLayout steel = SteelLayout();
+    return kind == MaterialTableKind::Wall ? wall : steel;
+}
+
+std::vector<MaterialRow> ReadMaterialTable(const document::SystemDataFile& file, MaterialTableKind kind)
+{
+    const MaterialTableLayout& layout = LayoutOf(kind);
+    document::SystemData lists;
+    if (kind == MaterialTableKind::Wall) {
+        file.LoadMaterials(lists);
+    } else {
+        file.LoadInsulations(lists);
+    }
+    const QStringList& names = kind == MaterialTableKind::Wall ? lists.WallMaterialNames : lists.InsulationMaterialNames;
+    std::vector<MaterialRow> rows;
+    for (const QString& name : names) {
+        MaterialRow row;
+        row.name = name;
+        for (const MaterialColumn& column : layout.columns) {
+            row.values << document::FormatGeneral(document::ReadFileNumber(file.ReadValue(column.section, name)));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+bool CheckMaterials(const std::vector<MaterialRow>& rows)
+{
+    QSet<QString> names;
+    for (const MaterialRow& row : rows) {
+        if (!IsKeyableName(row.name)) {
+            return false;
+        }
+        const QString key = NameKey(row.name);
+        if (names.contains(key)) {
+            return false;
+        }
+        names.insert(key);
+        if (!std::all_of(row.values.begin(), row.values.end(), document::IsValidNumber)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WriteMaterialTable(const document::SystemDataFile& file, MaterialTableKind kind,
+                        const std::vector<MaterialRow>& rows, QString* problem)
+{
+    const MaterialTableLayout& layout = LayoutOf(kind);
+    QStringList list;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        list << layout.listKey + QString::number(k + 1) + kEntrySeparator + rows[k].name;
+    }
+    if (!file.WriteSection(layout.listSection, list, problem)) {
+        return false;
+    }
+    for (qsizetype c = 0; c < static_cast<qsizetype>(layout.columns.size()); ++c) {
+        QStringList entries;
+        for (const MaterialRow& row : rows) {
+            entries << row.name + kEntrySeparator + document::FormatFileNumber(row.values.value(c), 0);
+        }
+        if (!file.WriteSection(layout.columns[static_cast<std::size_t>(c)].section, entries, problem)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SortMaterialRows(std::vector<MaterialRow>& rows, bool ascending)
+{
+    const auto before = [](const MaterialRow& a, const MaterialRow& b) {
+        const bool aNumber = document::IsValidNumber(a.name);
+        const bool bNumber = document::IsValidNumber(b.name);
+        if (aNumber != bNumber) {
+            return aNumber;
+        }
+        if (aNumber) {
+            return document::ParseNumber(a.name) < document::ParseNumber(b.name);
+        }
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    };
+    if (ascending) {
+        std::stable_sort(rows.begin(), rows.end(), before);
+    } else {
+        std::stable_sort(rows.begin(), rows.end(), [&before](const MaterialRow& a, const MaterialRow& b) {
+            return before(b, a);
+        });
+    }
+}
+
+} // namespace fyrel::pages

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/frame/frame_services.h"
+
+#include <memory>
+
+// The strategy page, the parameters page, the user's default parameters and the material database
+// editor, joined to the main window: the program makes one of these right after the window and
+// before its start-up. The window then owns the pages and the editor; the object answers the Tools
+// items and must live as long as the window.
+
+namespace fyrel::frame {
+class MainWindow;
+}
+
+namespace fyrel::pages {
+
+class MaterialEditor;
+class ParametersPage;
+class StrategyPage;
+
+class ParameterPagesModule final : public frame::MaterialEditorService {
+public:
+    explicit ParameterPagesModule(frame::MainWindow& window);
+    ~ParameterPagesModule() override;
+    ParameterPagesModule(const ParameterPagesModule&) = delete;
+    ParameterPagesModule& operator=(const ParameterPagesModule&) = delete;
+
+    StrategyPage& Strategy() const { return *strategy_; }
+    // The fire page listens to its CombustionRestored and tells it the size of its combustion list.
+    ParametersPage& Parameters() const { return *parameters_; }
+    MaterialEditor& Materials() const { return *materials_; }
+
+    // The Tools items, once the window has let them through: 1 the wall materials, 2 the
+    // insulations.
+    void OpenMaterials(int table) override;
+
+private:
+    class WindowMaterialHost;
+
+    std::unique_ptr<WindowMaterialHost> materialHost_;
+    StrategyPage* strategy_ = nullptr;
+    ParametersPage* parameters_ = nullptr;
+    MaterialEditor* materials_ = nullptr;
+};
+
+} // namespace fyrel::pages

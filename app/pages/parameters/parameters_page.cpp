@@ -1,0 +1,402 @@
+#include "app/pages/parameters/parameters_page.h"
+
+#include "app/document/locale_numbers.h"
+#include "app/document/new_analysis.h"
+#include "app/document/page_flags.h"
+#include "app/document/project_data.h"
+#include "app/document/project_pages.h"
+#include "app/frame/page_host.h"
+#include "app/pages/parameters/grideditor/grid.h"
+#include "app/pages/parameters/grideditor/grid_cell_editor.h"
+#include "app/pages/parameters/opening_law_drawing.h"
+#include "app/pages/parameters/user_parameters.h"
+#include "platform/services/message_box.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace fyrel::pages {
+namespace {
+
+constexpr int kSnapshotSlot = 8;
+// The boxes the check tests; 9 lies on the fire page.
+constexpr int kTestedBoxes[] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 11};
+constexpr int kHeatOfCombustion = 9;
+constexpr int kCombustionEfficiency = 10;
+// The boxes this page shows.
+constexpr int kPageBoxes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12};
+// The tables' point rows: rows 2 to 4 of the temperature laws, 2 and 3 of the time law.
+constexpr int kFirstPointRow = 2;
+constexpr int kTablePoints[] = {document::kBernoulliRows, document::kBernoulliRows, document::kTimeBernoulliRows};
+constexpr int kTableColumnTwips = 1700;
+const QString kQuestionTitle = QStringLiteral("Fyrel");
+
+bool IsPositiveNumber(const QString& text)
+{
+    return document::IsValidNumber(text) && document::ParseNumber(text) > 0.0f;
+}
+
+// A table shows all its rows and columns without scroll bars.
+void FitToContents(Grid& grid)
+{
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int height = grid.horizontalHeader()->sizeHint().height() + 2 * grid.frameWidth();
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        height += grid.rowHeight(row);
+    }
+    int width = 2 * grid.frameWidth();
+    for (int col = 0; col < grid.columnCount(); ++col) {
+        width += grid.columnWidth(col);
+    }
+    grid.setFixedSize(width, height);
+}
+
+QGroupBox* Frame(int index, const QString& caption, QWidget* parent)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QStringLiteral("fraParameters(%1)").arg(index));
+    return frame;
+}
+
+} // namespace
+
+ParametersPage::ParametersPage(frame::PageHost& host, QWidget* parent) : Page(host, Info(), parent)
+{
+    auto* page = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    page->addLayout(columns);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+
+    // One row of a frame: the caption, the box txtParameters(index) and its unit.
+    const auto addBox = [this](QGroupBox* frame, int index, const QString& caption, const QString& unit) {
+        auto* grid = qobject_cast<QGridLayout*>(frame->layout());
+        if (grid == nullptr) {
+            grid = new QGridLayout(frame);
+        }
+        const int row = grid->rowCount() - (grid->count() == 0 ? 1 : 0);
+        auto* box = new QLineEdit(frame);
+        box->setObjectName(QStringLiteral("txtParameters(%1)").arg(index));
+        box->setMaximumWidth(100);
+        auto* label = new QLabel(caption, frame);
+        label->setBuddy(box);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row, 1);
+        grid->addWidget(new QLabel(unit, frame), row, 2);
+        txtParameters_[static_cast<std::size_t>(index)] = box;
+        return grid;
+    };
+
+    auto* openings = Frame(1, QStringLiteral("Openings"), this);
+    addBox(openings, 2, QStringLiteral("&Radiation Through Closed Openings:"), QStringLiteral("(0 - 1)"));
+    addBox(openings, 11, QStringLiteral("&Bernoulli Coefficient:"), QString());
+    auto* initial = Frame(2, QStringLiteral("Physical Characteristics of Compartment"), this);
+    addBox(initial, 0, QStringLiteral("&Initial Temperature:"), QStringLiteral("K"));
+    addBox(initial, 1, QStringLiteral("Initial &Pressure:"), QStringLiteral("Pa"));
+    const QString perSquareMetreKelvin = QStringLiteral("W/m<sup>2</sup>K");
+    auto* walls = Frame(3, QStringLiteral("Parameters of Wall Material"), this);
+    addBox(walls, 4, QStringLiteral("Convection Coefficient at the &Hot Surface:"), perSquareMetreKelvin);
+    addBox(walls, 5, QStringLiteral("Convection Coefficient at the Cold &Surface:"), perSquareMetreKelvin);
+    auto* calculation = Frame(4, QStringLiteral("Calculation Parameters"), this);
+    addBox(calculation, 6, QStringLiteral("&End of Calculation:"), QStringLiteral("sec"));
+    addBox(calculation, 7, QStringLiteral("&Time Step for Printing Results:"), QStringLiteral("sec"));
+    QGridLayout* calculationGrid =
+        addBox(calculation, 8, QStringLiteral("&Maximum Time Step for Calculation:"), QStringLiteral("sec"));
+    chkParameters_ = new QCheckBox(QStringLiteral("Extended Results"), calculation);
+    chkParameters_->setObjectName(QStringLiteral("chkParameters"));
+    calculationGrid->addWidget(chkParameters_, calculationGrid->rowCount(), 0, 1, 3);
+    auto* safety = Frame(5, QStringLiteral("Fire Design Partial Safety Factor"), this);
+    addBox(safety, 12, QStringLiteral("\u03b3<sub>M, fi</sub>:"), QString());
+    for (QGroupBox* frame : {openings, initial, walls, calculation, safety}) {
+        left->addWidget(frame);
+    }
+    left->addStretch();
+
+    auto* model = new QHBoxLayout;
+    cboParameters_ = new QComboBox(this);
+    cboParameters_->setObjectName(QStringLiteral("cboParameters"));
+    cboParameters_->addItems({QStringLiteral("Mc Caffrey"), QStringLiteral("Heskestad"), QStringLiteral("Thomas"),
+                              QStringLiteral("Zukoski")});
+    auto* modelLabel = new QLabel(QStringLiteral("Air Entrained &Model:"), this);
+    modelLabel->setBuddy(cboParameters_);
+    model->addWidget(modelLabel);
+    model->addWidget(cboParameters_);
+    model->addStretch();
+    right->addLayout(model);
+
+    // The opening-law tables: two heading rows, no label column.
+    const auto table = [this](int index, int rows, QWidget* frame) {
+        auto* grid = new Grid(rows, 2, 2, 0, frame);
+        grid->setObjectName(QStringLiteral("msgBernoulli(%1)").arg(index));
+        msgBernoulli_[static_cast<std::size_t>(index - 1)] = grid;
+        return grid;
+    };
+    auto* temperature = Frame(6, QStringLiteral("Temperature Dependent Openings"), this);
+    QGridLayout* temperatureGrid = addBox(temperature, 3, QStringLiteral("Temperature &Dependent:"),
+                                          QStringLiteral("\u00b0C"));
+    for (int law = 1; law <= 2; ++law) {
+        auto* drawing = new OpeningLawDrawing(law == 1 ? OpeningLawDrawing::Law::Stepwise
+                                                       : OpeningLawDrawing::Law::Linear, temperature);
+        drawing->setObjectName(QStringLiteral("picParameters(%1)").arg(law));
+        const int row = temperatureGrid->rowCount();
+        temperatureGrid->addWidget(drawing, row, 0);
+        temperatureGrid->addWidget(table(law, kFirstPointRow + document::kBernoulliRows, temperature), row, 1, 1, 2);
+    }
+    auto* time = Frame(7, QStringLiteral("Time Dependent Openings"), this);
+    auto* timeLayout = new QVBoxLayout(time);
+    timeLayout->addWidget(table(3, kFirstPointRow + document::kTimeBernoulliRows, time));
+    right->addWidget(temperature);
+    right->addWidget(time);
+    right->addStretch();
+
+    txtEdit4_ = new QLineEdit(this);
+    txtEdit4_->setObjectName(QStringLiteral("txtEdit4"));
+    cells_ = new GridCellEditor(host.IgnoreChange(), this);
+    // A click opens the editor on the current data cell unless it is greyed; a key on a greyed
+    // cell does nothing.
+    const GridRules rules{false, true, false, false};
+    for (Grid* grid : msgBernoulli_) {
+        cells_->AddGrid(*grid, rules, *txtEdit4_);
+    }
+    ConnectToPage(*cells_, *this);
+
+    auto* buttons = new QHBoxLayout;
+    cmdDefault_ = new QPushButton(QStringLiteral("&Default"), this);
+    cmdDefault_->setObjectName(QStringLiteral("cmdDefault"));
+    cmdRestore_ = new QPushButton(QStringLiteral("&Restore"), this);
+    cmdRestore_->setObjectName(QStringLiteral("cmdRestore"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdParameters"));
+    ok->setWhatsThis(QStringLiteral("Keeps the calculation parameters and returns to the flow chart. Greyed while a "
+                                    "tested value is not a number above 0."));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdEscParameters"));
+    cancel->setWhatsThis(QStringLiteral("Returns the calculation parameters to their values at the last OK and goes "
+                                        "back to the flow chart."));
+    buttons->addWidget(cmdDefault_);
+    buttons->addWidget(cmdRestore_);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    page->addLayout(buttons);
+    SetButtons(ok, cancel);
+
+    for (int index : kPageBoxes) {
+        Box(index)->installEventFilter(this);
+        connect(Box(index), &QLineEdit::textChanged, this, [this] {
+            Recheck();
+            MarkChangedAlways();
+        });
+    }
+    connect(cboParameters_, &QComboBox::currentIndexChanged, this, [this] { MarkChangedAlways(); });
+    connect(txtEdit4_, &QLineEdit::textChanged, this, [this] {
+        Recheck();
+        MarkChanged();
+    });
+    connect(cmdDefault_, &QPushButton::clicked, this, &ParametersPage::SaveAsUserDefaults);
+    connect(cmdRestore_, &QPushButton::clicked, this, &ParametersPage::RestoreProgramDefaults);
+    Prepare();
+    for (Grid* grid : msgBernoulli_) {
+        for (int col = 0; col < 2; ++col) {
+            grid->SetColWidth(col, kTableColumnTwips);
+        }
+        FitToContents(*grid);
+    }
+}
+
+ParametersPage::~ParametersPage() = default;
+
+frame::PageInfo ParametersPage::Info()
+{
+    frame::PageInfo info;
+    info.frameName = QStringLiteral("fraParameters(0)");
+    info.title = QStringLiteral("Parameters");
+    info.snapshotSlot = kSnapshotSlot;
+    return info;
+}
+
+void ParametersPage::Load(const document::ProjectData& project)
+{
+    // An edit left open is written first, so that it cannot land on the loaded values later.
+    cells_->LeaveCell();
+    ShowValues(project.parameters);
+    chkParameters_->setChecked(project.parameters.chkParameters != 0);
+    Recheck();
+}
+
+void ParametersPage::Commit(document::ProjectData& project)
+{
+    ReadControls(project.parameters);
+}
+
+bool ParametersPage::Check() const
+{
+    const QString& heatOfCombustion = Host().Document().parameters.txtParameters[kHeatOfCombustion];
+    bool ok = true;
+    for (int index : kTestedBoxes) {
+        const QString text = index == kHeatOfCombustion ? heatOfCombustion : Box(index)->text();
+        ok = IsPositiveNumber(text) && ok;
+    }
+    const std::optional<GridCellEditor::OpenEditor> open = cells_->Open();
+    const bool editingTemperatureLaw = open && (open->grid == &Table(1) || open->grid == &Table(2));
+    if (editingTemperatureLaw) {
+        // Only the row being edited, with the editor's text in the cell it edits.
+        const QString editor = cells_->EditorText();
+        for (int col = 0; col < 2; ++col) {
+            ok = IsPositiveNumber(col == open->col ? editor : open->grid->TextMatrix(open->row, col)) && ok;
+        }
+        return ok;
+    }
+    // An edit of the time law leaves the temperature laws to be tested as they stand; the time law
+    // itself is not tested (its fixed first time 0 would fail).
+    for (int index = 1; index <= 2; ++index) {
+        for (int row = kFirstPointRow; row < kFirstPointRow + document::kBernoulliRows; ++row) {
+            for (int col = 0; col < 2; ++col) {
+                ok = IsPositiveNumber(Table(index).TextMatrix(row, col)) && ok;
+            }
+        }
+    }
+    return ok;
+}
+
+document::PageFlagPair& ParametersPage::ChangeFlags()
+{
+    return Host().Flags().Parameters;
+}
+
+bool ParametersPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // A box that gains the focus has its whole text selected, once the click that gave the focus
+    // has placed its caret.
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        }
+    }
+    return Page::eventFilter(watched, event);
+}
+
+void ParametersPage::CommitPendingEdit()
+{
+    cells_->LeaveCell();
+}
+
+void ParametersPage::Prepare()
+{
+    for (int index = 1; index <= 3; ++index) {
+        Grid& grid = Table(index);
+        const bool timeLaw = index == 3;
+        grid.SetTextMatrix(0, 0, timeLaw ? QStringLiteral("Time") : QStringLiteral("Temperature"));
+        grid.SetTextMatrix(0, 1, QStringLiteral("% of Total Openings"));
+        grid.SetTextMatrix(1, 0, timeLaw ? QStringLiteral("sec") : QStringLiteral("\u00b0C"));
+        // The first temperature, and the first time and the last percentage of the time law, are
+        // fixed; the grid's current cell ends on the last of them.
+        grid.SetCellGreyed(kFirstPointRow, 0, true);
+        grid.SetCurrent(kFirstPointRow, 0);
+        if (timeLaw) {
+            grid.SetTextMatrix(kFirstPointRow, 0, QStringLiteral("0"));
+            grid.SetTextMatrix(kFirstPointRow + 1, 1, QStringLiteral("100"));
+            grid.SetCellGreyed(kFirstPointRow + 1, 1, true);
+            grid.SetCurrent(kFirstPointRow + 1, 1);
+        }
+    }
+}
+
+void ParametersPage::ReadControls(document::ParametersPage& parameters) const
+{
+    for (int index : kPageBoxes) {
+        parameters.txtParameters[static_cast<std::size_t>(index)] = Box(index)->text();
+    }
+    parameters.cboParameters = cboParameters_->currentIndex();
+    parameters.chkParameters = chkParameters_->isChecked() ? 1 : 0;
+    for (int index = 1; index <= 3; ++index) {
+        for (int point = 0; point < kTablePoints[index - 1]; ++point) {
+            for (int col = 0; col < 2; ++col) {
+                parameters.msgBernoulli[static_cast<std::size_t>(index - 1)][static_cast<std::size_t>(point)]
+                                       [static_cast<std::size_t>(col)] =
+                    Table(index).TextMatrix(kFirstPointRow + point, col);
+            }
+        }
+    }
+}
+
+void ParametersPage::ShowValues(const document::ParametersPage& parameters)
+{
+    for (int index : kPageBoxes) {
+        Box(index)->setText(parameters.txtParameters[static_cast<std::size_t>(index)]);
+    }
+    const int model = parameters.cboParameters;
+    cboParameters_->setCurrentIndex(model >= 0 && model < cboParameters_->count() ? model : -1);
+    for (int index = 1; index <= 3; ++index) {
+        for (int point = 0; point < kTablePoints[index - 1]; ++point) {
+            for (int col = 0; col < 2; ++col) {
+                Table(index).SetTextMatrix(kFirstPointRow + point, col,
+                                           parameters.msgBernoulli[static_cast<std::size_t>(index - 1)]
+                                                                  [static_cast<std::size_t>(point)]
+                                                                  [static_cast<std::size_t>(col)]);
+            }
+        }
+    }
+}
+
+void ParametersPage::SaveAsUserDefaults()
+{
+    const int answer = platform::ShowMessage(QStringLiteral("Do you want to save these values as user default values?"),
+                                             platform::msg::kQuestion + platform::msg::kYesNo, kQuestionTitle);
+    if (answer != platform::msg::kResultYes) {
+        return;
+    }
+    // The values shown, confirmed or not, with the fire page's combustion values.
+    const document::ProjectData& project = Host().Document();
+    document::ParametersPage shown = project.parameters;
+    ReadControls(shown);
+    document::cRegistry registry = UserParametersRegistry();
+    SaveUserParameters(registry, shown, project.fire.cboCombustion);
+}
+
+void ParametersPage::RestoreProgramDefaults()
+{
+    const int answer = platform::ShowMessage(QStringLiteral("Do you want to restore to program default values?"),
+                                             platform::msg::kQuestion + platform::msg::kYesNo, kQuestionTitle);
+    if (answer == platform::msg::kResultYes) {
+        document::ProjectData& project = Host().Document();
+        document::ProjectData defaults;
+        defaults.parameters = project.parameters;
+        defaults.fire.cboCombustion = project.fire.cboCombustion;
+        const int listCount = combustionListCount_
+                                  ? combustionListCount_()
+                                  : document::ProjectPages().ListCount(document::ComboList::cboCombustion, project).value_or(0);
+        document::RestoreParameters(defaults, listCount);
+        ShowValues(defaults.parameters);
+
+        // The fire page's combustion values change in the document at once, as an edit of that
+        // page would change them.
+        auto& fireBoxes = project.parameters.txtParameters;
+        const auto& restoredBoxes = defaults.parameters.txtParameters;
+        const bool fireChanged = fireBoxes[kHeatOfCombustion] != restoredBoxes[kHeatOfCombustion]
+                                 || fireBoxes[kCombustionEfficiency] != restoredBoxes[kCombustionEfficiency]
+                                 || project.fire.cboCombustion != defaults.fire.cboCombustion;
+        if (fireChanged) {
+            fireBoxes[kHeatOfCombustion] = restoredBoxes[kHeatOfCombustion];
+            fireBoxes[kCombustionEfficiency] = restoredBoxes[kCombustionEfficiency];
+            project.fire.cboCombustion = defaults.fire.cboCombustion;
+            Host().Flags().Fire.Changed = true;
+            emit CombustionRestored();
+        }
+    }
+    Recheck();
+}
+
+} // namespace fyrel::pages

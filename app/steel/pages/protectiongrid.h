@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/document/project_data.h"
+
+#include <QString>
+
+class QLineEdit;
+class QObject;
+class QWidget;
+
+// msgProtection, the thermal properties of the fire protection on the steel profile page: one row
+// of constant values (from the insulation catalogue or typed) or a table of up to 32 rows against
+// temperature, edited in place by txtEditp. Row 2 is the first data row; rows 0 and 1 hold the
+// headings. Cells keep their texts as typed, numbers in the user's format.
+
+namespace fyrel::pages {
+class Grid;
+class GridCellEditor;
+} // namespace fyrel::pages
+
+namespace fyrel::steel {
+
+class ProtectionGrid {
+public:
+    // Creates the grid and its editor in the protection frame; `ignoreChange` is the window's
+    // IgnoreChange, set while the editor copies its cell.
+    ProtectionGrid(QWidget& frame, bool& ignoreChange, QObject& owner);
+
+    pages::Grid& Table() const { return *grid_; }
+    QLineEdit& Editor() const { return *editor_; }
+    pages::GridCellEditor& Cells() const { return *cells_; }
+
+    // The layout of a new page: headings, one data row, column widths for it.
+    void LayOut();
+    // The mode of a protection option (0 catalogue, 1 constant values, 2 temperature dependent):
+    // one data row, or 32 with the temperature column editable; the current cell moves to the
+    // first data cell.
+    void SetMode(int option);
+    // The cross-section option's part: greyed text for an unprotected section, the grid enabled
+    // with button text for a protected one.
+    void SetSectionEnabling(bool protectedSection);
+    // Row 2 from a catalogue insulation: the definition data file's texts of its unit mass,
+    // specific heat and conductivity, in the user's number format; the temperature cell empty.
+    void FillCatalogueRow(const QString& unitMass, const QString& specificHeat, const QString& conductivity);
+
+    // Whether the rows that the page check examines are all accepted: from row 2 down to the first
+    // row of four empty cells (further down to an open editor's row), the text of an open editor
+    // standing in for its cell. Each non-empty row needs numbers above 0, the temperature of a
+    // single constant row at least 0.
+    bool RowsAccepted(bool temperatureDependent) const;
+
+    // The data cells from and to the document; rows the grid does not have are empty there.
+    void Load(const document::SteelPage& steel);
+    void Commit(document::SteelPage& steel) const;
+
+private:
+    void SetWidths();
+    // The text the check reads at a data cell: an open editor's text over its cell.
+    QString CheckedText(int row, int col) const;
+
+    pages::Grid* grid_;
+    QLineEdit* editor_;
+    pages::GridCellEditor* cells_;
+};
+
+} // namespace fyrel::steel

@@ -1,0 +1,39 @@
+#include "app/steel/pages/steelmemberpages.h"
+
+#include "app/frame/main_window.h"
+#include "app/steel/calc/profilecatalogue.h"
+#include "app/steel/pages/elementpage.h"
+#include "app/steel/pages/heatingpage.h"
+#include "app/steel/pages/momentdiagrampage.h"
+#include "app/steel/pages/steelprofilepage.h"
+#include "app/steel/pages/steelreaderhooks.h"
+
+#include <QFile>
+
+namespace fyrel::steel {
+
+SteelMemberPages::SteelMemberPages(frame::MainWindow& window)
+{
+    const QString folder = window.StartOptions().programFolder;
+    const SteelPageSources sources{ProfileCataloguePath(QFile::encodeName(folder).toStdString()), &window.SystemData(),
+                                   document::SystemDataFile::SystemDataPath(folder)};
+    // In the order the window initialises them; the window takes them over.
+    auto* heating = new HeatingPage(window, sources);
+    heating->SetGasTemperatureCaption([&window](int heatingOption) { window.SetGasTemperatureCaption(heatingOption); });
+    steel_ = new SteelProfilePage(window, sources);
+    auto* element = new ElementPage(window, sources);
+    auto* diagram = new MomentDiagramPage(window, *element);
+    element->SetDiagramPage(*diagram);
+    for (frame::Page* page : {static_cast<frame::Page*>(heating), static_cast<frame::Page*>(steel_),
+                              static_cast<frame::Page*>(element), static_cast<frame::Page*>(diagram)}) {
+        window.RegisterPage(*page);
+        page->Load(window.Document());
+        page->SaveWindow();
+    }
+    hooks_ = std::make_unique<SteelReaderHooks>(sources, *diagram);
+    window.AddReaderHooks(*hooks_);
+}
+
+SteelMemberPages::~SteelMemberPages() = default;
+
+} // namespace fyrel::steel

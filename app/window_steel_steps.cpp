@@ -1,0 +1,94 @@
+#include "app/window_steel_steps.h"
+
+#include "app/frame/main_window.h"
+#include "app/frame/status_panels.h"
+#include "app/steel/pages/resultwindow.h"
+#include "app/steel/pages/steelsteps.h"
+
+#include <QApplication>
+#include <QProgressBar>
+
+namespace fyrel {
+
+bool WindowSteelSteps::ComputeSteelTemperature()
+{
+    return steel::RunSteelTemperatureStep(window_.Document(), *this);
+}
+
+void WindowSteelSteps::FireResistance()
+{
+    steel::RunFireResistanceStep(window_.Document(), *this);
+}
+
+bool WindowSteelSteps::SaveFileAs()
+{
+    return window_.Commands().SaveFileAs();
+}
+
+bool WindowSteelSteps::CheckIsDirty() const
+{
+    return window_.Flags().CheckIsDirty();
+}
+
+void WindowSteelSteps::ClearIsDirty()
+{
+    window_.ClearIsDirty();
+}
+
+void WindowSteelSteps::ProcessPendingEvents()
+{
+    QApplication::processEvents();
+}
+
+bool WindowSteelSteps::SteelInputDirty() const
+{
+    return window_.Flags().Steel.Dirty || window_.Flags().Heating.Dirty;
+}
+
+QString WindowSteelSteps::ProgramFolder() const
+{
+    return window_.StartOptions().programFolder;
+}
+
+void WindowSteelSteps::SetBusyPointer(bool busy)
+{
+    window_.SetBusyPointer(busy);
+}
+
+void WindowSteelSteps::SetStatusText(const QString& text)
+{
+    window_.StatusBar().SetText(frame::panel::kFile, text);
+}
+
+void WindowSteelSteps::SetProgress(int percent)
+{
+    window_.StatusBar().Progress().setValue(percent);
+}
+
+void WindowSteelSteps::EnableSteelCharts(bool gasTemperature, bool steelTemperature)
+{
+    window_.Steps().SetItem(frame::ResultItem::GasTemperature, gasTemperature);
+    window_.Steps().SetItem(frame::ResultItem::SteelTemperature, steelTemperature);
+}
+
+void WindowSteelSteps::SetSteelResultsReady(bool ready)
+{
+    window_.Results().SteelResultsReady = ready;
+}
+
+void WindowSteelSteps::StoreSteelResults(const steel::SteelCheckResults& results)
+{
+    window_.StoreSteelResults(results);
+}
+
+void WindowSteelSteps::EnableSteps()
+{
+    window_.EnableSteps();
+}
+
+void WindowSteelSteps::ShowResult(const steel::ResultWindowTexts& texts)
+{
+    steel::ShowResultWindow(texts, &window_);
+}
+
+} // namespace fyrel

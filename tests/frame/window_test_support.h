@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/document/page_flags.h"
+#include "app/document/project_data.h"
+#include "app/frame/file_dialog.h"
+#include "app/frame/frame_services.h"
+#include "app/frame/main_window.h"
+#include "app/frame/page.h"
+#include "platform/services/locale_access.h"
+#include "platform/services/message_box.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+
+// What the main window's tests share: settings and files in folders of their own, scripted message
+// boxes and file dialogs, a window started as the program starts it, and a fire page to open.
+
+namespace fyrel::frame::test {
+
+// Names the table row under test when the test fails in it (QtTest's checks return at once).
+class RowNote {
+public:
+    explicit RowNote(const char* row) : row_(row) {}
+    ~RowNote();
+    RowNote(const RowNote&) = delete;
+    RowNote& operator=(const RowNote&) = delete;
+
+private:
+    const char* row_;
+};
+
+// The settings folder of the whole test program, set before anything reads it.
+QString SettingsFolder();
+void UseOwnSettingsFolder();
+// Empties the stored settings.
+void ClearSettings();
+
+// A started window, with everything a test scripts around it.
+struct Harness {
+    explicit Harness(QStringList arguments = {}, const QString& programFolder = QString::fromLatin1(FYREL_BIN_DIR));
+    ~Harness();
+
+    // A project file written from a new analysis, with a name in its toolbar box.
+    QString WriteProject(const QString& name, const QString& analysisName = QStringLiteral("analysis")) const;
+    QString PathOf(const QString& fileName) const { return folder.path() + QLatin1Char('/') + fileName; }
+    void Touch(const QString& fileName) const;
+    // The prompts of the boxes shown so far, in order.
+    QStringList Prompts() const;
+    // "open" or "save" for every dialog shown so far.
+    QStringList Dialogs() const;
+
+    QTemporaryDir folder;
+    platform::ScriptedMessageBox box;
+    ScriptedFileDialog dialog;
+    std::unique_ptr<platform::ScopedMessageBox> boxScope;
+    std::unique_ptr<ScopedFileDialog> dialogScope;
+    std::unique_ptr<MainWindow> window;
+    bool started = false;
+};
+
+// A fire page with one box, the fire area: its check wants the box filled.
+class FireProbePage : public Page {
+    Q_OBJECT
+
+public:
+    explicit FireProbePage(PageHost& host);
+    void Load(const document::ProjectData& project) override;
+    void Commit(document::ProjectData& project) override;
+    bool Check() const override;
+    document::PageFlagPair& ChangeFlags() override { return Host().Flags().Fire; }
+
+    QLineEdit* txtFireArea;
+    QPushButton* cmdFire;
+    QPushButton* cmdEscFire;
+};
+
+// A zone run that records what it is asked.
+class FakeZoneRun final : public ZoneRunService {
+public:
+    void ComputeZoneTemperature() override { ++started; }
+    bool Running() const override { return running; }
+    void Kill() override { ++killed; }
+    void CloseRunWindows() override { ++closed; }
+    void ClearRunGraph() override {}
+
+    bool running = false;
+    int started = 0;
+    int killed = 0;
+    int closed = 0;
+};
+
+// Charts and the report, recording their calls in one list.
+class FakeChartsAndReport final : public ChartService, public ReportService {
+public:
+    void ShowChart(int chart, bool silent) override { calls << QStringLiteral("chart %1%2").arg(chart).arg(silent ? " silent" : ""); }
+    void HideChartPage() override { calls << QStringLiteral("hide chart page"); }
+    void PageSetup() override { calls << QStringLiteral("page setup"); }
+    void Report() override { calls << QStringLiteral("report"); }
+
+    QStringList calls;
+};
+
+class FakeMaterialEditor final : public MaterialEditorService {
+public:
+    void OpenMaterials(int table) override { opened.append(table); }
+    QList<int> opened;
+};
+
+} // namespace fyrel::frame::test

@@ -1,0 +1,11 @@
+#pragma once
+
+// The main window's test classes, run one after the other by one program.
+namespace fyrel::frame::test {
+
+int RunMainWindowTests(int argc, char** argv);
+int RunInstanceTests(int argc, char** argv);
+int RunProgramSmokeTests(int argc, char** argv);
+int RunSteelStepTests(int argc, char** argv);
+
+} // namespace fyrel::frame::test

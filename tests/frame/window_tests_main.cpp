@@ -1,0 +1,25 @@
+#include "window_test_support.h"
+#include "window_tests.h"
+
+#include "platform/services/locale_access.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    // Before anything reads the settings: this program's own folder, never the user's.
+    fyrel::frame::test::UseOwnSettingsFolder();
+    QApplication app(argc, argv);
+    // A consistent regional setting, so that the start shows no warning window.
+    const auto point = fyrel::platform::FixedLocale::WithDecimal(QStringLiteral("."));
+    fyrel::platform::ScopedLocale locale(point);
+    int failed = 0;
+    for (const auto run : {fyrel::frame::test::RunMainWindowTests, fyrel::frame::test::RunInstanceTests,
+                           fyrel::frame::test::RunProgramSmokeTests}) {
+        failed += run(argc, argv);
+    }
+#ifdef FYREL_HAVE_STEELPAGES
+    failed += fyrel::frame::test::RunSteelStepTests(argc, argv);
+#endif
+    return failed;
+}

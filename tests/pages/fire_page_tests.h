@@ -1,0 +1,10 @@
+#pragma once
+
+// The fire page's test classes, run one after the other by one program.
+namespace fyrel::pages::firepage::test {
+
+int RunFireCheckTests(int argc, char** argv);
+int RunFireDesignTests(int argc, char** argv);
+int RunFireUserTableTests(int argc, char** argv);
+
+} // namespace fyrel::pages::firepage::test

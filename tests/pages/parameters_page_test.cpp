@@ -1,0 +1,458 @@
+#include "app/document/new_analysis.h"
+#include "app/pages/parameters/grideditor/grid.h"
+#include "app/pages/parameters/grideditor/grid_cell_editor.h"
+#include "app/pages/parameters/parameters_page.h"
+#include "app/pages/parameters/user_parameters.h"
+#include "page_test_page.h"
+#include "parameters_test_support.h"
+#include "platform/services/message_box.h"
+#include "tests/document/test_locales.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace fyrel::pages::test {
+namespace {
+
+using frame::test::RecordingHost;
+namespace msg = platform::msg;
+
+const platform::LocaleSource& LocaleOf(const QString& decimal)
+{
+    return decimal == QStringLiteral(",") ? testing::kComma : testing::kPoint;
+}
+
+// A host whose document holds the program's default parameters, written in the locale in force.
+std::unique_ptr<RecordingHost> DefaultHost()
+{
+    auto host = std::make_unique<RecordingHost>();
+    document::RestoreParameters(host->project, 3);
+    host->project.parameters.txtParameters[13] = QStringLiteral("1,27");
+    return host;
+}
+
+// Every value the page shows, to compare states whole.
+QStringList Shown(const ParametersPage& page)
+{
+    QStringList shown;
+    for (int box : {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12})
+        shown << page.Box(box)->text();
+    shown << QString::number(page.AirEntrainment().currentIndex()) << QString::number(page.ExtendedResults().isChecked());
+    for (int table = 1; table <= 3; ++table)
+        for (int row = 2; row < page.Table(table).Rows(); ++row)
+            for (int col = 0; col < 2; ++col)
+                shown << page.Table(table).TextMatrix(row, col);
+    return shown;
+}
+
+} // namespace
+
+class ParametersPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void checkTestsTheBoxesItNames_data();
+    void checkTestsTheBoxesItNames();
+    void checkTestsTheTemperatureLaws_data();
+    void checkTestsTheTemperatureLaws();
+    void checkWhileACellIsEdited_data();
+    void checkWhileACellIsEdited();
+    void openingPreparesTheTables();
+    void okCommitsAndCancelReturnsToTheLastOk();
+    void clickedBoxSelectsItsWholeText();
+    void extendedResultsAloneMarksNothing();
+    void restorePutsBackTheProgramDefaults_data();
+    void restorePutsBackTheProgramDefaults();
+    void defaultSavesTheValuesShown_data();
+    void defaultSavesTheValuesShown();
+
+private:
+    SettingsFolder settings_;
+};
+
+void ParametersPageTest::init()
+{
+    settings_.Clear();
+}
+
+void ParametersPageTest::checkTestsTheBoxesItNames_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("okEnabled");
+
+    // Every tested box refuses what is not a number above 0; boxes 3 and 12 take anything.
+    const QStringList refused = {"0", "-2", "", "4a", "1,5,"};
+    for (int box : {0, 1, 2, 4, 5, 6, 7, 8, 11, 3, 12}) {
+        const bool tested = box != 3 && box != 12;
+        for (const QString& text : refused) {
+            QTest::addRow("box %d '%s'", box, qPrintable(text)) << "." << box << text << !tested;
+        }
+    }
+    QTest::newRow("decimal comma under a comma locale") << "," << 2 << "0,5" << true;
+    QTest::newRow("decimal point under a comma locale") << "," << 2 << "0.5" << false;
+    QTest::newRow("decimal comma under a point locale") << "." << 2 << "0,5" << false;
+    QTest::newRow("decimal point under a point locale") << "." << 2 << "0.5" << true;
+    QTest::newRow("sign after the digits") << "." << 6 << "7200+" << true;
+}
+
+void ParametersPageTest::checkTestsTheBoxesItNames()
+{
+    QFETCH(QString, decimal);
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(bool, okEnabled);
+    const platform::ScopedLocale locale(LocaleOf(decimal));
+    auto host = DefaultHost();
+    ParametersPage page(*host);
+    page.Load(host->project);
+    page.Open();
+    QVERIFY(page.OkButton()->isEnabled());
+
+    page.Box(box)->setText(text);
+
+    QCOMPARE(page.OkButton()->isEnabled(), okEnabled);
+    QVERIFY(host->flags.Parameters.Changed);
+}
+
+void ParametersPageTest::checkTestsTheTemperatureLaws_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("heatOfCombustion");
+    QTest::addColumn<bool>("okEnabled");
+
+    QTest::newRow("stepwise middle point not a number") << "." << 1 << 3 << 0 << "x" << "17.5" << false;
+    QTest::newRow("linear last percentage zero") << "." << 2 << 4 << 1 << "0" << "17.5" << false;
+    QTest::newRow("linear first temperature empty") << "." << 2 << 2 << 0 << "" << "17.5" << false;
+    QTest::newRow("time law is not tested") << "." << 3 << 3 << 0 << "x" << "17.5" << true;
+    QTest::newRow("comma cell under a comma locale") << "," << 1 << 3 << 1 << "50,5" << "17,5" << true;
+    QTest::newRow("point cell under a comma locale") << "," << 1 << 3 << 1 << "50.5" << "17,5" << false;
+    // The fire page's heat of combustion, as the document holds it, is tested here too.
+    QTest::newRow("heat of combustion zero") << "." << 1 << 3 << 0 << "400" << "0" << false;
+    QTest::newRow("heat of combustion empty") << "," << 1 << 3 << 0 << "400" << "" << false;
+}
+
+void ParametersPageTest::checkTestsTheTemperatureLaws()
+{
+    QFETCH(QString, decimal);
+    QFETCH(int, table);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, text);
+    QFETCH(QString, heatOfCombustion);
+    QFETCH(bool, okEnabled);
+    const platform::ScopedLocale locale(LocaleOf(decimal));
+    auto host = DefaultHost();
+    // As a project file may hold it.
+    host->project.parameters.msgBernoulli[static_cast<std::size_t>(table - 1)][static_cast<std::size_t>(row - 2)]
+                                         [static_cast<std::size_t>(col)] = text;
+    host->project.parameters.txtParameters[9] = heatOfCombustion;
+    ParametersPage page(*host);
+    page.Load(host->project);
+
+    QCOMPARE(page.Check(), okEnabled);
+    page.Open();
+    QCOMPARE(page.OkButton()->isEnabled(), okEnabled);
+}
+
+void ParametersPageTest::checkWhileACellIsEdited_data()
+{
+    QTest::addColumn<bool>("invalidPoint");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("whileEditing");
+    QTest::addColumn<bool>("afterCommit");
+
+    // The percentage of row 2 is edited; with invalidPoint, row 3 of table 1 holds no number.
+    QTest::newRow("valid percentage in table 1: only its row is tested") << true << 1 << "15" << true << false;
+    QTest::newRow("invalid percentage in table 1") << true << 1 << "1x" << false << false;
+    QTest::newRow("valid percentage in table 2: only its row is tested") << true << 2 << "15" << true << false;
+    QTest::newRow("invalid percentage in table 2") << false << 2 << "-5" << false << false;
+    // The time law's first percentage beside its fixed first time 0: the temperature laws are
+    // tested as they stand, the time law not at all.
+    QTest::newRow("time law beside valid temperature laws") << false << 3 << "7" << true << true;
+    QTest::newRow("time law beside an invalid temperature law") << true << 3 << "7" << false << false;
+}
+
+void ParametersPageTest::checkWhileACellIsEdited()
+{
+    QFETCH(bool, invalidPoint);
+    QFETCH(int, table);
+    QFETCH(QString, typed);
+    QFETCH(bool, whileEditing);
+    QFETCH(bool, afterCommit);
+    const int col = 1;
+    const platform::ScopedLocale locale(testing::kPoint);
+    auto host = DefaultHost();
+    if (invalidPoint)
+        host->project.parameters.msgBernoulli[0][1][0] = QStringLiteral("x");
+    ParametersPage page(*host);
+    page.Load(host->project);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    page.Open();
+    QCOMPARE(page.OkButton()->isEnabled(), !invalidPoint);
+
+    Grid& grid = page.Table(table);
+    grid.setFocus();
+    grid.SetCurrent(2, col);
+    QTest::keyClick(&grid, typed.at(0).toLatin1());
+    QTest::keyClicks(&page.CellEditor(), typed.mid(1));
+    QVERIFY(page.Cells().Open().has_value());
+    QCOMPARE(page.OkButton()->isEnabled(), whileEditing);
+    QVERIFY(host->flags.Parameters.Changed);
+
+    QTest::keyClick(&page.CellEditor(), Qt::Key_Return);
+    QCOMPARE(grid.TextMatrix(2, col), typed);
+    QCOMPARE(page.OkButton()->isEnabled(), afterCommit);
+}
+
+void ParametersPageTest::openingPreparesTheTables()
+{
+    auto host = DefaultHost();
+    host->project.parameters.msgBernoulli[2][0][0] = QStringLiteral("60");
+    host->project.parameters.msgBernoulli[2][1][1] = QStringLiteral("90");
+    ParametersPage page(*host);
+    page.Load(host->project);
+    page.Open();
+
+    for (int table = 1; table <= 3; ++table) {
+        const Grid& grid = page.Table(table);
+        QCOMPARE(grid.TextMatrix(0, 0), table == 3 ? QStringLiteral("Time") : QStringLiteral("Temperature"));
+        QCOMPARE(grid.TextMatrix(0, 1), QStringLiteral("% of Total Openings"));
+        QCOMPARE(grid.TextMatrix(1, 0), table == 3 ? QStringLiteral("sec") : QStringLiteral("\u00b0C"));
+        QCOMPARE(grid.TextMatrix(1, 1), QString());
+        QVERIFY(grid.IsCellGreyed(2, 0));
+        QCOMPARE(grid.IsCellGreyed(3, 1), table == 3);
+        QVERIFY(!grid.IsCellGreyed(2, 1));
+    }
+    // The time law starts at 0 and ends at 100 % whatever was stored.
+    QCOMPARE(page.Table(3).TextMatrix(2, 0), QStringLiteral("0"));
+    QCOMPARE(page.Table(3).TextMatrix(3, 1), QStringLiteral("100"));
+
+    // A greyed cell takes no editor.
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    page.Table(1).setFocus();
+    page.Table(1).SetCurrent(2, 0);
+    QTest::keyClick(&page.Table(1), '5');
+    QVERIFY(!page.Cells().Open().has_value());
+    QCOMPARE(page.Table(1).TextMatrix(2, 0), QStringLiteral("20"));
+}
+
+void ParametersPageTest::okCommitsAndCancelReturnsToTheLastOk()
+{
+    const platform::ScopedLocale locale(testing::kComma);
+    auto host = DefaultHost();
+    ParametersPage page(*host);
+    page.Load(host->project);
+    page.SaveWindow();
+    const document::ProjectData loaded = host->project;
+    const QStringList atLoad = Shown(page);
+
+    const auto edit = [&page] {
+        page.Box(0)->setText(QStringLiteral("300"));
+        page.Box(12)->setText(QStringLiteral("1,1"));
+        page.AirEntrainment().setCurrentIndex(3);
+        page.ExtendedResults().setChecked(true);
+        page.Table(2).SetTextMatrix(4, 0, QStringLiteral("650"));
+        page.Table(3).SetTextMatrix(3, 0, QStringLiteral("900"));
+    };
+    page.Open();
+    edit();
+    page.CancelButton()->click();
+    QCOMPARE(Shown(page), atLoad);
+    QVERIFY(host->project == loaded);
+    QVERIFY(!host->flags.Parameters.Changed);
+    QVERIFY(!host->flags.Parameters.Dirty);
+
+    page.Open();
+    edit();
+    page.OkButton()->click();
+    const document::ParametersPage& stored = host->project.parameters;
+    QCOMPARE(stored.txtParameters[0], QStringLiteral("300"));
+    QCOMPARE(stored.txtParameters[12], QStringLiteral("1,1"));
+    QCOMPARE(stored.cboParameters, 3);
+    QCOMPARE(stored.chkParameters, std::int16_t{1});
+    QCOMPARE(stored.msgBernoulli[1][2][0], QStringLiteral("650"));
+    QCOMPARE(stored.msgBernoulli[2][1][0], QStringLiteral("900"));
+    // The fire page's boxes are the fire page's to commit.
+    for (std::size_t box : {9, 10, 13})
+        QCOMPARE(stored.txtParameters[box], loaded.parameters.txtParameters[box]);
+    QVERIFY(host->flags.Parameters.Dirty);
+    const QStringList atOk = Shown(page);
+
+    page.Open();
+    page.Box(0)->setText(QStringLiteral("1"));
+    page.CancelButton()->click();
+    QCOMPARE(Shown(page), atOk);
+}
+
+void ParametersPageTest::clickedBoxSelectsItsWholeText()
+{
+    auto host = DefaultHost();
+    ParametersPage page(*host);
+    page.Load(host->project);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QLineEdit& box = *page.Box(6);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 4, box.height() / 2));
+    QTRY_COMPARE(box.selectedText(), QStringLiteral("7200"));
+}
+
+void ParametersPageTest::extendedResultsAloneMarksNothing()
+{
+    auto host = DefaultHost();
+    ParametersPage page(*host);
+    page.Load(host->project);
+    page.SaveWindow();
+    host->flags.Parameters = {};
+
+    page.Open();
+    page.ExtendedResults().setChecked(true);
+    page.OkButton()->click();
+    QVERIFY(!host->flags.Parameters.Dirty);
+    QCOMPARE(host->project.parameters.chkParameters, std::int16_t{1});
+
+    // The OK took it into the snapshot: Cancel on the next visit keeps it.
+    page.Open();
+    page.CancelButton()->click();
+    QVERIFY(page.ExtendedResults().isChecked());
+}
+
+void ParametersPageTest::restorePutsBackTheProgramDefaults_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("combustionEntries");
+    QTest::addColumn<int>("combustionAfter");
+    QTest::newRow("No") << msg::kResultNo << 3 << 0;
+    QTest::newRow("closed without a choice") << msg::kResultCancel << 3 << 0;
+    QTest::newRow("Yes, all three combustion models listed") << msg::kResultYes << 3 << 2;
+    QTest::newRow("Yes, two combustion models listed") << msg::kResultYes << 2 << 0;
+}
+
+void ParametersPageTest::restorePutsBackTheProgramDefaults()
+{
+    QFETCH(int, answer);
+    QFETCH(int, combustionEntries);
+    QFETCH(int, combustionAfter);
+    const platform::ScopedLocale locale(testing::kComma);
+    auto host = DefaultHost();
+    const QStringList defaults = [&host] {
+        ParametersPage shown(*host);
+        shown.Load(host->project);
+        return Shown(shown);
+    }();
+    document::ParametersPage& stored = host->project.parameters;
+    for (QString& box : stored.txtParameters)
+        box = QStringLiteral("3");
+    stored.cboParameters = 0;
+    stored.msgBernoulli[0][1] = {QStringLiteral("x"), QStringLiteral("y")};
+    stored.msgBernoulli[2][1][0] = QStringLiteral("1800");
+    host->project.fire.cboCombustion = 0;
+    ParametersPage page(*host);
+    page.SetCombustionListCount([combustionEntries] { return combustionEntries; });
+    QSignalSpy combustion(&page, &ParametersPage::CombustionRestored);
+    page.Load(host->project);
+    page.SaveWindow();
+    page.Open();
+    const QStringList before = Shown(page);
+    QVERIFY(!page.OkButton()->isEnabled());
+    host->flags = {};
+    platform::ScriptedMessageBox box({answer});
+    const platform::ScopedMessageBox scoped(box);
+
+    page.RestoreButton().click();
+
+    QCOMPARE(box.ShownBoxes().size(), 1);
+    QCOMPARE(box.ShownBoxes()[0].prompt, QStringLiteral("Do you want to restore to program default values?"));
+    QCOMPARE(box.ShownBoxes()[0].style, 36);
+    QCOMPARE(box.ShownBoxes()[0].title, QStringLiteral("Fyrel"));
+    const bool yes = answer == msg::kResultYes;
+    QStringList expected = yes ? defaults : before;
+    expected[12] = before[12]; // "Extended Results" is no default
+    QCOMPARE(Shown(page), expected);
+    QCOMPARE(page.OkButton()->isEnabled(), yes);
+    QCOMPARE(host->flags.Parameters.Changed, yes);
+    // The fire page's values change in the document at once, and a Cancel here keeps them.
+    QCOMPARE(stored.txtParameters[9], yes ? QStringLiteral("17,5") : QStringLiteral("3"));
+    QCOMPARE(stored.txtParameters[10], yes ? QStringLiteral("0,8") : QStringLiteral("3"));
+    QCOMPARE(host->project.fire.cboCombustion, combustionAfter);
+    QCOMPARE(host->flags.Fire.Changed, yes);
+    QCOMPARE(combustion.size(), yes ? 1 : 0);
+    QCOMPARE(stored.txtParameters[13], QStringLiteral("3"));
+
+    page.CancelButton()->click();
+    QCOMPARE(Shown(page), before);
+    QCOMPARE(stored.txtParameters[9], yes ? QStringLiteral("17,5") : QStringLiteral("3"));
+    QCOMPARE(stored.txtParameters[0], QStringLiteral("3"));
+}
+
+void ParametersPageTest::defaultSavesTheValuesShown_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes") << msg::kResultYes;
+    QTest::newRow("No") << msg::kResultNo;
+}
+
+void ParametersPageTest::defaultSavesTheValuesShown()
+{
+    QFETCH(int, answer);
+    const platform::ScopedLocale locale(testing::kComma);
+    auto host = DefaultHost();
+    host->project.fire.cboCombustion = 1;
+    ParametersPage page(*host);
+    page.Load(host->project);
+    page.SaveWindow();
+    page.Open();
+    // Shown but not confirmed.
+    page.Box(2)->setText(QStringLiteral("0,65"));
+    page.Table(2).SetTextMatrix(3, 1, QStringLiteral("55,5"));
+    page.AirEntrainment().setCurrentIndex(2);
+    const document::PageFlags flags = host->flags;
+    platform::ScriptedMessageBox box({answer});
+    const platform::ScopedMessageBox scoped(box);
+
+    page.DefaultButton().click();
+
+    QCOMPARE(box.ShownBoxes().size(), 1);
+    QCOMPARE(box.ShownBoxes()[0].prompt, QStringLiteral("Do you want to save these values as user default values?"));
+    QCOMPARE(box.ShownBoxes()[0].style, 36);
+    QCOMPARE(box.ShownBoxes()[0].title, QStringLiteral("Fyrel"));
+    QVERIFY(host->flags == flags);
+    document::cRegistry registry = UserParametersRegistry();
+    QCOMPARE(registry.KeyExists(), answer == msg::kResultYes);
+    if (answer != msg::kResultYes)
+        return;
+    const auto stored = [&registry](const char* name) {
+        registry.SetValueKey(QString::fromLatin1(name));
+        return registry.Value().toString();
+    };
+    QCOMPARE(stored("txtParameters(2)"), QStringLiteral("0.65"));
+    QCOMPARE(stored("txtParameters(9)"), QStringLiteral("17.5"));
+    QCOMPARE(stored("cboParameters"), QStringLiteral("2"));
+    QCOMPARE(stored("cboCombustion"), QStringLiteral("1"));
+    QCOMPARE(stored("msgBernoulli2(2,2)"), QStringLiteral("55.5"));
+
+    // Cancel keeps the saved defaults and returns the page to its last OK.
+    page.CancelButton()->click();
+    QCOMPARE(page.Box(2)->text(), QStringLiteral("0,8"));
+    QCOMPARE(stored("txtParameters(2)"), QStringLiteral("0.65"));
+}
+
+} // namespace fyrel::pages::test
+
+QTEST_MAIN(fyrel::pages::test::ParametersPageTest)
+#include "parameters_page_test.moc"

@@ -1,0 +1,218 @@
+#include "app/document/new_analysis.h"
+#include "app/pages/parameters/parameters_page.h"
+#include "app/pages/parameters/user_parameters.h"
+#include "page_test_page.h"
+#include "parameters_test_support.h"
+#include "platform/services/message_box.h"
+#include "tests/document/test_locales.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace fyrel::pages::test {
+namespace {
+
+using frame::test::RecordingHost;
+
+document::ProjectData Defaults()
+{
+    document::ProjectData project;
+    document::RestoreParameters(project, 3);
+    return project;
+}
+
+QString Stored(document::cRegistry& registry, const QString& name)
+{
+    registry.SetValueKey(name);
+    return registry.Value().toString();
+}
+
+void Store(document::cRegistry& registry, const QString& name, const QString& value)
+{
+    registry.SetValueKey(name);
+    registry.SetValueType(document::REG_SZ);
+    QVERIFY(!registry.SetValue(value));
+}
+
+} // namespace
+
+class UserDefaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void valuesAreStoredUnderTheirNamesInOrder();
+    void savedValuesComeBackInTheUserFormat_data();
+    void savedValuesComeBackInTheUserFormat();
+    void nothingIsReadWithoutTheKey();
+    void aMissingValueReadsZeroAndGreysTheParametersPage();
+    void aListIndexBeyondItsListEndsTheReading();
+    void aRefusedWriteIsReported();
+
+private:
+    SettingsFolder settings_;
+};
+
+void UserDefaultsTest::init()
+{
+    settings_.Clear();
+}
+
+void UserDefaultsTest::valuesAreStoredUnderTheirNamesInOrder()
+{
+    // The names in the settings are the stored format: earlier settings must keep reading.
+    QStringList expected;
+    for (int box = 0; box <= 11; ++box)
+        expected << QStringLiteral("txtParameters(%1)").arg(box);
+    expected << "cboParameters" << "cboCombustion"
+             << "msgBernoulli1(1,1)" << "msgBernoulli1(1,2)" << "msgBernoulli1(2,1)" << "msgBernoulli1(2,2)"
+             << "msgBernoulli1(3,1)" << "msgBernoulli1(3,2)"
+             << "msgBernoulli2(1,1)" << "msgBernoulli2(1,2)" << "msgBernoulli2(2,1)" << "msgBernoulli2(2,2)"
+             << "msgBernoulli2(3,1)" << "msgBernoulli2(3,2)"
+             << "msgBernoulli3(1,1)" << "msgBernoulli3(1,2)" << "msgBernoulli3(2,1)" << "msgBernoulli3(2,2)";
+    QCOMPARE(UserParameterNames(), expected);
+
+    document::ProjectData project = Defaults();
+    document::cRegistry registry = UserParametersRegistry();
+    QVERIFY(SaveUserParameters(registry, project.parameters, 2));
+    QStringList stored = registry.EnumerateValues();
+    expected.sort(Qt::CaseInsensitive);
+    stored.sort(Qt::CaseInsensitive);
+    QCOMPARE(stored, expected);
+    // Neither the partial safety factor, the stoichiometric coefficient nor "Extended Results".
+    QCOMPARE(Stored(registry, "msgBernoulli3(2,1)"), QStringLiteral("1200"));
+    QCOMPARE(Stored(registry, "cboCombustion"), QStringLiteral("2"));
+}
+
+void UserDefaultsTest::savedValuesComeBackInTheUserFormat_data()
+{
+    QTest::addColumn<QString>("savedUnder");
+    QTest::addColumn<QString>("loadedUnder");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("comma to point") << "," << "." << "0,8" << "0.8" << "0.8";
+    QTest::newRow("point to comma") << "." << "," << "0.8" << "0.8" << "0,8";
+    QTest::newRow("comma to comma") << "," << "," << "12,25" << "12.25" << "12,25";
+    QTest::newRow("text that is no number reads 0") << "." << "." << "abc" << "abc" << "0";
+    QTest::newRow("leading number of a text") << "." << "." << "25x" << "25x" << "25";
+    QTest::newRow("leading zeros are not kept") << "," << "," << "007,50" << "007.50" << "7,5";
+}
+
+void UserDefaultsTest::savedValuesComeBackInTheUserFormat()
+{
+    QFETCH(QString, savedUnder);
+    QFETCH(QString, loadedUnder);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    document::ProjectData saved = Defaults();
+    saved.parameters.txtParameters[2] = typed;
+    saved.parameters.txtParameters[9] = typed;
+    saved.parameters.msgBernoulli[2][1][1] = typed;
+    saved.parameters.cboParameters = 3;
+    document::cRegistry registry = UserParametersRegistry();
+    {
+        const platform::ScopedLocale locale(savedUnder == "," ? testing::kComma : testing::kPoint);
+        QVERIFY(SaveUserParameters(registry, saved.parameters, 0));
+    }
+    QCOMPARE(Stored(registry, "txtParameters(2)"), stored);
+    QCOMPARE(Stored(registry, "msgBernoulli3(2,2)"), stored);
+
+    const platform::ScopedLocale locale(loadedUnder == "," ? testing::kComma : testing::kPoint);
+    document::ProjectData loaded = Defaults();
+    QVERIFY(LoadUserParameters(registry, loaded));
+    QCOMPARE(loaded.parameters.txtParameters[2], shown);
+    QCOMPARE(loaded.parameters.txtParameters[9], shown);
+    QCOMPARE(loaded.parameters.msgBernoulli[2][1][1], shown);
+    QCOMPARE(loaded.parameters.cboParameters, 3);
+    QCOMPARE(loaded.fire.cboCombustion, 0);
+}
+
+void UserDefaultsTest::nothingIsReadWithoutTheKey()
+{
+    const document::ProjectData defaults = Defaults();
+    document::ProjectData project = defaults;
+    document::cRegistry registry = UserParametersRegistry();
+    QVERIFY(!LoadUserParameters(registry, project));
+    QVERIFY(project == defaults);
+
+    // Saved values are not read through an object that names no key.
+    QVERIFY(SaveUserParameters(registry, Defaults().parameters, 1));
+    document::cRegistry unnamed;
+    QVERIFY(!LoadUserParameters(unnamed, project));
+    QVERIFY(project == defaults);
+}
+
+void UserDefaultsTest::aMissingValueReadsZeroAndGreysTheParametersPage()
+{
+    document::cRegistry registry = UserParametersRegistry();
+    QVERIFY(SaveUserParameters(registry, Defaults().parameters, 2));
+    registry.SetValueKey(QStringLiteral("txtParameters(7)"));
+    QVERIFY(!registry.DeleteValue());
+    registry.SetValueKey(QStringLiteral("cboParameters"));
+    QVERIFY(!registry.DeleteValue());
+
+    RecordingHost host;
+    host.project = Defaults();
+    host.project.parameters.cboParameters = 2;
+    QVERIFY(LoadUserParameters(registry, host.project));
+    QCOMPARE(host.project.parameters.txtParameters[7], QStringLiteral("0"));
+    QCOMPARE(host.project.parameters.cboParameters, 0);
+
+    ParametersPage page(host);
+    page.Load(host.project);
+    page.Open();
+    QVERIFY(!page.OkButton()->isEnabled());
+}
+
+void UserDefaultsTest::aListIndexBeyondItsListEndsTheReading()
+{
+    document::cRegistry registry = UserParametersRegistry();
+    document::ProjectData saved = Defaults();
+    saved.parameters.txtParameters[0] = QStringLiteral("300");
+    saved.parameters.msgBernoulli[0][0][0] = QStringLiteral("30");
+    QVERIFY(SaveUserParameters(registry, saved.parameters, 2));
+
+    // A design fire lists three combustion models, a list of two has no index 2.
+    for (const int entries : {2, 3}) {
+        document::ProjectData project = Defaults();
+        project.fire.cboCombustion = 1;
+        QVERIFY(LoadUserParameters(registry, project, entries));
+        QCOMPARE(project.parameters.txtParameters[0], QStringLiteral("300"));
+        QCOMPARE(project.fire.cboCombustion, entries == 2 ? 1 : 2);
+        QCOMPARE(project.parameters.msgBernoulli[0][0][0], entries == 2 ? QStringLiteral("20") : QStringLiteral("30"));
+    }
+
+    // The air entrainment list holds four models; a stored half rounds to the even index.
+    for (const auto& [stored, index] : {std::pair{"2.5", 2}, std::pair{"3.5", -9}, std::pair{"-1", -1}}) {
+        Store(registry, QStringLiteral("cboParameters"), QString::fromLatin1(stored));
+        document::ProjectData project = Defaults();
+        QVERIFY(LoadUserParameters(registry, project));
+        QCOMPARE(project.parameters.cboParameters, index == -9 ? 1 : index);
+        QCOMPARE(project.parameters.msgBernoulli[0][0][0], index == -9 ? QStringLiteral("20") : QStringLiteral("30"));
+    }
+}
+
+void UserDefaultsTest::aRefusedWriteIsReported()
+{
+    platform::ScriptedMessageBox box;
+    const platform::ScopedMessageBox scoped(box);
+    // A key outside the program's own cannot be written.
+    document::cRegistry elsewhere;
+    elsewhere.SetClassKey(document::HKEY_CURRENT_USER);
+    elsewhere.SetSectionKey(QStringLiteral("Software\\Other\\Parameters"));
+
+    QVERIFY(!SaveUserParameters(elsewhere, Defaults().parameters, 2));
+
+    QCOMPARE(box.ShownBoxes().size(), 1);
+    QCOMPARE(box.ShownBoxes()[0].prompt, QStringLiteral("There was an error writing in the System Registry"));
+    QCOMPARE(box.ShownBoxes()[0].style, 48);
+    QCOMPARE(box.ShownBoxes()[0].title, QStringLiteral("Registry Error"));
+    QVERIFY(!UserParametersRegistry().KeyExists());
+}
+
+} // namespace fyrel::pages::test
+
+QTEST_MAIN(fyrel::pages::test::UserDefaultsTest)
+#include "parameters_user_defaults_test.moc"

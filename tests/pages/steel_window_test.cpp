@@ -1,0 +1,81 @@
+#include "steel_page_support.h"
+
+#include "../frame/window_test_support.h"
+
+#include "app/frame/document_commands.h"
+#include "app/frame/flow_steps.h"
+#include "app/frame/status_panels.h"
+#include "app/steel/pages/steelmemberpages.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace fyrel::steel::test {
+
+// The steel member pages as the program installs them in a started main window.
+class SteelWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void flowChartOpensAndConfirmsThePages()
+    {
+        frame::test::Harness h;
+        QVERIFY(h.started);
+        const SteelMemberPages pages(*h.window);
+        frame::MainWindow& window = *h.window;
+
+        window.RunFlowStep(frame::step::kSteelProfile);
+        QCOMPARE(window.CurrentPage(), static_cast<QWidget*>(&pages.SteelProfile()));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Steel Profile"));
+        QCOMPARE(Find<QComboBox>(pages.SteelProfile(), QStringLiteral("cboProfile"))->currentText(), QStringLiteral("IPE 80"));
+        pages.SteelProfile().Ok();
+        QCOMPARE(window.StatusBar().Text(frame::panel::kSteel), QStringLiteral("Steel *"));
+
+        window.RunFlowStep(frame::step::kHeating);
+        frame::Page* heating = window.PageAt(frame::page::kHeating);
+        QCOMPARE(window.CurrentPage(), static_cast<QWidget*>(heating));
+        Find<QRadioButton>(*heating, QStringLiteral("optHeating(3)"))->setChecked(true);
+        heating->Ok();
+
+        window.RunFlowStep(frame::step::kElement);
+        frame::Page* element = window.PageAt(frame::page::kElement);
+        QCOMPARE(Find<QLabel>(*element, QStringLiteral("lblElement(1)"))->text(), QStringLiteral("IPE 80"));
+        Find<QComboBox>(*element, QStringLiteral("cboAnalysis"))->setCurrentIndex(3);
+        Find<QPushButton>(*element, QStringLiteral("cmdBending(1)"))->click();
+        frame::Page* diagram = window.PageAt(frame::page::kSlenderness);
+        QCOMPARE(window.CurrentPage(), static_cast<QWidget*>(diagram));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Bending"));
+        diagram->Ok();
+        QCOMPARE(window.CurrentPage(), static_cast<QWidget*>(element));
+        QCOMPARE(Find<QLabel>(*element, QStringLiteral("lblElement(31)"))->text(), QStringLiteral("(defined)"));
+    }
+
+    void openedProjectShowsItsSteelValues()
+    {
+        frame::test::Harness h;
+        const SteelMemberPages pages(*h.window);
+        const QString source = QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr");
+        QVERIFY(QFile::copy(source, h.PathOf(QStringLiteral("hall.fyr"))));
+        QVERIFY(h.window->Commands().OpenProject({h.folder.path() + QLatin1Char('/'), QStringLiteral("hall")}));
+        QCOMPARE(Find<QComboBox>(pages.SteelProfile(), QStringLiteral("cboProfile"))->currentText(), QStringLiteral("HEA 340"));
+        frame::Page* element = h.window->PageAt(frame::page::kElement);
+        QCOMPARE(Find<QLineEdit>(*element, QStringLiteral("txtNMfi(1)"))->text(), QStringLiteral("40.5"));
+        QCOMPARE(Find<QLabel>(*element, QStringLiteral("lblElement(30)"))->text(), QStringLiteral("(defined)"));
+        QCOMPARE(h.window->StatusBar().Text(frame::panel::kElement), QStringLiteral("Element"));
+        QVERIFY(!h.window->Flags().CheckIsDirty());
+        QVERIFY(h.Prompts().isEmpty());
+    }
+};
+
+int RunSteelWindowTests(int argc, char** argv)
+{
+    SteelWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace fyrel::steel::test
+
+#include "steel_window_test.moc"

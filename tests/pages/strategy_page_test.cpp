@@ -1,0 +1,239 @@
+#include "app/document/new_analysis.h"
+#include "app/pages/parameters/info_icon.h"
+#include "app/pages/parameters/info_window.h"
+#include "app/pages/parameters/strategy_drawing.h"
+#include "app/pages/parameters/strategy_page.h"
+#include "page_test_page.h"
+#include "tests/document/test_locales.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace fyrel::pages::test {
+namespace {
+
+using frame::test::RecordingHost;
+
+// The strategy option selected and the drawing shown, and the four criteria.
+QStringList Shown(const StrategyPage& page)
+{
+    QStringList shown;
+    for (int i = 1; i <= 3; ++i) {
+        if (page.Option(i).isChecked())
+            shown << QStringLiteral("option %1").arg(i);
+        if (!page.Drawing(i).isHidden())
+            shown << QStringLiteral("drawing %1").arg(i);
+    }
+    for (int i = 0; i < 4; ++i)
+        shown << page.Criterion(i).text();
+    return shown;
+}
+
+void MoveMouse(QWidget& widget, QPoint at)
+{
+    QCursor::setPos(widget.mapToGlobal(at));
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget.mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&widget, &move);
+}
+
+void ReleaseMouse(QWidget& widget, QPoint at)
+{
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(widget.mapToGlobal(at)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &release);
+}
+
+} // namespace
+
+class StrategyPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void okIsAlwaysEnabled_data();
+    void okIsAlwaysEnabled();
+    void optionShowsItsDrawingAndCancelReturnsToTheLastOk_data();
+    void optionShowsItsDrawingAndCancelReturnsToTheLastOk();
+    void okCommitsAndMarksOnlyAnEditedPage_data();
+    void okCommitsAndMarksOnlyAnEditedPage();
+    void newAnalysisKeepsTheStrategyAndResetsTheCriteria_data();
+    void newAnalysisKeepsTheStrategyAndResetsTheCriteria();
+    void iconShowsItsPictureWhileThePointerRestsOnIt();
+};
+
+void StrategyPageTest::okIsAlwaysEnabled_data()
+{
+    QTest::addColumn<QString>("criterion");
+    QTest::newRow("empty") << "";
+    QTest::newRow("letters") << "hot";
+    QTest::newRow("negative") << "-500";
+    QTest::newRow("number") << "500";
+}
+
+void StrategyPageTest::okIsAlwaysEnabled()
+{
+    QFETCH(QString, criterion);
+    RecordingHost host;
+    StrategyPage page(host);
+    page.OkButton()->setEnabled(false);
+    page.Open();
+    for (int i = 0; i < 4; ++i)
+        page.Criterion(i).setText(criterion);
+    QVERIFY(page.OkButton()->isEnabled());
+
+    page.OkButton()->click();
+    // The page takes what it holds: the solver input writer names what it cannot use.
+    for (const QString& stored : host.project.strategy.txtStrategy)
+        QCOMPARE(stored, criterion);
+}
+
+void StrategyPageTest::optionShowsItsDrawingAndCancelReturnsToTheLastOk_data()
+{
+    QTest::addColumn<int>("confirmed");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("combination confirmed, two zones chosen") << 1 << 2;
+    QTest::newRow("two zones confirmed, one zone chosen") << 2 << 3;
+    QTest::newRow("one zone confirmed, combination chosen") << 3 << 1;
+}
+
+void StrategyPageTest::optionShowsItsDrawingAndCancelReturnsToTheLastOk()
+{
+    QFETCH(int, confirmed);
+    QFETCH(int, chosen);
+    RecordingHost host;
+    StrategyPage page(host);
+    page.Option(confirmed).click();
+    page.OkButton()->click();
+    const QStringList atOk = Shown(page);
+    QVERIFY(atOk.contains(QStringLiteral("drawing %1").arg(confirmed)));
+
+    page.Open();
+    page.Option(chosen).click();
+    page.Criterion(3).setText(QStringLiteral("0.5"));
+    const QStringList edited = Shown(page);
+    QCOMPARE(edited.filter(QStringLiteral("drawing")), QStringList{QStringLiteral("drawing %1").arg(chosen)});
+    QVERIFY(host.flags.Strategy.Changed);
+
+    page.CancelButton()->click();
+
+    QCOMPARE(Shown(page), atOk);
+    QVERIFY(!host.flags.Strategy.Changed);
+    QCOMPARE(host.project.strategy.optStrategy, confirmed);
+}
+
+void StrategyPageTest::okCommitsAndMarksOnlyAnEditedPage_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("dirtyBefore");
+    QTest::addColumn<bool>("dirtyAfter");
+    QTest::newRow("edited") << true << false << true;
+    QTest::newRow("not edited, nothing unsaved") << false << false << false;
+    QTest::newRow("not edited, earlier changes unsaved") << false << true << true;
+}
+
+void StrategyPageTest::okCommitsAndMarksOnlyAnEditedPage()
+{
+    QFETCH(bool, edit);
+    QFETCH(bool, dirtyBefore);
+    QFETCH(bool, dirtyAfter);
+    RecordingHost host;
+    host.project.ProjectName = QStringLiteral("Hall");
+    host.project.strategy.optStrategy = 2;
+    document::InitStrategy(host.project.strategy);
+    StrategyPage page(host);
+    page.Load(host.project);
+    page.SaveWindow();
+    host.flags.Strategy = {false, dirtyBefore};
+    page.Open();
+    if (edit)
+        page.Criterion(0).setText(QStringLiteral("550"));
+    host.calls.clear();
+
+    page.OkButton()->click();
+
+    QCOMPARE(host.calls, QStringList({"caption Fyrel v2.2 - Hall", "show flow chart", "enable steps"}));
+    QCOMPARE(host.flags.Strategy.Dirty, dirtyAfter);
+    QVERIFY(!host.flags.Strategy.Changed);
+    QCOMPARE(host.project.strategy.optStrategy, 2);
+    QCOMPARE(host.project.strategy.txtStrategy[0], edit ? QStringLiteral("550") : QStringLiteral("500"));
+    // The snapshot was retaken by the OK.
+    page.Criterion(0).setText(QStringLiteral("1"));
+    page.CancelButton()->click();
+    QCOMPARE(page.Criterion(0).text(), host.project.strategy.txtStrategy[0]);
+}
+
+void StrategyPageTest::newAnalysisKeepsTheStrategyAndResetsTheCriteria_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QStringList>("criteria");
+    QTest::newRow("point") << "." << QStringList{"500", "300", "0.2", "0.25"};
+    QTest::newRow("comma") << "," << QStringList{"500", "300", "0,2", "0,25"};
+}
+
+void StrategyPageTest::newAnalysisKeepsTheStrategyAndResetsTheCriteria()
+{
+    QFETCH(QString, decimal);
+    QFETCH(QStringList, criteria);
+    const platform::ScopedLocale locale(decimal == QStringLiteral(",") ? testing::kComma : testing::kPoint);
+    RecordingHost host;
+    StrategyPage page(host);
+    page.Option(3).click();
+    for (int i = 0; i < 4; ++i)
+        page.Criterion(i).setText(QStringLiteral("7"));
+    page.OkButton()->click();
+
+    document::ResetProjectData(host.project, {});
+    page.Load(host.project);
+
+    QVERIFY(page.Option(3).isChecked());
+    QVERIFY(!page.Drawing(3).isHidden());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(page.Criterion(i).text(), criteria[i]);
+}
+
+void StrategyPageTest::iconShowsItsPictureWhileThePointerRestsOnIt()
+{
+    RecordingHost host;
+    StrategyPage page(host);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    InfoWindow& popup = page.Popup();
+
+    for (int index : {1, 2}) {
+        InfoIcon& icon = page.Icon(index);
+        // Resting on the icon: the window's top-left corner at the pointer, the icon's picture alone.
+        MoveMouse(icon, QPoint(5, 6));
+        QVERIFY(popup.isVisible());
+        QCOMPARE(popup.pos(), icon.mapToGlobal(QPoint(5, 6)));
+        QVERIFY(icon.HoldsMouse());
+        QVERIFY(popup.Image(index).isVisible());
+        QVERIFY(!popup.Image(3 - index).isVisible());
+        QCOMPARE(popup.height(), popup.Image(index).height());
+        QVERIFY(popup.width() > popup.Image(index).width());
+
+        // A move inside keeps it; a click that ends the hold gives it back.
+        MoveMouse(icon, QPoint(15, 15));
+        QVERIFY(popup.isVisible());
+        icon.releaseMouse();
+        ReleaseMouse(icon, QPoint(8, 8));
+        QVERIFY(popup.isVisible());
+        QVERIFY(icon.HoldsMouse());
+
+        // Out of the icon's rectangle: hidden at once.
+        MoveMouse(icon, QPoint(17, 8));
+        QVERIFY(!popup.isVisible());
+        QVERIFY(!icon.HoldsMouse());
+    }
+    // The first-row icon is picInfo(2): the drawings of the criteria, the taller picture.
+    QVERIFY(popup.Image(2).pixmap().height() > popup.Image(2).pixmap().width());
+    QVERIFY(popup.Image(1).pixmap().width() > popup.Image(1).pixmap().height());
+}
+
+} // namespace fyrel::pages::test
+
+QTEST_MAIN(fyrel::pages::test::StrategyPageTest)
+#include "strategy_page_test.moc"
