@@ -31,24 +31,47 @@ double DecayRate(const DecayStart& start, double fuelMass, double time)
     return start.rate * (start.time + duration - time) / duration;
 }
 
+// The fires whose rate follows a burnout law once 70 % of their fuel energy is pyrolysed.
+bool HasBurnout(const ModelInput& in)
+{
+    const bool engulfedLaw = in.fire.irmf == FireKind::DesignFire && in.iStrategy == Strategy::TwoZonesToOneZone;
+    return engulfedLaw || in.icomb == kExtendedDuration;
+}
+
+// Stage of the fuel at an accepted state. The burnout starts where the fuel energy reaches 70 %:
+// the integrator stops there (an event), and at that state the rate of either stage is the same.
+// A burnout, once started, stays: its linear decay burns exactly the remaining 30 % as its rate
+// reaches zero, so only the integrator's error could take the pyrolysed energy past all of it, and
+// that must not light the fire again.
+FuelStage StageAt(const ModelInput& in, FuelStage kept, double fuelEnergy)
+{
+    const double energy = FuelEnergy(in);
+    if (fuelEnergy < kBurnoutShare * energy) {
+        return FuelStage::Burning;
+    }
+    return kept == FuelStage::Decay || fuelEnergy <= energy ? FuelStage::Decay : FuelStage::BurntOut;
+}
+
 // Law of the fully engulfed design fire: the fuel-controlled rate until 70 % of the fuel energy
 // is pyrolysed, then the linear burnout of the rest.
 double EngulfedRate(const ModelInput& in, const FireConditions& s, const FireMemory& kept,
                     FireMemory& next, double inputRate)
 {
-    const double energy = FuelEnergy(in);
-    if (s.fuelEnergy <= kBurnoutShare * energy) {
+    switch (kept.regime.stage) {
+    case FuelStage::Burning: {
         const double rate = FuelControlledRate(in);
         next.engulfedDecay = {rate, s.time};
         return rate;
     }
-    if (s.fuelEnergy <= energy) {
+    case FuelStage::Decay:
         // No burnout start was recorded when the fire became engulfed only after 70 % of its fuel
         // had burnt: it then keeps following its design curve.
         if (kept.engulfedDecay.rate <= 0.0) {
             return inputRate;
         }
         return DecayRate(kept.engulfedDecay, in.fire.fuelMass, s.time);
+    case FuelStage::BurntOut:
+        break;
     }
     return inputRate;
 }
@@ -59,28 +82,63 @@ double ExtendedDurationRate(const ModelInput& in, const FireConditions& s,
                             const FireMemory& kept, FireMemory& next, double maxRate,
                             double oxygenLimitedRate)
 {
+    const FireRegime& regime = kept.regime;
     double mf = 0.0;
-    if (s.oxygenMass <= 0.0) {
-        next.oxygenExhausted = true;
+    if (regime.oxygenOut) {
         mf = oxygenLimitedRate;
-    } else if (!kept.oxygenExhausted) {
+    } else if (!regime.oxygenExhausted) {
         mf = maxRate;
-    } else if (s.oxygenMass > kOxygenReserve) {
+    } else if (!regime.oxygenLow) {
         mf = std::min(maxRate, oxygenLimitedRate);
     } else {
         mf = oxygenLimitedRate;
     }
 
-    const double energy = FuelEnergy(in);
     const double cap = FuelCap(in);
-    if (s.fuelEnergy <= kBurnoutShare * energy) {
+    switch (regime.stage) {
+    case FuelStage::Burning: {
         const bool design = in.fire.irmf == FireKind::DesignFire;
         const double startCap = design ? FuelControlledRate(in) : cap;
         next.extendedDecay = {std::min(startCap, mf), s.time};
-    } else if (s.fuelEnergy <= energy) {
-        mf = DecayRate(kept.extendedDecay, in.fire.fuelMass, s.time);
+        break;
     }
-    return std::min(mf, cap);
+    case FuelStage::Decay:
+        mf = DecayRate(kept.extendedDecay, in.fire.fuelMass, s.time);
+        break;
+    case FuelStage::BurntOut:
+        break;
+    }
+    mf = std::min(mf, cap);
+    // The burnout's rate does not ask for oxygen: without any left in the compartment, no more
+    // burns than the oxygen coming in supports.
+    if (regime.oxygenOut) {
+        mf = std::min(mf, oxygenLimitedRate);
+    }
+    return mf;
+}
+
+// The regime that an accepted state starts. The oxygen is out from the first state without any;
+// it comes back only once oxygen has built up again and the fire no longer burns all that comes
+// in: burning the full rate before that would use it up at once.
+FireRegime RegimeAt(const ModelInput& in, const FireConditions& s, const FireRegime& kept,
+                    const FireResult& r)
+{
+    FireRegime next = kept;
+    if (in.icomb == kExternalFlaming || in.icomb == kExtendedDuration) {
+        if (!kept.oxygenOut) {
+            next.oxygenOut = s.oxygenMass <= 0.0;
+        } else {
+            next.oxygenOut = !(s.oxygenMass > 0.0 && r.burningRate < r.oxygenLimitedRate);
+        }
+    }
+    if (in.icomb == kExtendedDuration) {
+        next.oxygenExhausted = kept.oxygenExhausted || next.oxygenOut;
+        next.oxygenLow = next.oxygenExhausted && s.oxygenMass <= kOxygenReserve;
+    }
+    if (HasBurnout(in)) {
+        next.stage = StageAt(in, kept.stage, s.fuelEnergy);
+    }
+    return next;
 }
 
 } // namespace
@@ -116,7 +174,7 @@ FireResult ENTHA(const ModelInput& in, const FireConditions& s, StepMemory<FireM
     case kExternalFlaming:
         // Fuel that cannot burn inside still enters the gas; its heat is released outside.
         r.mf = rate;
-        r.burningRate = s.oxygenMass > 0.0 ? rate : std::min(r.oxygenLimitedRate, rate);
+        r.burningRate = kept.regime.oxygenOut ? std::min(r.oxygenLimitedRate, rate) : rate;
         break;
     case kExtendedDuration:
         r.mf = ExtendedDurationRate(in, s, kept, next, r.maxRate, r.oxygenLimitedRate);
@@ -139,8 +197,26 @@ FireResult ENTHA(const ModelInput& in, const FireConditions& s, StepMemory<FireM
     r.fireArea = std::max(area, 0.0);
     r.fireDiameter = FireDiameter(r.fireArea);
 
+    next.regime = RegimeAt(in, s, kept.regime, r);
     memory.Propose(next);
     return r;
+}
+
+void FireEvents(const ModelInput& in, const FireMemory& kept, double oxygenMass, double fuelEnergy,
+                std::span<double> values)
+{
+    const FireRegime& regime = kept.regime;
+    std::fill(values.begin(), values.end(), 1.0);
+    const bool oxygenMatters = in.icomb == kExternalFlaming || in.icomb == kExtendedDuration;
+    if (oxygenMatters && !regime.oxygenOut) {
+        values[0] = oxygenMass;
+    }
+    if (in.icomb == kExtendedDuration && regime.oxygenExhausted && !regime.oxygenOut) {
+        values[1] = oxygenMass - kOxygenReserve;
+    }
+    if (HasBurnout(in) && regime.stage == FuelStage::Burning) {
+        values[2] = fuelEnergy - kBurnoutShare * FuelEnergy(in);
+    }
 }
 
 } // namespace fyrel::engine

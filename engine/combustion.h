@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 #include "engine/modelinput.h"
 #include "engine/stepmemory.h"
 
@@ -20,14 +23,41 @@ struct DecayStart
     double time = 0.0;
 };
 
+// Share of its fuel energy that a fire has pyrolysed, as its burnout law sees it.
+enum class FuelStage
+{
+    Burning, // up to 70 %: the fire burns at its full rate
+    Decay,   // past 70 %: the linear burnout of the rest
+    BurntOut // past all of it
+};
+
+// The branches of the fire's laws that hold between two accepted steps. Each is decided at an
+// accepted state and kept until the next one, so that the integrator never steps across a jump of
+// the heat release within a step; when one changes the driver restarts the integrator there.
+struct FireRegime
+{
+    // The compartment's oxygen is used up: no more burns inside than the oxygen coming in.
+    bool oxygenOut = false;
+    // Extended fire duration: the oxygen has once run out; never reset.
+    bool oxygenExhausted = false;
+    // Extended fire duration: no more than 0.1 kg of oxygen is left.
+    bool oxygenLow = false;
+    FuelStage stage = FuelStage::Burning;
+
+    bool operator==(const FireRegime&) const = default;
+};
+
 // What the fire keeps from one accepted step to the next.
 struct FireMemory
 {
     double maxRate = 0.0;        // running maximum of the pyrolysis rate, kg/s
     DecayStart engulfedDecay;    // fully engulfed fire: start of its burnout
     DecayStart extendedDecay;    // extended fire duration: start of its burnout
-    bool oxygenExhausted = false; // extended fire duration: the oxygen has once run out
+    FireRegime regime;
 };
+
+// Number of the fire's event values.
+inline constexpr std::size_t kFireEventCount = 3;
 
 // State of the compartment that the fire sees at one evaluation.
 struct FireConditions
@@ -65,5 +95,11 @@ struct FireResult
 // this evaluation; the driver commits it after an accepted step.
 FireResult ENTHA(const ModelInput& model, const FireConditions& state,
                  StepMemory<FireMemory>& memory);
+
+// Values that cross zero where the fire's regime kept in `kept` ends: the oxygen running out, the
+// oxygen reserve of the extended fire duration, the fuel energy at which the burnout starts. A value
+// that cannot cross in this regime is 1. oxygenMass in kg, fuelEnergy in J.
+void FireEvents(const ModelInput& model, const FireMemory& kept, double oxygenMass, double fuelEnergy,
+                std::span<double> values);
 
 } // namespace fyrel::engine

@@ -26,8 +26,9 @@ void Store(const VentFlows& flows, double& massIn, double& massOut, double& enth
 
 } // namespace
 
-Derivatives::Derivatives(const ModelInput& input, const RunState& run, const OpeningLawState& openings)
-    : input_(input), run_(run), openings_(openings), boundaries_(input)
+Derivatives::Derivatives(
+    const ModelInput& input, const RunState& run, const OpeningLawState& openings, double interfaceTolerance)
+    : input_(input), run_(run), openings_(openings), interfaceTolerance_(interfaceTolerance), boundaries_(input)
 {
 }
 
@@ -39,12 +40,24 @@ ModelStop Derivatives::Evaluate(double t, std::span<const double> y, std::span<d
     return run_.zoneCount == 2 ? TwoZones(t, y, yp) : OneZone(t, y, yp);
 }
 
-void Derivatives::Commit()
+bool Derivatives::Commit()
 {
+    const FireRegime before = fireMemory_.Kept().regime;
     fireMemory_.Commit();
     plumePair_.Commit();
     ventCase_.Commit();
     radiationCase_.Commit();
+    const bool held = interfaceHeld_.Kept();
+    interfaceHeld_.Commit();
+    return !(fireMemory_.Kept().regime == before) || interfaceHeld_.Kept() != held;
+}
+
+void Derivatives::Events(std::span<const double> y, std::span<double> values) const
+{
+    FireEvents(input_, fireMemory_.Kept(), y[kOxygenMass], y[kFuelEnergy], values.first(kFireEventCount));
+    // The interface coming down to the base of the fire, where the plume's flow may jump.
+    const bool watched = run_.zoneCount == 2 && !interfaceHeld_.Kept();
+    values[kFireEventCount] = watched ? y[kInterfaceHeight] - input_.zFireElev : 1.0;
 }
 
 ZoneGas GasOfState(const ModelInput& input, std::span<const double> y, int zoneCount)
@@ -101,7 +114,6 @@ ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<d
     const ZoneGas gas = GasOfState(input_, y, run_.zoneCount);
     const ZoneVolumes v = VOLUME(input_, gas.Zs);
     const double P = input_.rPinitial + gas.dp;
-    const double cpL = SpecificHeat(gas.TL);
     BalanceTerms& e = terms_;
 
     LayerVentFlows openings;
@@ -138,35 +150,89 @@ ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<d
     yp[kFuelEnergy] = fire.fuelEnergyRate;
     const double Q = fire.RHR;
 
-    const PlumeResult plume = PLUME(input_, {Q, gas.Zs, gas.TL, P, fire.fireDiameter}, plumePair_);
-    e.dmentdt = plume.dmentdt;
-    fire_.zVirtOrig = plume.zVirtOrig;
-    fire_.Lflame = plume.Lflame;
-
     // The oxygen that burns the fuel is drawn from the lower layer into the flames.
     const double combustionAir = fire.lowerFraction * input_.rstoechO2 * fire.mf;
     // Inflow through the openings joins the lower layer at whatever height it enters; the
-    // pyrolysis gas joins the upper layer.
-    e.dmUdt = e.dmentdt + e.dmUVVout + e.dmUFVin + e.dmUFVout + e.dmUHVin + e.dmUHVout + combustionAir + fire.mf;
-    e.dmLdt = e.dmLVVin + e.dmLVVout + e.dmUVVin + e.dmLFVin + e.dmLFVout - e.dmentdt - combustionAir;
-    const double upperVents = e.dEUVVout + e.dEUFVin + e.dEUFVout + e.dEUHVin + e.dEUHVout;
-    const double lowerVents = e.dELVVin + e.dELVVout + e.dEUVVin + e.dELFVin + e.dELFVout;
-    e.dEent = e.dmentdt * cpL * gas.TL;
+    // pyrolysis gas joins the upper layer. The plume's flow comes in Entrainment.
+    LayerBalances balances;
+    balances.massUpper = e.dmUVVout + e.dmUFVin + e.dmUFVout + e.dmUHVin + e.dmUHVout + combustionAir + fire.mf;
+    balances.massLower = e.dmLVVin + e.dmLVVout + e.dmUVVin + e.dmLFVin + e.dmLFVout - combustionAir;
 
     e.qfireL = RADFIRETOWALLL(input_, gas.Zs, Q);
     Conduct(y, yp, {2, gas.TU, gas.TL, gas.Zs, e.qfireL});
 
     // Only the convective part of the heat release heats the upper layer; the radiative part
     // reaches the lower walls and the floor as qfireL.
-    e.dEUdt = upperVents + e.dEwallU + e.dEceil + e.dEent + e.dEUrad + (1.0 - kRadiativeFraction) * Q;
-    e.dELdt = lowerVents + e.dEwallL + e.dEfloor - e.dEent + e.dELrad;
+    balances.energyUpper = e.dEUVVout + e.dEUFVin + e.dEUFVout + e.dEUHVin + e.dEUHVout + e.dEwallU + e.dEceil
+        + e.dEUrad + (1.0 - kRadiativeFraction) * Q;
+    balances.energyLower = e.dELVVin + e.dELVVout + e.dEUVVin + e.dELFVin + e.dELFVout + e.dEwallL + e.dEfloor
+        + e.dELrad;
 
-    const GasDerivatives d = DERIVPT(input_, {gas.dp, gas.TU, gas.TL, gas.Zs}, {e.dmUdt, e.dmLdt, e.dEUdt, e.dELdt});
+    const GasDerivatives d = Entrainment(gas, Q, fire.fireDiameter, balances);
     yp[kPressureRise] = d.pressureRise;
     yp[kUpperTemperature] = d.TU;
     yp[kLowerTemperature] = d.TL;
     yp[kInterfaceHeight] = d.Zs;
     return {};
+}
+
+GasDerivatives Derivatives::Entrainment(const ZoneGas& gas, double Q, double fireDiameter, LayerBalances balances)
+{
+    const double base = input_.zFireElev;
+    const double P = input_.rPinitial + gas.dp;
+    const GasState state{gas.dp, gas.TU, gas.TL, gas.Zs};
+    const double enthalpy = SpecificHeat(gas.TL) * gas.TL;  // J/kg of lower-layer gas
+    const auto with = [&](double flow) {
+        LayerBalances b = balances;
+        b.massUpper += flow;
+        b.massLower -= flow;
+        b.energyUpper += flow * enthalpy;
+        b.energyLower -= flow * enthalpy;
+        return b;
+    };
+
+    // A correlation may entrain a finite flow as the interface comes down to the base of the fire
+    // and none below it. Where that flow would lift the interface and none would let it rise, the
+    // interface stays at the base (a sliding state of the discontinuous balance) and the plume
+    // takes just the flow that keeps it there; this holds from one accepted step to the next.
+    // The steps that reach the base are rejected for the jump in them, so an interface coming down
+    // counts as there once it is within interfaceTolerance_ of it.
+    const bool held = interfaceHeld_.Kept();
+    const PlumeResult plume =
+        PLUME(input_, {Q, held ? std::max(gas.Zs, base) : gas.Zs, gas.TL, P, fireDiameter}, plumePair_);
+    fire_.zVirtOrig = plume.zVirtOrig;
+    fire_.Lflame = plume.Lflame;
+    double flow = plume.dmentdt;
+    bool holds = false;
+    if (held || gas.Zs <= base + interfaceTolerance_) {
+        StepMemory<McCaffreyPair> pair = plumePair_;  // a look at the base leaves the kept pair alone
+        const bool below = !held && gas.Zs < base;
+        const double atBase = below ? PLUME(input_, {Q, base, gas.TL, P, fireDiameter}, pair).dmentdt : plume.dmentdt;
+        const double rising = DERIVPT(input_, state, with(0.0)).Zs;     // m/s without the plume
+        const double falling = DERIVPT(input_, state, with(atBase)).Zs;  // m/s with its flow at the base
+        holds = rising > 0.0 && falling < 0.0;
+        if (held) {
+            // The interface's rate is affine in the flow: the share of the flow at the base that
+            // stops it, within what the two sides give.
+            const double share = rising > falling ? std::clamp(rising / (rising - falling), 0.0, 1.0) : 0.0;
+            flow = share * atBase;
+        }
+    }
+    interfaceHeld_.Propose(holds);
+
+    BalanceTerms& e = terms_;
+    e.dmentdt = flow;
+    e.dEent = flow * enthalpy;
+    const LayerBalances total = with(flow);
+    e.dmUdt = total.massUpper;
+    e.dmLdt = total.massLower;
+    e.dEUdt = total.energyUpper;
+    e.dELdt = total.energyLower;
+    GasDerivatives d = DERIVPT(input_, state, total);
+    if (held && holds) {
+        d.Zs = 0.0;  // exactly: rounding in the share would let the interface creep
+    }
+    return d;
 }
 
 ModelStop Derivatives::OneZone(double t, std::span<const double> y, std::span<double> yp)

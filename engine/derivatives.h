@@ -16,6 +16,7 @@
 #include "engine/plume.h"
 #include "engine/stepmemory.h"
 #include "engine/zonegas.h"
+#include "engine/zonegeometry.h"
 
 namespace fyrel::engine {
 
@@ -30,7 +31,9 @@ ZoneGas GasOfState(const ModelInput& input, std::span<const double> y, int zoneC
 
 class Derivatives {
 public:
-    Derivatives(const ModelInput& input, const RunState& run, const OpeningLawState& openings);
+    // interfaceTolerance (m): how close to the base of the fire the interface counts as at it.
+    Derivatives(const ModelInput& input, const RunState& run, const OpeningLawState& openings,
+        double interfaceTolerance = 0.0);
 
     // F: fills yp from t and y. A routine that finds the model cannot go on returns a fatal stop
     // with its run-log lines; yp is then incomplete.
@@ -41,26 +44,38 @@ public:
     const FireRecord& Fire() const { return fire_; }
 
     // Makes what the last evaluation would keep (running maxima, decay starts, the last case of a
-    // correlation) the kept values. Called after an accepted step, following an evaluation at the
-    // accepted state, so that rejected trial evaluations leave no trace.
-    void Commit();
+    // correlation, the fire's regime, an interface held at the fire's base) the kept values.
+    // Called after an accepted step, following an evaluation at the accepted state, so that
+    // rejected trial evaluations leave no trace. Returns true when a regime changed: the equations
+    // are then others from this state on.
+    bool Commit();
+
+    // Values that cross zero where a kept regime ends (kEventCount of them): the fire's, then the
+    // interface coming down to the base of the fire.
+    static constexpr std::size_t kEventCount = kFireEventCount + 1;
+    void Events(std::span<const double> y, std::span<double> values) const;
 
 private:
     ModelStop TwoZones(double t, std::span<const double> y, std::span<double> yp);
     ModelStop OneZone(double t, std::span<const double> y, std::span<double> yp);
     // Ceiling, floor and walls: node rates into yp and the heat terms into terms_.
     void Conduct(std::span<const double> y, std::span<double> yp, const BoundaryGas& gas);
+    // The plume flow and the layer derivatives that follow with it.
+    GasDerivatives Entrainment(const ZoneGas& gas, double Q, double fireDiameter, LayerBalances balances);
     FireResult FireOf(double t, std::span<const double> y, double upperMass, double lowerMass, double inflow,
         double outflow);
 
     const ModelInput& input_;
     const RunState& run_;
     const OpeningLawState& openings_;
+    double interfaceTolerance_ = 0.0;
     Boundaries boundaries_;
     StepMemory<FireMemory> fireMemory_;
     StepMemory<McCaffreyPair> plumePair_;
     StepMemory<int> ventCase_;
     StepMemory<int> radiationCase_;
+    // The interface is held at the base of the fire: see Entrainment.
+    StepMemory<bool> interfaceHeld_;
     BalanceTerms terms_;
     FireRecord fire_;
 };

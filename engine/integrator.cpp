@@ -36,8 +36,10 @@ std::string FlagName(int flag)
 
 } // namespace
 
-Integrator::Integrator(std::vector<Tolerance> tolerances, RightHandSide rhs)
-    : tolerances_(std::move(tolerances)), rhs_(std::move(rhs))
+Integrator::Integrator(
+    std::vector<Tolerance> tolerances, RightHandSide rhs, EventValues events, std::size_t eventCount)
+    : tolerances_(std::move(tolerances)), rhs_(std::move(rhs)), events_(std::move(events)),
+      eventCount_(events_ ? eventCount : 0)
 {
 }
 
@@ -63,6 +65,13 @@ int Integrator::EvaluateRhs(double t, N_Vector y, N_Vector yp, void* self)
             return 1;  // recoverable: the integrator retries with a smaller step
         }
     }
+    return 0;
+}
+
+int Integrator::EvaluateEvents(double t, N_Vector y, double* values, void* self)
+{
+    const auto& integrator = *static_cast<Integrator*>(self);
+    integrator.events_(t, Values(y), {values, integrator.eventCount_});
     return 0;
 }
 
@@ -112,6 +121,17 @@ std::string Integrator::Create(double t)
             return FlagName(flag);
         }
     }
+    if (eventCount_ > 0) {
+        if (const int flag = CVodeRootInit(memory_, static_cast<int>(eventCount_), EvaluateEvents);
+            flag != CV_SUCCESS) {
+            return FlagName(flag);
+        }
+        // A value exactly at zero where a problem starts is watched once it has moved away; the
+        // integrator need not warn of it.
+        if (const int flag = CVodeSetNoInactiveRootWarn(memory_); flag != CV_SUCCESS) {
+            return FlagName(flag);
+        }
+    }
     return {};
 }
 
@@ -155,7 +175,12 @@ StepResult Integrator::Step(double target, std::span<double> y)
         result.reason = FlagName(flag);
         return result;
     }
-    ++steps_;
+    // At an event the integrator has stepped past it already and hands back the state
+    // interpolated at the crossing: no new step.
+    result.event = flag == CV_ROOT_RETURN;
+    if (!result.event) {
+        ++steps_;
+    }
     time_ = reached;
     result.time = reached;
     const std::span<double> state = Values(state_);

@@ -21,6 +21,10 @@ namespace fyrel::engine {
 // model cannot go on at all, which ends the step as failed.
 using RightHandSide = std::function<int(double t, std::span<const double> y, std::span<double> yp)>;
 
+// Values of the state whose change of sign marks a change of the model's equations: the integrator
+// stops where one of them crosses zero, so that no step reaches across the change.
+using EventValues = std::function<void(double t, std::span<const double> y, std::span<double> values)>;
+
 // Tolerance of one state value: its local error is kept within relative |y| + absolute.
 struct Tolerance {
     double relative = 0.0;
@@ -35,12 +39,14 @@ struct StepResult {
     };
     Outcome outcome = Outcome::Stepped;
     double time = 0.0;   // time reached, s
+    bool event = false;  // the step ended where an event value crossed zero
     std::string reason;  // the integrator's name for its failure, empty after a step
 };
 
 class Integrator {
 public:
-    Integrator(std::vector<Tolerance> tolerances, RightHandSide rhs);
+    Integrator(std::vector<Tolerance> tolerances, RightHandSide rhs, EventValues events = {},
+        std::size_t eventCount = 0);
     ~Integrator();
     Integrator(const Integrator&) = delete;
     Integrator& operator=(const Integrator&) = delete;
@@ -64,10 +70,13 @@ public:
 private:
     static int EvaluateRhs(double t, N_Vector y, N_Vector yp, void* self);
     static int ErrorWeights(N_Vector y, N_Vector weights, void* self);
+    static int EvaluateEvents(double t, N_Vector y, double* values, void* self);
     std::string Create(double t);
 
     std::vector<Tolerance> tolerances_;
     RightHandSide rhs_;
+    EventValues events_;
+    std::size_t eventCount_ = 0;
     double time_ = 0.0;
     bool started_ = false;
     long steps_ = 0;

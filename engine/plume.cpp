@@ -62,9 +62,10 @@ PlumeResult PLUME(const ModelInput& in, const PlumeConditions& s, StepMemory<McC
         r.zVirtOrig = 0.083 * std::pow(qk, 0.4) - 1.02 * d;
         r.Lflame = 0.235 * std::pow(qk, 0.4) - 1.02 * d;
     }
-    // With the interface at or below the base of the fire the plume enters the upper layer
-    // straight away: no lower-layer air is entrained (the correlations do not hold for z <= 0).
-    if (z <= 0.0) {
+    // With the interface below the base of the fire the plume enters the upper layer straight
+    // away: no lower-layer air is entrained (the correlations do not hold for z < 0). At the base
+    // itself each correlation gives its limit from above.
+    if (z < 0.0) {
         return r;
     }
     switch (in.iairent) {

@@ -27,6 +27,9 @@ namespace {
 constexpr const char* kRunProblem = " Problem RUN: ";
 constexpr const char* kSolverProblem = " Problem ODE: ";
 
+// An interface within this share of its tolerance of the base of the fire counts as at it.
+constexpr double kHeldInterfaceShare = 0.1;
+
 // The smoke layer starts this far under the ceiling, m.
 constexpr double kInitialUpperLayerDepth = 0.05;
 
@@ -62,7 +65,9 @@ class ZoneRun {
 public:
     ZoneRun(const ModelInput& input, files::TextFileWriter& log, const RunCallbacks& callbacks, const RunSeams& seams)
         : input_(input), log_(log), callbacks_(callbacks), seams_(seams), files_(input), openings_(input),
-          derivatives_(input, run_, openings_), y_(StateLayout::Of(input).size), yp_(y_.size())
+          tolerances_(Tolerances(StateLayout::Of(input).size, seams.toleranceScale)),
+          derivatives_(input, run_, openings_, kHeldInterfaceShare * tolerances_[kInterfaceHeight].absolute),
+          y_(tolerances_.size()), yp_(y_.size())
     {
     }
 
@@ -74,7 +79,7 @@ public:
         }
         files_.WriteHeaders();
         SetInitialState();
-        Integrator integrator(Tolerances(y_.size(), seams_.toleranceScale),
+        Integrator integrator(tolerances_,
             [this](double t, std::span<const double> y, std::span<double> yp) {
                 // A fatal model error at a trial point of the integrator (a Newton iterate, a
                 // difference quotient) only makes it retry with a smaller step: a trial state may be
@@ -82,7 +87,11 @@ public:
                 // or when no smaller step gets past it.
                 stop_ = derivatives_.Evaluate(t, y, yp);
                 return stop_.fatal ? 1 : 0;
-            });
+            },
+            // A regime of the fire or of the plume changes where one of these crosses zero: the
+            // step ends there.
+            [this](double, std::span<const double> y, std::span<double> values) { derivatives_.Events(y, values); },
+            Derivatives::kEventCount);
         const RunEnd end = Integrate(integrator);
         if (seams_.counters != nullptr) {
             seams_.counters->steps = integrator.Steps();
@@ -118,7 +127,8 @@ private:
             if (step.outcome == StepResult::Outcome::NonFinite || !AllFinite(y_) || !std::isfinite(t)) {
                 return Breakdown(t);
             }
-            if (!Accept(t)) {
+            bool regimeChanged = false;
+            if (!Accept(t, regimeChanged)) {
                 return RunEnd::ModelError;
             }
             const SwitchResult check = CHECK2TO1(t, y_, derivatives_.Fire().fireArea, input_, run_, log_);
@@ -126,10 +136,12 @@ private:
                 return Fatal(check.stop);
             }
             const bool opened = UpdateOpenings(t);
-            if (check.Restart() || opened) {
-                // One zone, the engulfed fire's law or a vent that opened further has other
-                // equations: the integrator starts a new problem from this state, with the same
-                // tolerances, instead of stepping across the break with its old history.
+            if (check.Restart() || opened || regimeChanged) {
+                // One zone, the engulfed fire's law, a vent that opened further or a new regime of
+                // the fire (oxygen used up or back, burnout) or of the plume (the interface held at
+                // the fire's base) has other equations: the integrator starts a new problem from
+                // this state, with the same tolerances, instead of stepping across the break with
+                // its old history.
                 if (const std::string failure = integrator.Restart(t, y_); !failure.empty()) {
                     return SolverProblem(t, failure);
                 }
@@ -176,13 +188,14 @@ private:
         return openings_.Commit();
     }
 
-    // A fresh evaluation at the accepted state, whose kept values are then committed.
-    bool Accept(double t)
+    // A fresh evaluation at the accepted state, whose kept values are then committed;
+    // `regimeChanged` tells whether the fire's regime changed with them.
+    bool Accept(double t, bool& regimeChanged)
     {
         if (!Evaluate(t)) {
             return false;
         }
-        derivatives_.Commit();
+        regimeChanged = derivatives_.Commit();
         return true;
     }
 
@@ -246,6 +259,7 @@ private:
     ResultFiles files_;
     RunState run_;
     OpeningLawState openings_;
+    std::vector<Tolerance> tolerances_;
     Derivatives derivatives_;
     ModelStop stop_;
     std::vector<double> y_;

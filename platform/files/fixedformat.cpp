@@ -127,10 +127,11 @@ std::string FormatFixed(double value, int width, int decimals)
         return NonFinite(value, width);
     if (decimals < 0 || decimals > kMaxDecimals)
         return Asterisks(width);
-    const bool negative = value < 0;
     const std::string digits = FixedDigits(AwayFromZeroOnTie(std::fabs(value), decimals), decimals);
     if (digits.empty())
         return Asterisks(width);
+    // A value that rounds to zero has no sign: "-0.0000" would tell of a sign that no digit shows.
+    const bool negative = value < 0 && digits.find_first_not_of("0.") != std::string::npos;
     std::string text = negative ? "-" + digits : digits;
     if (decimals == 0)
         text += '.';

@@ -4,7 +4,8 @@
 //
 //   Iw    an integer right-aligned in w columns;
 //   Fw.d  a fixed-point number with d decimals: always the decimal point (12345 in F10.0 is
-//         "    12345."), a "0" before the point below 1, a "-" for a negative value;
+//         "    12345."), a "0" before the point below 1, a "-" for a negative value that does
+//         not round to zero;
 //   Ew.d  "0.", d significant digits, "E", the exponent's sign and two digits ("0.123E+04");
 //         zero is "0.000E+00".
 //

@@ -65,6 +65,15 @@ FireConditions Burnt(double time, double share)
     return s;
 }
 
+// The fire at a state that ended an accepted step: the regime that state starts is kept, and the
+// fire is evaluated again under it, as the integrator's next step sees it.
+FireResult Accepted(const ModelInput& model, const FireConditions& s, StepMemory<FireMemory>& memory)
+{
+    ENTHA(model, s, memory);
+    memory.Commit();
+    return ENTHA(model, s, memory);
+}
+
 TEST(Combustion, WithoutCombustionModelTheInputFireBurnsAsGiven)
 {
     StepMemory<FireMemory> memory;
@@ -109,7 +118,7 @@ TEST(Combustion, ExternalFlamingBurnsInsideOnlyWhatTheIncomingOxygenSupports)
     for (const Row& row : rows) {
         StepMemory<FireMemory> memory;
         const FireResult r =
-            ENTHA(MakeModel(kExternalFlaming), At(300.0, row.oxygenMass, row.inflow), memory);
+            Accepted(MakeModel(kExternalFlaming), At(300.0, row.oxygenMass, row.inflow), memory);
         EXPECT_NEAR(r.mf, 0.025, 1e-15) << row.name; // unburnt gas still enters the gas
         EXPECT_NEAR(r.burningRate, row.burningRate, 1e-15) << row.name;
         EXPECT_NEAR(r.RHR, row.burningRate * kHeatOfCombustion, 1e-6) << row.name;
@@ -118,8 +127,43 @@ TEST(Combustion, ExternalFlamingBurnsInsideOnlyWhatTheIncomingOxygenSupports)
     }
     // With no oxygen left and the burning limited, the oxygen that comes in is all consumed.
     StepMemory<FireMemory> memory;
-    const FireResult r = ENTHA(MakeModel(kExternalFlaming), At(300.0, 0.0, 0.1), memory);
+    const FireResult r = Accepted(MakeModel(kExternalFlaming), At(300.0, 0.0, 0.1), memory);
     EXPECT_NEAR(r.oxygenRate, 0.0, 1e-15);
+}
+
+TEST(Combustion, ExternalFlamingChangesItsBurningOnlyAtAcceptedStates)
+{
+    const ModelInput model = MakeModel(kExternalFlaming);
+    const double supported = 0.23 * 0.1 / kStoichiometricO2;
+    struct Row
+    {
+        std::string name;
+        FireConditions state;
+        bool accepted;
+        double burningRate;
+        std::vector<double> events; // oxygen, oxygen reserve, burnout start
+    };
+    // Within a step the fire burns as the last accepted state decided, so that its heat release
+    // has no jump there; the oxygen mass is watched for the time it runs out.
+    const std::vector<Row> rows = {
+        {"a trial state without oxygen", At(300.0, -0.1, 0.1), false, 0.025, {-0.1, 1.0, 1.0}},
+        {"an accepted state with oxygen", At(300.0, 2.0, 0.1), true, 0.025, {2.0, 1.0, 1.0}},
+        {"the step that ends where the oxygen runs out", At(300.0, 0.0, 0.1), true, supported,
+         {1.0, 1.0, 1.0}},
+        {"oxygen back, but the fire would use it up at once", At(300.0, 0.5, 0.1), true, supported,
+         {1.0, 1.0, 1.0}},
+        {"oxygen back and more coming in than the fire burns", At(300.0, 0.5, 1.0), true, 0.025,
+         {0.5, 1.0, 1.0}},
+    };
+    StepMemory<FireMemory> memory;
+    for (const Row& row : rows) {
+        const FireResult r = row.accepted ? Accepted(model, row.state, memory)
+                                          : ENTHA(model, row.state, memory);
+        EXPECT_NEAR(r.burningRate, row.burningRate, 1e-15) << row.name;
+        std::vector<double> events(kFireEventCount);
+        FireEvents(model, memory.Kept(), row.state.oxygenMass, row.state.fuelEnergy, events);
+        EXPECT_EQ(events, row.events) << row.name;
+    }
 }
 
 TEST(Combustion, ExtendedDurationKeepsItsPeakThenBurnsOutTheLastThirtyPercent)
@@ -160,33 +204,48 @@ TEST(Combustion, ExtendedDurationFollowsTheOxygenOnceItRanOut)
     const ModelInput model = MakeModel(kExtendedDuration);
     const double supportedSmall = 0.23 * 0.1 / kStoichiometricO2; // 0.0192 kg/s
     StepMemory<FireMemory> memory;
-    ENTHA(model, At(600.0, 5.0, 0.1), memory);
-    memory.Commit(); // peak 0.1 kg/s kept
+    Accepted(model, At(600.0, 5.0, 0.1), memory); // peak 0.1 kg/s kept
 
     struct Row
     {
         std::string name;
         FireConditions state;
         double mf;
-        bool commit;
+        bool accepted;
     };
     const std::vector<Row> rows = {
         {"oxygen left: the kept peak", At(900.0, 5.0, 0.1), 0.1, false},
-        {"no oxygen: the incoming oxygen rules", At(900.0, 0.0, 0.1), supportedSmall, false},
-        {"a rejected trial without oxygen changes nothing", At(900.0, 5.0, 0.1), 0.1, false},
-        {"no oxygen at an accepted step", At(900.0, 0.0, 0.1), supportedSmall, true},
+        {"a trial without oxygen changes nothing", At(900.0, 0.0, 0.1), 0.1, false},
+        {"no oxygen at an accepted step: the incoming oxygen rules", At(900.0, 0.0, 0.1),
+         supportedSmall, true},
         {"oxygen back: the lesser of the peak and the oxygen", At(950.0, 5.0, 0.1),
-         supportedSmall, false},
-        {"oxygen back with ample inflow: the peak", At(950.0, 5.0, 1.0), 0.1, false},
-        {"little oxygen: the incoming oxygen, capped by the fuel", At(950.0, 0.05, 1.0), 0.125,
-         false},
+         supportedSmall, true},
+        {"oxygen back with ample inflow: the peak", At(950.0, 5.0, 1.0), 0.1, true},
+        {"little oxygen: the incoming oxygen, capped by the fuel", At(960.0, 0.05, 1.0), 0.125,
+         true},
     };
     for (const Row& row : rows) {
-        EXPECT_NEAR(ENTHA(model, row.state, memory).mf, row.mf, 1e-15) << row.name;
-        if (row.commit) {
-            memory.Commit();
-        }
+        const FireResult r = row.accepted ? Accepted(model, row.state, memory)
+                                          : ENTHA(model, row.state, memory);
+        EXPECT_NEAR(r.mf, row.mf, 1e-15) << row.name;
     }
+}
+
+TEST(Combustion, ExtendedDurationBurnsOutNoFasterThanTheOxygenComingInOnceItRanOut)
+{
+    // The burnout's own rate needs no oxygen; with none left in the compartment the fire burns no
+    // more than the incoming oxygen supports. 0.1 kg/s from 70 % of the fuel at 2000 s.
+    const ModelInput model = MakeModel(kExtendedDuration);
+    StepMemory<FireMemory> memory;
+    Accepted(model, Burnt(600.0, 0.1), memory);
+    Accepted(model, Burnt(2000.0, 0.7), memory);
+    const double supportedSmall = 0.23 * 0.1 / kStoichiometricO2; // 0.0192 kg/s
+    FireConditions noOxygen = Burnt(2330.0, 0.85);
+    noOxygen.oxygenMass = 0.0;
+    noOxygen.inflow = 0.1;
+    noOxygen.outflow = -0.1;
+    EXPECT_NEAR(Accepted(model, Burnt(2330.0, 0.85), memory).mf, 0.05, 1e-12);
+    EXPECT_NEAR(Accepted(model, noOxygen, memory).mf, supportedSmall, 1e-15);
 }
 
 TEST(Combustion, EngulfedDesignFireBurnsAtTheFuelControlledRate)
@@ -227,8 +286,10 @@ TEST(Combustion, EngulfedFireBurnsOutLinearlyAfterSeventyPercent)
         return s;
     };
     StepMemory<FireMemory> memory;
-    ENTHA(model, engulfed(1000.0, 0.5), memory);
-    memory.Commit(); // burnout from 0.125 kg/s at 1000 s over 0.6 * 110 / 0.125 = 528 s
+    Accepted(model, engulfed(1000.0, 0.5), memory);
+    // The step that ends where 70 % of the fuel is pyrolysed starts the burnout from 0.125 kg/s
+    // at 1000 s, over 0.6 * 110 / 0.125 = 528 s.
+    EXPECT_NEAR(Accepted(model, engulfed(1000.0, 0.7), memory).mf, 0.125, 1e-15);
 
     struct Row
     {
@@ -236,21 +297,34 @@ TEST(Combustion, EngulfedFireBurnsOutLinearlyAfterSeventyPercent)
         FireConditions state;
         double rate;
     };
+    // Once started, the burnout runs its course: past it only the integrator's error could show
+    // more fuel pyrolysed than there is, and that does not light the fire again.
     const std::vector<Row> rows = {
         {"half way through the burnout", engulfed(1264.0, 0.8), 0.0625},
-        {"after the burnout", engulfed(1600.0, 0.95), 0.0},
-        {"all fuel pyrolysed: the input fire again", engulfed(1500.0, 1.01), 0.05},
+        {"after the burnout", engulfed(1600.0, 1.0), 0.0},
+        {"a hair past all the fuel", engulfed(1600.0, 1.0001), 0.0},
     };
     for (const Row& row : rows) {
-        EXPECT_NEAR(ENTHA(model, row.state, memory).mf, row.rate, 1e-15) << row.name;
+        EXPECT_NEAR(Accepted(model, row.state, memory).mf, row.rate, 1e-15) << row.name;
     }
 
+    struct Late
+    {
+        std::string name;
+        double share;
+        double rate;
+    };
     // Engulfed only after 70 % of the fuel has burnt: no burnout start was ever recorded, and the
-    // fire follows its design curve instead of dividing by a zero start rate.
-    StepMemory<FireMemory> late;
-    const FireResult r = ENTHA(model, engulfed(1500.0, 0.8), late);
-    EXPECT_NEAR(r.mf, 0.05, 1e-15);
-    EXPECT_TRUE(std::isfinite(r.RHR));
+    // fire follows its design curve instead of dividing by a zero start rate; past all its fuel
+    // it follows the curve too.
+    for (const Late& late : {Late{"engulfed in the burnout", 0.8, 0.05},
+                             Late{"engulfed past all the fuel", 1.01, 0.05}}) {
+        StepMemory<FireMemory> fresh;
+        Accepted(model, Burnt(1400.0, late.share), fresh);
+        const FireResult r = Accepted(model, engulfed(1500.0, late.share), fresh);
+        EXPECT_NEAR(r.mf, late.rate, 1e-15) << late.name;
+        EXPECT_TRUE(std::isfinite(r.RHR)) << late.name;
+    }
 }
 
 TEST(Combustion, RejectedTrialsLeaveTheRunningMaximumUntouched)

@@ -1,6 +1,6 @@
 // The integrator's tolerances are tight enough: tightening every one of them a thousandfold moves
-// the peak upper-layer temperature, the interface height and the time of the switch to one zone by
-// less than 2 % of the range each covers in the run.
+// the peak and the last upper-layer temperature, the interface height and the time of the switch to
+// one zone by less than 2 % of the range each covers in the run.
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +22,7 @@ constexpr double kShare = 0.02;
 struct Outcome {
     double peakTU = 0.0;  // K, over every return of the integrator
     double initialTU = 0.0;
+    double finalTU = 0.0;  // K, at the end time
     std::vector<double> interface;  // m, at each row while two zones are in use
     double switchTime = 0.0;        // s
     double endTime = 0.0;           // s
@@ -39,6 +40,7 @@ Outcome RunAt(const std::filesystem::path& folder, const std::string& fixture, d
     }
     outcome.peakTU = *std::max_element(run.upperTemperatures.begin(), run.upperTemperatures.end());
     outcome.initialTU = run.upperTemperatures.front();
+    outcome.finalTU = run.upperTemperatures.back();
     outcome.endTime = run.times.back();
     for (const std::string& row : testing::ZoneRows(runFolder / fixture)) {
         const double Zs = testing::ReadZoneRow(row).Zs;
@@ -59,13 +61,23 @@ class Convergence : public testing::ScratchFolderTest {};
 
 TEST_F(Convergence, AThousandfoldTighterToleranceMovesTheResultsLittle)
 {
-    for (const char* fixture : {"flat_flashover", "double_pitch_localised", "high_window"}) {
+    struct Case {
+        const char* fixture;
+        bool switches;  // to one zone on the way; otherwise one zone from the start
+    };
+    // The one-zone hour burns until its oxygen runs out and burns out once it is back.
+    for (const auto [fixture, switches] : {Case{"flat_flashover", true}, Case{"double_pitch_localised", true},
+             Case{"high_window", true}, Case{"atrium_hour", false}}) {
         const Outcome asSet = RunAt(folder_, fixture, 1.0);
         const Outcome tighter = RunAt(folder_, fixture, kTighter);
-        ASSERT_GT(asSet.switchTime, 0.0) << fixture << ": the run switches to one zone";
 
         const double heating = asSet.peakTU - asSet.initialTU;
         EXPECT_LT(std::fabs(tighter.peakTU - asSet.peakTU), kShare * heating) << fixture << ": peak TU";
+        EXPECT_LT(std::fabs(tighter.finalTU - asSet.finalTU), kShare * heating) << fixture << ": last TU";
+        if (!switches) {
+            continue;
+        }
+        ASSERT_GT(asSet.switchTime, 0.0) << fixture << ": the run switches to one zone";
 
         const std::size_t rows = std::min(asSet.interface.size(), tighter.interface.size());
         ASSERT_GT(rows, 1U) << fixture;

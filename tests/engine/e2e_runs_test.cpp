@@ -1,6 +1,7 @@
 // Whole zone runs of realistic compartments, each held to what every run must keep: rows at the
 // print times, the event lines of its criteria, one switch at most and one-zone rows after it, no
-// row after a fatal problem, and balanced mass and energy in the extended result files.
+// oxygen mass below zero, no row after a fatal problem, and balanced mass and energy in the
+// extended result files.
 
 #include <dlfcn.h>
 
@@ -61,6 +62,14 @@ const std::vector<Expected>& Fixtures()
         {"high_window", RunEnd::Completed, false,
             {" Switch to one zone: Lower layer Height < 10.0% ocompartment height at time [s]"}, 1800.0, {}},
         {"one_zone", RunEnd::Completed, true, {}, 1800.0, {}},
+        // Hour-long office runs whose fire uses up the oxygen and gets it back as it burns out.
+        {"office_hour", RunEnd::Completed, false,
+            {" Switch to one zone: Area of fire > 25.0% of floor area at time [s]",
+                " Fully engulfed fire: Temperature of zone in contact with fuel >300.0" + kDegrees},
+            3600.0, {}},
+        {"atrium_hour", RunEnd::Completed, true, {}, 3600.0, {}},
+        // Two zones for an hour, the smoke layer coming down to the base of an elevated fire.
+        {"warehouse_hour", RunEnd::Completed, false, {}, 3600.0, {}},
         {"two_zones_descending", RunEnd::ModelError, false, {}, 60.0,
             " Problem 2ZM: LOWER LAYER THICKNESS Lower then 10 cm"},
     };
@@ -110,6 +119,10 @@ TEST_F(EndToEnd, RunsEndWithTheirEventLinesAndTheRowsOfTheirZones)
             EXPECT_EQ(rows[i].substr(0, 8), files::FormatFixed(time, 8, 1)) << e.fixture << ": row " << i;
             // A row at the time of the switch is written from the merged state.
             EXPECT_EQ(rows[i].size(), time < switchTime ? kTwoZoneRow : kOneZoneRow) << e.fixture << " at " << time;
+            // Every fixture burns under a combustion model that no oxygen burns without; nor is a
+            // mass that rounds to zero printed with a sign.
+            const double oxygen = testing::ReadZoneRow(rows[i]).oxygen;
+            EXPECT_TRUE(oxygen >= 0.0 && !std::signbit(oxygen)) << e.fixture << " at " << time << ": " << rows[i];
         }
         EXPECT_EQ(testing::ReadZoneRow(rows.back()).time, e.lastRow) << e.fixture;
 

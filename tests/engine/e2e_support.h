@@ -85,17 +85,18 @@ inline std::vector<std::string> ZoneRows(const std::filesystem::path& base)
     return lines;
 }
 
-// Columns of a ".pri" row: time, pressure rise, TU, TL, Zs (two zones).
+// Columns of a ".pri" row: time, pressure rise, TU, TL, Zs (two zones), oxygen mass.
 struct ZoneRow {
     double time = 0.0;
-    double TU = 0.0;  // degrees C
-    double Zs = 0.0;  // m; NaN with one zone
+    double TU = 0.0;      // degrees C
+    double Zs = 0.0;      // m; NaN with one zone
+    double oxygen = 0.0;  // kg
 };
 
 inline ZoneRow ReadZoneRow(const std::string& row)
 {
     const std::string_view r(row);
-    return {Number(r.substr(0, 8)), Number(r.substr(18, 10)), Number(r.substr(38, 10))};
+    return {Number(r.substr(0, 8)), Number(r.substr(18, 10)), Number(r.substr(38, 10)), Number(r.substr(48, 10))};
 }
 
 // An event line of the run log: its text up to the time, and the time (s).

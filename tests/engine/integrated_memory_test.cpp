@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(IntegratedMemory, ExtendedDurationKeepsItsPeakAndBurnsOutFromTheLastAcceptedStep)
+TEST_F(IntegratedMemory, ExtendedDurationKeepsItsPeakAndBurnsOutFromWhereSeventyPercentIsReached)
 {
     // Different target spacings give the integrator different steps and trial evaluations.
     for (const char* times : {"         2             30            540", "         5             30            540",
@@ -62,11 +62,16 @@ TEST_F(IntegratedMemory, ExtendedDurationKeepsItsPeakAndBurnsOutFromTheLastAccep
             = RunIntegrated(folder_, WithValues(IntegratedFixture("extended_duration.DAT"), " xtimestep", times));
         ASSERT_EQ(run.end, RunEnd::Completed);
 
-        // The burnout starts from the last accepted state with at most 70 % of the fuel pyrolysed.
+        // The integrator stops where 70 % of the fuel energy is pyrolysed, and the burnout starts
+        // from that state.
         double burnoutStart = -1.0;
         for (const testing::ReturnedState& state : run.returns) {
-            if (state.y[kFuelEnergy] <= kBurnoutShare * kWholeFuelEnergy) {
+            // The fuel energy as the run derives it from the fire may differ in its last digits.
+            if (state.y[kFuelEnergy] >= kBurnoutShare * kWholeFuelEnergy * (1.0 - 1e-12)) {
+                EXPECT_NEAR(state.y[kFuelEnergy], kBurnoutShare * kWholeFuelEnergy, 1e-6 * kWholeFuelEnergy)
+                    << "a return lies where the burnout starts";
                 burnoutStart = state.time;
+                break;
             }
         }
         ASSERT_GT(burnoutStart, 200.0);
@@ -85,7 +90,8 @@ TEST_F(IntegratedMemory, ExtendedDurationKeepsItsPeakAndBurnsOutFromTheLastAccep
             }
             EXPECT_NEAR(pri.Value(row, "RHR"), kHeatOfCombustion * rate, pri.Rounding(row, "RHR") + 1e-6);
         }
-        EXPECT_LE(run.returns.back().y[kFuelEnergy], kWholeFuelEnergy) << "no more fuel burns than there is";
+        // The burnout burns the rest of the fuel, to within the integrator's tolerance of 1 %.
+        EXPECT_NEAR(run.returns.back().y[kFuelEnergy], kWholeFuelEnergy, 0.01 * kWholeFuelEnergy);
     }
 }
 
@@ -119,8 +125,8 @@ TEST_F(IntegratedMemory, TrialEvaluationsLeaveNoTrace)
         {"a trial later in the growth keeps the running maximum", {30.0}, {59.0}, {31.0}},
         {"a trial without oxygen does not exhaust the fire", {90.0},
             {91.0, [](std::vector<double>& y) { y[kOxygenMass] = -0.1; }}, {92.0}},
-        {"a trial before 70 % of the fuel keeps the start of the burnout", {90.0}, {200.0},
-            {210.0, [](std::vector<double>& y) { y[kFuelEnergy] = 0.8 * kWholeFuelEnergy; }}},
+        {"a trial past 70 % of the fuel starts no burnout", {90.0},
+            {200.0, [](std::vector<double>& y) { y[kFuelEnergy] = 0.8 * kWholeFuelEnergy; }}, {210.0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

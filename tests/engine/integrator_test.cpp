@@ -85,6 +85,41 @@ TEST(Integrator, RestartTakesTheChangedStateAndEquations)
     EXPECT_NEAR(y[0], 0.5 * std::exp(-1.0) * std::exp(-2.0), 1e-6);
 }
 
+TEST(Integrator, AStepEndsWhereAnEventValueCrossesZero)
+{
+    // A tank drains at 0.5 kg/s from 2 kg and is watched for running empty at t = 4 s; a second
+    // value never crosses. The integrator steps on from the event as if nothing happened.
+    Integrator integrator(
+        {{1e-6, 1e-8}},
+        [](double, std::span<const double>, std::span<double> yp) {
+            yp[0] = -0.5;
+            return 0;
+        },
+        [](double, std::span<const double> y, std::span<double> values) {
+            values[0] = y[0];
+            values[1] = 1.0;
+        },
+        2);
+    ASSERT_EQ(integrator.Restart(0.0, std::vector<double>{2.0}), "");
+    std::vector<double> y{2.0};
+    int events = 0;
+    long stepsAtEvent = 0;
+    while (integrator.Time() < 10.0) {
+        const StepResult step = integrator.Step(10.0, y);
+        ASSERT_EQ(step.outcome, StepResult::Outcome::Stepped) << step.reason;
+        if (step.event) {
+            ++events;
+            stepsAtEvent = integrator.Steps();
+            EXPECT_NEAR(step.time, 4.0, 1e-9);
+            EXPECT_LE(y[0], 0.0) << "the state handed back has crossed";
+            EXPECT_NEAR(y[0], 0.0, 1e-9);
+        }
+    }
+    EXPECT_EQ(events, 1);
+    EXPECT_GT(integrator.Steps(), stepsAtEvent) << "steps on past the event";
+    EXPECT_NEAR(y[0], -3.0, 1e-6);
+}
+
 TEST(Integrator, FailuresAreReportedWithTheirKind)
 {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gasproperties.h"
 #include "engine/radiation.h"
 #include "engine/statelayout.h"
 #include "engine/zonegeometry.h"
@@ -115,6 +116,72 @@ TEST(ZoneDerivatives, TwoZoneBalancesSumTheFlows)
     EXPECT_EQ(r.yp[kInterfaceHeight], d.Zs);
     EXPECT_EQ(r.yp[6], 0.0) << "the spare value has no equation";
     EXPECT_GT(r.yp[StateLayout::Of(input).ceiling.first], 0.0) << "the hot layer heats the ceiling";
+}
+
+TEST(ZoneDerivatives, AnInterfaceAtTheBaseOfTheFireIsHeldWhereThePlumeFlowJumps)
+{
+    // Heskestad's plume over a wide fire (35 m2 at 50 kW/m2, its flame height below zero) carries
+    // several kg/s as soon as the interface is above the fire's base at 0.5 m, and nothing below.
+    ModelInput input = FireRoom();
+    input.iairent = 2;
+    input.fire.RHRf = 50000.0;
+    input.zFireElev = 0.5;
+    RunState run;
+    const OpeningLawState openings = OpenedAtStart(input);
+    Derivatives f(input, run, openings);
+    std::vector<double> y = HotState(input);
+    y[kInterfaceHeight] = 0.5 - 1e-9;  // where the integrator stopped at the base
+
+    struct Step {
+        const char* name;
+        double time;       // s
+        bool accepted;     // the state ended a step: the regime it starts is kept
+        bool regimeChange; // Commit reports a new regime
+        bool stays;        // the interface does not move; otherwise it rises with no plume flow
+    };
+    const Step steps[] = {
+        {"below the base, not yet held: no plume, the lower layer grows", 400.0, true, true, false},
+        {"held: the plume takes just the flow that keeps the interface", 400.0, true, false, true},
+        // Held, but with nothing to carry the plume takes nothing and the interface rises: the
+        // regime ends at the next accepted state, with no jump in between.
+        {"a trial with the fire out", 1300.0, false, false, false},
+        {"the fire out at an accepted state lets the interface go", 1300.0, true, true, false},
+        {"let go", 1300.0, false, false, false},
+    };
+    double baseEvent = 0.0;
+    for (const Step& step : steps) {
+        const Evaluated r = Evaluate(f, step.time, y);
+        const BalanceTerms& e = r.terms;
+        if (step.stays) {
+            EXPECT_EQ(r.yp[kInterfaceHeight], 0.0) << step.name;
+            EXPECT_GT(e.dmentdt, 0.0) << step.name;
+        } else {
+            EXPECT_EQ(e.dmentdt, 0.0) << step.name;
+            EXPECT_GT(r.yp[kInterfaceHeight], 0.0) << step.name;
+        }
+        // Whatever the plume takes moves between the layers only.
+        const double vents = e.dmUVVin + e.dmUVVout + e.dmLVVin + e.dmLVVout;
+        EXPECT_NEAR(e.dmUdt + e.dmLdt, r.fire.mf + vents, 1e-12) << step.name;
+        EXPECT_NEAR(e.dEent, e.dmentdt * SpecificHeat(y[kLowerTemperature]) * y[kLowerTemperature], 1e-9) << step.name;
+        if (step.accepted) {
+            EXPECT_EQ(f.Commit(), step.regimeChange) << step.name;
+        }
+        std::vector<double> events(Derivatives::kEventCount);
+        f.Events(y, events);
+        baseEvent = events.back();
+    }
+    EXPECT_NEAR(baseEvent, -1e-9, 1e-12) << "a let-go interface is watched again for the base";
+
+    // The flow that holds the interface lies within what the two sides give: none below the base,
+    // the correlation's flow at the base above it.
+    Derivatives fresh(input, run, openings);
+    y[kInterfaceHeight] = 0.5;
+    const double atBase = Evaluate(fresh, 400.0, y).terms.dmentdt;
+    y[kInterfaceHeight] = 0.5 - 1e-9;
+    Evaluate(fresh, 400.0, y);
+    EXPECT_TRUE(fresh.Commit());
+    const double holding = Evaluate(fresh, 400.0, y).terms.dmentdt;
+    EXPECT_GT(atBase, holding);
 }
 
 TEST(ZoneDerivatives, OneZoneTakesTheWholeHeatRelease)
