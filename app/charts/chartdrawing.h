@@ -4,6 +4,8 @@
 
 #include "app/charts/calc/chartmodel.h"
 
+#include "platform/widgets/twips.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -12,7 +14,8 @@
 
 namespace fyrel::charts {
 
-inline constexpr double kTwipsPerPixel = 15;
+// Twips per pixel, as a real number for the rounded conversions of the charts.
+inline constexpr double kTwipsPerPixel = platform::kTwipsPerPixel;
 
 // A control's place given in twips (left, top, width, height), in pixels.
 QRect TwipsRect(int left, int top, int width, int height);

@@ -3,12 +3,11 @@
 #include <QRect>
 #include <QSize>
 
-// Twips, the unit in which the windows' positions and sizes are given: 1440 to the inch, 15 to a
-// pixel of a screen of 96 pixels to the inch.
+#include "platform/widgets/twips.h"
 
 namespace fyrel::frame {
 
-inline constexpr int kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 
 constexpr int Pixels(int twips)
 {

@@ -2,6 +2,8 @@
 
 #include "app/report/report_view.h"
 
+#include "platform/widgets/twips.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -12,7 +14,7 @@
 namespace fyrel::report {
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
+constexpr double kTwipsPerInch = platform::kTwipsPerInch;
 
 } // namespace
 

@@ -1,11 +1,13 @@
 #include "app/report/calc/print_margins.h"
 
 #include "app/document/general_text.h"
+#include "app/report/calc/tab_sets.h"
 
 namespace fyrel::report {
 namespace {
 
-constexpr float kTwipsPerCentimetre = 567.0F;
+// The margins are worked in single precision.
+constexpr float kTwipsPerCentimetreSingle = static_cast<float>(kTwipsPerCentimetre);
 
 } // namespace
 
@@ -13,11 +15,11 @@ MarginTwips ToTwips(const PrintMargins& margins)
 {
     MarginTwips twips;
     // Each product in single precision, as the margins are held.
-    const float left = margins.gLeftMargin * kTwipsPerCentimetre;
+    const float left = margins.gLeftMargin * kTwipsPerCentimetreSingle;
     twips.left = static_cast<int>(document::RoundHalfEven(left));
-    twips.top = margins.gTopMargin * kTwipsPerCentimetre;
-    twips.right = margins.gRightMargin * kTwipsPerCentimetre;
-    twips.bottom = margins.gBottomMargin * kTwipsPerCentimetre;
+    twips.top = margins.gTopMargin * kTwipsPerCentimetreSingle;
+    twips.right = margins.gRightMargin * kTwipsPerCentimetreSingle;
+    twips.bottom = margins.gBottomMargin * kTwipsPerCentimetreSingle;
     return twips;
 }
 

@@ -1,5 +1,7 @@
 #include "app/run/gui/runsummarywindow.h"
 
+#include "platform/widgets/twips.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,7 +11,7 @@ namespace fyrel::run {
 namespace {
 
 // The window's measures, in twips as the screen's logical inch (1440 twips) holds them.
-constexpr int kTwipsPerInch = 1440;
+using platform::kTwipsPerInch;
 constexpr int kClientWidth = 9870;
 constexpr int kClientHeight = 1530;
 constexpr int kLabelLeft = 120;

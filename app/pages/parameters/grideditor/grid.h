@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/twips.h"
+
 #include <QString>
 #include <QTableWidget>
 
@@ -89,8 +91,8 @@ private:
     std::vector<std::vector<QString>> fixedColTexts_;
 };
 
-// Twips per pixel on a screen of 96 dots per inch (1440 twips to the inch).
-inline constexpr double kTwipsPerPixel = 15.0;
+// Twips per pixel, as a real number for the rounded conversions of the grids.
+inline constexpr double kTwipsPerPixel = platform::kTwipsPerPixel;
 
 // Twips, the unit of the system's positions and sizes, in pixels of the screen.
 int TwipsToPixels(int twips);
