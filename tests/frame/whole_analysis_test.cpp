@@ -1,10 +1,9 @@
-#include "window_test_support.h"
+#include "program_harness.h"
 #include "window_tests.h"
 
 #include "app/frame/flow_chart.h"
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_menus.h"
-#include "app/program_modules.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,10 +60,8 @@ class WholeAnalysisTest : public QObject {
 private slots:
     void wholeAnalysisFromTheMainWindow()
     {
-        // The modules outlive the window, which refers to them until it is gone.
-        std::unique_ptr<ProgramModules> modules;
-        Harness h({}, QString::fromLatin1(FYREL_BIN_DIR),
-                  [&modules](MainWindow& window) { modules = std::make_unique<ProgramModules>(window); });
+        ProgramHarness program;
+        Harness& h = program.h;
         QVERIFY(h.started);
         MainWindow& w = *h.window;
         ModalCloser closer;
@@ -134,9 +131,8 @@ private slots:
     // through a Cancel of its own.
     void theCompartmentsFloorAreaReachesTheFirePage()
     {
-        std::unique_ptr<ProgramModules> modules;
-        Harness h({}, QString::fromLatin1(FYREL_BIN_DIR),
-                  [&modules](MainWindow& window) { modules = std::make_unique<ProgramModules>(window); });
+        ProgramHarness program;
+        Harness& h = program.h;
         QVERIFY(h.started);
         MainWindow& w = *h.window;
         const QString project = h.PathOf(QStringLiteral("Hall.fyr"));
