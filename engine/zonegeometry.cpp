@@ -11,6 +11,46 @@ bool HasPitchedRoof(const ModelInput& input)
     return input.iceiltype != CeilingType::Flat && input.roofRise > 0.0;
 }
 
+// The layer balances of an ideal gas whose specific heat is linear in temperature, cp = a + b T.
+// A layer of volume V at the common pressure P holds m = P V / (R T); it carries the enthalpy cp(T) T
+// per kilogram, as every flow does, so that its heat content is m cp(T) T = P V (a + b T) / R. Its
+// mass balance is dm/dt = m' and its energy balance d(m cp T)/dt = H' + V dP/dt. Written for the
+// rate X = d(P V)/dt of a layer, the two give
+//     X (a + 2 b T) / R = H' + b T^2 m' + V dP/dt,     dT/dt = T (X - R T m') / (P V),
+// and the layers share the compartment: X summed over them is V_total dP/dt. Mass is kept by
+// construction, whatever the temperatures of the layers.
+struct Layer {
+    double volume = 0.0;  // m3
+    double T = 0.0;       // K
+    double mass = 0.0;    // balance, kg/s
+    double energy = 0.0;  // balance, W
+};
+
+// (a + 2 b T) / R: how much P V a layer's heat content asks for, per unit of it.
+double ContentFactor(double T)
+{
+    return (SpecificHeat(T) + kSpecificHeatSlope * T) / kGasConstant;
+}
+
+// H' + b T^2 m': the energy balance with the share of the specific heat's slope that the mass
+// balance moves, W.
+double Source(const Layer& layer)
+{
+    return layer.energy + kSpecificHeatSlope * layer.T * layer.T * layer.mass;
+}
+
+// X = d(P V)/dt of a layer at the pressure rate dP (Pa/s), Pa m3/s.
+double PressureVolumeRate(const Layer& layer, double dP)
+{
+    return (Source(layer) + layer.volume * dP) / ContentFactor(layer.T);
+}
+
+// dT/dt of a layer at the absolute pressure P whose P V changes at X.
+double TemperatureRate(const Layer& layer, double P, double X)
+{
+    return layer.T * (X - kGasConstant * layer.T * layer.mass) / (P * layer.volume);
+}
+
 } // namespace
 
 double SectionArea(const ModelInput& input, double z)
@@ -53,43 +93,34 @@ GasDerivatives DERIVPT(const ModelInput& input, const GasState& gas, const Layer
 {
     const ZoneVolumes v = VOLUME(input, gas.Zs);
     const double P = input.rPinitial + gas.pressureRise;
-    const double rhoU = GasDensity(P, gas.TU);
-    const double rhoL = GasDensity(P, gas.TL);
-    const double cpU = SpecificHeat(gas.TU);
-    const double cpL = SpecificHeat(gas.TL);
-    const double gammaU = HeatCapacityRatio(gas.TU);
-    const double gammaL = HeatCapacityRatio(gas.TL);
+    const Layer upper{v.upper, gas.TU, balances.massUpper, balances.energyUpper};
+    const Layer lower{v.lower, gas.TL, balances.massLower, balances.energyLower};
+    const double kU = ContentFactor(gas.TU);
+    const double kL = ContentFactor(gas.TL);
 
     GasDerivatives d;
-    // The ratio of specific heats of the upper layer serves for the whole gas.
-    d.pressureRise = (gammaU - 1.0) * (balances.energyUpper + balances.energyLower) / v.total;
-    // The compression work V dP/dt heats each layer as it heats the single zone: m cp dT/dt =
-    // H' - cp m' T + V dP/dt follows from the energy and mass balances of an ideal gas, and keeps
-    // the mass of a closed layer constant.
-    d.TU = (balances.energyUpper - cpU * balances.massUpper * gas.TU + v.upper * d.pressureRise) / (cpU * rhoU * v.upper);
-    d.TL = (balances.energyLower - cpL * balances.massLower * gas.TL + v.lower * d.pressureRise) / (cpL * rhoL * v.lower);
-    // The interface moves by the volume change of the lower layer over the horizontal section at
-    // its height, which narrows within a pitched roof.
-    d.Zs = ((gammaL - 1.0) * balances.energyLower - v.lower * d.pressureRise) / (gammaL * P * SectionArea(input, gas.Zs));
+    // X_U + X_L = V dP/dt, with X of each layer affine in dP.
+    d.pressureRise = (Source(upper) / kU + Source(lower) / kL)
+        / (upper.volume * (1.0 - 1.0 / kU) + lower.volume * (1.0 - 1.0 / kL));
+    const double XL = PressureVolumeRate(lower, d.pressureRise);
+    d.TU = TemperatureRate(upper, P, PressureVolumeRate(upper, d.pressureRise));
+    d.TL = TemperatureRate(lower, P, XL);
+    // The lower layer's volume changes by (X_L - V_L dP/dt) / P; the interface moves by that over
+    // the horizontal section at its height, which narrows within a pitched roof.
+    d.Zs = (XL - lower.volume * d.pressureRise) / P / SectionArea(input, gas.Zs);
     return d;
 }
 
 GasDerivatives DERIVPT1(const ModelInput& input, const GasState& gas, const LayerBalances& balances)
 {
     const double V = VOLUME(input, gas.Zs).total;
-    const double T = gas.TU;
     const double P = input.rPinitial + gas.pressureRise;
-    const double rho = GasDensity(P, T);
-    const double cp = SpecificHeat(T);
-    const double gamma = HeatCapacityRatio(T);
-    const double m = balances.massUpper;
-    const double E = balances.energyUpper;
+    const Layer zone{V, gas.TU, balances.massUpper, balances.energyUpper};
 
     GasDerivatives d;
-    // The terms in the specific-heat slope come from the temperature dependence of cp.
-    d.pressureRise = (E + kSpecificHeatSlope * m * T * T)
-        / (V * (1.0 / (gamma - 1.0) + kSpecificHeatSlope * T / kGasConstant));
-    d.TU = (E - cp * m * T + V * d.pressureRise) / (cp * rho * V);
+    // The zone fills the compartment: X = V dP/dt.
+    d.pressureRise = Source(zone) / (V * (ContentFactor(gas.TU) - 1.0));
+    d.TU = TemperatureRate(zone, P, V * d.pressureRise);
     return d;
 }
 
