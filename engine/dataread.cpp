@@ -106,6 +106,11 @@ private:
         // The integration advances its target by xtimestep: zero or less never reaches the end.
         if (!(m.xtimestep > 0))
             return Refuse("xtimestep = " + Text(m.xtimestep) + " is not greater than 0");
+        // The print step needs no check of its own: no print time takes the run past its end.
+        if (const double targets = std::ceil(m.timemax / m.xtimestep); !(targets <= kMaxTargets)) {
+            return Refuse("xtimestep = " + Text(m.xtimestep) + " needs " + Text(targets) + " targets up to timemax = "
+                + Text(m.timemax) + ", more than the limit of " + Text(kMaxTargets));
+        }
         echo_.Times(m);
         return true;
     }

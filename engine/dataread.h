@@ -5,7 +5,8 @@
 //
 // Input that the engine cannot run (a value of the wrong type, a file that ends early, a count
 // beyond the engine's capacity, a boundary without elements, a state vector beyond its limit, a
-// time step that is not positive, a fire-point table without area, an unknown strategy, roof or
+// time step that is not positive or that needs more integration targets up to the end time than
+// the engine's limit, a fire-point table without area, an unknown strategy, roof or
 // fire code, a material number outside the material table) is refused: one line " Problem DAT: "
 // naming the value and its limit is written to the run log and the function returns false.
 

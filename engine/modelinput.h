@@ -24,6 +24,10 @@ inline constexpr int kMaxOpenings = 100;
 inline constexpr int kMaxFirePoints = 5000;
 inline constexpr int kMaxForcedVents = 3;
 inline constexpr int kMaxHorizontalVentGroups = 3;
+// Integration targets up to the end time (timemax / xtimestep): each is at least one step of the
+// integrator and, with a print step no longer than the time step, a result row. A week of
+// computing is no run a user asked for, rather a slip of a time step.
+inline constexpr int kMaxTargets = 1000000;
 
 // The state vector: 7 gas values (pressure rise at the floor, TU, TL, interface height, oxygen
 // mass, energy of the fuel pyrolysed, a spare value), then the boundary nodes.

@@ -3,8 +3,9 @@
 // The integrator targets and the result-row times of a run. The integrator is driven from target
 // to target, DT apart; a row is written at the first target that reaches or passes each print
 // time, and print times grow by the print step from their own previous value. The run ends after
-// the first row whose next target lies past the end time. All comparisons use the accumulated
-// times as they are.
+// the first row whose next target lies past the end time; a print time beyond the end never keeps
+// it going: the first target past the end time then writes the last row. So no run goes past its
+// end time by more than one target. All comparisons use the accumulated times as they are.
 
 namespace fyrel::engine {
 
@@ -16,13 +17,13 @@ public:
     double Target() const { return target_; }
 
     // After the integrator returned at time t: true when a row is due at t. A target reached
-    // before the next print time gives way to the following target.
+    // before the next print time gives way to the following target, unless it lies past the end.
     bool RowDue(double t)
     {
         if (t < target_) {
             return false;
         }
-        if (target_ < printTime_) {
+        if (target_ < printTime_ && target_ <= endTime_) {
             target_ += dt_;
             return false;
         }

@@ -133,13 +133,14 @@ std::string CountsLine(std::initializer_list<std::pair<int, const char*>> change
     return line;
 }
 
-// The header and `count` point lines of a user fire whose area is `area` from the second point on.
-std::vector<std::string> FirePoints(int count, const char* area)
+// The header and `count` point lines of a user fire whose area is `area` from the second point on,
+// each point releasing `rhr` W.
+std::vector<std::string> FirePoints(int count, const char* area, const std::string& rhr = "1000000")
 {
     std::vector<std::string> lines = {"      time       RHR       rmf    rfArea"};
     for (int i = 0; i < count; ++i) {
         const std::string shownArea = i == 0 ? "0" : area;
-        lines.push_back(files::FormatInteger(10 * i, 10) + "        1000000         0.0571"
+        lines.push_back(files::FormatInteger(10 * i, 10) + std::string(15 - rhr.size(), ' ') + rhr + "         0.0571"
             + std::string(15 - shownArea.size(), ' ') + shownArea);
     }
     return lines;
@@ -164,6 +165,7 @@ enum CountField {
     kIrmf = 5,
     kNbptrmf = 6,
     kIceiltype = 7,
+    kIcomb = 8,
     kNbsmokeext = 10,
     kNbHVgroup = 11
 };
@@ -253,6 +255,19 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
             " Problem DAT: xtimestep = 0 is not greater than 0", false},
         {"negative time step", {{kTimesLine, {"      -0.5             60           3600"}}}, -1,
             " Problem DAT: xtimestep = -0.5 is not greater than 0", false},
+        {"time step at the limit of targets", {{kTimesLine, {"       0.5             60         500000"}}}, -1, nullptr,
+            false},
+        {"time step one target beyond the limit", {{kTimesLine, {"       0.5             60       500000.5"}}}, -1,
+            " Problem DAT: xtimestep = 0.5 needs 1000001 targets up to timemax = 500000.5, more than the limit of "
+            "1000000",
+            false},
+        {"time step of a microsecond", {{kTimesLine, {"     1E-06             60           7200"}}}, -1,
+            " Problem DAT: xtimestep = 1e-06 needs 7.2e+09 targets up to timemax = 7200, more than the limit of "
+            "1000000",
+            false},
+        {"end time of 1E+300 s", {{kTimesLine, {"        10             60       1E+300"}}}, -1,
+            " Problem DAT: xtimestep = 10 needs 1e+299 targets up to timemax = 1e+300, more than the limit of 1000000",
+            false},
         {"no heat of combustion", {{kInitialStateLine, {"       293         100000              0            0.5           1.27"}}},
             -1, " Problem DAT: rDHc = 0 is not greater than 0", false},
         {"no oxygen needed to burn the fuel",
