@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/combustion.h"
 #include "engine/inputecho.h"
 
 namespace fyrel::engine {
@@ -299,7 +300,10 @@ private:
                 + Text(nbptrmf_) + ") is not greater than 0");
         }
         fire.RHRf = largestRHR / fire.rfirearea;
-        if (!CheckPositive("RHRf (the largest RHR of fire points 2 to " + Text(nbptrmf_) + " over rfirearea)", fire.RHRf))
+        // Only the extended fire duration sizes its fire by RHRf; the other models take the table's
+        // own areas, so a table of pyrolysis rates alone (every RHR zero) runs under them.
+        if (model_.icomb == kExtendedDuration
+            && !CheckPositive("RHRf (the largest RHR of fire points 2 to " + Text(nbptrmf_) + " over rfirearea)", fire.RHRf))
             return false;
         echo_.Fire(fire);
         return true;

@@ -1,5 +1,6 @@
-// A small design fire in a room without openings, run through the driver: the fire that reaches the
-// gas is the input curve, row by row, and the energy pyrolysed over the run is the fuel's.
+// Fires run through the driver: a small design fire in a room without openings reaches the gas as
+// its input curve, row by row, and pyrolyses its whole fuel; a user fire of pyrolysis rates alone
+// burns them.
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +80,41 @@ TEST_F(IntegratedFire, ClosedRoomPyrolysesTheInputCurveAndItsWholeFuel)
         }
         // A design fire whose peak is its area at its heat release density never shows more area.
         EXPECT_NEAR(largestArea, kFireArea, 1e-9);
+    }
+}
+
+TEST_F(IntegratedFire, PyrolysisRatesAloneBurnWithoutAHeatReleaseDensity)
+{
+    // A user fire of pyrolysis rates and areas whose RHR column is all zero, as the fire page
+    // writes it when only the rates are given: no combustion model and external flaming take the
+    // table's areas and never divide by a heat release density, so the door room runs with it.
+    constexpr double kRate = 0.01;  // kg/s from 60 s on
+    constexpr double kArea = 0.5;   // m2
+    struct Case {
+        const char* name;
+        const char* counts;  // irmf 1, three points, the combustion model
+    };
+    const Case cases[] = {
+        {"no combustion model",
+            "         1         1         4         1         1         1         3         0         0         1         0         0         1"},
+        {"external flaming",
+            "         1         1         4         1         1         1         3         0         1         1         0         0         1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string input = testing::WithValues(IntegratedFixture("door_room.DAT"), "  iceiling", c.counts);
+        input = testing::WithValues(input, "    rmfmax",
+            {"         0         0         0         0", "        60         0      0.01       0.5",
+                "       600         0      0.01       0.5"});
+        ASSERT_EQ(RunIntegrated(folder_, input).end, RunEnd::Completed);
+        const ResultTable pri = ResultTable::Pri(folder_);
+        ASSERT_EQ(pri.Rows(), 11U) << "rows every 60 s up to 600 s";
+        for (std::size_t row = 1; row < pri.Rows(); ++row) {
+            SCOPED_TRACE("row at " + std::to_string(pri.Value(row, "time")) + " s");
+            EXPECT_NEAR(pri.Value(row, "mf"), kRate, pri.Rounding(row, "mf"));
+            EXPECT_NEAR(pri.Value(row, "RHR"), kHeatOfCombustion * kRate, pri.Rounding(row, "RHR"));
+            EXPECT_NEAR(pri.Value(row, "FireArea"), kArea, pri.Rounding(row, "FireArea"));
+        }
     }
 }
 

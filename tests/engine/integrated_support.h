@@ -29,18 +29,25 @@ inline std::string IntegratedFixture(const std::string& name)
 }
 
 // The solver input with the value line that follows the header line starting with `header`
-// replaced by `values` (for example the times under " xtimestep").
-inline std::string WithValues(const std::string& input, std::string_view header, std::string_view values)
+// replaced by `values`: one line (for example the times under " xtimestep") or several (the points
+// of a user fire in place of the design fire's line).
+inline std::string WithValues(
+    const std::string& input, std::string_view header, std::initializer_list<std::string_view> values)
 {
     std::vector<std::string> lines = SplitLines(input);
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         if (lines[i].starts_with(header)) {
-            lines[i + 1] = values;
+            const auto at = lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i + 1));
+            lines.insert(at, values.begin(), values.end());
             return JoinLines(lines);
         }
     }
     ADD_FAILURE() << "no header line " << header;
     return input;
+}
+inline std::string WithValues(const std::string& input, std::string_view header, std::string_view values)
+{
+    return WithValues(input, header, {values});
 }
 
 // A zone model to run a fixture with, by its value line of iStrategy.
