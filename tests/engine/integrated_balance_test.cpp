@@ -1,5 +1,6 @@
-// Mass and energy balances of whole runs, read from the extended result files: the flows of a room
-// with a door settle into a steady two-zone state, and every row's totals are the sums of the terms
+// Mass and energy balances of whole runs: the gas of a closed room gains exactly the fuel's gas, a
+// room with a door stores what flows in and out, the flows of that room settle into a steady
+// two-zone state, and every row's totals in the extended result files are the sums of the terms
 // printed beside them.
 
 #include <cmath>
@@ -17,6 +18,7 @@ namespace {
 using testing::IntegratedFixture;
 using testing::ResultTable;
 using testing::RunIntegrated;
+using testing::WithValues;
 
 class IntegratedBalance : public testing::ScratchFolderTest {};
 
@@ -26,6 +28,7 @@ constexpr double kHeight = 3.0;                // m
 constexpr double kInitialPressure = 101325.0;  // Pa
 constexpr double kGasConstant = 287.04;        // J/(kg K)
 constexpr double kOxygenInAir = 0.23;          // mass fraction
+constexpr double kHeatOfCombustion = 1.75e7;   // J/kg, of every fixture's fuel
 
 // Mass of the gas in the compartment in state y, kg.
 double GasMass(const std::vector<double>& y, bool twoZones)
@@ -85,6 +88,66 @@ TEST_F(IntegratedBalance, DoorRoomSettlesWithTheOutflowCarryingTheInflowAndThePy
         // Two zones all along: a hot layer over a cool one, its interface at rest.
         EXPECT_GT(pri.Value(row, "TU"), pri.Value(row, "TL") + 30.0);
         EXPECT_NEAR(pri.Value(row, "Zs"), pri.Value(firstSteady, "Zs"), 0.02);
+    }
+}
+
+// The integral of the named columns' sum over the rows of a table, by the trapezoidal rule, kg.
+double Integral(const ResultTable& mas, const std::vector<const char*>& columns, std::size_t last)
+{
+    const auto sum = [&](std::size_t row) {
+        double value = 0.0;
+        for (const char* column : columns) {
+            value += mas.Value(row, column);
+        }
+        return value;
+    };
+    double integral = 0.0;
+    for (std::size_t row = 1; row <= last; ++row) {
+        integral += 0.5 * (sum(row - 1) + sum(row)) * (mas.Value(row, "time") - mas.Value(row - 1, "time"));
+    }
+    return integral;
+}
+
+// Rows every second, so that the trapezoidal rule over them integrates the rates closely.
+constexpr const char* kEverySecond = "         1              1            240";
+// The balances hold for the model's equations; the integrator makes or loses mass within its
+// tolerances, up to a few per cent of a small fire's mass in a closed room at the user's, and the
+// flows sampled at the rows carry the noise of the pressure's tolerance. The whole-run balances are
+// checked at a thousandfold tighter tolerance, where the integrator's share is far below them.
+constexpr double kTight = 0.001;
+
+TEST_F(IntegratedBalance, ClosedRoomGasGainsExactlyThePyrolysedMass)
+{
+    // 10 g/s (175 kW) from the start in the closed room, in one zone for four minutes and in two
+    // zones until the smoke layer comes down to the lower layer's guard. Whatever the temperatures
+    // and the pressure do, the gas holds its initial mass and the fuel's gas, within 1 % of the
+    // fuel's mass: from the integrated state at every return, and from the printed masses against
+    // the printed pyrolysis rate.
+    for (const testing::ZoneModel& model : {testing::kOneZone, testing::kTwoZones}) {
+        SCOPED_TRACE(model.name);
+        std::string input = IntegratedFixture("closed_room.DAT", model);
+        input = WithValues(input, " xtimestep", kEverySecond);
+        input = WithValues(input, "    rmfmax", "      0.01     0.001     10000     10001       0.7    250000");
+        const testing::IntegratedRun run = RunIntegrated(folder_, input, kTight);
+        const bool twoZones = model.zones == 2;
+        ASSERT_EQ(run.end, twoZones ? RunEnd::ModelError : RunEnd::Completed);
+        const double initial = GasMass(run.returns.front().y, twoZones);
+        const double fuel = run.returns.back().y[kFuelEnergy] / kHeatOfCombustion;
+        ASSERT_GT(fuel, twoZones ? 0.3 : 2.3) << "the fire burnt for a while";
+        for (const testing::ReturnedState& state : run.returns) {
+            const double pyrolysed = state.y[kFuelEnergy] / kHeatOfCombustion;
+            EXPECT_NEAR(GasMass(state.y, twoZones), initial + pyrolysed, 0.01 * fuel) << "at " << state.time << " s";
+        }
+
+        const ResultTable mas = ResultTable::Mas(folder_);
+        ASSERT_GT(mas.Rows(), 30U);
+        const auto stored = [&mas](std::size_t row) { return mas.Value(row, "mU") + mas.Value(row, "mL"); };
+        for (std::size_t row = 1; row < mas.Rows(); ++row) {
+            SCOPED_TRACE("row at " + std::to_string(mas.Value(row, "time")) + " s");
+            const double rounding = mas.Rounding(row, "mU") + mas.Rounding(row, "mL") + mas.Rounding(0, "mU")
+                + mas.Rounding(0, "mL");
+            EXPECT_NEAR(stored(row) - stored(0), Integral(mas, {"mfM"}, row), 0.01 * fuel + rounding);
+        }
     }
 }
 

@@ -90,16 +90,17 @@ struct IntegratedRun {
 };
 
 // Runs the driver on `input` written as folder/Room.DAT.
-inline IntegratedRun RunIntegrated(const std::filesystem::path& folder, const std::string& input)
+inline IntegratedRun RunIntegrated(const std::filesystem::path& folder, const std::string& input, double toleranceScale = 1.0)
 {
     WriteBytes(folder / (std::string(kRunName) + ".DAT"), input);
     IntegratedRun run;
     RunCallbacks callbacks;
     callbacks.message = [](std::string_view) {};
     callbacks.progress = [](double, double) { return false; };
-    run.end = RunZone((folder / kRunName).string(), callbacks, [&run](double t, std::span<double> y) {
-        run.returns.push_back({t, std::vector<double>(y.begin(), y.end())});
-    });
+    RunSeams seams;
+    seams.hook = [&run](double t, std::span<double> y) { run.returns.push_back({t, std::vector<double>(y.begin(), y.end())}); };
+    seams.toleranceScale = toleranceScale;
+    run.end = RunZone((folder / kRunName).string(), callbacks, seams);
     return run;
 }
 
