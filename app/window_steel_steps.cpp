@@ -33,7 +33,7 @@ bool WindowSteelSteps::CheckIsDirty() const
 
 void WindowSteelSteps::ClearIsDirty()
 {
-    window_.ClearIsDirty();
+    window_.ClearSaved();
 }
 
 void WindowSteelSteps::ProcessPendingEvents()

@@ -43,17 +43,33 @@ bool PageFlags::CheckIsDirty() const
     const auto dirty = [](const PageFlagPair& pair) { return pair.Dirty; };
     return Compartment.Dirty || AnyWallChanged() || Fire.Dirty || Steel.Dirty || Heating.Dirty
         || std::any_of(moments_.begin(), moments_.end(), dirty) || Element.Dirty || Strategy.Dirty
-        || Parameters.Dirty;
+        || Parameters.Dirty || NameDirty;
 }
 
 void PageFlags::ClearIsDirty()
 {
     const bool materialsChanged = Materials.Changed;
-    for (PageFlagPair* pair : {&Compartment, &Fire, &Steel, &Heating, &Element, &Strategy, &Parameters, &Materials})
+    for (PageFlagPair* pair : EveryPair())
         *pair = PageFlagPair{};
-    walls_.fill(PageFlagPair{});
-    moments_.fill(PageFlagPair{});
     Materials.Changed = materialsChanged;
+    NameDirty = false;
+}
+
+void PageFlags::ClearSaved()
+{
+    for (PageFlagPair* pair : EveryPair())
+        pair->Dirty = false;
+    NameDirty = false;
+}
+
+std::vector<PageFlagPair*> PageFlags::EveryPair()
+{
+    std::vector<PageFlagPair*> pairs = {&Compartment, &Fire, &Steel, &Heating, &Element, &Strategy, &Parameters, &Materials};
+    for (PageFlagPair& pair : walls_)
+        pairs.push_back(&pair);
+    for (PageFlagPair& pair : moments_)
+        pairs.push_back(&pair);
+    return pairs;
 }
 
 bool PageFlags::AnyWallChanged() const

@@ -3,6 +3,7 @@
 #include "app/document/result_files.h"
 
 #include <array>
+#include <vector>
 
 // Two flags per input page: Changed, set by any edit since the page was opened, and Dirty, set by
 // the page's OK when it was changed and cleared by a save. Dirty is the mark of confirmed changes
@@ -36,6 +37,9 @@ struct PageFlags {
     // The material table is saved into the definition data file by its own OK, not into the
     // project: it never counts as unsaved project changes.
     PageFlagPair Materials;
+    // The analysis name typed into the toolbar box since the last save: it has no page and no OK,
+    // so the typing itself is the confirmed change.
+    bool NameDirty = false;
 
     // WallChanged(w), WallDirty(w) for the boundaries w = 1 to 6 (walls 1 to 4, ceiling 5,
     // floor 6); a boundary outside 1 to 6 is a programming error.
@@ -48,10 +52,14 @@ struct PageFlags {
     // Whether the analysis holds confirmed changes that are not saved: any Dirty flag but that of
     // the material table.
     bool CheckIsDirty() const;
-    // Everything is saved or freshly loaded: every Dirty flag and every Changed flag are cleared,
-    // except MaterialsChanged, which belongs to the material editor while it is open. The status
-    // panel marks are the window's to clear.
+    // Everything is freshly loaded (a read, a new analysis): every Dirty flag and every Changed
+    // flag are cleared, except MaterialsChanged, which belongs to the material editor while it is
+    // open. The status panel marks are the window's to clear.
     void ClearIsDirty();
+    // Everything confirmed is saved: every Dirty flag is cleared. The Changed flags stay: the edits
+    // of a page still open are not in the document, so not in the file either, and that page's OK
+    // must still make them unsaved changes.
+    void ClearSaved();
     // Whether one of WallDirty(1) to (6) is set: a boundary build-up has unsaved confirmed changes.
     bool AnyWallChanged() const;
     // The Dirty flags as the stale-result deletion reads them.
@@ -60,6 +68,8 @@ struct PageFlags {
     bool operator==(const PageFlags&) const = default;
 
 private:
+    std::vector<PageFlagPair*> EveryPair();
+
     std::array<PageFlagPair, kBoundaryCount> walls_;
     std::array<PageFlagPair, kMomentAxes> moments_;
 };

@@ -15,8 +15,11 @@ namespace {
 // the maximum of both. The others are nominal curves.
 constexpr int kLastZoneHeating = 2;
 
-const QStringList kZoneResults = {QStringLiteral("out"), QStringLiteral("dat"), QStringLiteral("pri"),
-                                  QStringLiteral("pwr"), QStringLiteral("tcf"), QStringLiteral("mas")};
+// What the engine writes of the zone results; with the run log and the solver input, what a zone
+// input change makes stale.
+const QStringList kRunResults = {QStringLiteral("pri"), QStringLiteral("pwr"), QStringLiteral("tcf"),
+                                 QStringLiteral("mas")};
+const QStringList kZoneResults = QStringList{QStringLiteral("out"), QStringLiteral("dat")} + kRunResults;
 const QStringList kSteelResults = {QStringLiteral("nat"), QStringLiteral("stt")};
 
 QString Resolve(const QString& name)
@@ -89,6 +92,11 @@ void DeleteResultFiles(const QString& path)
     const QString stem = path.left(path.size() - 3);
     DeleteSet(stem, kZoneResults, path);
     DeleteSet(stem, kSteelResults, path);
+}
+
+void DeleteBrokenRunResults(const QString& basePath)
+{
+    DeleteSet(basePath + QLatin1Char('.'), kRunResults, QString());
 }
 
 void DeleteResultFile(const QString& name)

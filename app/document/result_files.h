@@ -38,6 +38,12 @@ void DeleteStaleResults(const ProjectData& project, const ConfirmedChanges& chan
 // followed by each extension of the set. Never the project file itself.
 void DeleteResultFiles(const QString& path);
 
+// Deletes the zone results of a run that ended abnormally (".pri", ".pwr", ".tcf" and ".mas" of
+// basePath, the project's folder and name): they break off where the run did and would pass for
+// the results of the whole fire, also when the project is opened again. The run log and the
+// solver input stay, so that the user can read why the run failed.
+void DeleteBrokenRunResults(const QString& basePath);
+
 // Deletes one result file, full path and name, in whichever case its name lies (".OUT" from the
 // engine, ".out" from us), as the two deletions above delete each of theirs.
 void DeleteResultFile(const QString& name);

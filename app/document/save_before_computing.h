@@ -14,7 +14,7 @@ public:
     virtual ~SaveCommands() = default;
     // Save As with its dialog: false when cancelled or not saved (the project then keeps no name).
     virtual bool SaveFileAs() = 0;
-    // The flags of unsaved changes.
+    // The flags of unsaved changes; ClearIsDirty after a save, which holds what was confirmed.
     virtual bool CheckIsDirty() const = 0;
     virtual void ClearIsDirty() = 0;
     // Lets the window repaint what has just changed.

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace fyrel::frame {
 namespace {
@@ -27,6 +28,9 @@ public:
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
+
+const QString kRunUnderWay =
+    QStringLiteral("A zone run is under way. Wait for its end, or press Esc to stop it, then try again.");
 
 } // namespace
 
@@ -51,9 +55,19 @@ bool DocumentCommands::SavePrompt()
     return answer == kResultNo;
 }
 
+bool DocumentCommands::RefusedDuringRun() const
+{
+    const ZoneRunService* run = window_.ZoneRun();
+    if (run == nullptr || !run->Running()) {
+        return false;
+    }
+    platform::ShowMessage(kRunUnderWay, platform::msg::kInformation, document::kApplicationTitle);
+    return true;
+}
+
 void DocumentCommands::NewAnalysis()
 {
-    if (SavePrompt()) {
+    if (!RefusedDuringRun() && SavePrompt()) {
         ResetAll();
     }
 }
@@ -71,7 +85,7 @@ void DocumentCommands::ResetAll()
 
 bool DocumentCommands::OpenAnalysis(const QString& path)
 {
-    if (!SavePrompt()) {
+    if (RefusedDuringRun() || !SavePrompt()) {
         return false;
     }
     QString chosen = path;
@@ -96,11 +110,12 @@ bool DocumentCommands::OpenProject(const ProjectPath& path)
     window_.project_.ProjectFolder = path.folder;
     window_.project_.ProjectName = path.name;
     window_.results_ = {};
-    if (ZoneRunService* run = window_.ZoneRun()) {
-        run->ClearRunGraph();
-    }
     window_.StatusBar().SetText(panel::kFile, path.name + QStringLiteral(".fyr"));
-    const bool read = document::ReadFile(window_.project_, path.ProjectFile(), window_.readerPages_);
+    bool read = false;
+    {
+        const QScopedValueRollback reading(window_.readingProject_, true);
+        read = document::ReadFile(window_.project_, path.ProjectFile(), window_.readerPages_);
+    }
     // A read that failed leaves the new analysis, untitled: the caption and panel say so.
     window_.Menus().NameBox().setText(window_.project_.txtName);
     window_.ShowProjectCaption();
@@ -117,7 +132,7 @@ bool DocumentCommands::SaveFile()
 
 bool DocumentCommands::SaveFileAs()
 {
-    if (!Save(true)) {
+    if (RefusedDuringRun() || !Save(true)) {
         return false;
     }
     window_.results_ = {};
@@ -163,7 +178,7 @@ bool DocumentCommands::Save(bool askName)
     project.ProjectFolder = target.folder;
     project.ProjectName = target.name;
     status.SetText(panel::kFile, window_.ProjectFileText());
-    window_.ClearIsDirty();
+    window_.ClearSaved();
     window_.ShowProjectCaption();
     window_.mru_.AddFile(target.ProjectFile());
     window_.DisplayMRU();

@@ -8,7 +8,8 @@
 // "Save Analysis &As...", the recent files, a project handed over by a second copy and the one
 // named on the command line. Before an analysis with unsaved changes is replaced the user is
 // asked "Save changes to <name>?" (Yes saves first, Cancel stops). A save that fails keeps the
-// unsaved-changes flags and the name the project had, and stops whatever waited for it.
+// unsaved-changes flags and the name the project had, and stops whatever waited for it. A read
+// deletes no result file: the results beside the project are its own.
 
 namespace fyrel::frame {
 
@@ -39,6 +40,9 @@ public:
     static const QString kProjectFilter;
 
 private:
+    // While a zone run is under way the window keeps its project: the run writes beside it and
+    // its end reports into the window. New, Open and Save As are refused with a message then.
+    bool RefusedDuringRun() const;
     bool Save(bool askName);
 
     MainWindow& window_;

@@ -45,7 +45,7 @@ public:
     virtual void Kill() = 0;
     // Closes the run summary window, if shown.
     virtual void CloseRunWindows() = 0;
-    // Empties the run graph of the flow chart (a project is opened).
+    // Empties the run graph of the flow chart (a new analysis, an opened project).
     virtual void ClearRunGraph() = 0;
 };
 

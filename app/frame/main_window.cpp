@@ -47,7 +47,10 @@ MainWindow::MainWindow(Options options, QWidget* parent)
     : QMainWindow(parent),
       options_(std::move(options)),
       steps_(project_, results_,
-             {[this](int panel) { return status_->Enabled(panel); }, [this] { return flags_.Confirmed(); },
+             {[this](int panel) { return status_->Enabled(panel); },
+              // While a project is read, the pages' OKs confirm the file's own values: nothing its
+              // results were computed from has changed, so none of them is stale.
+              [this] { return readingProject_ ? document::ConfirmedChanges{} : flags_.Confirmed(); },
               [this] {
                   if (charts_ != nullptr) {
                       charts_->HideChartPage();
@@ -77,7 +80,10 @@ MainWindow::MainWindow(Options options, QWidget* parent)
     connect(menus_, &MainMenus::ChartChosen, this, &MainWindow::ShowChart);
     connect(menus_, &MainMenus::RecentFileChosen, this, &MainWindow::OpenRecentFile);
     connect(menus_, &MainMenus::ToolsChosen, this, &MainWindow::OpenMaterials);
-    connect(&menus_->NameBox(), &QLineEdit::textEdited, this, [this](const QString& text) { project_.txtName = text; });
+    connect(&menus_->NameBox(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        project_.txtName = text;
+        flags_.NameDirty = true;
+    });
 
     ownRun_ = std::make_unique<WindowZoneRun>(*this, options_.programFolder + QStringLiteral("/Server"));
     run_ = ownRun_.get();
@@ -244,6 +250,17 @@ void MainWindow::SetGasTemperatureCaption(int heatingOption)
 void MainWindow::ClearIsDirty()
 {
     flags_.ClearIsDirty();
+    ClearPanelMarks();
+}
+
+void MainWindow::ClearSaved()
+{
+    flags_.ClearSaved();
+    ClearPanelMarks();
+}
+
+void MainWindow::ClearPanelMarks()
+{
     for (int panel = panel::kCompartment; panel <= panel::kElement; ++panel) {
         QString text = status_->Text(panel);
         status_->SetText(panel, text.remove(kPageMark));
@@ -260,6 +277,10 @@ void MainWindow::ResetView()
     }
     menus_->NameBox().setText(project_.txtName);
     ShowProjectCaption();
+    status_->SetText(panel::kFile, ProjectFileText());
+    if (run_ != nullptr) {
+        run_->ClearRunGraph();
+    }
     LoadPages();
     steps_.InitMenus(QString());
     SaveWindows();

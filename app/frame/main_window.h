@@ -154,10 +154,15 @@ public:
     void ShowContextHelp(QWidget& control);
     QWidget* ThisControl() const { return thisControl_; }
 
-    // ClearIsDirty: every page flag cleared and the " *" taken off status panels 3 to 7.
+    // ClearIsDirty: every page flag cleared and the " *" taken off status panels 3 to 7, after a
+    // read or a reset has reloaded every page.
     void ClearIsDirty();
-    // The reset's effects on the window: the result flags and marks cleared, the pages reloaded,
-    // the result items disabled, the snapshots retaken, the steps enabled and the flags cleared.
+    // After a save: the confirmed changes are in the file, the " *" go; the edits of a page still
+    // open stay its own, for its OK.
+    void ClearSaved();
+    // The reset's effects on the window: the result flags and marks cleared, status panel 1 and
+    // the run graph emptied, the pages reloaded, the result items disabled, the snapshots retaken,
+    // the steps enabled and the flags cleared.
     void ResetView();
     void RefreshMainWindow();
     // The caption of the flow chart: "Fyrel v2.2" or "Fyrel v2.2 - " and the project's name.
@@ -174,6 +179,7 @@ protected:
 
 private:
     void ApplySteps();
+    void ClearPanelMarks();
     void ReportCommand();
 
     Options options_;
@@ -183,6 +189,8 @@ private:
     document::SystemData systemData_;
     bool profileTypesAvailable_ = false;
     bool ignoreChange_ = false;
+    // A project file is being read (DocumentCommands sets it around the read).
+    bool readingProject_ = false;
     bool resistanceDone_ = false;
     bool busy_ = false;
     steel::SteelCheckResults steelResults_;

@@ -86,7 +86,7 @@ bool WindowZoneRun::CheckIsDirty() const
 
 void WindowZoneRun::ClearIsDirty()
 {
-    window_.ClearIsDirty();
+    window_.ClearSaved();
 }
 
 run::SolverInputContext WindowZoneRun::InputContext() const

@@ -142,7 +142,9 @@ void ZoneRun::Terminated() {
     view_.SetZoneResultsReady(true);
   }
   view_.SetBusyPointer(false);
-  view_.EnableZoneCharts(project_.strategy.optStrategy != kOneZoneStrategy);
+  if (normal) {
+    view_.EnableZoneCharts(project_.strategy.optStrategy != kOneZoneStrategy);
+  }
 
   RunLog log;
   if (const int error = ReadRunLog(BasePath(), log); error != 0) {
@@ -153,6 +155,11 @@ void ZoneRun::Terminated() {
         msg::kCritical, document::kApplicationTitle);
     emit Ended();
     return;
+  }
+  // A run log means the engine ran and began its result files; without one they are an earlier
+  // run's, which this run never touched.
+  if (!normal && log.exists) {
+    document::DeleteBrokenRunResults(BasePath());
   }
   if (normal) {
     view_.ShowRunSummary(RunSummaryText(log));

@@ -26,7 +26,8 @@ class RunView;
 // run log of an earlier run is removed before the host starts, so neither an earlier "End" nor
 // an earlier log can speak for it. A run is normal only when the host's last text was "End" and
 // nothing went wrong with the host; only a normal end (a stopped run included) marks the zone
-// results as ready or lets the steel step follow.
+// results as ready, enables their charts or lets the steel step follow. An abnormal end deletes
+// the zone results the run broke off in, keeping its run log to show why.
 class ZoneRun : public QObject {
   Q_OBJECT
 

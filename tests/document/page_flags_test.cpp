@@ -52,6 +52,33 @@ TEST(PageFlags, EachDirtyFlagAloneDecidesUnsavedChangesAndClearIsDirtyClearsIt)
     }
 }
 
+// A save writes the document, which holds what was confirmed; an edit still open on a page is not
+// in it, so the page's later OK must count as an unsaved change again.
+TEST(PageFlags, ASaveClearsTheConfirmedChangesButKeepsTheEditsOfAnOpenPage)
+{
+    for (const FlagCase& c : EveryPair()) {
+        PageFlags flags;
+        c.pair(flags) = PageFlagPair{true, true};
+        flags.ClearSaved();
+        EXPECT_FALSE(flags.CheckIsDirty()) << c.name;
+        EXPECT_EQ(c.pair(flags), (PageFlagPair{true, false})) << c.name;
+        c.pair(flags).Confirm();
+        EXPECT_EQ(flags.CheckIsDirty(), c.countsAsUnsaved) << c.name << ": the OK after the save";
+    }
+}
+
+// The analysis name has no page: typing it is the confirmed change.
+TEST(PageFlags, ATypedAnalysisNameIsAnUnsavedChangeUntilSavedOrReloaded)
+{
+    for (const bool saved : {true, false}) {
+        PageFlags flags;
+        flags.NameDirty = true;
+        EXPECT_TRUE(flags.CheckIsDirty());
+        saved ? flags.ClearSaved() : flags.ClearIsDirty();
+        EXPECT_FALSE(flags.CheckIsDirty()) << (saved ? "saved" : "reloaded");
+    }
+}
+
 TEST(PageFlags, ConfirmTurnsAnEditIntoUnsavedChangesOnly)
 {
     struct Case {

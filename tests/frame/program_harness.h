@@ -4,6 +4,7 @@
 #include "window_test_support.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -13,11 +14,30 @@ namespace fyrel::frame::test {
 // the start-up loads the definition data file and the pages. Flows a user goes through are tested
 // here, so that a set-up of a test's own cannot hide a fault of the program's start-up.
 struct ProgramHarness {
-    explicit ProgramHarness(QStringList arguments = {});
+    // programFolder: where the program finds its data files and the engine host (a
+    // ProgramFolder of the test's own, or the build's bin/).
+    explicit ProgramHarness(QStringList arguments = {},
+                            const QString& programFolder = QString::fromLatin1(FYREL_BIN_DIR));
 
     // Declared first, so that it outlives the window, which refers to it until it is gone.
     std::unique_ptr<ProgramModules> modules;
     Harness h;
+};
+
+// A program folder laid out as the build's bin/: the definition data, the profile catalogue and
+// the engine host Server, with the engine library the test names as libFyrel.so beside it (the
+// host loads the engine from its own folder).
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const QString& engineLibrary);
+
+    QString Path() const { return dir_.path(); }
+    // Every file was copied.
+    bool Ready() const { return ready_; }
+
+private:
+    QTemporaryDir dir_;
+    bool ready_ = false;
 };
 
 } // namespace fyrel::frame::test

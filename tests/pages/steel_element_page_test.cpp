@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace fyrel::steel::test {
 namespace {
 
@@ -270,11 +272,12 @@ private slots:
         QCOMPARE(Box(*f.element, "txtMfid")->text(), QStringLiteral("12.5"));
         Box(*f.element, "txtMfid")->setText(QStringLiteral("99"));
         Box(*f.element, "txtk2")->setText(QStringLiteral("0.9"));
-        // Another steel grade computes the moment also over a typed one.
-        List(*f.element, "cboSteel")->setCurrentIndex(2);
-        QCOMPARE(Box(*f.element, "txtMfid")->text(), QStringLiteral("12.5"));
-        QCOMPARE(Box(*f.element, "txtk2")->text(), QStringLiteral("1"));
-        Box(*f.element, "txtMfid")->setText(QStringLiteral("99"));
+        // What the user typed stays through another grade and another analysis chosen and left.
+        for (const auto& [list, index] : {std::pair{"cboSteel", 2}, std::pair{"cboAnalysis", 0}, std::pair{"cboAnalysis", 2}}) {
+            List(*f.element, list)->setCurrentIndex(index);
+            QCOMPARE(Box(*f.element, "txtMfid")->text(), QStringLiteral("99"));
+            QCOMPARE(Box(*f.element, "txtk2")->text(), QStringLiteral("0.9"));
+        }
         Find<QCheckBox>(*f.element, QStringLiteral("chkElement"))->setChecked(false);
         QCOMPARE(Box(*f.element, "txtMfid")->text(), QStringLiteral("12.5"));
         QVERIFY(!Find<QWidget>(*f.element, QStringLiteral("picElement(3)"))->isHidden());

@@ -69,6 +69,8 @@ TEST(ZoneRunEnd, TellsTheOutcomeFromThisRunAlone) {
        {"log  Problem DAT: an earlier problem", "report 0 293", "report 10 300",
         "log  Problem 2ZM: too thin a layer", "return 1"},
        0, 5, false, {}, {QStringLiteral(" too thin a layer")}, 2, false},
+      {"the host dies mid-run", Host::Scripted, {"report 0 293", "report 10 300", "crash"}, 0, 5, false, {},
+       {QStringLiteral("Server ended abnormally"), kAbnormal}, 2, false},
       {"a problem line of 13 characters says nothing of its own", Host::Scripted,
        {"report 0 293", "log  Problem RUN:", "return 1"}, 0, 3, false, {},
        {QStringLiteral("Server ended with status 1.\r\n") + kAbnormal}, 1, false},
@@ -83,6 +85,9 @@ TEST(ZoneRunEnd, TellsTheOutcomeFromThisRunAlone) {
     WriteLines(folder.BasePath() + ".script", row.script);
     // What an earlier run left: it must not speak for this one.
     WriteLines(folder.BasePath() + ".out", {" Problem OLD: left by an earlier run"});
+    for (const char* extension : {".pri", ".pwr", ".mas"}) {
+      WriteLines(folder.BasePath() + extension, {"0"});
+    }
     const document::ProjectData project = ProjectIn(folder);
     RecordingView view;
     view.pendingStep = row.pendingStep;
@@ -105,6 +110,15 @@ TEST(ZoneRunEnd, TellsTheOutcomeFromThisRunAlone) {
     EXPECT_EQ(view.calls.contains(QStringLiteral("ComputeSteelTemperature")), row.steelFollows);
     EXPECT_EQ(view.calls.count(QStringLiteral("LeaveRunLayout")), 1);
     EXPECT_EQ(view.calls.last(), QStringLiteral("EnableSteps"));
+    // Zone results a run broke off in would pass for the whole fire: an abnormal end of a run
+    // whose engine ran (and wrote a log) leaves none; a host that never ran the engine touched
+    // none of the earlier run's. The run log stays, to show why.
+    const bool engineRan = row.host == Host::Scripted;
+    for (const char* extension : {".pri", ".pwr", ".mas"}) {
+      EXPECT_EQ(std::filesystem::exists(folder.BasePath() + extension), row.normal || !engineRan) << extension;
+    }
+    EXPECT_EQ(std::filesystem::exists(folder.BasePath() + ".OUT"), engineRan);
+    EXPECT_EQ(view.calls.contains(QStringLiteral("EnableZoneCharts:all")), row.normal);
     EXPECT_TRUE(view.calls.contains(QStringLiteral("Status:run.fyr")));
     if (row.normal) {
       EXPECT_EQ(view.summaries, QStringList{row.summary});

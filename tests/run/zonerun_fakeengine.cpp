@@ -5,10 +5,13 @@
 //   report <time s> <temperature K>   one progress report
 //   log <text>                         the text (to the end of the script line) as a run-log line
 //   return <status>                    Zone returns the status at once
+//   write <extension> <text>           the text as a line of the result file "<base>.<extension>"
+//   crash                              the engine ends its host process at once, as a fault would
 // A stop request ends the run at the report that carries it, as the engine's does.
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -50,6 +53,14 @@ extern "C" __attribute__((visibility("default"))) std::int32_t Zone(
       const std::string text = Rest(line, command) + "\r\n";
       std::fwrite(text.data(), 1, text.size(), log);
       std::fflush(log);
+    } else if (command == "write") {
+      const std::string rest = Rest(line, command);
+      const std::size_t blank = rest.find(' ');
+      std::ofstream result(base + "." + rest.substr(0, blank), std::ios::binary | std::ios::app);
+      result << (blank == std::string::npos ? std::string() : rest.substr(blank + 1)) << "\r\n";
+    } else if (command == "crash") {
+      std::fclose(log);
+      std::abort();
     } else if (command == "return") {
       const std::string number = Rest(line, command);
       std::from_chars(number.data(), number.data() + number.size(), status);

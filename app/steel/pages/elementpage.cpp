@@ -247,15 +247,18 @@ void ElementPage::Build()
         if (ShowAnalysis() == kBending) {
             if (cboElement_->currentIndex() < 0)
                 cboElement_->setCurrentIndex(0);
-            ComputeMoment();
             ShowUserMoment();
+            if (MomentLocked())
+                ComputeMoment();
         }
         ShowSectionClass();
         Flag();
     });
     connect(cboSteel_, &QComboBox::currentIndexChanged, this, [this] {
         ShowSectionClass();
-        ComputeMoment();
+        // A computed moment follows the grade's class; a typed one stays until the user changes it.
+        if (MomentLocked())
+            ComputeMoment();
         Flag();
     });
     connect(cboElement_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -342,7 +345,9 @@ void ElementPage::ShowSketch(int number)
 
 bool ElementPage::MomentLocked() const
 {
-    return txtMfid_->isReadOnly();
+    // The check box, not the lock: a project may load the check box quietly while another analysis
+    // is shown, before the lock follows it.
+    return !chkElement_->isChecked();
 }
 
 ElementPage::Strength ElementPage::ChosenStrength()

@@ -69,6 +69,7 @@ private:
     void ShowSectionClass();
     // Fills txtMfid (and kappa2 and the plastic redistribution note) from the load and the span.
     void ComputeMoment();
+    // The moment is computed (its box locked), not typed by the user.
     bool MomentLocked() const;
     Strength ChosenStrength();
     void Flag();
