@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,11 +89,6 @@ RunSeen ZoneRun(AsyncShell& shell, const QString& program, const QString& runPat
   return seen;
 }
 
-// What the user's locale keeps of a progress number on its way through the host.
-float AsRelayed(float value) {
-  return QLocale::system().decimalPoint() == QStringLiteral(".") ? value : std::trunc(value);
-}
-
 TEST(AsyncShell, RunsServerToTheEndTheTextsTell) {
   struct Row {
     const char* name;
@@ -110,7 +104,7 @@ TEST(AsyncShell, RunsServerToTheEndTheTextsTell) {
   const Row rows[] = {
       {"normal run", HostFolder::Engine::Fake,
        {"report 0 293", "report 10 300", "report 61.75 345.6"},
-       0, true, {{0, 293}, {10, 300}, {AsRelayed(61.75f), AsRelayed(345.6f)}}, 0,
+       0, true, {{0, 293}, {10, 300}, {61.75f, 345.6f}}, 0,
        {"report 3", "stop 3 0"}, false},
       {"stopped after the second report", HostFolder::Engine::Fake,
        {"report 0 293", "report 10 300", "report 20 310", "report 30 320"},
