@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "host/progressnumber.h"
 #include "host/server.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +20,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Server: %s\n", error.c_str());
     return fyrel::kHostBadArgument;
   }
-  fyrel::Server server(fyrel::Channel(fd), fyrel::UserDecimalSeparator());
+  fyrel::Server server{fyrel::Channel(fd)};
   return server.Run();
 }

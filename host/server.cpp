@@ -43,8 +43,7 @@ int ChannelFromArgument(std::string_view text, std::string& error) {
   return fd;
 }
 
-Server::Server(Channel channel, std::string decimalSeparator)
-    : channel_(std::move(channel)), decimalSeparator_(std::move(decimalSeparator)) {
+Server::Server(Channel channel) : channel_(std::move(channel)) {
   active_ = this;
 }
 
@@ -119,10 +118,10 @@ void Server::RelayProgress(float* time, float* tempUpper, std::int32_t* stop) no
       return;
     }
     if (time != nullptr) {
-      SendText("Time" + ProgressNumber(*time, decimalSeparator_));
+      SendText("Time" + ProgressNumber(*time));
     }
     if (tempUpper != nullptr) {
-      SendText("Temp" + ProgressNumber(*tempUpper, decimalSeparator_));
+      SendText("Temp" + ProgressNumber(*tempUpper));
     }
     Yield();
   } catch (...) {

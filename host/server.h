@@ -30,7 +30,7 @@ int ChannelFromArgument(std::string_view text, std::string& error);
 // than one report ahead of what the main program has handled.
 class Server {
  public:
-  Server(Channel channel, std::string decimalSeparator);
+  explicit Server(Channel channel);
   ~Server();
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
@@ -51,7 +51,6 @@ class Server {
   int CallZone();
 
   Channel channel_;
-  std::string decimalSeparator_;
   std::optional<std::string> runPath_;
   bool closeRequested_ = false;  // a close request has come and waits for the next yield
   bool stopRequested_ = false;   // the host has unloaded: the engine is told to stop, never cleared

@@ -36,7 +36,8 @@ constexpr ResultItem kZoneItems[] = {
 
 } // namespace
 
-WindowZoneRun::WindowZoneRun(MainWindow& window, const QString& serverProgram) : window_(window)
+WindowZoneRun::WindowZoneRun(MainWindow& window, const QString& serverProgram)
+    : window_(window), pacer_([this](const std::vector<run::RunProgress>& reports) { ShowReports(reports); })
 {
     QWidget& area = window.FlowChartPage().GraphArea();
     auto* layout = new QVBoxLayout(&area);
@@ -132,6 +133,8 @@ void WindowZoneRun::EnterRunLayout()
 
 void WindowZoneRun::LeaveRunLayout()
 {
+    // The last reports of the run still get their bars.
+    pacer_.Flush();
     StatusPanels& status = window_.StatusBar();
     status.Progress().setValue(0);
     while (status.Count() < panel::kCount) {
@@ -155,11 +158,19 @@ void WindowZoneRun::StartRunGraph()
 
 void WindowZoneRun::ShowProgress(const run::RunProgress& progress)
 {
+    pacer_.Add(progress);
+}
+
+void WindowZoneRun::ShowReports(const std::vector<run::RunProgress>& reports)
+{
+    for (const run::RunProgress& report : reports) {
+        graph_->AddBar(report.barX, report.barHeight);
+    }
+    const run::RunProgress& last = reports.back();
     StatusPanels& status = window_.StatusBar();
-    status.Progress().setValue(progress.percent);
-    status.ShowPassingText(panel::kCompartment, progress.timeText);
-    status.ShowPassingText(panel::kFire, progress.temperatureText);
-    graph_->AddBar(progress.barX, progress.barHeight);
+    status.Progress().setValue(last.percent);
+    status.ShowPassingText(panel::kCompartment, last.timeText);
+    status.ShowPassingText(panel::kFire, last.temperatureText);
 }
 
 void WindowZoneRun::ShowRunSummary(const QString& text)

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "app/frame/frame_services.h"
+#include "app/run/progresspacer.h"
 #include "app/run/zonerunview.h"
 
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 // The zone run as the main window holds it: the run itself decides what happens (app/run), and
 // this shows it in the window: the status bar during the run, the progress bar, the run graph on
-// the flow chart, the run summary window, the result flags and items, and the steel step that
-// follows a run started for it.
+// the flow chart (all three at a screen's pace, however fast the engine reports), the run summary
+// window, the result flags and items, and the steel step that follows a run started for it.
 
 namespace fyrel::run {
 class RunGraph;
@@ -56,9 +58,13 @@ public:
     void EnableSteps() override;
 
 private:
+    // The reports since the window last showed some: every bar, and the last one's numbers.
+    void ShowReports(const std::vector<run::RunProgress>& reports);
+
     MainWindow& window_;
     run::RunGraph* graph_ = nullptr;
     run::RunSummaryWindow* summary_ = nullptr;
+    run::ProgressPacer pacer_;
     std::unique_ptr<run::ZoneRun> run_;
     // SavedPanelText and SavedPanelEnabled of panels 3 to 7, from the start of the run.
     std::array<QString, 5> savedText_;

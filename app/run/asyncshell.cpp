@@ -14,7 +14,7 @@ namespace fyrel {
 
 namespace {
 
-// The poll of a host started with an interval of 0 or less.
+// The poll of an end that waits, for a host started with an interval of 0 or less.
 constexpr int kShortestPollMs = 10;
 
 }  // namespace
@@ -48,18 +48,24 @@ bool AsyncShell::Shell(const QString& program, int pollingInterval) {
   channel_.Close();
   process_ = std::make_unique<QProcess>();
   moTimer_.setInterval(pollingInterval > 0 ? pollingInterval : kShortestPollMs);
-  moTimer_.start();
 
   int mainFd = -1;
   int hostFd = -1;
   if (!OpenChannelPair(mainFd, hostFd)) {
     NoteFailure(QStringLiteral("The run channel could not be opened: %1")
                     .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    QMetaObject::invokeMethod(this, &AsyncShell::Tick, Qt::QueuedConnection);
     return true;
   }
   channel_ = Channel(mainFd);
   notifier_ = std::make_unique<QSocketNotifier>(mainFd, QSocketNotifier::Read);
-  connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { ReadTexts(false); });
+  connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { ReadTexts(kTextSlice); });
+  connect(process_.get(), &QProcess::finished, this, &AsyncShell::Tick);
+  connect(process_.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) {
+      Tick();
+    }
+  });
 
   process_->setProgram(program);
   process_->setArguments({QString::number(hostFd)});
@@ -83,11 +89,17 @@ void AsyncShell::Send(const QByteArray& text) {
 
 void AsyncShell::Kill() { channel_.Send(FrameKind::Close, {}); }
 
-void AsyncShell::ReadTexts(bool drain) {
+void AsyncShell::ReadTexts(std::chrono::milliseconds slice) {
+  // A text's handler waiting in a modal message runs the event loop: the texts after it wait for
+  // it, as the host does for its acknowledgement.
+  if (reading_) {
+    return;
+  }
   reading_ = true;
+  const auto deadline = std::chrono::steady_clock::now() + slice;
   Frame frame;
   for (;;) {
-    const Channel::Status status = channel_.Receive(frame, false);
+    const Channel::Status status = channel_.ReceiveBefore(frame, deadline);
     if (status != Channel::Status::Frame) {
       if (status == Channel::Status::Closed && notifier_ != nullptr) {
         notifier_->setEnabled(false);
@@ -98,24 +110,22 @@ void AsyncShell::ReadTexts(bool drain) {
       emit TextReceived(
           QByteArray(frame.payload.data(), static_cast<qsizetype>(frame.payload.size())));
       channel_.Send(FrameKind::Ack, {});
-      // One text per wake-up: the host answers an acknowledgement at once, so reading on would keep
-      // the event loop (input, painting, a stop request) waiting until the whole run has passed.
-      // The notifier fires again while more is pending.
-      if (!drain) {
-        break;
-      }
     }
   }
   reading_ = false;
 }
 
 void AsyncShell::Tick() {
-  // A text's handler waiting in a modal message runs the event loop; the run ends after it.
-  if (reading_ || process_->state() != QProcess::NotRunning) {
+  if (!inUse_ || process_->state() != QProcess::NotRunning) {
+    return;
+  }
+  // The host ended while a text's handler waits in a modal message: the run ends after it.
+  if (reading_) {
+    moTimer_.start();
     return;
   }
   // The host may have sent its last texts right before it ended: deliver all of them first.
-  ReadTexts(true);
+  ReadTexts(std::chrono::milliseconds::zero());
   if (process_->error() == QProcess::FailedToStart) {
     NoteFailure(QStringLiteral("Server could not be started: %1").arg(process_->errorString()));
   } else if (process_->exitStatus() == QProcess::CrashExit) {

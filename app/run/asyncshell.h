@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 #include "platform/channel/channel.h"
@@ -15,15 +16,22 @@ class QSocketNotifier;
 namespace fyrel {
 
 // Starts the engine host without waiting for it and tells its owner by Terminated when the host
-// has ended, which it finds by polling the process state with `moTimer`. Between the two runs a
-// private channel: the host's texts come out of TextReceived (each acknowledged once its
-// handlers have returned, which lets the host go on), and Send and Kill carry the main
-// program's two messages, the run path and the stop request. The owner makes a new AsyncShell
-// (and a new RunReceiver) for every run.
+// has ended, which the system reports as it happens. Between the two runs a private channel: the
+// host's texts come out of TextReceived (each acknowledged once its handlers have returned, which
+// lets the host go on), and Send and Kill carry the main program's two messages, the run path and
+// the stop request. The owner makes a new AsyncShell (and a new RunReceiver) for every run.
+//
+// The host waits for every acknowledgement, so a fast engine sends a text every few microseconds.
+// A turn of the event loop for each would cost more than the engine itself; the texts are instead
+// handled one after another for up to kTextSlice, after which the event loop gets its turn (the
+// window's painting and input, a stop request, the timers).
 class AsyncShell : public QObject {
   Q_OBJECT
 
  public:
+  // How long texts are handled in a row before the event loop gets its turn: well under what a
+  // user notices of a key press, and long enough for thousands of texts.
+  static constexpr std::chrono::milliseconds kTextSlice{20};
   // The error of a second Shell while a started host has not been seen to end.
   static constexpr int kErrorInUse = 5;
   static const QString kInUseDescription;
@@ -35,9 +43,10 @@ class AsyncShell : public QObject {
   AsyncShell(const AsyncShell&) = delete;
   AsyncShell& operator=(const AsyncShell&) = delete;
 
-  // Starts `program` with the number of the host's end of a fresh channel as its one argument
-  // and polls every `pollingInterval` ms (10 ms when 0 or less). A host that cannot be started
-  // is not reported here: Failure() says why, and Terminated follows at the first poll.
+  // Starts `program` with the number of the host's end of a fresh channel as its one argument.
+  // An end that must wait for a text's handler (one that shows a message and waits for the
+  // user) is looked for again every `pollingInterval` ms (10 ms when 0 or less). A host that
+  // cannot be started is not reported here: Failure() says why, and Terminated follows.
   // False, and nothing else happens, while a host started earlier has not been seen to end
   // (error kErrorInUse, kInUseDescription).
   bool Shell(const QString& program, int pollingInterval);
@@ -54,21 +63,22 @@ class AsyncShell : public QObject {
 
  signals:
   void TextReceived(const QByteArray& text);
-  // Raised once per started host, from the event loop right after the poll that found it ended
-  // and after every text it left has been delivered, so that a last "End" is never lost. The
-  // handler may delete this object.
+  // Raised once per started host, from the event loop right after its end was found and after
+  // every text it left has been delivered, so that a last "End" is never lost. The handler may
+  // delete this object.
   void Terminated();
 
  private:
-  // Delivers the next text, or with drain every text already sent.
-  void ReadTexts(bool drain);
+  // Delivers the texts that come within `slice`; with a slice of 0 every text already sent.
+  void ReadTexts(std::chrono::milliseconds slice);
+  // Ends the run once the host has ended and no text's handler is still running.
   void Tick();
   void NoteFailure(const QString& text);
 
   std::unique_ptr<QProcess> process_;
   Channel channel_;
   std::unique_ptr<QSocketNotifier> notifier_;
-  QTimer moTimer_;
+  QTimer moTimer_;  // looks again for an end that had to wait
   bool inUse_ = false;
   bool reading_ = false;  // inside a text's handlers, which may wait in a modal message
   QString failure_;

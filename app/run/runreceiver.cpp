@@ -1,6 +1,7 @@
 #include "app/run/runreceiver.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -17,8 +18,8 @@ constexpr int kErrorTypeMismatch = 13;
 
 }  // namespace
 
-RunReceiver::RunReceiver(AsyncShell& shell, QString runPath, QLocale locale, QObject* parent)
-    : QObject(parent), shell_(shell), runPath_(std::move(runPath)), locale_(std::move(locale)) {
+RunReceiver::RunReceiver(AsyncShell& shell, QString runPath, QObject* parent)
+    : QObject(parent), shell_(shell), runPath_(std::move(runPath)) {
   connect(&shell_, &AsyncShell::TextReceived, this, &RunReceiver::Change);
 }
 
@@ -46,8 +47,14 @@ void RunReceiver::Change(const QByteArray& text) {
 }
 
 std::optional<double> RunReceiver::ReadNumber(const QByteArray& text) {
+  // The protocol's own number form: "." as the decimal separator, no grouping.
+  static const QLocale wire = [] {
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    return c;
+  }();
   bool ok = false;
-  const double number = locale_.toDouble(QString::fromLatin1(text), &ok);
+  const double number = wire.toDouble(QString::fromLatin1(text), &ok);
   if (!ok || !std::isfinite(number)) {
     Fail(kErrorTypeMismatch, "Type mismatch");
     return std::nullopt;

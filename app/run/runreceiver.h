@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QLocale>
 #include <QObject>
 #include <QString>
 
@@ -14,8 +13,8 @@ class AsyncShell;
 // The main program's receiving side of one zone run: every text of the host passes through
 // Change. The first two texts are the handshake (counted, not examined beyond being numbers);
 // the second is answered at once with the run path. Later texts are told apart by their first
-// four characters: "Time" and "Temp" carry the last report's numbers (read in the user's
-// locale, as the host wrote them) and each "Temp" asks for the report to be drawn; "End" closes
+// four characters: "Time" and "Temp" carry the last report's numbers (written by the host with
+// "." whatever the user's locale) and each "Temp" asks for the report to be drawn; "End" closes
 // the run. The last text decides the outcome: "End" is a normal end (also after a stop),
 // anything else an abnormal one. A receiver serves one run only, so nothing of an earlier run
 // (its counter, its last "End") can count for the next.
@@ -25,8 +24,7 @@ class RunReceiver : public QObject {
  public:
   // Listens to `shell`, which must outlive the receiver; `runPath` is the run base path
   // (folder and project name, no extension).
-  RunReceiver(AsyncShell& shell, QString runPath, QLocale locale = QLocale::system(),
-              QObject* parent = nullptr);
+  RunReceiver(AsyncShell& shell, QString runPath, QObject* parent = nullptr);
 
   void Change(const QByteArray& text);
 
@@ -55,7 +53,6 @@ class RunReceiver : public QObject {
 
   AsyncShell& shell_;
   QString runPath_;
-  QLocale locale_;
   int messageCount_ = 0;
   QByteArray lastText_;
   float time_ = 0.0f;

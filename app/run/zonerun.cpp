@@ -22,7 +22,8 @@ namespace {
 
 namespace msg = platform::msg;
 
-// The host's end is looked for once a second.
+// The host's end is seen as it happens; one that must wait until a message of the run has been
+// answered is looked for again once a second.
 constexpr int kPollingIntervalMs = 1000;
 // optStrategy(3), "1 Z&one": a one-zone run has no interface between two zones.
 constexpr int kOneZoneStrategy = 3;

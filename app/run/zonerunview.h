@@ -43,7 +43,8 @@ class RunView : public document::SaveCommands {
   virtual void StartRunGraph() = 0;
   // One report: the progress bar's value, the two texts written into the display of status
   // panels 3 and 4 (not into the panels' own texts, which come back at the end of the run), and
-  // one bar of the run graph.
+  // one bar of the run graph. The window may show reports at its own pace, but shows every
+  // report's bar, and the last report's numbers before it leaves the run layout.
   virtual void ShowProgress(const RunProgress& progress) = 0;
   // The run summary window, shown without waiting.
   virtual void ShowRunSummary(const QString& text) = 0;

@@ -10,6 +10,21 @@
 
 namespace fyrel {
 
+namespace {
+
+// poll's timeout in ms: -1 waits for ever, 0 not at all; a deadline within the next ms waits a
+// whole one rather than spinning.
+int PollTimeout(std::optional<std::chrono::steady_clock::time_point> deadline) {
+  if (!deadline) {
+    return -1;
+  }
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+}  // namespace
+
 Channel::~Channel() { Close(); }
 
 Channel::Channel(Channel&& other) noexcept
@@ -52,6 +67,17 @@ bool Channel::Send(FrameKind kind, std::string_view payload) {
 }
 
 Channel::Status Channel::Receive(Frame& frame, bool wait) {
+  using Clock = std::chrono::steady_clock;
+  return Read(frame, wait ? std::nullopt : std::optional<Clock::time_point>(Clock::now()));
+}
+
+Channel::Status Channel::ReceiveBefore(Frame& frame,
+                                       std::chrono::steady_clock::time_point deadline) {
+  return Read(frame, deadline);
+}
+
+Channel::Status Channel::Read(Frame& frame,
+                              std::optional<std::chrono::steady_clock::time_point> deadline) {
   for (;;) {
     if (auto next = reader_.Next()) {
       frame = std::move(*next);
@@ -62,7 +88,7 @@ Channel::Status Channel::Receive(Frame& frame, bool wait) {
       return Status::Closed;
     }
     pollfd p{fd_, POLLIN, 0};
-    const int ready = ::poll(&p, 1, wait ? -1 : 0);
+    const int ready = ::poll(&p, 1, PollTimeout(deadline));
     if (ready < 0 && errno == EINTR) {
       continue;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string_view>
 
 #include "platform/channel/frame.h"
@@ -26,12 +28,18 @@ class Channel {
   // Reads one frame into `frame`. With `wait` false it returns Nothing at once when no whole
   // frame is ready; with `wait` true it blocks until a frame or the end of the channel comes.
   Status Receive(Frame& frame, bool wait);
+  // As Receive, waiting for a frame until `deadline` at most; a deadline already past waits no
+  // more than Receive without waiting does.
+  Status ReceiveBefore(Frame& frame, std::chrono::steady_clock::time_point deadline);
 
   bool IsOpen() const { return fd_ >= 0; }
   int Descriptor() const { return fd_; }
   void Close();
 
  private:
+  // Without a deadline it waits for as long as it takes.
+  Status Read(Frame& frame, std::optional<std::chrono::steady_clock::time_point> deadline);
+
   int fd_ = -1;
   FrameReader reader_;
 };

@@ -4,14 +4,20 @@
 #include "app/frame/flow_chart.h"
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_menus.h"
+#include "app/frame/status_panels.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace fyrel::frame::test {
 namespace {
@@ -43,6 +49,15 @@ private:
     QStringList closed_;
 };
 
+// The golden rectangular project, opened from a copy as "Hall.fyr", so that a run writes its results
+// beside the copy and not beside the fixture.
+bool OpenGoldenProject(Harness& h)
+{
+    const QString project = h.PathOf(QStringLiteral("Hall.fyr"));
+    return QFile::copy(QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr"), project) &&
+           h.window->Commands().OpenAnalysis(project);
+}
+
 // The result files of one extension beside the project, whatever the case of their extension.
 QStringList ResultFiles(const QString& folder, const QString& extension)
 {
@@ -66,10 +81,7 @@ private slots:
         MainWindow& w = *h.window;
         ModalCloser closer;
 
-        // A copy, so that the run writes its results beside it and not beside the fixture.
-        const QString project = h.PathOf(QStringLiteral("Hall.fyr"));
-        QVERIFY(QFile::copy(QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr"), project));
-        QVERIFY(w.Commands().OpenAnalysis(project));
+        QVERIFY(OpenGoldenProject(h));
         QCOMPARE(w.Document().ProjectName, QStringLiteral("Hall"));
 
         // Every page of the flow chart opens in the window's place; Cancel and OK both lead back to
@@ -127,6 +139,58 @@ private slots:
         QVERIFY2(h.Prompts().isEmpty(), qPrintable(h.Prompts().join(QStringLiteral(" | "))));
     }
 
+    // A zone run of the golden project from the flow chart, watched as the user sees it: the
+    // progress bar only moves on while the run goes on, the run graph holds a bar in every column
+    // from the start to the end of calculation (two hours, 36 s a column), and the run summary
+    // shows every line it holds, down to the last.
+    void aZoneRunShowsEveryStageAndItsWholeSummary()
+    {
+        ProgramHarness program;
+        Harness& h = program.h;
+        QVERIFY(h.started);
+        MainWindow& w = *h.window;
+        QVERIFY(OpenGoldenProject(h));
+        w.show();
+        auto* canvas = w.findChild<QWidget*>(QStringLiteral("picGraph"));
+        auto* summary = w.findChild<QWidget*>(QStringLiteral("frmResFire"));
+        QVERIFY(canvas != nullptr && summary != nullptr);
+
+        QList<int> progress;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (w.ZoneRun()->Running()) {
+                progress << w.StatusBar().Progress().value();
+            }
+        });
+        watch.start(5);
+        w.RunFlowStep(step::kZoneTemperature);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);
+        watch.stop();
+        QVERIFY2(h.Prompts().isEmpty(), qPrintable(h.Prompts().join(QStringLiteral(" | "))));
+        QVERIFY(std::is_sorted(progress.begin(), progress.end()));
+
+        const QImage graph = canvas->grab().toImage();
+        const QColor background = canvas->palette().color(QPalette::Button);
+        const QColor grid = canvas->palette().color(QPalette::Base);
+        constexpr int kEndColumn = 7200 / 36;
+        constexpr int kGridColumns = 25;
+        for (int x = 0; x <= kEndColumn; ++x) {
+            const QColor bottom = graph.pixelColor(x, graph.height() - 1);
+            if (x % kGridColumns != 0) {
+                QVERIFY2(bottom != background && bottom != grid, qPrintable(QStringLiteral("column %1").arg(x)));
+            }
+        }
+        QCOMPARE(graph.pixelColor(kEndColumn + 2, graph.height() - 1), background);
+
+        auto* label = summary->findChild<QLabel*>(QStringLiteral("lblResult"));
+        QVERIFY(label != nullptr);
+        QVERIFY(label->text().startsWith(QStringLiteral("Results:\n\nFire Area: ")));
+        QVERIFY(label->text().endsWith(QStringLiteral("\n\nPress Esc to close this window.")));
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+        QVERIFY(summary->rect().contains(label->geometry()));
+        w.hide();
+    }
+
     // The compartment's OK writes its floor area into the fire page, which shows it and keeps it
     // through a Cancel of its own.
     void theCompartmentsFloorAreaReachesTheFirePage()
@@ -135,9 +199,7 @@ private slots:
         Harness& h = program.h;
         QVERIFY(h.started);
         MainWindow& w = *h.window;
-        const QString project = h.PathOf(QStringLiteral("Hall.fyr"));
-        QVERIFY(QFile::copy(QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr"), project));
-        QVERIFY(w.Commands().OpenAnalysis(project));
+        QVERIFY(OpenGoldenProject(h));
 
         w.RunFlowStep(step::kCompartment);
         auto* depth = w.PageAt(page::kCompartment)->findChild<QLineEdit*>(QStringLiteral("txtRectCompartment(1)"));

@@ -1,5 +1,6 @@
 #include "tests/host/hostfolder.h"
 
+#include <locale.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -70,6 +71,15 @@ std::vector<std::string> Reports(int count) {
     lines.push_back("report " + std::to_string(10 * i) + " 293.15");
   }
   return lines;
+}
+
+bool LocaleInstalled(const char* name) {
+  const locale_t l = ::newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr));
+  if (l == static_cast<locale_t>(nullptr)) {
+    return false;
+  }
+  ::freelocale(l);
+  return true;
 }
 
 }  // namespace fyrel::test

@@ -35,4 +35,7 @@ class HostFolder {
 // The script lines of `count` progress reports at 10 s intervals.
 std::vector<std::string> Reports(int count);
 
+// Whether the system has the locale `name` ("de_DE.UTF-8"), for a host started under it.
+bool LocaleInstalled(const char* name);
+
 }  // namespace fyrel::test

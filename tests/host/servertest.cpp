@@ -1,5 +1,3 @@
-#include <locale.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,15 +14,6 @@ namespace {
 using Lines = std::vector<std::string>;
 
 std::string Overflow() { return "Overflow" + std::string(42, ' '); }
-
-bool LocaleInstalled(const char* name) {
-  const locale_t l = ::newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr));
-  if (l == static_cast<locale_t>(nullptr)) {
-    return false;
-  }
-  ::freelocale(l);
-  return true;
-}
 
 // One whole run of Server against the scripted engine, seen from the main program's side.
 TEST(Server, RelaysEachRunInTheOrderOfTheProtocol) {
@@ -45,10 +34,11 @@ TEST(Server, RelaysEachRunInTheOrderOfTheProtocol) {
        {"Time0", "Temp293.15", "Time10", "Temp300.5", "Time20.25", "Temp345.6", "End"},
        kHostNormal,
        {"report 1", "stop 1 0", "report 2", "stop 2 0", "report 3", "stop 3 0"}},
-      {"comma locale keeps integral parts", HostFolder::Engine::Fake, "de_DE.UTF-8",
+      {"comma locale sends the numbers as a point locale does", HostFolder::Engine::Fake,
+       "de_DE.UTF-8",
        {"report 0 293.15", "report 61.75 345.6"},
        0,
-       {"Time0", "Temp293", "Time61", "Temp345", "End"},
+       {"Time0", "Temp293.15", "Time61.75", "Temp345.6", "End"},
        kHostNormal,
        {"report 1", "stop 1 0", "report 2", "stop 2 0"}},
       {"point locale keeps decimals", HostFolder::Engine::Fake, "C.UTF-8",

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,11 +89,6 @@ RunSeen ZoneRun(AsyncShell& shell, const QString& program, const QString& runPat
   return seen;
 }
 
-// What the user's locale keeps of a progress number on its way through the host.
-float AsRelayed(float value) {
-  return QLocale::system().decimalPoint() == QStringLiteral(".") ? value : std::trunc(value);
-}
-
 TEST(AsyncShell, RunsServerToTheEndTheTextsTell) {
   struct Row {
     const char* name;
@@ -110,7 +104,7 @@ TEST(AsyncShell, RunsServerToTheEndTheTextsTell) {
   const Row rows[] = {
       {"normal run", HostFolder::Engine::Fake,
        {"report 0 293", "report 10 300", "report 61.75 345.6"},
-       0, true, {{0, 293}, {10, 300}, {AsRelayed(61.75f), AsRelayed(345.6f)}}, 0,
+       0, true, {{0, 293}, {10, 300}, {61.75f, 345.6f}}, 0,
        {"report 3", "stop 3 0"}, false},
       {"stopped after the second report", HostFolder::Engine::Fake,
        {"report 0 293", "report 10 300", "report 20 310", "report 30 320"},
@@ -161,8 +155,8 @@ TEST(AsyncShell, EndFromAHostThatEndsAtOnceIsNeverLost) {
   }
 }
 
-// A run whose host cannot be started ends abnormally at the first poll, whatever the run before
-// it left: a new receiver knows nothing of the earlier "End".
+// A run whose host cannot be started ends abnormally at once, whatever the run before it left: a
+// new receiver knows nothing of the earlier "End".
 TEST(AsyncShell, HostThatCannotStartEndsAbnormallyEvenAfterANormalRun) {
   AsyncShell shell;
   const RunSeen first = ZoneRun(shell, kFakeHost, kRunPath, 0);
@@ -176,6 +170,76 @@ TEST(AsyncShell, HostThatCannotStartEndsAbnormallyEvenAfterANormalRun) {
   EXPECT_EQ(missing.messageCount, 0);
   EXPECT_TRUE(missing.failure.contains(QStringLiteral("could not be started")))
       << missing.failure.toStdString();
+}
+
+// The end of the host is seen when it happens, not at a poll: with a poll of an hour every run
+// still ends, normally or not, and the texts of a long run all arrive in their order.
+TEST(AsyncShell, SeesTheHostsEndAsItHappens) {
+  constexpr int kHourMs = 3600 * 1000;
+  constexpr int kManyReports = 2000;
+  {
+    SCOPED_TRACE("a host that ends at once");
+    AsyncShell shell;
+    const RunSeen seen = ZoneRun(shell, kFakeHost, kRunPath, kHourMs);
+    EXPECT_TRUE(seen.normalEnd);
+    EXPECT_EQ(seen.terminated, 1);
+  }
+  {
+    SCOPED_TRACE("a host that cannot be started");
+    AsyncShell shell;
+    const RunSeen seen = ZoneRun(shell, QStringLiteral("/nonexistent/folder/Server"), kRunPath, kHourMs);
+    EXPECT_FALSE(seen.normalEnd);
+    EXPECT_EQ(seen.terminated, 1);
+  }
+  {
+    SCOPED_TRACE("a long run");
+    HostFolder folder;
+    folder.WriteScript(test::Reports(kManyReports));
+    AsyncShell shell;
+    const RunSeen seen = ZoneRun(shell, QString::fromStdString(folder.Server()),
+                                 QString::fromStdString(folder.BasePath()), kHourMs);
+    EXPECT_TRUE(seen.normalEnd);
+    EXPECT_EQ(seen.terminated, 1);
+    ASSERT_EQ(seen.draws.size(), static_cast<std::size_t>(kManyReports));
+    for (std::size_t i = 0; i < seen.draws.size(); ++i) {
+      ASSERT_EQ(seen.draws[i].time, 10.0f * static_cast<float>(i)) << "report " << i;
+    }
+  }
+}
+
+// A text's handler that waits in a modal message (an "Error Shell" box) while the host ends: no
+// later text is handled inside it, the run ends only once it has returned, and the last "End"
+// still counts.
+TEST(AsyncShell, AnEndWaitsForTheHandlerOfTheLastText) {
+  AsyncShell shell;
+  RunReceiver receiver(shell, kRunPath);
+  int terminated = 0;
+  int terminatedInHandler = 0;
+  int textsInHandler = 0;
+  bool inHandler = false;
+  QObject::connect(&shell, &AsyncShell::Terminated, [&] {
+    ++terminated;
+    terminatedInHandler += inHandler ? 1 : 0;
+  });
+  QObject::connect(&shell, &AsyncShell::TextReceived, [&](const QByteArray& text) {
+    textsInHandler += inHandler ? 1 : 0;
+    if (text != "End") {
+      return;
+    }
+    // The fake host ends without waiting for this text's acknowledgement.
+    inHandler = true;
+    QEventLoop modal;
+    QTimer::singleShot(300, &modal, &QEventLoop::quit);
+    modal.exec();
+    inHandler = false;
+  });
+  ASSERT_TRUE(shell.Shell(kFakeHost, 0));
+  ASSERT_TRUE(SpinUntil([&] { return terminated > 0; }));
+  SpinUntil([&, ticks = 0]() mutable { return ++ticks > 3; });
+  EXPECT_EQ(terminated, 1);
+  EXPECT_EQ(terminatedInHandler, 0);
+  EXPECT_EQ(textsInHandler, 0);
+  EXPECT_TRUE(receiver.NormalEnd()) << receiver.LastText().toStdString();
 }
 
 TEST(AsyncShell, RefusesASecondHostWhileTheFirstIsRunning) {
@@ -198,14 +262,17 @@ TEST(AsyncShell, RefusesASecondHostWhileTheFirstIsRunning) {
 // as when the main program is killed): no Terminated, and the host stops the engine at its next
 // report and ends by itself.
 TEST(AsyncShell, ReleasedDuringARunTheHostStopsWithinOneReport) {
+  // Far more reports than one slice of texts takes: the run is still going when the event loop
+  // gets its turn.
+  constexpr int kReports = 20000;
   HostFolder folder;
-  folder.WriteScript(test::Reports(50));
+  folder.WriteScript(test::Reports(kReports));
   auto shell = std::make_unique<AsyncShell>();
   RunReceiver receiver(*shell, QString::fromStdString(folder.BasePath()));
   int terminated = 0;
   int draws = 0;
   QObject::connect(shell.get(), &AsyncShell::Terminated, [&] { ++terminated; });
-  // Let go right after the third report has been handled, once its handlers have returned.
+  // Let go at the event loop's first turn after the third report, once its handlers have returned.
   QObject::connect(&receiver, &RunReceiver::Draw, [&] {
     if (++draws == 3) {
       QTimer::singleShot(0, [&] { shell.reset(); });
@@ -218,6 +285,7 @@ TEST(AsyncShell, ReleasedDuringARunTheHostStopsWithinOneReport) {
   ASSERT_TRUE(SpinUntil([&] { return ::kill(host, 0) != 0 && errno == ESRCH; }))
       << "the host went on after the main side let go";
   EXPECT_EQ(terminated, 0);
+  EXPECT_LT(draws, kReports);
   const Lines log = folder.EngineLog();
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log.back(), "user break");

@@ -8,6 +8,7 @@
 #include "app/run/gui/rungraph.h"
 #include "app/run/gui/rungraphcanvas.h"
 #include "app/run/gui/runsummarywindow.h"
+#include "app/run/zonerunlog.h"
 #include "app/run/zonerunprogress.h"
 
 namespace fyrel::run {
@@ -120,6 +121,49 @@ class ZoneRunGuiTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&summary));
     mainWindow.activateWindow();
     QVERIFY(QTest::qWaitFor([&summary] { return !summary.isVisible(); }));
+  }
+
+  // The summary of a run with every kind of event line, and of one with none: each shows all its
+  // lines down to "Press Esc to close this window.", whatever the font at hand makes of them, and
+  // a summary with fewer lines keeps the window's own size.
+  void summaryHoldsEveryLineOfItsRun() {
+    QWidget mainWindow;
+    mainWindow.setGeometry(100, 80, 800, 600);
+    RunSummaryWindow summary(&mainWindow);
+    const QString verdict = QStringLiteral(
+        "The maximum fire area (  20.00m\u00B2) is greater than 25% of the floor area (  30.00m\u00B2).");
+    const QString allFire = QStringLiteral(
+        "All fire load is burning (Afi = Afi,max): Temperature of zone >500.0\u00B0C at time [s]    180.00");
+    const QString switchLine =
+        QStringLiteral("Switch to one zone: Lower layer Height < 20.0% ocompartment height at time [s]    240.00");
+    const QString fully = QStringLiteral("Fully engulfed fire:Temperature of zone >600.0\u00B0C at time [s]    300.00");
+    const struct {
+      const char* name;
+      RunLog log;
+    } rows[] = {
+        {"no event line", RunLog{true, {}, {}, {}, {}, {}}},
+        {"the verdict only", RunLog{true, {}, verdict, {}, {}, {}}},
+        {"every kind of event line", RunLog{true, {}, verdict, allFire, switchLine, fully}},
+        {"a line longer than the window is wide", RunLog{true, {}, verdict + QLatin1Char(' ') + verdict + QLatin1Char(' ') + verdict, allFire, switchLine, fully}},
+    };
+    const auto* label = summary.findChild<QLabel*>(QStringLiteral("lblResult"));
+    QVERIFY(label != nullptr);
+    const QSize designed(9870 * summary.logicalDpiX() / 1440, 1530 * summary.logicalDpiY() / 1440);
+    int lastHeight = 0;
+    for (const auto& row : rows) {
+      summary.ShowSummary(RunSummaryText(row.log));
+      QVERIFY2(label->text().endsWith(QStringLiteral("\nPress Esc to close this window.")), row.name);
+      // The label takes all the height its wrapped text needs, and the window holds the label.
+      QVERIFY2(label->heightForWidth(label->width()) <= label->height(), row.name);
+      QVERIFY2(summary.rect().contains(label->geometry()), row.name);
+      QVERIFY2(summary.width() == designed.width(), row.name);
+      QVERIFY2(summary.height() >= designed.height(), row.name);
+      QVERIFY2(summary.height() >= lastHeight, row.name);
+      lastHeight = summary.height();
+    }
+    // Back to a short summary: the window shrinks again, no taller than its own size needs.
+    summary.ShowSummary(RunSummaryText(RunLog{true, {}, {}, {}, {}, {}}));
+    QVERIFY(summary.height() < lastHeight);
   }
 };
 

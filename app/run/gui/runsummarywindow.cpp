@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace fyrel::run {
 
 namespace {
@@ -40,15 +42,25 @@ RunSummaryWindow::RunSummaryWindow(QWidget* mainWindow)
   font.setPointSizeF(kFontPoints);
   setFont(font);
 
-  const auto pixelsX = [this](int twips) { return twips * logicalDpiX() / kTwipsPerInch; };
-  const auto pixelsY = [this](int twips) { return twips * logicalDpiY() / kTwipsPerInch; };
-  setFixedSize(pixelsX(kClientWidth), pixelsY(kClientHeight));
   lblResult_->setObjectName(QStringLiteral("lblResult"));
-  lblResult_->setGeometry(pixelsX(kLabelLeft), pixelsY(kLabelTop), pixelsX(kLabelWidth),
-                          pixelsY(kLabelHeight));
   lblResult_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblResult_->setWordWrap(true);
   lblResult_->setTextFormat(Qt::PlainText);
+  FitText();
+}
+
+int RunSummaryWindow::PixelsX(int twips) const { return twips * logicalDpiX() / kTwipsPerInch; }
+
+int RunSummaryWindow::PixelsY(int twips) const { return twips * logicalDpiY() / kTwipsPerInch; }
+
+// The window keeps its width and its margins, and grows downwards as far as its text needs: the
+// font at hand may be larger than the one it was measured for, and a run may have more event
+// lines, but the last line ("Press Esc to close this window.") must always show.
+void RunSummaryWindow::FitText() {
+  const int width = PixelsX(kLabelWidth);
+  const int height = std::max(PixelsY(kLabelHeight), lblResult_->heightForWidth(width));
+  lblResult_->setGeometry(PixelsX(kLabelLeft), PixelsY(kLabelTop), width, height);
+  setFixedSize(PixelsX(kClientWidth), PixelsY(kClientHeight - kLabelHeight) + height);
 }
 
 void RunSummaryWindow::ShowSummary(const QString& text) {
@@ -57,6 +69,7 @@ void RunSummaryWindow::ShowSummary(const QString& text) {
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   lblResult_->setText(shown);
+  FitText();
   Place();
   show();
   raise();
@@ -68,8 +81,7 @@ void RunSummaryWindow::Place() {
     return;
   }
   const QPoint corner = mainWindow_->frameGeometry().topLeft();
-  move(corner.x() + kOffsetLeft * logicalDpiX() / kTwipsPerInch,
-       corner.y() + kOffsetTop * logicalDpiY() / kTwipsPerInch);
+  move(corner.x() + PixelsX(kOffsetLeft), corner.y() + PixelsY(kOffsetTop));
 }
 
 bool RunSummaryWindow::event(QEvent* event) {

@@ -8,7 +8,8 @@ namespace fyrel::run {
 
 // The run summary "frmResFire": a small window without a title bar over the main window that
 // shows how a normal zone run ended ("lblResult"). It does not hold up the main window, and goes
-// with Esc, with a click elsewhere (when it loses the focus), or when the main window closes.
+// with Esc, with a click elsewhere (when it loses the focus), or when the main window closes. It is
+// as tall as its text needs, so that every line shows.
 class RunSummaryWindow : public QFrame {
   Q_OBJECT
 
@@ -27,6 +28,9 @@ class RunSummaryWindow : public QFrame {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  int PixelsX(int twips) const;
+  int PixelsY(int twips) const;
+  void FitText();
   void Place();
 
   QWidget* mainWindow_;
