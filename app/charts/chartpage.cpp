@@ -228,7 +228,7 @@ QString ChartPage::PdfPath() const
     return project.ProjectFolder + project.ProjectName + QStringLiteral(" - ") + title + QStringLiteral(".pdf");
 }
 
-QImage ChartPage::DrawReportFigure(int chartType, int overlayType, const QSize& size)
+ChartDrawing ChartPage::DrawReportFigure(int chartType, int overlayType)
 {
     // The report chart is the target only for these draws, whatever happens in them.
     struct TargetSwitch {
@@ -238,7 +238,7 @@ QImage ChartPage::DrawReportFigure(int chartType, int overlayType, const QSize& 
     } target(reportTarget_);
     ShowChart(chartType, true);
     if (overlayType != 0) Chart(overlayType, true, true);
-    return RenderChartImage(report_, size);
+    return PaintedChart(report_);
 }
 
 void ChartPage::SetPeak(const QString& peak, const QString& at)

@@ -10,6 +10,7 @@
 #include "app/charts/calc/chartlegend.h"
 #include "app/charts/calc/chartmodel.h"
 #include "app/charts/calc/seriesmenu.h"
+#include "app/charts/chartscene.h"
 
 #include <QImage>
 #include <QWidget>
@@ -61,9 +62,10 @@ public:
     void ShowPageSetup();
 
     // The report's figure: chart `chartType` drawn silently into the report chart, with the curve
-    // of `overlayType` added when it is not 0, as a picture of `size`. gPeak and gAt then hold what
-    // the drawing left; the chart target is the page's chart again afterwards.
-    QImage DrawReportFigure(int chartType, int overlayType, const QSize& size);
+    // of `overlayType` added when it is not 0, as a drawing that paints that chart at any size.
+    // gPeak and gAt then hold what the drawing left; the chart target is the page's chart again
+    // afterwards.
+    ChartDrawing DrawReportFigure(int chartType, int overlayType);
 
     const ChartLegend& Legend() const { return legend_; }
     QString Peak() const { return legend_.gPeak; }

@@ -20,6 +20,7 @@
 #include <QValueAxis>
 
 #include <cmath>
+#include <memory>
 
 namespace fyrel::charts {
 
@@ -257,6 +258,13 @@ void ChartScene::Paint(QPainter& painter, const QRectF& target)
         drawn.width(), drawn.height());
     painter.fillRect(target, Qt::white);
     render(&painter, place, sceneRect(), Qt::KeepAspectRatio);
+}
+
+ChartDrawing PaintedChart(const ChartModel& model)
+{
+    auto scene = std::make_shared<ChartScene>();
+    scene->Show(model);
+    return [scene](QPainter& painter, const QRectF& target) { scene->Paint(painter, target); };
 }
 
 QImage RenderChartImage(const ChartModel& model, const QSize& size)

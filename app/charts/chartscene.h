@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPointF>
 
+#include <functional>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
@@ -71,5 +72,11 @@ private:
 
 // A picture of a chart model of `size` pixels, the chart scaled to fit (offscreen-safe).
 QImage RenderChartImage(const ChartModel& model, const QSize& size);
+
+// Paints a chart into a rectangle of a painter, scaled to fit, as vectors on a vector device.
+using ChartDrawing = std::function<void(QPainter& painter, const QRectF& target)>;
+
+// The drawing of a copy of a chart model, laid out once and painted as often as asked.
+ChartDrawing PaintedChart(const ChartModel& model);
 
 } // namespace fyrel::charts

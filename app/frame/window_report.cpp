@@ -3,7 +3,6 @@
 #include "app/charts/chartpage.h"
 #include "app/frame/main_window.h"
 #include "app/frame/program_version.h"
-#include "app/frame/twips.h"
 #include "app/frame/window_charts.h"
 #include "app/steel/calc/profilecatalogue.h"
 #include "app/steel/calc/yieldstrength.h"
@@ -71,8 +70,7 @@ void WindowReport::Report()
     const report::ChartPictureSource pictures = [&page](const report::FigureRequest& request) {
         page.SetPeak(request.peak, request.at);
         report::ChartPicture picture;
-        picture.image = page.DrawReportFigure(request.chart, request.overlay,
-                                              TwipsSize(request.widthTwips, request.heightTwips));
+        picture.draw = page.DrawReportFigure(request.chart, request.overlay);
         picture.peak = page.Peak();
         picture.at = page.PeakTime();
         return picture;

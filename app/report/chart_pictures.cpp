@@ -1,6 +1,8 @@
 #include "app/report/chart_pictures.h"
 
-#include <QBuffer>
+#include "app/report/emf_device.h"
+
+#include <QPainter>
 
 namespace fyrel::report {
 namespace {
@@ -12,7 +14,7 @@ document::RunTimeError InvalidPicture()
 
 } // namespace
 
-FigureProvider PngFigures(ChartPictureSource charts)
+FigureProvider MetafileFigures(ChartPictureSource charts)
 {
     return [charts = std::move(charts)](const FigureRequest& request) {
         FigurePicture figure;
@@ -27,13 +29,21 @@ FigureProvider PngFigures(ChartPictureSource charts)
             figure.error = drawn.error;
             return figure;
         }
-        QBuffer buffer(&figure.png);
-        if (drawn.image.isNull() || !buffer.open(QIODevice::WriteOnly) || !drawn.image.save(&buffer, "PNG")) {
+        const QSize size(request.widthTwips, request.heightTwips);
+        if (!drawn.draw || size.isEmpty()) {
             figure.error = InvalidPicture();
             return figure;
         }
-        figure.widthPixels = drawn.image.width();
-        figure.heightPixels = drawn.image.height();
+        EmfDevice metafile(size);
+        QPainter painter;
+        if (!painter.begin(&metafile)) {
+            figure.error = InvalidPicture();
+            return figure;
+        }
+        drawn.draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        painter.end();
+        figure.emf = metafile.Metafile();
+        figure.draw = drawn.draw;
         return figure;
     };
 }

@@ -3,20 +3,19 @@
 #include "app/document/run_time_error.h"
 #include "app/report/calc/report_input.h"
 
-#include <QImage>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 // How the report asks the chart layer for its figures: a chart (and a chart laid over it) drawn in
-// the report's look at the size of the report's hidden chart, as a picture, with the peak texts
-// (gPeak, gAt) that the drawing left. The main window hands in the chart layer's drawing.
+// the report's look, as a drawing that paints it at any size, with the peak texts (gPeak, gAt)
+// that the drawing left. The main window hands in the chart layer's drawing.
 
 namespace fyrel::report {
 
 struct ChartPicture {
-    QImage image;
+    FigureDrawing draw;
     QString peak;
     QString at;
     std::optional<document::RunTimeError> error; // the drawing failed
@@ -24,8 +23,9 @@ struct ChartPicture {
 
 using ChartPictureSource = std::function<ChartPicture(const FigureRequest&)>;
 
-// The figures of the report document (PNG bytes) from the chart layer's pictures. A picture that
-// is missing or cannot be encoded ends the report as a failed figure.
-FigureProvider PngFigures(ChartPictureSource charts);
+// The figures of the report document, each an Enhanced Metafile of the requested size made from
+// the chart layer's drawing, which the figure also keeps for the window and the printout. A
+// drawing that is missing or paints nothing ends the report as a failed figure.
+FigureProvider MetafileFigures(ChartPictureSource charts);
 
 } // namespace fyrel::report

@@ -23,7 +23,7 @@ ReportOutcome ReportCommand::ShowReport(const ReportInput& input, const ChartPic
         window_ = new ReportWindow(owner_, margins_, seams_);
     }
     window_->SetBuilding(true);
-    ReportOutcome outcome = CreateReport(window_->Document(), input, PngFigures(charts));
+    ReportOutcome outcome = CreateReport(window_->Document(), input, MetafileFigures(charts));
     window_->SetBuilding(false);
     building_ = false;
     window_->SetProposedPath(input.project.ProjectFolder + input.project.ProjectName + QStringLiteral(".rtf"));

@@ -36,6 +36,7 @@ PrintResult PrintRichText(const QTextDocument& report, QPrinter& printer, const 
     // and drawn scaled to the printer's resolution.
     const double scale = printer.resolution() / (kPixelsPerTwip * kTwipsPerInch);
     const std::unique_ptr<QTextDocument> layout(report.clone());
+    DrawFigures(*layout);
     layout->setDocumentMargin(0);
     const QSizeF page(body.width() / scale, body.height() / scale);
     layout->setPageSize(page);

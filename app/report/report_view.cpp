@@ -1,17 +1,48 @@
 #include "app/report/report_view.h"
 
-#include <QImage>
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextImageFormat>
-#include <QUrl>
+#include <QTextObjectInterface>
 
 namespace fyrel::report {
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
+
+// A figure in the text: an object of its own type that carries its drawing and its size in
+// logical pixels.
+constexpr int kFigureObject = QTextFormat::UserObject + 1;
+constexpr int kFigureDrawing = QTextFormat::UserProperty + 1;
+constexpr int kFigureWidth = QTextFormat::UserProperty + 2;
+constexpr int kFigureHeight = QTextFormat::UserProperty + 3;
+
+// Draws the figures of a text document at the size the layout gives them, as vectors on a vector
+// device such as the printer.
+class FigureObjects final : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    using QObject::QObject;
+
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override
+    {
+        return {format.doubleProperty(kFigureWidth), format.doubleProperty(kFigureHeight)};
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
+    {
+        const auto draw = format.property(kFigureDrawing).value<FigureDrawing>();
+        if (!draw) return;
+        painter->save();
+        draw(*painter, rect);
+        painter->restore();
+    }
+};
 
 // What the Symbol font shows for the codes the report writes in it; the view needs no Symbol
 // font installed.
@@ -51,12 +82,20 @@ QTextCharFormat CharacterFormat(const CharFormat& f)
 
 } // namespace
 
+void DrawFigures(QTextDocument& document)
+{
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    if (layout->handlerForObject(kFigureObject) == nullptr) {
+        layout->registerHandler(kFigureObject, new FigureObjects(&document));
+    }
+}
+
 void FillTextDocument(QTextDocument& view, const ReportDocument& report)
 {
     view.clear();
     view.setDefaultFont(QFont(kArial, CharFormat().size));
+    DrawFigures(view);
     QTextCursor cursor(&view);
-    int pictures = 0;
     const std::vector<Paragraph>& paragraphs = report.Paragraphs();
     for (std::size_t p = 0; p < paragraphs.size(); ++p) {
         const Paragraph& paragraph = paragraphs[p];
@@ -77,15 +116,16 @@ void FillTextDocument(QTextDocument& view, const ReportDocument& report)
                 continue;
             }
             const Picture& picture = std::get<Picture>(item);
-            const QUrl name(QStringLiteral("figure:%1").arg(++pictures));
-            view.addResource(QTextDocument::ImageResource, name, QImage::fromData(picture.png, "PNG"));
-            QTextImageFormat image;
-            image.setName(name.toString());
-            image.setWidth(picture.widthTwips * kPixelsPerTwip);
-            image.setHeight(picture.heightTwips * kPixelsPerTwip);
-            cursor.insertImage(image);
+            QTextCharFormat figure;
+            figure.setObjectType(kFigureObject);
+            figure.setProperty(kFigureDrawing, QVariant::fromValue(picture.draw));
+            figure.setProperty(kFigureWidth, picture.widthTwips * kPixelsPerTwip);
+            figure.setProperty(kFigureHeight, picture.heightTwips * kPixelsPerTwip);
+            cursor.insertText(QString(QChar::ObjectReplacementCharacter), figure);
         }
     }
 }
 
 } // namespace fyrel::report
+
+#include "report_view.moc"

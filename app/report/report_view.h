@@ -12,6 +12,9 @@ namespace fyrel::report {
 // Logical pixels (1/96 inch) per twip: a twip is 1/1440 inch.
 inline constexpr double kPixelsPerTwip = 96.0 / 1440.0;
 
+// Lets a text document draw the report's figures; a copy of the view's document needs it again.
+void DrawFigures(QTextDocument& document);
+
 // Replaces the content of `view` with the report.
 void FillTextDocument(QTextDocument& view, const ReportDocument& report);
 

@@ -7,5 +7,7 @@ namespace fyrel::platform {
 
 inline constexpr int kTwipsPerInch = 1440;
 inline constexpr int kTwipsPerPixel = 15;
+// Hundredths of a millimetre to the inch: the unit in which a metafile gives its own size.
+inline constexpr int kHimetricPerInch = 2540;
 
 } // namespace fyrel::platform

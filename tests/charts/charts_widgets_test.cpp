@@ -22,9 +22,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -101,6 +103,16 @@ int InkedPixels(const QImage& image)
         for (int x = 0; x < image.width(); ++x) inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
     }
     return inked;
+}
+
+// A drawing painted on a white picture of `size`.
+QImage Painted(const ChartDrawing& draw, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
 }
 
 bool HasColour(const QImage& image, QRgb colour)
@@ -526,8 +538,7 @@ private slots:
     {
         page_->ShowChart(chart::kSteel, false);
         const ChartModel screen = page_->MainChart();
-        const QImage figure = page_->DrawReportFigure(chart::kHotZone, chart::kColdZone, QSize(800, 500));
-        QCOMPARE(figure.size(), QSize(800, 500));
+        const QImage figure = Painted(page_->DrawReportFigure(chart::kHotZone, chart::kColdZone), QSize(800, 500));
         QVERIFY(InkedPixels(figure) > 5000);
         QVERIFY(HasColour(figure, qRgb(255, 0, 0)));
         QCOMPARE(page_->Peak(), QStringLiteral("411"));
@@ -543,8 +554,8 @@ private slots:
 
         // Figure 2 of a design fire: the report zeroes the peak, the fire curve sets it.
         page_->SetPeak(QStringLiteral("0"), QStringLiteral("0"));
-        const QImage fire = page_->DrawReportFigure(chart::kRhrData, chart::kRhrComputed, QSize(400, 300));
-        QCOMPARE(fire.size(), QSize(400, 300));
+        const QImage fire = Painted(page_->DrawReportFigure(chart::kRhrData, chart::kRhrComputed), QSize(400, 300));
+        QVERIFY(InkedPixels(fire) > 1000);
         QCOMPARE(page_->Peak(), QStringLiteral("25.00"));
         QCOMPARE(page_->PeakTime(), QStringLiteral("25.0"));
     }

@@ -99,8 +99,8 @@ TEST(ReportFigures, EachFigureNeedsItsViewItems)
         std::vector<std::pair<int, int>> draws;
         for (const FigureRequest& r : charts.requests) {
             draws.emplace_back(r.chart, r.overlay);
-            EXPECT_EQ(r.widthTwips, 21600) << row.name;
-            EXPECT_EQ(r.heightTwips, 13500) << row.name;
+            EXPECT_EQ(r.widthTwips, 9072) << row.name;
+            EXPECT_EQ(r.heightTwips, 5670) << row.name;
         }
         EXPECT_EQ(draws, row.draws) << row.name;
         QStringList captions;

@@ -42,9 +42,7 @@ FigureProvider FakeCharts::Provider()
     return [this](const FigureRequest& request) {
         requests.push_back(request);
         FigurePicture picture;
-        picture.png = QByteArray("\x89PNG", 4);
-        picture.widthPixels = 2;
-        picture.heightPixels = 1;
+        picture.emf = QByteArray("\x01\0\0\0", 4);
         const QString draw = QStringLiteral("%1+%2").arg(request.chart).arg(request.overlay);
         picture.peak = request.chart == 1 ? request.peak : QStringLiteral("P") + draw;
         picture.at = request.chart == 1 ? request.at : QStringLiteral("A") + draw;

@@ -31,15 +31,15 @@ using fyrel::platform::ScriptedMessageBox;
 
 namespace {
 
-// The chart layer as the report sees it: a picture of the requested size with a peak per chart.
+// The chart layer as the report sees it: a drawing of a diagonal with a peak per chart.
 ChartPictureSource DrawnCharts()
 {
-    return [](const FigureRequest& request) {
+    return [](const FigureRequest&) {
         ChartPicture picture;
-        picture.image = QImage(request.widthTwips / 15, request.heightTwips / 15, QImage::Format_RGB32);
-        picture.image.fill(Qt::white);
-        QPainter painter(&picture.image);
-        painter.drawLine(0, picture.image.height(), picture.image.width(), 0);
+        picture.draw = [](QPainter& painter, const QRectF& target) {
+            painter.fillRect(target, Qt::white);
+            painter.drawLine(target.bottomLeft(), target.topRight());
+        };
         picture.peak = QStringLiteral("812");
         picture.at = QStringLiteral("23");
         return picture;
@@ -180,7 +180,7 @@ void ReportWindowTest::reportIsBuiltShownAndSavedBesideTheProject()
     QCOMPARE(shown.count(QChar::ObjectReplacementCharacter), 4);
 
     const QByteArray saved = document::test::ReadBytes(folder_->filePath(QStringLiteral("hall.rtf")));
-    QCOMPARE(saved.count("{\\pict\\pngblip"), 4);
+    QCOMPARE(saved.count("{\\pict\\emfblip"), 4);
     QCOMPARE(outcome.gPeak, QStringLiteral("812"));
 }
 

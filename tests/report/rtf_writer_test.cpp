@@ -37,11 +37,11 @@ ReportDocument SmallDocument()
     out.Text(TAB + TAB + "N");
     out.Sub(QStringLiteral("fi, d"));
     out.Text(" = 150 kN" + CRLF);
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray emf("\x01\0\0\0l\0\0\0", 8);
     for (int i = 0; i < 70; ++i) {
-        png += static_cast<char>(i * 7);
+        emf += static_cast<char>(i * 7);
     }
-    document.AppendPicture(Picture{png, 2, 1, 9072, 5670});
+    document.AppendPicture(Picture{emf, {}, 9072, 5670});
     out.Text(CRLF + TAB + "Peak: 812 °C" + CRLF);
     out.Text(TAB + "κ");
     return document;

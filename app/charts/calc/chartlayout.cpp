@@ -86,17 +86,21 @@ ChartModel ReportChartDesign()
     chart.width = 21600;
     chart.height = 13500;
     chart.footnote = QStringLiteral("Footnote");
-    chart.titleFont = {QStringLiteral("Arial"), 14, 1, {}};
-    chart.footnoteFont = {QStringLiteral("Arial"), 10, 0, {}};
-    chart.legendFont = {QStringLiteral("Arial"), 10, 0, {}};
-    chart.axisTitleSize = 10;
-    chart.axisLabelSize = 10;
-    // A fixed frame: the legend in a band of 3600 twips on the right, title and footnote bands.
-    constexpr double legendWidth = 3600;
+    // The report shows this chart 16 cm wide, 0.42 of its own width, so its texts are drawn 2.4
+    // times the size they are to be read at on paper: axes, legend and footnote at 8.4 points,
+    // the title at 11.
+    chart.titleFont = {QStringLiteral("Arial"), 26, 1, {}};
+    chart.footnoteFont = {QStringLiteral("Arial"), 20, 0, {}};
+    chart.legendFont = {QStringLiteral("Arial"), 20, 0, {}};
+    chart.axisTitleSize = 20;
+    chart.axisLabelSize = 20;
+    // A fixed frame: the legend in a band on the right, wide enough for the longest series name,
+    // title and footnote bands.
+    constexpr double legendWidth = 5400;
     chart.customLayout = true;
-    chart.plotRect = {200, chart.width - legendWidth, 400, chart.height - 900};
+    chart.plotRect = {200, chart.width - legendWidth, 640, chart.height - 900};
     chart.legendRect = {chart.width - legendWidth, chart.width - 100, chart.height / 2 - 1200, chart.height / 2 + 1200};
-    chart.footnoteRect = {300, chart.width - legendWidth, 60, 400};
+    chart.footnoteRect = {300, chart.width - legendWidth, 60, 600};
     chart.titleRect = {300, chart.width - 300, chart.height - 860, chart.height - 100};
     return chart;
 }

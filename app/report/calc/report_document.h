@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -10,6 +12,8 @@
 // the tab stops of each paragraph, and pictures among the runs. Text is only ever appended at the
 // end, with the attributes in force at that moment, the way the report is written section by
 // section. The on-screen view, the printout and the rich-text document are all made from it.
+
+class QPainter;
 
 namespace fyrel::report {
 
@@ -37,11 +41,14 @@ struct TextRun {
     CharFormat format;
 };
 
-// A chart picture as PNG bytes, with its pixel size and the size the document shows it at.
+// Draws a figure into a rectangle of a painter, as vectors, at whatever size the rectangle has.
+using FigureDrawing = std::function<void(QPainter& painter, const QRectF& target)>;
+
+// A chart picture: an Enhanced Metafile for the rich-text document, the same figure as a drawing
+// for the window and the printout, and the size the document shows it at.
 struct Picture {
-    QByteArray png;
-    int widthPixels = 0;
-    int heightPixels = 0;
+    QByteArray emf;
+    FigureDrawing draw;
     int widthTwips = 0;
     int heightTwips = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "app/document/project_data.h"
 #include "app/document/run_time_error.h"
+#include "app/report/calc/report_document.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -41,24 +42,24 @@ struct FigureItems {
 };
 
 // One figure to draw: a chart by its number (1 to 12), optionally a second chart laid over it as
-// a further series, at the size of the report's hidden chart. `peak` and `at` are the peak texts
-// in force before the draw; the chart layer starts from them, as its drawing keeps them where a
-// chart leaves the peak alone (a user fire table) or shows a smaller one.
+// a further series, as a picture of the size the document shows it at. `peak` and `at` are the
+// peak texts in force before the draw; the chart layer starts from them, as its drawing keeps them
+// where a chart leaves the peak alone (a user fire table) or shows a smaller one.
 struct FigureRequest {
     int chart = 0;
     int overlay = 0; // 0: none
-    int widthTwips = 21600;
-    int heightTwips = 13500;
+    int widthTwips = 0;
+    int heightTwips = 0;
     QString peak;
     QString at;
 };
 
-// The drawn figure: the picture as PNG bytes and the peak texts that the draw left (gPeak, gAt),
-// or the failure that stopped the draw.
+// The drawn figure: the picture as an Enhanced Metafile of the requested size and as a drawing for
+// the window and the printout, and the peak texts that the draw left (gPeak, gAt), or the failure
+// that stopped the draw.
 struct FigurePicture {
-    QByteArray png;
-    int widthPixels = 0;
-    int heightPixels = 0;
+    QByteArray emf;
+    FigureDrawing draw;
     QString peak;
     QString at;
     std::optional<document::RunTimeError> error;

@@ -73,6 +73,8 @@ std::optional<document::RunTimeError> WriteFigures(ReportText& out, const Figure
         FigureRequest request;
         request.chart = row.chart;
         request.overlay = row.overlay;
+        request.widthTwips = kFigureWidthTwips;
+        request.heightTwips = kFigureHeightTwips;
         request.peak = gPeak;
         request.at = gAt;
         if (!provider) {
@@ -85,8 +87,7 @@ std::optional<document::RunTimeError> WriteFigures(ReportText& out, const Figure
         }
         gPeak = drawn.peak;
         gAt = drawn.at;
-        out.Document().AppendPicture(
-            Picture{drawn.png, drawn.widthPixels, drawn.heightPixels, kFigureWidthTwips, kFigureHeightTwips});
+        out.Document().AppendPicture(Picture{drawn.emf, drawn.draw, kFigureWidthTwips, kFigureHeightTwips});
         out.Text(CRLF + TAB + QString::fromUtf8(row.peakLabel) + gPeak + QString::fromUtf8(row.unit) + TAB + TAB + "At: "
                  + gAt + " min" + CRLF);
         out.SubHeading(QString::fromUtf8(row.caption));

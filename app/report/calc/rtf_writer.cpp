@@ -3,6 +3,7 @@
 #include "platform/files/cp1252.h"
 #include "platform/files/generaltext.h"
 #include "platform/files/wholetextfile.h"
+#include "platform/widgets/twips.h"
 
 #include <cmath>
 
@@ -21,6 +22,11 @@ std::string HexByte(unsigned value)
 {
     static const char digits[] = "0123456789abcdef";
     return {digits[(value >> 4) & 0xF], digits[value & 0xF]};
+}
+
+long Himetric(int twips)
+{
+    return std::lround(static_cast<double>(twips) * platform::kHimetricPerInch / platform::kTwipsPerInch);
 }
 
 long WholeTwips(double twips)
@@ -140,12 +146,13 @@ private:
 
     void WritePicture(const Picture& picture)
     {
+        // A metafile's own size is given in hundredths of a millimetre, the size shown in twips.
         EndLine();
-        lines_.push_back("{\\pict\\pngblip\\picw" + std::to_string(picture.widthPixels) + "\\pich"
-                         + std::to_string(picture.heightPixels) + "\\picwgoal" + std::to_string(picture.widthTwips)
-                         + "\\pichgoal" + std::to_string(picture.heightTwips));
+        lines_.push_back("{\\pict\\emfblip\\picw" + std::to_string(Himetric(picture.widthTwips)) + "\\pich"
+                         + std::to_string(Himetric(picture.heightTwips)) + "\\picwgoal"
+                         + std::to_string(picture.widthTwips) + "\\pichgoal" + std::to_string(picture.heightTwips));
         std::string hex;
-        for (const char byte : picture.png) {
+        for (const char byte : picture.emf) {
             hex += HexByte(static_cast<unsigned char>(byte));
             if (hex.size() == kHexLineLength) {
                 lines_.push_back(std::move(hex));
