@@ -8,10 +8,10 @@
 #include "platform/services/message_box.h"
 #include "platform/services/user_settings.h"
 #include "platform/widgets/qt_message_box.h"
+#include "platform/widgets/screen_placement.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 #include <QStandardPaths>
 
 using namespace fyrel;
@@ -50,9 +50,7 @@ int main(int argc, char** argv)
     if (!frame::RunStartup(window, startup)) {
         return 1;
     }
-    if (const QScreen* screen = window.screen()) {
-        window.move(screen->availableGeometry().center() - window.rect().center());
-    }
+    platform::CentreOnScreen(window);
     window.show();
 
     // The session's request to end closes the window as its close box would.

@@ -29,6 +29,7 @@ namespace {
 
 const QString kPrintFailed = QStringLiteral(
     "There was an error printing the chart. Please verify that the printer is on and connected and retry.");
+const QString kNoFireCurve = QStringLiteral("The fire data give no curve to add to this chart.");
 
 } // namespace
 
@@ -37,7 +38,7 @@ ChartPage::ChartPage(ChartHost& host, QWidget* parent)
     , host_(host)
     , report_(ReportChartDesign())
     , ownColours_(std::make_unique<DialogColorChooser>())
-    , ownPrinters_(std::make_unique<SystemPrinterSource>([this] { return PdfPath(); }))
+    , ownPrinters_(std::make_unique<SystemPrinterSource>(this, [this] { return PdfPath(); }))
     , colours_(ownColours_.get())
     , printers_(ownPrinters_.get())
     , popup_([](QMenu& menu, const QPoint& at) { menu.exec(at); })
@@ -115,7 +116,7 @@ void ChartPage::ShowChart(int chartType, bool silent)
     }
 }
 
-void ChartPage::Chart(int chartType, bool addSerie, bool silent)
+ChartPage::Drawing ChartPage::Chart(int chartType, bool addSerie, bool silent)
 {
     const std::optional<document::RunTimeError> error = DrawResultChart(
         chartType, addSerie, silent ? ChartLook::Report : ChartLook::Screen, Target(), legend_, Context());
@@ -124,9 +125,10 @@ void ChartPage::Chart(int chartType, bool addSerie, bool silent)
         platform::ShowMessage(document::FailureText(QStringLiteral("Error Chart "), *error), platform::msg::kCritical,
             document::kApplicationTitle);
     }
+    return error ? Drawing::Reported : Drawing::Drawn;
 }
 
-void ChartPage::ChartLoad(int chartType, bool addSerie, bool silent)
+ChartPage::Drawing ChartPage::ChartLoad(int chartType, bool addSerie, bool silent)
 {
     const FireChartInput input = host_.FireChartInputs();
     if (input.designFire && input.floorAreaNil) {
@@ -138,7 +140,9 @@ void ChartPage::ChartLoad(int chartType, bool addSerie, bool silent)
     Drawn();
     if (!outcome.undefined.isEmpty()) {
         platform::ShowMessage(outcome.undefined, platform::msg::kExclamation, QStringLiteral("Warning"));
+        return Drawing::Reported;
     }
+    return outcome.drawn ? Drawing::Drawn : Drawing::NoCurve;
 }
 
 void ChartPage::Drawn()
@@ -164,8 +168,9 @@ void ChartPage::SyncMenu()
     for (int i = 1; i <= kOptionsItem; ++i) {
         const SeriesMenuItem& item = menuState_.items[static_cast<std::size_t>(i)];
         QAction* action = items_[static_cast<std::size_t>(i)];
-        action->setSeparator(item.caption == QLatin1String("-"));
-        action->setText(item.caption);
+        const bool separator = item.caption == QLatin1String("-");
+        action->setSeparator(separator);
+        action->setText(separator ? QString() : item.caption); // a separator shows only its line
         action->setVisible(item.visible);
         action->setCheckable(i >= kSeriesChartItem && i <= kLastOverlayItem);
         action->setChecked(item.checked);
@@ -181,19 +186,38 @@ void ChartPage::SeriesCommand(int index)
         return;
     }
     const charts::SeriesCommand command = SeriesCommandOf(item.caption);
+    bool drawn = false;
     switch (command.kind) {
-    case SeriesCommand::Kind::FireData: ChartLoad(command.chartType, true, false); break;
-    case SeriesCommand::Kind::Result: Chart(command.chartType, true, false); break;
+    case SeriesCommand::Kind::FireData:
+    case SeriesCommand::Kind::Result: drawn = AddOverlay(command); break;
     case SeriesCommand::Kind::Options: ShowOptions(); break;
     case SeriesCommand::Kind::None: break;
     }
-    if (index <= kLastOverlayItem) item.checked = true;
+    if (drawn && index <= kLastOverlayItem) item.checked = true;
     SyncMenu();
+}
+
+bool ChartPage::AddOverlay(const charts::SeriesCommand& command)
+{
+    // A curve that cannot be drawn must leave no empty series in the legend, no changed peak and
+    // no check mark: the chart goes back to what it showed, and one message says why.
+    const ChartModel chart = main_;
+    const ChartLegend legend = legend_;
+    const Drawing drawing = command.kind == SeriesCommand::Kind::FireData ? ChartLoad(command.chartType, true, false)
+                                                                           : Chart(command.chartType, true, false);
+    if (drawing == Drawing::Drawn) return true;
+    main_ = chart;
+    legend_ = legend;
+    Drawn();
+    if (drawing == Drawing::NoCurve) {
+        platform::ShowMessage(kNoFireCurve, platform::msg::kExclamation, QStringLiteral("Warning"));
+    }
+    return false;
 }
 
 void ChartPage::ShowOptions()
 {
-    if (selectedSeries_ == 0) selectedSeries_ = 1;
+    if (main_.SeriesOfColumn(selectedSeries_) == nullptr) selectedSeries_ = 1;
     ChartOptionsDialog dialog(main_, selectedSeries_, *colours_, window());
     connect(&dialog, &ChartOptionsDialog::ChartChanged, this, &ChartPage::Redraw);
     runDialog_(dialog);
@@ -209,7 +233,8 @@ void ChartPage::Copy()
 void ChartPage::Print()
 {
     std::unique_ptr<QPrinter> printer = printers_->Printer();
-    if (!printer || !PrintChartPage(*printer, view_->Scene(), legend_, orientation_)) {
+    if (!printer) return; // the PDF file's Save dialog was cancelled
+    if (!PrintChartPage(*printer, view_->Scene(), legend_, orientation_)) {
         platform::ShowMessage(kPrintFailed, platform::msg::kCritical, document::kProgramCaption);
     }
 }

@@ -45,17 +45,24 @@ public:
     // Draws chart `chartType` (1 to 12) as the only curve of the chart target. Unless `silent`, then
     // sets the window caption and the series menu and shows the page.
     void ShowChart(int chartType, bool silent);
+    // How a drawing ended: drawn, given up with its message shown, or given up for want of a curve
+    // without a word (a fire of no heat release, an empty user fire table).
+    enum class Drawing { Drawn, Reported, NoCurve };
+
     // Chart: a result chart (3 to 12) into the chart target, replacing it or added as a further curve.
-    void Chart(int chartType, bool addSerie, bool silent);
+    Drawing Chart(int chartType, bool addSerie, bool silent);
     // ChartLoad: the fire data (1 rate of heat release, 2 pyrolysis rate) into the chart target. The
     // fire page's OK calls ChartLoad(1, false, false).
-    void ChartLoad(int chartType, bool addSerie, bool silent);
+    Drawing ChartLoad(int chartType, bool addSerie, bool silent);
     // Close ("&Close"): puts the covered page and the caption back.
     void Close();
 
-    // The series menu's commands: Copy, mnuSeries(index) (1 to 7), and its Options.
+    // The series menu's commands: Copy, mnuSeries(index) (1 to 7), and its Options. An overlay
+    // that cannot be drawn leaves the chart, its legend and the item's check mark as they were.
     void Copy();
     void SeriesCommand(int index);
+    // Opens the chart options on gSelectedSeries, or on the first series when that names none of
+    // the chart shown (before any right click, or a series of an earlier chart).
     void ShowOptions();
     // "&Print", and Page Setup for the File menu.
     void Print();
@@ -98,6 +105,7 @@ private:
     ChartModel& Target() { return reportTarget_ ? report_ : main_; }
     void Drawn();
     void SyncMenu();
+    bool AddOverlay(const charts::SeriesCommand& command);
     void ShowToolTipAt(const QPointF& point);
     void Released(Qt::MouseButton button, const QPointF& point, const QPoint& global);
     QString PdfPath() const;

@@ -1,10 +1,11 @@
 #include "app/charts/chartprinting.h"
 
 #include "app/charts/calc/chartprintlayout.h"
+#include "platform/widgets/printer_choice.h"
 
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QWidget>
 
 namespace fyrel::charts {
 
@@ -17,18 +18,12 @@ constexpr double kLegendFontSize = 8;
 
 std::unique_ptr<QPrinter> SystemPrinterSource::Printer()
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfPath_());
-    }
-    return printer;
+    return platform::DefaultPrinterOrPdf(parent_ != nullptr ? parent_->window() : nullptr, pdfPath_());
 }
 
 QString SystemPrinterSource::DeviceName()
 {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    return printer.isNull() ? pdfPath_() : printer.printerName();
+    return platform::DefaultPrinterName();
 }
 
 void PaintChartPage(QPainter& painter, const QSizeF& pageSize, double dotsPerInchX, double dotsPerInchY,

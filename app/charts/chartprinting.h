@@ -1,7 +1,8 @@
 #pragma once
 // Printing the chart on display on one page: the chart picture in a frame and beside it a framed
 // legend with the peak (and for the fire data the steady state and total time), portrait or
-// landscape as Page Setup chose. Where no printer is installed the page goes to a PDF file.
+// landscape as Page Setup chose. Where no printer is installed the page goes to a PDF file that
+// the user names.
 
 #include "app/charts/calc/chartlegend.h"
 #include "app/charts/chartscene.h"
@@ -14,6 +15,7 @@
 QT_BEGIN_NAMESPACE
 class QPainter;
 class QPrinter;
+class QWidget;
 QT_END_NAMESPACE
 
 namespace fyrel::charts {
@@ -26,20 +28,25 @@ inline constexpr int kLandscape = 1;
 class PrinterSource {
 public:
     virtual ~PrinterSource() = default;
-    // A printer for one document, or nullptr when there is none.
+    // A printer for one document, or nullptr when the user gave the print up.
     virtual std::unique_ptr<QPrinter> Printer() = 0;
     // The name that Page Setup shows for it.
     virtual QString DeviceName() = 0;
 };
 
-// The system's default printer; without one, a PDF file at the path `pdfPath` gives.
+// The system's default printer; without one, a PDF file named in a Save dialog over `parent`,
+// which proposes the path that `pdfPath` gives.
 class SystemPrinterSource final : public PrinterSource {
 public:
-    explicit SystemPrinterSource(std::function<QString()> pdfPath) : pdfPath_(std::move(pdfPath)) {}
+    SystemPrinterSource(QWidget* parent, std::function<QString()> pdfPath)
+        : parent_(parent), pdfPath_(std::move(pdfPath))
+    {
+    }
     std::unique_ptr<QPrinter> Printer() override;
     QString DeviceName() override;
 
 private:
+    QWidget* parent_;
     std::function<QString()> pdfPath_;
 };
 

@@ -54,7 +54,8 @@ PageSetupDialog::PageSetupDialog(int& orientation, const QString& deviceName, QW
     for (int i = 0; i < 2; ++i) {
         options_[i] = new QRadioButton(QLatin1String(captions[static_cast<std::size_t>(i)]), frame);
         options_[i]->setObjectName(QStringLiteral("optOrientation(%1)").arg(i));
-        options_[i]->setGeometry(TwipsRect(2040, 540 + 300 * i, 1095, 255));
+        // As wide as the frame allows, so that "Landscape" is never cut off.
+        options_[i]->setGeometry(TwipsRect(2040, 540 + 300 * i, 1575, 255));
         connect(options_[i], &QRadioButton::clicked, this, [this, i] { ShowOrientation(i); });
         pictures_[i] = new QLabel(frame);
         pictures_[i]->setObjectName(QStringLiteral("imgOrientation(%1)").arg(i));

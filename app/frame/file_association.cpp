@@ -1,5 +1,7 @@
 #include "app/frame/file_association.h"
 
+#include "app/frame/program_icon.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,9 +68,10 @@ bool RegisterFileType(const QString& extension, const QString& programPath, cons
                              "  <mime-type type=\"%1\">\n"
                              "    <comment>%2</comment>\n"
                              "    <glob pattern=\"*.%3\"/>\n"
+                             "    <icon name=\"%4\"/>\n"
                              "  </mime-type>\n"
                              "</mime-info>\n")
-                             .arg(mimeType, XmlEscaped(typeName), XmlEscaped(extension));
+                             .arg(mimeType, XmlEscaped(typeName), XmlEscaped(extension), ProgramIconName());
     // The document's path is the whole command line of the program: one argument.
     const QString desktop = QStringLiteral(
                                 "[Desktop Entry]\n"
@@ -76,15 +79,19 @@ bool RegisterFileType(const QString& extension, const QString& programPath, cons
                                 "Name=Fyrel\n"
                                 "Comment=%1\n"
                                 "Exec=%2 %f\n"
-                                "MimeType=%3;\n"
+                                "Icon=%3\n"
+                                "MimeType=%4;\n"
                                 "Terminal=false\n"
                                 "NoDisplay=true\n")
-                                .arg(typeName, DesktopExecProgram(programPath), mimeType);
+                                .arg(typeName, DesktopExecProgram(programPath), ProgramIconName(), mimeType);
     bool written = false;
     const bool ok =
         WriteIfChanged(dataHome + QStringLiteral("/mime/packages/") + typeName + QStringLiteral(".xml"), mime.toUtf8(), written)
         && WriteIfChanged(dataHome + QStringLiteral("/applications/") + typeName + QStringLiteral(".desktop"),
-                          desktop.toUtf8(), written);
+                          desktop.toUtf8(), written)
+        && WriteIfChanged(dataHome + QStringLiteral("/icons/hicolor/scalable/apps/") + ProgramIconName()
+                              + QStringLiteral(".svg"),
+                          ProgramIconSvg(), written);
     if (updated != nullptr) {
         *updated = written;
     }

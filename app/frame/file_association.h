@@ -4,7 +4,8 @@
 
 // The association of the project files with the program, in the user's XDG data folder: a
 // shared-MIME type for "*.<extension>" (mime/packages/<type name>.xml) and a desktop entry whose
-// command starts the program with the document's path (applications/<type name>.desktop). Written
+// command starts the program with the document's path (applications/<type name>.desktop), both
+// showing the program's icon, installed beside them (icons/hicolor/scalable/apps/). Written
 // at every start, as the association always was; a file already holding the same text is left
 // untouched.
 
@@ -17,7 +18,7 @@ QString MimeTypeName(const QString& typeName);
 // quotes, "$" or "%" in its name still starts this program and nothing else.
 QString DesktopExecProgram(const QString& programPath);
 
-// Writes both files under dataHome. True when both hold the association afterwards; *updated is
+// Writes the three files under dataHome. True when all hold the association afterwards; *updated is
 // set when a file had to be written (the desktop databases then need a refresh). Failures are
 // returned, never shown: the program runs the same without an association.
 bool RegisterFileType(const QString& extension, const QString& programPath, const QString& typeName,

@@ -1,6 +1,7 @@
 #include "app/frame/locale_warning.h"
 
 #include "app/frame/twips.h"
+#include "platform/widgets/screen_placement.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -68,6 +69,15 @@ LocaleWarning::LocaleWarning(const platform::NumberSeparators& separators, QWidg
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     grid->addWidget(ok, row, 2, Qt::AlignRight);
+}
+
+void LocaleWarning::showEvent(QShowEvent* event)
+{
+    // The window opens in the middle of the screen, at the size its texts gave it: at start-up its
+    // owner, the main window, is still hidden, and a dialog would otherwise open over the owner's
+    // place at the screen's corner.
+    platform::CentreOnScreen(*this);
+    QDialog::showEvent(event);
 }
 
 } // namespace fyrel::frame

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 // frmLocale: the warning that the regional number settings are inconsistent, with the four
-// separators found and what to choose instead. Only OK closes it.
+// separators found and what to choose instead, in the middle of the screen. Only OK closes it.
 
 namespace fyrel::frame {
 
@@ -14,6 +14,9 @@ class LocaleWarning : public QDialog {
 
 public:
     LocaleWarning(const platform::NumberSeparators& separators, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace fyrel::frame

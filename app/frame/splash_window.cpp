@@ -4,11 +4,11 @@
 #include "app/frame/interface_colour.h"
 #include "app/frame/program_version.h"
 #include "app/frame/twips.h"
+#include "platform/widgets/screen_placement.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 namespace fyrel::frame {
 namespace {
@@ -56,9 +56,7 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
     AddLabel(this, QStringLiteral("lblVersion"), VersionText(), 18, TwipsRect(1980, 2700, 5640, 495),
              Qt::AlignRight | Qt::AlignVCenter);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    platform::CentreOnScreen(*this);
 }
 
 void SplashWindow::paintEvent(QPaintEvent* event)

@@ -8,6 +8,7 @@
 #include "app/frame/locale_warning.h"
 #include "app/frame/logo.h"
 #include "app/frame/main_window.h"
+#include "app/frame/program_icon.h"
 #include "app/frame/project_path.h"
 #include "app/frame/splash_window.h"
 #include "platform/services/locale_access.h"
@@ -60,6 +61,8 @@ void WaitForSplash(const QElapsedTimer& started, int minimumMs)
 
 bool RunStartup(MainWindow& window, const StartupOptions& options)
 {
+    // Every window of the program, the splash and the About box among them, shows its icon.
+    QApplication::setWindowIcon(ProgramIcon());
     if (!options.dataHome.isEmpty()) {
         bool updated = false;
         if (RegisterFileType(QStringLiteral("fyr"), options.programPath, QStringLiteral("Fyrel.File"), options.dataHome,

@@ -85,7 +85,8 @@ PageSetupDialog::PageSetupDialog(QWidget* owner, PrintMargins& margins, const QS
     layout->addLayout(printer);
     layout->addWidget(fraMargins);
     layout->addLayout(buttons);
-    resize(kWidth, kHeight);
+    // A fixed dialog: it neither stretches nor offers to be maximised.
+    setFixedSize(layout->sizeHint().expandedTo(QSize(kWidth, kHeight)));
     Check();
 }
 

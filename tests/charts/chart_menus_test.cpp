@@ -90,18 +90,26 @@ TEST(SeriesMenu, ItemsOfEachChart)
         QStringList shown; // visible items from mnuSeries(1); "*" marks the check mark
     };
     const QString gas = QStringLiteral("&Nominal Fire Temperature");
+    // An overlay is offered only where its own chart's View item is enabled: its data can be drawn.
     const std::vector<Case> cases = {
-        {"RHR data", 1, {}, {"-", "*RHR Data", "RHR Computed", "-", "Options"}},
-        {"pyrolysis computed", 3, {}, {"-", "*Pyrolysis Rate Computed", "Pyrolysis Rate Data", "-", "Options"}},
-        {"cold zone with steel but no gas results", 5, {11},
+        {"RHR data with zone results", 1, {4}, {"-", "*RHR Data", "RHR Computed", "-", "Options"}},
+        {"RHR data without zone results", 1, {}, {"-", "*RHR Data", "-", "Options"}},
+        {"pyrolysis computed with the fire data", 3, {2},
+            {"-", "*Pyrolysis Rate Computed", "Pyrolysis Rate Data", "-", "Options"}},
+        {"RHR computed without the fire data", 4, {3, 5, 6}, {"-", "*RHR Computed", "-", "Options"}},
+        {"cold zone with steel but no gas results", 5, {5, 6, 11},
             {"-", "*Cold Zone Temperature", "Hot Zone Temperature", "Steel Temperature", "-", "Options"}},
-        {"hot zone with all results", 6, {11, 12},
+        {"hot zone with all results", 6, {5, 6, 11, 12},
             {"-", "*Hot Zone Temperature", "Cold Zone Temperature", "Steel Temperature", "Localised Fire Temperature",
                 "-", "Options"}},
         {"floor pressure", 9, {5, 6, 11, 12}, {"-", "Options"}},
-        {"steel", 11, {}, {"-", "*Steel Temperature", "Hot Zone Temperature", "Cold Zone Temperature", gas, "-",
-                              "Options"}},
-        {"gas at the member without zone results", 12, {}, {"-", "*" + gas, "Steel Temperature", "-", "Options"}},
+        {"steel with every result", 11, {5, 6, 11, 12},
+            {"-", "*Steel Temperature", "Hot Zone Temperature", "Cold Zone Temperature", gas, "-", "Options"}},
+        {"steel in a nominal fire: no zone results", 11, {11, 12}, {"-", "*Steel Temperature", gas, "-", "Options"}},
+        {"steel heated by the hot zone: no gas chart", 11, {5, 6, 11},
+            {"-", "*Steel Temperature", "Hot Zone Temperature", "Cold Zone Temperature", "-", "Options"}},
+        {"gas at the member without zone results", 12, {11, 12}, {"-", "*" + gas, "Steel Temperature", "-", "Options"}},
+        {"gas at the member before the steel", 12, {12}, {"-", "*" + gas, "-", "Options"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -166,6 +166,7 @@ private slots:
         project_.Copy("two_zone.pri", "Hall.pri");
         project_.Copy("two_zone.stt", "Hall.stt");
         project_.Copy("two_zone.nat", "Hall.nat");
+        project_.Copy("two_zone.pri", "Zone.pri"); // zone results only
     }
 
     void init() { Prepare(); }
@@ -226,7 +227,7 @@ private slots:
 
     void SeriesMenuOffersAndAddsOverlays()
     {
-        host_->enabled = {chart::kSteel};
+        host_->enabled = {chart::kRhrData, chart::kColdZone, chart::kHotZone, chart::kSteel};
         page_->ShowChart(chart::kColdZone, false);
         QCOMPARE(VisibleItems(page_->SeriesMenu()),
             (QStringList{"Copy", "-", "*Cold Zone Temperature", "Hot Zone Temperature", "Steel Temperature", "-",
@@ -250,6 +251,61 @@ private slots:
 
         page_->ShowChart(chart::kOxygen, false);
         QCOMPARE(VisibleItems(page_->SeriesMenu()), (QStringList{"Copy", "-", "Options"}));
+    }
+
+    void OverlayThatCannotBeDrawnLeavesTheChartAsItWas()
+    {
+        // The menu offers what the View items allow; a file gone since, or a fire that gives no
+        // curve, is answered by the drawing's one message and leaves no trace on the chart.
+        struct Case {
+            const char* name;
+            const char* project;
+            int chart;
+            int item;
+            fire::DesignFireInput fire;
+            const char* message;
+        };
+        const fire::DesignFireInput worked = WorkedExample().design;
+        fire::DesignFireInput noGrowth = worked;
+        noGrowth.growthTime = 0;
+        const std::vector<Case> cases = {
+            {"steel results gone", "Zone", chart::kHotZone, 4, worked, "Error Chart 53: File not found"},
+            {"zone results gone", "Nothing", chart::kRhrData, 3, worked, "Error Chart 53: File not found"},
+            {"a design fire without growth", "Hall", chart::kRhrComputed, 3, noGrowth,
+                "The design fire needs a fire area, a heat release density, a growth time, a design fire load, a "
+                "heat of combustion and a combustion efficiency greater than 0."},
+            {"a design fire of no heat release", "Hall", chart::kPyrolysisComputed, 3, fire::DesignFireInput{},
+                "The fire data give no curve to add to this chart."},
+        };
+        for (const Case& c : cases) {
+            platform::ScriptedMessageBox box;
+            platform::ScopedMessageBox scoped(box);
+            Prepare(c.project);
+            host_->enabled = {chart::kRhrData, chart::kPyrolysisData, chart::kRhrComputed, chart::kHotZone,
+                chart::kColdZone, chart::kSteel};
+            page_->ShowChart(c.chart, false);
+            const ChartModel before = page_->MainChart();
+            const ChartLegend legend = page_->Legend();
+            const QString peak = page_->Strip().Label(label::kPeak).text();
+            QVERIFY2(page_->SeriesMenu().findChild<QAction*>(QStringLiteral("mnuSeries(%1)").arg(c.item))->isVisible(),
+                c.name);
+            host_->fire.design = c.fire;
+            const qsizetype shown = box.ShownBoxes().size();
+
+            page_->SeriesMenu().findChild<QAction*>(QStringLiteral("mnuSeries(%1)").arg(c.item))->trigger();
+
+            QVERIFY2(box.ShownBoxes().size() == shown + 1, c.name);
+            QCOMPARE(box.ShownBoxes().back().prompt, QLatin1String(c.message));
+            QVERIFY2(page_->MainChart().ColumnCount() == before.ColumnCount(), c.name);
+            QCOMPARE(page_->MainChart().series.back().name, before.series.back().name);
+            QCOMPARE(page_->Legend().caption, legend.caption);
+            QCOMPARE(page_->Legend().visible, legend.visible);
+            QCOMPARE(page_->Peak(), legend.gPeak);
+            QCOMPARE(page_->Strip().Label(label::kPeak).text(), peak);
+            QVERIFY2(!page_->SeriesItems().items[static_cast<std::size_t>(c.item)].checked, c.name);
+            QVERIFY2(!page_->SeriesMenu().findChild<QAction*>(QStringLiteral("mnuSeries(%1)").arg(c.item))->isChecked(),
+                c.name);
+        }
     }
 
     void LegendStripFollowsTheChart()
@@ -334,6 +390,30 @@ private slots:
         QCOMPARE(shown, 1);
         QCOMPARE(page_->SelectedSeries(), 1);
         QVERIFY(!page_->SeriesItems().items[7].checked);
+    }
+
+    void OptionsOpensOnASeriesOfTheChartShown()
+    {
+        // The last right click picked the second curve of a chart; the chart shown now has one.
+        host_->enabled = {chart::kHotZone, chart::kColdZone};
+        page_->ShowChart(chart::kHotZone, false);
+        page_->show();
+        page_->SeriesCommand(3);
+        ChartView& view = page_->MainView();
+        QTest::mouseClick(view.viewport(), Qt::RightButton, {}, view.mapFromScene(view.Scene().PositionOf(3, 5)));
+        QCOMPARE(page_->SelectedSeries(), 3);
+        page_->ShowChart(chart::kPressure, false);
+
+        QString series;
+        QString width;
+        page_->SetDialogRunner([&](QDialog& dialog) {
+            series = dialog.findChild<QComboBox*>(QStringLiteral("cboSeries"))->currentText();
+            width = dialog.findChild<QLineEdit*>(QStringLiteral("txtWidth"))->text();
+        });
+        page_->SeriesMenu().findChild<QAction*>(QStringLiteral("mnuSeries(7)"))->trigger();
+        QCOMPARE(series, QStringLiteral("1st Serie"));
+        QCOMPARE(width, QStringLiteral("20"));
+        QCOMPARE(page_->SelectedSeries(), 1);
     }
 
     void OptionsDialogChangesTheSeriesOnApply()
@@ -522,6 +602,22 @@ private slots:
                            "and retry."));
         QCOMPARE(box.ShownBoxes()[0].style, 16);
         QCOMPARE(box.ShownBoxes()[0].title, QStringLiteral("Fyrel v2.2"));
+    }
+
+    void PrintGivenUpPrintsNothingAndSaysNothing()
+    {
+        // Without a printer the PDF's name is asked for; a cancelled Save dialog ends the print.
+        class GivenUp final : public PrinterSource {
+        public:
+            std::unique_ptr<QPrinter> Printer() override { return nullptr; }
+            QString DeviceName() override { return QStringLiteral("PDF file"); }
+        } printers;
+        page_->ShowChart(chart::kHotZone, false);
+        page_->SetPrinterSource(printers);
+        platform::ScriptedMessageBox box;
+        platform::ScopedMessageBox scoped(box);
+        page_->Print();
+        QVERIFY(box.ShownBoxes().isEmpty());
     }
 
     void CopyPutsThePictureOnTheClipboard()

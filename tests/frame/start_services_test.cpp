@@ -1,5 +1,6 @@
 #include "app/frame/file_association.h"
 #include "app/frame/locale_check.h"
+#include "app/frame/program_icon.h"
 #include "app/frame/project_path.h"
 
 #include <QFile>
@@ -92,11 +93,19 @@ TEST(FileAssociationTest, WritesTheMimeTypeAndTheDesktopEntryOnce)
     const QByteArray types = mime.readAll();
     EXPECT_TRUE(types.contains(R"(<mime-type type="application/x-fyrel-file">)"));
     EXPECT_TRUE(types.contains(R"(<glob pattern="*.fyr"/>)"));
+    EXPECT_TRUE(types.contains(R"(<icon name="fyrel"/>)"));
     QFile desktop(home.path() + "/applications/Fyrel.File.desktop");
     ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
     const QByteArray entry = desktop.readAll();
     EXPECT_TRUE(entry.contains("\nExec=\"/opt/Fyrel/Fyrel\" %f\n"));
     EXPECT_TRUE(entry.contains("\nMimeType=application/x-fyrel-file;\n"));
+    EXPECT_TRUE(entry.contains("\nIcon=fyrel\n"));
+    // The icon both name, installed where the desktop looks for the user's own icons.
+    QFile icon(home.path() + "/icons/hicolor/scalable/apps/fyrel.svg");
+    ASSERT_TRUE(icon.open(QIODevice::ReadOnly));
+    const QByteArray picture = icon.readAll();
+    EXPECT_EQ(picture, ProgramIconSvg());
+    EXPECT_TRUE(picture.contains("<svg"));
 
     ASSERT_TRUE(RegisterFileType("fyr", "/opt/Fyrel/Fyrel", "Fyrel.File", home.path(), &updated));
     EXPECT_FALSE(updated) << "an association already in place is left as it is";

@@ -9,5 +9,6 @@ int RunProgramSmokeTests(int argc, char** argv);
 int RunSteelStepTests(int argc, char** argv);
 int RunWholeAnalysisTests(int argc, char** argv);
 int RunUserWorkTests(int argc, char** argv);
+int RunProgramFaceTests(int argc, char** argv);
 
 } // namespace fyrel::frame::test

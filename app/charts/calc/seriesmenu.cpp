@@ -11,9 +11,10 @@ const QString kColdZone = QStringLiteral("Cold Zone Temperature");
 const QString kSteel = QStringLiteral("Steel Temperature");
 const QString kLocalised = QStringLiteral("Localised Fire Temperature");
 
+// An overlay candidate: the chart whose curve it adds and its caption (empty: keep the caption).
 struct Overlay {
-    QString caption; // empty: the item is hidden and keeps its caption
-    bool visible = false;
+    int chartType = 0; // 0: no overlay in this item
+    QString caption;
 };
 
 } // namespace
@@ -39,43 +40,49 @@ void ArrangeSeriesMenu(SeriesMenuState& menu, int chartType, const std::function
     switch (chartType) {
     case chart::kRhrData:
         own = QStringLiteral("RHR Data");
-        overlays[0] = {QStringLiteral("RHR Computed"), true};
+        overlays[0] = {chart::kRhrComputed, QStringLiteral("RHR Computed")};
         break;
     case chart::kPyrolysisData:
         own = QStringLiteral("Pyrolysis Rate Data");
-        overlays[0] = {QStringLiteral("Pyrolysis Rate Computed"), true};
+        overlays[0] = {chart::kPyrolysisComputed, QStringLiteral("Pyrolysis Rate Computed")};
         break;
     case chart::kPyrolysisComputed:
         own = QStringLiteral("Pyrolysis Rate Computed");
-        overlays[0] = {QStringLiteral("Pyrolysis Rate Data"), true};
+        overlays[0] = {chart::kPyrolysisData, QStringLiteral("Pyrolysis Rate Data")};
         break;
     case chart::kRhrComputed:
         own = QStringLiteral("RHR Computed");
-        overlays[0] = {QStringLiteral("RHR Data"), true};
+        overlays[0] = {chart::kRhrData, QStringLiteral("RHR Data")};
         break;
     case chart::kColdZone:
-    case chart::kHotZone:
-        own = chartType == chart::kColdZone ? kColdZone : kHotZone;
-        overlays = {Overlay{chartType == chart::kColdZone ? kHotZone : kColdZone, true},
-            Overlay{kSteel, itemEnabled(chart::kSteel)}, Overlay{kLocalised, itemEnabled(chart::kGasTemperature)}};
+    case chart::kHotZone: {
+        const bool cold = chartType == chart::kColdZone;
+        own = cold ? kColdZone : kHotZone;
+        overlays = {Overlay{cold ? chart::kHotZone : chart::kColdZone, cold ? kHotZone : kColdZone},
+            Overlay{chart::kSteel, kSteel}, Overlay{chart::kGasTemperature, kLocalised}};
         break;
+    }
     case chart::kSteel:
         own = kSteel;
-        overlays = {Overlay{kHotZone, true}, Overlay{kColdZone, true}, Overlay{gasCaption, true}};
+        overlays = {Overlay{chart::kHotZone, kHotZone}, Overlay{chart::kColdZone, kColdZone},
+            Overlay{chart::kGasTemperature, gasCaption}};
         break;
     case chart::kGasTemperature:
         own = gasCaption;
-        overlays = {Overlay{kHotZone, itemEnabled(chart::kHotZone)}, Overlay{kColdZone, itemEnabled(chart::kColdZone)},
-            Overlay{kSteel, true}};
+        overlays = {Overlay{chart::kHotZone, kHotZone}, Overlay{chart::kColdZone, kColdZone},
+            Overlay{chart::kSteel, kSteel}};
         break;
     default: return;
     }
 
+    // A curve is offered only where its own chart can be drawn: an item without data behind it
+    // would only end in an error.
     items[kSeriesChartItem] = {own, true, true};
     for (std::size_t i = 0; i < overlays.size(); ++i) {
         SeriesMenuItem& item = items[i + 3];
-        if (!overlays[i].caption.isEmpty()) item.caption = overlays[i].caption;
-        item.visible = overlays[i].visible && !overlays[i].caption.isEmpty();
+        const Overlay& overlay = overlays[i];
+        if (!overlay.caption.isEmpty()) item.caption = overlay.caption;
+        item.visible = overlay.chartType != 0 && itemEnabled(overlay.chartType);
         item.checked = false;
     }
     items[6].visible = true;

@@ -1,0 +1,165 @@
+#include "program_harness.h"
+#include "window_tests.h"
+
+#include "app/charts/chartpage.h"
+#include "app/charts/chartview.h"
+#include "app/frame/program_icon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace fyrel::frame::test {
+namespace {
+
+// The series menu's items as a user sees them: "*" marks the check mark.
+QStringList VisibleItems(QMenu& menu)
+{
+    QStringList shown;
+    for (QAction* action : menu.actions()) {
+        if (action->isVisible()) {
+            shown << (action->isSeparator() ? QStringLiteral("-")
+                                            : (action->isChecked() ? QStringLiteral("*") : QString()) + action->text());
+        }
+    }
+    return shown;
+}
+
+QAction* SeriesItem(charts::ChartPage& page, int index)
+{
+    return page.SeriesMenu().findChild<QAction*>(QStringLiteral("mnuSeries(%1)").arg(index));
+}
+
+} // namespace
+
+// What the program shows around its work, from its own start-up: the warning about the regional
+// settings, the icon, and the chart page's series menu and options over a real analysis.
+class ProgramFaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void localeWarningOpensInTheMiddleOfTheScreen()
+    {
+        // Monetary separators that differ from the number's: the start warns before the window shows.
+        const platform::FixedLocale odd(platform::NumberSeparators{QStringLiteral(","), QStringLiteral("."),
+                                                                   QStringLiteral("."), QStringLiteral(",")});
+        platform::ScopedLocale scoped(odd);
+        QString title;
+        QRect place;
+        bool ownerShown = true;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) {
+                return;
+            }
+            title = modal->windowTitle();
+            place = modal->frameGeometry();
+            ownerShown = modal->parentWidget() != nullptr && modal->parentWidget()->isVisible();
+            modal->close();
+        });
+        watch.start();
+        ProgramHarness program;
+        watch.stop();
+        QVERIFY(program.h.started);
+        QCOMPARE(title, QStringLiteral("Fyrel Warning"));
+        QVERIFY(!ownerShown);
+        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((place.center() - centre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())));
+    }
+
+    void windowsShowTheProgramsIcon()
+    {
+        ProgramHarness program;
+        QVERIFY(program.h.started);
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(!icon.isNull());
+        // Drawn, not blank: the flame's colours are in it.
+        const QImage picture = icon.pixmap(64, 64).toImage();
+        int warm = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                warm += c.alpha() > 200 && c.red() > 200 && c.blue() < 100 ? 1 : 0;
+            }
+        }
+        QVERIFY(warm > 200);
+        QVERIFY(program.h.window->windowIcon().cacheKey() == icon.cacheKey());
+    }
+
+    // Steel heated in a nominal fire: no zone results exist, so the steel chart offers only the
+    // nominal curve; a curve whose file went since is answered by one message and leaves no trace;
+    // the options open on a series of the chart shown, whatever series an earlier chart had picked.
+    void chartsOfferWhatHasDataAndOptionsOpenOnTheChartShown()
+    {
+        ProgramHarness program;
+        Harness& h = program.h;
+        QVERIFY(h.started);
+        MainWindow& w = *h.window;
+        // The golden any-shaped analysis heats its member in the ISO fire; its steel results come
+        // beside it and the result items follow them, as after a steel temperature step.
+        const QString project = h.PathOf(QStringLiteral("Any.fyr"));
+        QVERIFY(QFile::copy(QStringLiteral(FYREL_FIXTURES "/document/project/any_user_fire.fyr"), project));
+        QVERIFY(w.Commands().OpenAnalysis(project));
+        QCOMPARE(w.Document().heating.optHeating, 3);
+        for (const char* extension : {"nat", "stt"}) {
+            QVERIFY(QFile::copy(QStringLiteral(FYREL_FIXTURES "/charts/two_zone.") + QLatin1String(extension),
+                                h.PathOf(QStringLiteral("Any.") + QLatin1String(extension))));
+        }
+        w.Steps().InitMenus(project);
+        QVERIFY(!w.ChartItemEnabled(6));
+        QVERIFY(w.ChartItemEnabled(11));
+        w.show();
+
+        w.ShowChart(11);
+        auto* page = w.findChild<charts::ChartPage*>();
+        QVERIFY(page != nullptr);
+        QCOMPARE(VisibleItems(page->SeriesMenu()),
+                 (QStringList{"Copy", "-", "*Steel Temperature", "&Nominal Fire Temperature", "-", "Options"}));
+        SeriesItem(*page, 5)->trigger();
+        QCOMPARE(page->MainChart().ColumnCount(), 4);
+        QVERIFY(SeriesItem(*page, 5)->isChecked());
+        QCOMPARE(h.Prompts(), QStringList());
+
+        // The second curve picked by a right click (its popup menu answered at once).
+        page->SetPopup([](QMenu&, const QPoint&) {});
+        charts::ChartView& view = page->MainView();
+        QTest::mouseClick(view.viewport(), Qt::RightButton, {}, view.mapFromScene(view.Scene().PositionOf(3, 5)));
+        QCOMPARE(page->SelectedSeries(), 3);
+
+        // The gas temperature file goes; its item is still offered until the items are refreshed.
+        QVERIFY(QFile::remove(h.PathOf(QStringLiteral("Any.nat"))));
+        w.ShowChart(11);
+        const QString peak = page->Peak();
+        SeriesItem(*page, 5)->trigger();
+        QCOMPARE(h.Prompts(), QStringList{QStringLiteral("Error Chart 53: File not found")});
+        QCOMPARE(page->MainChart().ColumnCount(), 2);
+        QCOMPARE(page->Peak(), peak);
+        QVERIFY(!SeriesItem(*page, 5)->isChecked());
+
+        QString series;
+        page->SetDialogRunner([&series](QDialog& dialog) {
+            series = dialog.findChild<QComboBox*>(QStringLiteral("cboSeries"))->currentText();
+        });
+        SeriesItem(*page, 7)->trigger();
+        QCOMPARE(series, QStringLiteral("1st Serie"));
+    }
+};
+
+int RunProgramFaceTests(int argc, char** argv)
+{
+    ProgramFaceTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace fyrel::frame::test
+
+#include "program_face_test.moc"
