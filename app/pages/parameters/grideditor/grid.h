@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTableWidget>
 
+#include <utility>
 #include <vector>
 
 // The input grid of the pages: a text matrix addressed as the system addresses it, with fixed
@@ -16,6 +17,9 @@
 // body scrolls; the body of the table holds exactly the non-fixed cells, and the current cell is
 // always one of them. Nobody types into a cell directly: the in-cell editor (grid_cell_editor.h)
 // edits the grid.
+//
+// Tab and Shift+Tab move the current cell within the grid, as the arrows do, so that the keys that
+// follow always land in the grid the user is in; Ctrl+Tab and Ctrl+Shift+Tab leave it.
 //
 // Signals in the system's terms: Clicked on a mouse release over the grid (over the headings too,
 // with the fixed row or column under the mouse), KeyPressed for a typed character (its code, as a
@@ -47,6 +51,13 @@ public:
     void SetRow(int row);
     void SetCol(int col);
     void SetCurrent(int row, int col);
+    // The data cell that Tab (forward) or Shift+Tab moves to from (row, col): the next or previous
+    // one in reading order, on to the next row's first or the previous row's last data column. The
+    // grid's last and first data cells keep Tab where it is.
+    std::pair<int, int> TabStep(int row, int col, bool forward) const;
+    // Gives the focus to the control after (forward) or before the grid in the page's tab order:
+    // the way out of a grid whose Tab moves between its own cells (Ctrl+Tab, Ctrl+Shift+Tab).
+    void LeaveGrid(bool forward);
     // The text of the current cell.
     QString Text() const { return TextMatrix(Row(), Col()); }
     void SetText(const QString& text) { SetTextMatrix(Row(), Col(), text); }
