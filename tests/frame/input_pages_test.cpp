@@ -20,9 +20,18 @@
 namespace fyrel::frame::test {
 namespace {
 
-QString GoldenProject()
+// Opens a copy of the golden office project in the started program and brings its window to the
+// front, as a user types into it.
+bool OpenOffice(Harness& h)
 {
-    return QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr");
+    const QString project = h.PathOf(QStringLiteral("Office.fyr"));
+    MainWindow& w = *h.window;
+    if (!h.started || !QFile::copy(QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr"), project)
+        || !w.Commands().OpenAnalysis(project))
+        return false;
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
 }
 
 template <typename Control>
@@ -32,14 +41,6 @@ Control& Find(QWidget& page, const char* name)
     if (control == nullptr)
         qFatal("no control %s", name);
     return *control;
-}
-
-// The window in front, as a user types into it.
-bool Activate(MainWindow& w)
-{
-    w.show();
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
 }
 
 // The layers and openings page of wall 1 of the golden project, opened from the flow chart.
@@ -76,9 +77,8 @@ private slots:
     void firePageShowsTheLoadedFactors()
     {
         ProgramHarness program;
-        Harness& h = program.h;
-        QVERIFY(h.started);
-        MainWindow& w = *h.window;
+        QVERIFY(program.h.started);
+        MainWindow& w = *program.h.window;
 
         // A new analysis: sprinklers ticked show their factor 0.61.
         w.RunFlowStep(step::kFire);
@@ -90,9 +90,7 @@ private slots:
 
         // The golden office: dn = 0.61 x 0.87 x 0.78 x 1.5 x 1.5 = 0.9314 and
         // q_f,d = 511 x 1.35 x 1 x 0.9314 x 0.8 = 514.0 MJ/m2, as the report and the run have them.
-        const QString project = h.PathOf(QStringLiteral("Office.fyr"));
-        QVERIFY(QFile::copy(GoldenProject(), project));
-        QVERIFY(w.Commands().OpenAnalysis(project));
+        QVERIFY(OpenOffice(program.h));
         w.RunFlowStep(step::kFire);
         QCOMPARE(Find<QLabel>(fire, "lblActive(0)").text(), QStringLiteral("0.9314"));
         QCOMPARE(Find<QLabel>(fire, "lblqfd").text(), QStringLiteral("514.0"));
@@ -104,13 +102,8 @@ private slots:
     void tabKeepsTypingInTheOpeningsTable()
     {
         ProgramHarness program;
-        Harness& h = program.h;
-        QVERIFY(h.started);
-        MainWindow& w = *h.window;
-        const QString project = h.PathOf(QStringLiteral("Office.fyr"));
-        QVERIFY(QFile::copy(GoldenProject(), project));
-        QVERIFY(w.Commands().OpenAnalysis(project));
-        QVERIFY(Activate(w));
+        QVERIFY(OpenOffice(program.h));
+        MainWindow& w = *program.h.window;
         Page& layers = OpenWallOne(w);
         QCOMPARE(w.CurrentPage(), &layers);
         auto& openings = Find<pages::Grid>(layers, "msgOpenings");
@@ -143,13 +136,8 @@ private slots:
     void firstListOfTheSessionKeepsItsCell()
     {
         ProgramHarness program;
-        Harness& h = program.h;
-        QVERIFY(h.started);
-        MainWindow& w = *h.window;
-        const QString project = h.PathOf(QStringLiteral("Office.fyr"));
-        QVERIFY(QFile::copy(GoldenProject(), project));
-        QVERIFY(w.Commands().OpenAnalysis(project));
-        QVERIFY(Activate(w));
+        QVERIFY(OpenOffice(program.h));
+        MainWindow& w = *program.h.window;
         Page& layers = OpenWallOne(w);
         auto& openings = Find<pages::Grid>(layers, "msgOpenings");
         auto& layerGrid = Find<pages::Grid>(layers, "msgLayers");
