@@ -140,22 +140,23 @@ void Grid::SetCurrent(int row, int col)
     setCurrentCell(row - fixedRows_, col - fixedCols_);
 }
 
-std::pair<int, int> Grid::TabStep(int row, int col, bool forward) const
+void Grid::TabFrom(int row, int col, int key, Qt::KeyboardModifiers modifiers)
 {
-    if (forward) {
+    const bool forward = key == Qt::Key_Tab && !modifiers.testFlag(Qt::ShiftModifier);
+    if (modifiers.testFlag(Qt::ControlModifier)) {
+        // The focus chain past the grid, as a Tab from a control that does not keep it would go.
+        QAbstractScrollArea::focusNextPrevChild(forward);
+    } else if (forward) {
         if (col < Cols() - 1)
-            return {row, col + 1};
-        return row < Rows() - 1 ? std::pair{row + 1, fixedCols_} : std::pair{row, col};
+            SetCurrent(row, col + 1);
+        else if (row < Rows() - 1)
+            SetCurrent(row + 1, fixedCols_);
+    } else {
+        if (col > fixedCols_)
+            SetCurrent(row, col - 1);
+        else if (row > fixedRows_)
+            SetCurrent(row - 1, Cols() - 1);
     }
-    if (col > fixedCols_)
-        return {row, col - 1};
-    return row > fixedRows_ ? std::pair{row - 1, Cols() - 1} : std::pair{row, col};
-}
-
-void Grid::LeaveGrid(bool forward)
-{
-    // The focus chain past the grid, as a Tab from a control that does not keep it would go.
-    QAbstractScrollArea::focusNextPrevChild(forward);
 }
 
 void Grid::SetCellGreyed(int row, int col, bool greyed)
@@ -208,13 +209,7 @@ void Grid::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        const bool forward = key == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier);
-        if (event->modifiers().testFlag(Qt::ControlModifier)) {
-            LeaveGrid(forward);
-        } else {
-            const auto [row, col] = TabStep(Row(), Col(), forward);
-            SetCurrent(row, col);
-        }
+        TabFrom(Row(), Col(), key, event->modifiers());
         event->accept();
         return;
     }

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QTableWidget>
 
-#include <utility>
 #include <vector>
 
 // The input grid of the pages: a text matrix addressed as the system addresses it, with fixed
@@ -51,13 +50,11 @@ public:
     void SetRow(int row);
     void SetCol(int col);
     void SetCurrent(int row, int col);
-    // The data cell that Tab (forward) or Shift+Tab moves to from (row, col): the next or previous
-    // one in reading order, on to the next row's first or the previous row's last data column. The
-    // grid's last and first data cells keep Tab where it is.
-    std::pair<int, int> TabStep(int row, int col, bool forward) const;
-    // Gives the focus to the control after (forward) or before the grid in the page's tab order:
-    // the way out of a grid whose Tab moves between its own cells (Ctrl+Tab, Ctrl+Shift+Tab).
-    void LeaveGrid(bool forward);
+    // Tab (key Tab) or Shift+Tab (key Backtab) from the cell (row, col): the current cell moves to
+    // the next or previous data cell in reading order, on to the next row's first or the previous
+    // row's last data column, and stays at the grid's last and first data cells. With Ctrl the
+    // focus leaves the grid for the control after or before it in the page's tab order.
+    void TabFrom(int row, int col, int key, Qt::KeyboardModifiers modifiers);
     // The text of the current cell.
     QString Text() const { return TextMatrix(Row(), Col()); }
     void SetText(const QString& text) { SetTextMatrix(Row(), Col(), text); }

@@ -238,8 +238,10 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
         if (IsEditorKey(static_cast<QKeyEvent*>(event)->key()))
             event->accept();
         return false;
-    case QEvent::KeyPress:
-        return open_ && open_->editor == editor && EditorKey(*widget, static_cast<QKeyEvent*>(event)->key(), static_cast<QKeyEvent*>(event)->modifiers());
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return open_ && open_->editor == editor && EditorKey(*widget, key->key(), key->modifiers());
+    }
     case QEvent::FocusIn:
         if (IsRealFocusMove(*static_cast<QFocusEvent*>(event))) {
             emit EditorFocusChanged(true);
@@ -300,16 +302,12 @@ bool GridCellEditor::EditorKey(QWidget& widget, int key, Qt::KeyboardModifiers m
             return false;
         return finish(true, row < grid.Rows() - 1 ? row + 1 : row, col);
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: {
-        const bool forward = key == Qt::Key_Tab && !modifiers.testFlag(Qt::ShiftModifier);
-        if (modifiers.testFlag(Qt::ControlModifier)) {
-            finish(true, row, col);
-            grid.LeaveGrid(forward);
-            return true;
-        }
-        const auto [toRow, toCol] = grid.TabStep(row, col, forward);
-        return finish(true, toRow, toCol);
-    }
+    case Qt::Key_Backtab:
+        // Written into its own cell before the current cell moves or the focus leaves the grid.
+        Close(true, &grid);
+        grid.TabFrom(row, col, key, modifiers);
+        Recheck();
+        return true;
     default:
         break;
     }

@@ -29,14 +29,14 @@ class QWidget;
 // the grid; the arrows write and move the current cell one step when the grid has a cell there
 // (a combo editor leaves Up and Down to its list; with caret-aware arrows Left and Right first move
 // the caret within the text). Tab and Shift+Tab write and move to the next or previous cell of the
-// same grid (Grid::TabStep); Ctrl+Tab writes and leaves the grid. Enter and Esc never reach the
+// same grid, Ctrl+Tab writes and leaves the grid (Grid::TabFrom). Enter and Esc never reach the
 // page's OK and Cancel while an editor has the focus.
 //
 // Commit. The text of the open editor goes into the cell it was opened over, unchanged (the
 // editor validates nothing; the page's check greys OK), when the current cell moves, when the grid
 // gains the focus, when the editor loses the focus (not while a combo's own list is open), and when
-// a page calls LeaveCell. A commit with
-// no editor open does nothing. A combo with no item selected empties the cell.
+// a page calls LeaveCell. A commit with no editor open does nothing. A combo with no item selected
+// empties the cell.
 //
 // The page's check runs after every key in the grid or in a text editor, after every opening and
 // after every commit, so that OK always follows the cells.
