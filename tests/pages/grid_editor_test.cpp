@@ -2,6 +2,8 @@
 #include "app/pages/parameters/grideditor/grid.h"
 #include "app/pages/parameters/grideditor/grid_cell_editor.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -111,6 +113,13 @@ void ClickCell(Grid& grid, int row, int col)
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(row, col).center());
 }
 
+// Types each character where the keyboard sends it: to the grid, then to the editor it opened.
+void TypeAtFocus(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
 // The editor lies over the cell it edits.
 bool LiesOver(const QWidget& editor, const Grid& grid)
 {
@@ -145,6 +154,11 @@ private slots:
     void editorIsCommittedWhenLeft_data();
     void editorIsCommittedWhenLeft();
     void deleteEmptiesTheCellWhereTheGridAllows();
+    void tabMovesWithinTheGrid_data();
+    void tabMovesWithinTheGrid();
+    void ctrlTabLeavesTheGrid();
+    void comboStaysOpenWhileItsListIs_data();
+    void comboStaysOpenWhileItsListIs();
 
 private:
     std::unique_ptr<Fixture> f_;
@@ -578,6 +592,140 @@ void GridEditorTest::deleteEmptiesTheCellWhereTheGridAllows()
         // Emptying a cell is an edit of the page like any other.
         QVERIFY2(f_->edited.size() == (row.empties ? 1 : 0), qPrintable(name));
     }
+}
+
+void GridEditorTest::tabMovesWithinTheGrid_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed"); // what opens an editor before the Tab ("" none)
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("toRow");
+    QTest::addColumn<int>("toCol");
+    // msgOpenings: data rows 2 to 4, data columns 1 to 5 (4 and 5 have combo editors); every cell
+    // holds "old". The horizontal groups' grid follows it in the focus chain.
+    QTest::newRow("Tab in the text editor writes and moves right") << 2 << 1 << "7" << false << "7" << 2 << 2;
+    QTest::newRow("Shift+Tab in the text editor writes and moves left") << 3 << 3 << "7" << true << "7" << 3 << 2;
+    QTest::newRow("Tab in a combo editor writes its item") << 2 << 4 << "L" << false << "Linear" << 2 << 5;
+    QTest::newRow("Tab on the grid moves right") << 3 << 2 << "" << false << "old" << 3 << 3;
+    QTest::newRow("Tab at a row's end goes to the next row") << 2 << 5 << "" << false << "old" << 3 << 1;
+    QTest::newRow("Shift+Tab at a row's start goes to the row above") << 3 << 1 << "" << true << "old" << 2 << 5;
+    QTest::newRow("Tab in the last cell's editor writes and stays") << 4 << 5 << "Y" << false << "yes" << 4 << 5;
+    QTest::newRow("Tab on the last cell stays") << 4 << 5 << "" << false << "old" << 4 << 5;
+    QTest::newRow("Shift+Tab on the first cell stays") << 2 << 1 << "" << true << "old" << 2 << 1;
+}
+
+void GridEditorTest::tabMovesWithinTheGrid()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(bool, backwards);
+    QFETCH(QString, written);
+    QFETCH(int, toRow);
+    QFETCH(int, toCol);
+    Grid& grid = f_->openings;
+    for (int r = 2; r < grid.Rows(); ++r)
+        for (int c = 1; c < grid.Cols(); ++c)
+            grid.SetTextMatrix(r, c, QStringLiteral("old"));
+    grid.SetCurrent(row, col);
+    grid.setFocus();
+    TypeAtFocus(typed);
+
+    // The key goes where the keyboard sends it: to the editor when one is open, else to the grid.
+    if (backwards)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    QCOMPARE(grid.TextMatrix(row, col), written);
+    QVERIFY(!f_->cells.Open());
+    QVERIFY(grid.hasFocus());
+    QCOMPARE(grid.Row(), toRow);
+    QCOMPARE(grid.Col(), toCol);
+    // The next keys edit the cell the Tab went to, in the same grid and nowhere else.
+    TypeAtFocus(QStringLiteral("2.0"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    if (toCol < 4)
+        QCOMPARE(grid.TextMatrix(toRow, toCol), QStringLiteral("2.0"));
+    for (Grid* other : {&f_->layers, &f_->horz, &f_->materials})
+        QVERIFY2(other->TextMatrix(other->Row(), other->Col()).isEmpty(), qPrintable(other->objectName()));
+}
+
+void GridEditorTest::ctrlTabLeavesTheGrid()
+{
+    // Ctrl+Tab writes the open editor into its own cell and goes on to the control after the grid,
+    // Ctrl+Shift+Tab to the one before it.
+    Grid& grid = f_->openings;
+    grid.SetCurrent(2, 1);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_5);
+    QTest::keyClick(&f_->txtEditO, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(grid.TextMatrix(2, 1), QStringLiteral("5"));
+    QVERIFY(!f_->cells.Open());
+    QVERIFY(f_->horz.hasFocus());
+    QCOMPARE(f_->edited, QStringList{QStringLiteral("msgOpenings(2,1)")});
+
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(f_->layers.hasFocus());
+    QCOMPARE(grid.Row(), 2);
+    QCOMPARE(grid.Col(), 1);
+}
+
+void GridEditorTest::comboStaysOpenWhileItsListIs_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("chosen");
+    // Each combo is opened on a fresh page, so that its list opens for the first time.
+    QTest::newRow("drop-down list") << "msgOpenings" << 4 << "Temp Dependent";
+    QTest::newRow("editable combo") << "msgLayers" << 1 << "Brick";
+}
+
+void GridEditorTest::comboStaysOpenWhileItsListIs()
+{
+    QFETCH(QString, grid);
+    QFETCH(int, col);
+    QFETCH(QString, chosen);
+    Grid& target = *f_->ByName(grid);
+    ComboCellEditor& editor = col == 4 ? f_->variation : f_->material;
+    QComboBox& combo = editor.Combo();
+    target.SetTextMatrix(2, col, combo.itemText(0));
+    target.SetCurrent(2, col);
+    target.setFocus();
+    int focusLost = 0;
+    QObject::connect(&f_->cells, &GridCellEditor::EditorFocusChanged, &f_->page, [&focusLost](bool has) {
+        focusLost += has ? 0 : 1;
+    });
+    QTest::keyClick(&target, Qt::Key_Space);
+    QVERIFY(combo.hasFocus());
+
+    // The user opens the list with the mouse, and Esc in the list closes the list only.
+    QTest::mouseClick(&combo, Qt::LeftButton, {}, QPoint(combo.width() - 8, combo.height() / 2));
+    QTRY_VERIFY(combo.view()->isVisible());
+    QVERIFY(f_->cells.Open().has_value());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!combo.view()->isVisible());
+    QVERIFY(f_->cells.Open().has_value());
+    QVERIFY(editor.isVisible());
+
+    // Opened again, an item chosen in the list goes into the cell with Enter.
+    QTest::mouseClick(&combo, Qt::LeftButton, {}, QPoint(combo.width() - 8, combo.height() / 2));
+    QTRY_VERIFY(combo.view()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!combo.view()->isVisible());
+    const auto open = f_->cells.Open();
+    QVERIFY(open.has_value());
+    QCOMPARE(open->grid, &target);
+    QVERIFY(combo.hasFocus());
+    QCOMPARE(focusLost, 0); // OK and Cancel stayed off Enter and Esc all along
+    QCOMPARE(target.TextMatrix(2, col), combo.itemText(0));
+    QTest::keyClick(&combo, Qt::Key_Return);
+    QCOMPARE(target.TextMatrix(2, col), chosen);
+    QVERIFY(target.hasFocus());
 }
 
 } // namespace fyrel::pages::test

@@ -63,10 +63,8 @@ QString Indexed(const char* name, int index)
 
 } // namespace
 
-DesignFireLoad::DesignFireLoad(FirePage& page, const std::array<float, 12>& deltaFactors) : QObject(&page), page_(page)
+DesignFireLoad::DesignFireLoad(FirePage& page) : QObject(&page), page_(page)
 {
-    factors_.values = deltaFactors;
-
     measuresFrame = new QGroupBox(QStringLiteral("Active Fire Fighting Measures"), &page);
     measuresFrame->setObjectName(QStringLiteral("fraFire(1)"));
     auto* measures = new QGridLayout(measuresFrame);
@@ -182,7 +180,9 @@ void DesignFireLoad::UpdateActiveFactors()
     for (int box = 1; box <= 11; ++box)
         measures.ticked[static_cast<std::size_t>(box)] = chkActive[static_cast<std::size_t>(box)]->checkState() == Qt::Checked;
     measures.waterSupplies = optWater[1]->isChecked() ? 1 : optWater[2]->isChecked() ? 2 : 0;
-    const fire::ActiveFactors factors = fire::ComputeActiveFactors(measures, factors_);
+    fire::DeltaFactors deltas;
+    deltas.values = page_.Definitions().DeltaFactors;
+    const fire::ActiveFactors factors = fire::ComputeActiveFactors(measures, deltas);
     for (int label : {1, 2, 3, 4, 5, 8, 9, 10})
         lblActive(label).setText(Shown(factors.labels[static_cast<std::size_t>(label)]));
     lblActive(kDetectionSubscript).setText(QString::fromStdString(factors.detectionSubscript));

@@ -30,7 +30,9 @@ class DesignFireLoad : public QObject {
     Q_OBJECT
 
 public:
-    DesignFireLoad(FirePage& page, const std::array<float, 12>& deltaFactors);
+    // The factors dn,i are the page's definition data, read when the ticks change: the page is
+    // built before the start-up loads the definition data file.
+    explicit DesignFireLoad(FirePage& page);
 
     QGroupBox* measuresFrame = nullptr; // fraFire(1)
     QGroupBox* loadFrame = nullptr;     // fraFire(3)
@@ -66,7 +68,6 @@ private:
     void FireRiskAreaChanged();
 
     FirePage& page_;
-    fire::DeltaFactors factors_;
     std::array<QLabel*, 40> lblActive_{};
 };
 

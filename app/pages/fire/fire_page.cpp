@@ -143,7 +143,7 @@ void FirePage::BuildFrames()
     cboCombustion = Named(QStringLiteral("cboCombustion"), new QComboBox(fraFire_[2]));
     combustion->addWidget(cboCombustion, 3, 1, 1, 2);
 
-    measures_ = new DesignFireLoad(*this, definitions_.DeltaFactors);
+    measures_ = new DesignFireLoad(*this);
     fraFire_[1] = measures_->measuresFrame;
     fraFire_[3] = measures_->loadFrame;
     occupancy_ = new OccupancyGrids(*this);

@@ -51,8 +51,8 @@ Grid::Grid(int rows, int cols, int fixedRows, int fixedCols, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    // Tab leaves the grid for the next control, as it does from every other control of a page.
-    setTabKeyNavigation(false);
+    // Tab reaches keyPressEvent, which keeps it within the grid.
+    setTabKeyNavigation(true);
     setCornerButtonEnabled(false);
     horizontalHeader()->setVisible(fixedRows_ > 0);
     verticalHeader()->setVisible(fixedCols_ > 0);
@@ -140,6 +140,25 @@ void Grid::SetCurrent(int row, int col)
     setCurrentCell(row - fixedRows_, col - fixedCols_);
 }
 
+void Grid::TabFrom(int row, int col, int key, Qt::KeyboardModifiers modifiers)
+{
+    const bool forward = key == Qt::Key_Tab && !modifiers.testFlag(Qt::ShiftModifier);
+    if (modifiers.testFlag(Qt::ControlModifier)) {
+        // The focus chain past the grid, as a Tab from a control that does not keep it would go.
+        QAbstractScrollArea::focusNextPrevChild(forward);
+    } else if (forward) {
+        if (col < Cols() - 1)
+            SetCurrent(row, col + 1);
+        else if (row < Rows() - 1)
+            SetCurrent(row + 1, fixedCols_);
+    } else {
+        if (col > fixedCols_)
+            SetCurrent(row, col - 1);
+        else if (row > fixedRows_)
+            SetCurrent(row - 1, Cols() - 1);
+    }
+}
+
 void Grid::SetCellGreyed(int row, int col, bool greyed)
 {
     if (row < fixedRows_ || col < fixedCols_ || row >= Rows() || col >= Cols())
@@ -184,10 +203,14 @@ void Grid::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     emit KeyDown(key);
-    // Enter and Esc belong to the page's OK and Cancel; Tab to the focus chain.
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Tab
-        || key == Qt::Key_Backtab) {
+    // Enter and Esc belong to the page's OK and Cancel.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
         event->ignore();
+        return;
+    }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        TabFrom(Row(), Col(), key, event->modifiers());
+        event->accept();
         return;
     }
     if (IsNavigationKey(key)) {

@@ -17,6 +17,9 @@
 // always one of them. Nobody types into a cell directly: the in-cell editor (grid_cell_editor.h)
 // edits the grid.
 //
+// Tab and Shift+Tab move the current cell within the grid, as the arrows do, so that the keys that
+// follow always land in the grid the user is in; Ctrl+Tab and Ctrl+Shift+Tab leave it.
+//
 // Signals in the system's terms: Clicked on a mouse release over the grid (over the headings too,
 // with the fixed row or column under the mouse), KeyPressed for a typed character (its code, as a
 // key-press of the grid delivers it), KeyDown for every key, GotFocus when the grid gains the
@@ -47,6 +50,11 @@ public:
     void SetRow(int row);
     void SetCol(int col);
     void SetCurrent(int row, int col);
+    // Tab (key Tab) or Shift+Tab (key Backtab) from the cell (row, col): the current cell moves to
+    // the next or previous data cell in reading order, on to the next row's first or the previous
+    // row's last data column, and stays at the grid's last and first data cells. With Ctrl the
+    // focus leaves the grid for the control after or before it in the page's tab order.
+    void TabFrom(int row, int col, int key, Qt::KeyboardModifiers modifiers);
     // The text of the current cell.
     QString Text() const { return TextMatrix(Row(), Col()); }
     void SetText(const QString& text) { SetTextMatrix(Row(), Col(), text); }

@@ -3,6 +3,7 @@
 #include "app/pages/parameters/grideditor/combo_cell_editor.h"
 #include "app/pages/parameters/grideditor/grid.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -45,6 +46,14 @@ bool IsEditorKey(int key)
 bool IsRealFocusMove(const QFocusEvent& event)
 {
     return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
+// Whether the focus went from the editor to another control. A combo whose own list is open has not
+// been left: the first time a list opens, Qt moves the focus into it with an ordinary reason.
+bool LeavesEditor(const QWidget& widget, const QFocusEvent& event)
+{
+    const auto* combo = qobject_cast<const QComboBox*>(&widget);
+    return IsRealFocusMove(event) && !(combo != nullptr && combo->view()->isVisible());
 }
 
 } // namespace
@@ -229,8 +238,10 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
         if (IsEditorKey(static_cast<QKeyEvent*>(event)->key()))
             event->accept();
         return false;
-    case QEvent::KeyPress:
-        return open_ && open_->editor == editor && EditorKey(*widget, static_cast<QKeyEvent*>(event)->key());
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return open_ && open_->editor == editor && EditorKey(*widget, key->key(), key->modifiers());
+    }
     case QEvent::FocusIn:
         if (IsRealFocusMove(*static_cast<QFocusEvent*>(event))) {
             emit EditorFocusChanged(true);
@@ -238,7 +249,7 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::FocusOut:
-        if (IsRealFocusMove(*static_cast<QFocusEvent*>(event))) {
+        if (LeavesEditor(*widget, *static_cast<QFocusEvent*>(event))) {
             if (open_ && open_->editor == editor)
                 Close(true);
             emit EditorFocusChanged(false);
@@ -250,7 +261,7 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool GridCellEditor::EditorKey(QWidget& widget, int key)
+bool GridCellEditor::EditorKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers)
 {
     Grid& grid = *open_->grid;
     const int row = open_->row;
@@ -290,6 +301,13 @@ bool GridCellEditor::EditorKey(QWidget& widget, int key)
         if (text == nullptr)
             return false;
         return finish(true, row < grid.Rows() - 1 ? row + 1 : row, col);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Written into its own cell before the current cell moves or the focus leaves the grid.
+        Close(true, &grid);
+        grid.TabFrom(row, col, key, modifiers);
+        Recheck();
+        return true;
     default:
         break;
     }

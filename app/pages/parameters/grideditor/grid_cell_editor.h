@@ -28,13 +28,15 @@ class QWidget;
 // Keys in an open editor. Esc closes it without writing; Enter writes and gives the focus back to
 // the grid; the arrows write and move the current cell one step when the grid has a cell there
 // (a combo editor leaves Up and Down to its list; with caret-aware arrows Left and Right first move
-// the caret within the text). Enter and Esc never reach the page's OK and Cancel while an editor
-// has the focus.
+// the caret within the text). Tab and Shift+Tab write and move to the next or previous cell of the
+// same grid, Ctrl+Tab writes and leaves the grid (Grid::TabFrom). Enter and Esc never reach the
+// page's OK and Cancel while an editor has the focus.
 //
 // Commit. The text of the open editor goes into the cell it was opened over, unchanged (the
 // editor validates nothing; the page's check greys OK), when the current cell moves, when the grid
-// gains the focus, when the editor loses the focus, and when a page calls LeaveCell. A commit with
-// no editor open does nothing. A combo with no item selected empties the cell.
+// gains the focus, when the editor loses the focus (not while a combo's own list is open), and when
+// a page calls LeaveCell. A commit with no editor open does nothing. A combo with no item selected
+// empties the cell.
 //
 // The page's check runs after every key in the grid or in a text editor, after every opening and
 // after every commit, so that OK always follows the cells.
@@ -129,7 +131,7 @@ private:
     void OpenOver(Grid& grid, int keyAscii, const QString& typed);
     void OpenText(QLineEdit& editor, Grid& grid, int keyAscii, const QString& typed);
     void OpenCombo(ComboCellEditor& combo, Grid& grid, int keyAscii, const QString& typed);
-    bool EditorKey(QWidget& editor, int key);
+    bool EditorKey(QWidget& editor, int key, Qt::KeyboardModifiers modifiers);
     // Writes the open editor's text into its cell (unless write is false), closes it and gives
     // the focus to focusTo when one is named.
     void Close(bool write, QWidget* focusTo = nullptr);
