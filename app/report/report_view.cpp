@@ -87,6 +87,8 @@ void DrawFigures(QTextDocument& document)
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     if (layout->handlerForObject(kFigureObject) == nullptr) {
         layout->registerHandler(kFigureObject, new FigureObjects(&document));
+        // Figures laid out before the handler came have no size yet.
+        document.markContentsDirty(0, document.characterCount());
     }
 }
 

@@ -1,11 +1,13 @@
 // The report's figures as Enhanced Metafiles: the record stream that the metafile device writes, the
-// picture group of the rich-text document, and, where LibreOffice is installed, the document as a
-// word processor renders it, with the figure's text at a readable size.
+// picture group of the rich-text document, the figure drawn in the window and in the printout's
+// copy of it, and, where LibreOffice is installed, the document as a word processor renders it,
+// with the figure's text at a readable size.
 
 #include "app/report/calc/report_text.h"
 #include "app/report/calc/rtf_writer.h"
 #include "app/report/chart_pictures.h"
 #include "app/report/emf_device.h"
+#include "app/report/report_view.h"
 
 #include <QFile>
 #include <QPainter>
@@ -14,9 +16,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 using namespace fyrel::report;
 
@@ -123,6 +127,7 @@ class ReportFigureTest : public QObject {
 private slots:
     void metafileIsAValidRecordStream();
     void documentCarriesTheMetafileAtTheFigureSize();
+    void windowAndPrintoutDrawTheFigure();
     void wordProcessorShowsTheFigureWithReadableText();
 };
 
@@ -201,6 +206,34 @@ void ReportFigureTest::documentCarriesTheMetafileAtTheFigureSize()
     QByteArray hex = rtf.mid(start + group.size(), end - start - group.size());
     hex.replace("\r\n", "");
     QCOMPARE(QByteArray::fromHex(hex), emf);
+}
+
+void ReportFigureTest::windowAndPrintoutDrawTheFigure()
+{
+    ReportDocument document;
+    ReportText out(document);
+    out.Text(QStringLiteral("Before\r\n"));
+    document.AppendPicture(Picture{QByteArray(), DrawFigure, kFigure.width(), kFigure.height()});
+    QTextDocument view;
+    FillTextDocument(view, document);
+    // The printout lays out a copy of the window's document.
+    const std::unique_ptr<QTextDocument> printed(view.clone());
+    DrawFigures(*printed);
+    for (QTextDocument* shown : {&view, printed.get()}) {
+        QImage page(800, 600, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        shown->drawContents(&painter);
+        painter.end();
+        int red = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb pixel = page.pixel(x, y);
+                red += qRed(pixel) > 200 && qGreen(pixel) < 100 && qBlue(pixel) < 100 ? 1 : 0;
+            }
+        }
+        QVERIFY2(red > 100, qPrintable(QStringLiteral("%1 red pixels in the %2").arg(red).arg(shown == &view ? "view" : "copy")));
+    }
 }
 
 void ReportFigureTest::wordProcessorShowsTheFigureWithReadableText()
