@@ -15,9 +15,9 @@ inline constexpr double kSpecificHeatSlope = 0.187;  // J/(kg K^2)
 // Mass fraction of oxygen in fresh air, kg O2 per kg of air.
 inline constexpr double kOxygenMassFraction = 0.23;
 
-// Acceleration of gravity, m/s^2. The horizontal-vent flow law was fitted with the rounded 9.8.
+// Acceleration of gravity, m/s^2: one value for every column of gas, so that still air weighs the
+// same on both sides of any vent.
 inline constexpr double kGravity = 9.81;
-inline constexpr double kGravityHorizontalVent = 9.8;
 
 // Stefan-Boltzmann constant, W/(m^2 K^4).
 inline constexpr double kStefanBoltzmann = 5.67e-8;

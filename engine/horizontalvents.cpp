@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "engine/gasproperties.h"
-#include "engine/hydrostatics.h"
 #include "engine/ventcf2.h"
 
 namespace fyrel::engine {
@@ -14,10 +13,6 @@ namespace {
 // Pressure difference under which the pressure-driven flow through a ceiling vent is smoothed,
 // Pa.
 constexpr double kVentPressureTolerance = 0.01;
-// In the one-zone model the outside air above the ceiling is given a temperature four kelvin
-// below the ambient one (its density stays that of the usual outside air); only the viscosity
-// of the exchange flow sees it, K.
-constexpr double kViscosityOutsideBelowAmbientOneZone = 4.0;
 // The one zone is described to the vent as a space whose lower layer ends this high, m.
 constexpr double kOneZoneInterface = 0.1;
 
@@ -27,17 +22,18 @@ VentFlows HorizontalVents(const ZoneGas& gas, std::span<const HorizontalVentGrou
     const double H = gas.rHeight;
     const double P0 = gas.rPinitial;
     const double Pf = P0 + gas.dp;
-    const double Tout = gas.Tini - kOutsideBelowAmbient;
+    const double Tout = gas.Tini;
     const double rhoOut = GasDensity(P0, Tout);
     const double TL = oneZone ? gas.TU : gas.TL;
     const double TU = gas.TU;
+    const double interface = oneZone ? kOneZoneInterface : gas.Zs;
 
-    // The outside above the ceiling, at its pressure there relative to P0.
-    const double Tabove = oneZone ? gas.Tini - kViscosityOutsideBelowAmbientOneZone : Tout;
-    const VentSpace above{
-        H, H, H, ColumnPressure(P0, Tout, H) - P0, Tabove, rhoOut, Tabove, rhoOut};
-    const VentSpace below{0.0, H, oneZone ? kOneZoneInterface : gas.Zs, gas.dp, TL,
-        GasDensity(Pf, TL), TU, GasDensity(Pf, TU)};
+    // The outside above the ceiling is the still outside air standing on the ground at P0: its
+    // pressure at the vent is P0 less the weight of its column up to the ceiling. The column is
+    // split at the same interface as the gas below, so that both weights are summed alike and
+    // still air at the ambient temperature on both sides meets at the very same pressure.
+    const VentSpace above{0.0, H, interface, 0.0, Tout, rhoOut, Tout, rhoOut};
+    const VentSpace below{0.0, H, interface, gas.dp, TL, GasDensity(Pf, TL), TU, GasDensity(Pf, TU)};
 
     VentFlows flows;
     for (std::size_t g = 0; g < groups.size(); ++g) {

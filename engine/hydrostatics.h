@@ -4,8 +4,9 @@
 
 namespace fyrel::engine {
 
-// The vent and radiation routines measure the gas against outside air one kelvin below the
-// ambient temperature; the one-zone openings and their radiation three kelvin below it, K.
+// The vertical openings, the forced vents and the radiation through openings measure the gas
+// against outside air one kelvin below the ambient temperature; the one-zone openings and their
+// radiation three kelvin below it, K. (The ceiling vents see it at the ambient temperature.)
 inline constexpr double kOutsideBelowAmbient = 1.0;
 inline constexpr double kOutsideBelowAmbientOneZone = 3.0;
 

@@ -9,9 +9,9 @@ namespace fyrel::engine {
 
 namespace {
 
-// The flow law was fitted with the rounded gravity 9.8 m/s2; 2 g' and 4 g' appear as 19.6
-// and 39.2.
-constexpr double kG = kGravityHorizontalVent;
+// The gravity of every other gas column: the weights of the gas on the two sides of the vent must
+// be reckoned alike, or still air at one temperature would flow.
+constexpr double kG = kGravity;
 constexpr double kTwoG = 2.0 * kG;
 constexpr double kFourG = 4.0 * kG;
 constexpr double kPi = 3.141592654; // as the correlations were fitted

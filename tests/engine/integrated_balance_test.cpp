@@ -151,6 +151,24 @@ TEST_F(IntegratedBalance, ClosedRoomGasGainsExactlyThePyrolysedMass)
     }
 }
 
+TEST_F(IntegratedBalance, DoorRoomStoresWhatTheVentsAndTheFireBringIn)
+{
+    // Over ten minutes of the door room the gas mass changes by the net flow through the door and
+    // the pyrolysis, both integrated from the printed rates.
+    const std::string input = WithValues(IntegratedFixture("door_room.DAT"), " xtimestep", "1 1 600");
+    const testing::IntegratedRun run = RunIntegrated(folder_, input, kTight);
+    ASSERT_EQ(run.end, RunEnd::Completed);
+    const double fuel = run.returns.back().y[kFuelEnergy] / kHeatOfCombustion;
+    const ResultTable mas = ResultTable::Mas(folder_);
+    ASSERT_EQ(mas.Rows(), 601U);
+    const std::size_t last = mas.Rows() - 1;
+    const double stored = mas.Value(last, "mU") + mas.Value(last, "mL") - mas.Value(0, "mU") - mas.Value(0, "mL");
+    const double vents = Integral(mas, {"dmUVVin", "dmUVVout", "dmLVVin", "dmLVVout"}, last);
+    const double pyrolysis = Integral(mas, {"mfM"}, last);
+    EXPECT_LT(stored, -5.0) << "the room heats up and pushes gas out";
+    EXPECT_NEAR(stored, vents + pyrolysis, 0.01 * fuel);
+}
+
 TEST_F(IntegratedBalance, TotalsOfEveryRowAreTheSumsOfTheirTerms)
 {
     struct Case {

@@ -18,7 +18,6 @@ namespace {
 using test::Gas;
 using test::kHeight;
 using test::kP0;
-using test::kTout;
 
 constexpr double kPref = 101325.0;
 
@@ -42,7 +41,7 @@ Exchange ZeroPressureExchange(double A, double T1, double rho1, double T2, doubl
     const double e = (rho1 - rho2) / rho;
     const double D = std::sqrt(4.0 * A / 3.141592654);
     return {
-        0.055 * 4.0 / 3.141592654 * A * std::sqrt(9.8 * D * e), D * D * D * 19.6 * e / (nu * nu)};
+        0.055 * 4.0 / 3.141592654 * A * std::sqrt(kGravity * D * e), D * D * D * 2.0 * kGravity * e / (nu * nu)};
 }
 
 TEST(HorizontalVentFlow, DenserGasAboveWithNoPressureDifferenceExchangesEqualVolumes)
@@ -147,8 +146,9 @@ HorizontalVentGroup Group(int count, double area)
 TEST(HorizontalVents, GroupsFollowTheVentFlowOfTheirSides)
 {
     const std::vector<double> percent = {50.0};
-    const double dpc = kP0 * (std::exp(-(kHeight * 9.81 / kGasConstant) / kTout) - 1.0);
-    const double rhoOut = kP0 / (kGasConstant * kTout);
+    // The outside air at the ambient temperature.
+    const double Tout = test::kTini;
+    const double rhoOut = kP0 / (kGasConstant * Tout);
     struct Row {
         std::string name;
         ZoneGas gas;
@@ -169,19 +169,40 @@ TEST(HorizontalVents, GroupsFollowTheVentFlowOfTheirSides)
         const std::vector<HorizontalVentGroup> groups = {Group(2, row.area)};
         const ZoneGas& g = row.gas;
         const double Pf = kP0 + g.dp;
-        const double Tabove = row.oneZone ? test::kTini - 4.0 : kTout;
-        const VentSpace above{kHeight, kHeight, kHeight, dpc, Tabove, rhoOut, Tabove, rhoOut};
-        const VentSpace below{0.0, kHeight, row.oneZone ? 0.1 : g.Zs, g.dp, g.TL,
+        // The outside is the column of outside air from the ground up to the vent, at P0 on the
+        // ground, split where the gas below is.
+        const double interface = row.oneZone ? 0.1 : g.Zs;
+        const VentSpace above{0.0, kHeight, interface, 0.0, Tout, rhoOut, Tout, rhoOut};
+        const VentSpace below{0.0, kHeight, interface, g.dp, g.TL,
             Pf / (kGasConstant * g.TL), g.TU, Pf / (kGasConstant * g.TU)};
         const VentExchange one = VENTCF2(row.area / 2.0, above, below, kHeight, kP0, 0.01);
         const VentFlows flows = row.oneZone ? HORIZONTALVENT1Z(g, groups, percent)
                                             : HORIZONTALVENT2Z(g, groups, percent);
         EXPECT_NEAR(flows.mIn, 2.0 * one.down, 1e-12);
         EXPECT_NEAR(flows.mOut, -2.0 * one.up, 1e-12);
-        EXPECT_NEAR(flows.hIn, flows.mIn * SpecificHeat(kTout) * kTout, 1e-6);
+        EXPECT_NEAR(flows.hIn, flows.mIn * SpecificHeat(Tout) * Tout, 1e-6);
         EXPECT_NEAR(flows.hOut, flows.mOut * SpecificHeat(g.TU) * g.TU, 1e-6);
         EXPECT_GE(flows.mIn, 0.0);
         EXPECT_LE(flows.mOut, 0.0);
+    }
+}
+
+TEST(HorizontalVents, GasAtRestCarriesNoFlow)
+{
+    // Still gas at the ambient temperature and pressure under a ceiling vent weighs what the
+    // outside air beside it weighs: no pressure difference, no buoyancy, no flow at all.
+    const std::vector<HorizontalVentGroup> groups = {Group(3, 0.8)};
+    const std::vector<double> percent = {100.0};
+    const double Tini = test::kTini;
+    for (const double Zs : {kHeight - 0.05, 1.7, kHeight}) {
+        SCOPED_TRACE(Zs);
+        for (const VentFlows& flows : {HORIZONTALVENT2Z(Gas(0.0, Tini, Tini, Zs), groups, percent),
+                 HORIZONTALVENT1Z(Gas(0.0, Tini, Tini, Zs), groups, percent)}) {
+            EXPECT_EQ(flows.mIn, 0.0);
+            EXPECT_EQ(flows.mOut, 0.0);
+            EXPECT_EQ(flows.hIn, 0.0);
+            EXPECT_EQ(flows.hOut, 0.0);
+        }
     }
 }
 
