@@ -4,7 +4,7 @@
 #include "app/frame/project_path.h"
 #include "app/frame/startup.h"
 #include "app/frame/termination_signals.h"
-#include "app/program_modules.h"
+#include "app/modules/program_modules.h"
 #include "platform/services/message_box.h"
 #include "platform/services/user_settings.h"
 #include "platform/widgets/qt_message_box.h"

@@ -5,12 +5,12 @@
 #include "app/frame/flow_chart.h"
 #include "app/frame/frame_services.h"
 #include "app/frame/main_menus.h"
-#include "app/frame/page.h"
 #include "app/frame/shell.h"
 #include "app/frame/status_panels.h"
 #include "app/frame/window_charts.h"
 #include "app/frame/window_report.h"
 #include "app/frame/window_zone_run.h"
+#include "app/pagekit/page.h"
 #include "app/steel/calc/profilecatalogue.h"
 #include "platform/services/message_box.h"
 

@@ -6,9 +6,9 @@
 #include "app/document/system_data.h"
 #include "app/frame/document_commands.h"
 #include "app/frame/mru_file_list.h"
-#include "app/frame/page_host.h"
 #include "app/frame/step_availability.h"
 #include "app/frame/window_project_pages.h"
+#include "app/pagekit/page_host.h"
 #include "app/steel/calc/steelstep.h"
 
 #include <QMainWindow>

@@ -3,7 +3,7 @@
 #include "app/charts/calc/documentfireinput.h"
 #include "app/charts/chartpage.h"
 #include "app/frame/main_window.h"
-#include "app/frame/page.h"
+#include "app/pagekit/page.h"
 
 namespace fyrel::frame {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_window.h"
-#include "app/frame/page.h"
+#include "app/pagekit/page.h"
 
 namespace fyrel::frame {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program_modules.h"
+#include "app/modules/program_modules.h"
 #include "window_test_support.h"
 
 #include <QStringList>

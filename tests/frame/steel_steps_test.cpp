@@ -3,7 +3,7 @@
 
 #include "app/frame/main_menus.h"
 #include "app/frame/status_panels.h"
-#include "app/window_steel_steps.h"
+#include "app/frame/window_steel_steps.h"
 
 #include <QAction>
 

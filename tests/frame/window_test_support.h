@@ -5,7 +5,7 @@
 #include "app/frame/file_dialog.h"
 #include "app/frame/frame_services.h"
 #include "app/frame/main_window.h"
-#include "app/frame/page.h"
+#include "app/pagekit/page.h"
 #include "platform/services/locale_access.h"
 #include "platform/services/message_box.h"
 

@@ -2,11 +2,11 @@
 #include "compartment_test_support.h"
 
 #include "app/document/project_reader.h"
+#include "app/pagekit/grideditor/grid.h"
 #include "app/pages/compartment/boundary_codes.h"
 #include "app/pages/compartment/compartment_reader_hooks.h"
 #include "app/pages/compartment/ventilation_frame.h"
 #include "app/pages/compartment/walls_table.h"
-#include "app/pages/parameters/grideditor/grid.h"
 
 #include <QRadioButton>
 #include <QTest>

@@ -3,11 +3,11 @@
 
 #include "app/document/new_analysis.h"
 #include "app/document/project_reader.h"
+#include "app/pagekit/grideditor/grid.h"
 #include "app/pages/fire/design_fire_load.h"
 #include "app/pages/fire/fire_reader_hooks.h"
 #include "app/pages/fire/user_fire_files.h"
 #include "app/pages/fire/user_fire_grid.h"
-#include "app/pages/parameters/grideditor/grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "fire_page_fixture.h"
 #include "fire_page_tests.h"
 
+#include "app/pagekit/grideditor/grid.h"
 #include "app/pages/fire/calc/designfirecurve.h"
 #include "app/pages/fire/design_fire_load.h"
 #include "app/pages/fire/fire_widgets.h"
 #include "app/pages/fire/occupancy_grids.h"
-#include "app/pages/parameters/grideditor/grid.h"
 #include "app/run/designfireinput.h"
 
 #include <QCheckBox>

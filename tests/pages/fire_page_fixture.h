@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../frame/page_test_page.h"
+#include "../pagekit/page_test_page.h"
 
 #include "app/document/system_data.h"
 #include "app/pages/fire/fire_page.h"

@@ -1,11 +1,11 @@
 #include "fire_page_fixture.h"
 #include "fire_page_tests.h"
 
+#include "app/pagekit/grideditor/grid.h"
 #include "app/pages/fire/calc/userfirefile.h"
 #include "app/pages/fire/calc/userfiretable.h"
 #include "app/pages/fire/user_fire_files.h"
 #include "app/pages/fire/user_fire_grid.h"
-#include "app/pages/parameters/grideditor/grid.h"
 
 #include <QAction>
 #include <QFile>

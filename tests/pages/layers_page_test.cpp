@@ -2,13 +2,13 @@
 #include "compartment_test_support.h"
 
 #include "app/document/general_text.h"
+#include "app/pagekit/grideditor/combo_cell_editor.h"
+#include "app/pagekit/grideditor/grid.h"
 #include "app/pages/compartment/boundary_codes.h"
 #include "app/pages/compartment/illustration.h"
 #include "app/pages/compartment/row_commands.h"
 #include "app/pages/compartment/up_down.h"
 #include "app/pages/compartment/walls_table.h"
-#include "app/pages/parameters/grideditor/combo_cell_editor.h"
-#include "app/pages/parameters/grideditor/grid.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../frame/page_test_page.h"
+#include "../pagekit/page_test_page.h"
 
 #include "app/document/system_data.h"
 #include "app/steel/pages/elementpage.h"
@@ -67,6 +67,5 @@ int RunHeatingPageTests(int argc, char** argv);
 int RunElementPageTests(int argc, char** argv);
 int RunMomentDiagramPageTests(int argc, char** argv);
 int RunSteelProjectTests(int argc, char** argv);
-int RunSteelWindowTests(int argc, char** argv);
 
 } // namespace fyrel::steel::test

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     int failed = 0;
     using namespace fyrel::steel::test;
     for (const auto run : {RunSteelProfilePageTests, RunProtectionGridTests, RunHeatingPageTests, RunElementPageTests,
-                           RunMomentDiagramPageTests, RunSteelProjectTests, RunSteelWindowTests})
+                           RunMomentDiagramPageTests, RunSteelProjectTests})
         failed += run(argc, argv);
     return failed;
 }

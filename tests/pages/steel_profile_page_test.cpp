@@ -1,6 +1,6 @@
 #include "steel_page_support.h"
 
-#include "app/pages/parameters/grideditor/grid.h"
+#include "app/pagekit/grideditor/grid.h"
 #include "app/steel/calc/steelstepinput.h"
 #include "platform/services/locale_access.h"
 

@@ -1,7 +1,7 @@
 #include "steel_page_support.h"
 
 #include "app/document/project_reader.h"
-#include "app/pages/parameters/grideditor/grid.h"
+#include "app/pagekit/grideditor/grid.h"
 #include "platform/services/message_box.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
-#include "app/frame/page_host.h"
+#include "app/pagekit/page_host.h"
 #include "app/pages/compartment/boundary_codes.h"
 #include "app/pages/compartment/compartment_check.h"
 #include "app/pages/compartment/control_names.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/document/project_data.h"
-#include "app/frame/page.h"
+#include "app/pagekit/page.h"
 
 #include <QString>
 

@@ -2,7 +2,9 @@
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
-#include "app/frame/page_host.h"
+#include "app/pagekit/grideditor/combo_cell_editor.h"
+#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/page_host.h"
 #include "app/pages/compartment/boundary_codes.h"
 #include "app/pages/compartment/compartment_page.h"
 #include "app/pages/compartment/control_names.h"
@@ -12,8 +14,6 @@
 #include "app/pages/compartment/layers_grids.h"
 #include "app/pages/compartment/row_commands.h"
 #include "app/pages/compartment/up_down.h"
-#include "app/pages/parameters/grideditor/combo_cell_editor.h"
-#include "app/pages/parameters/grideditor/grid.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -3,8 +3,8 @@
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
 #include "app/document/system_data.h"
-#include "app/frame/page.h"
-#include "app/pages/parameters/grideditor/grid_cell_editor.h"
+#include "app/pagekit/grideditor/grid_cell_editor.h"
+#include "app/pagekit/page.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "app/pages/compartment/row_commands.h"
 
+#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grideditor/grid_cell_editor.h"
 #include "app/pages/compartment/layers_grids.h"
-#include "app/pages/parameters/grideditor/grid.h"
-#include "app/pages/parameters/grideditor/grid_cell_editor.h"
 
 #include <QHeaderView>
 #include <QMenu>

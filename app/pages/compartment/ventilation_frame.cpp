@@ -1,11 +1,11 @@
 #include "app/pages/compartment/ventilation_frame.h"
 
 #include "app/document/locale_numbers.h"
-#include "app/frame/page.h"
+#include "app/pagekit/grideditor/combo_cell_editor.h"
+#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/page.h"
 #include "app/pages/compartment/count_text.h"
 #include "app/pages/compartment/up_down.h"
-#include "app/pages/parameters/grideditor/combo_cell_editor.h"
-#include "app/pages/parameters/grideditor/grid.h"
 
 #include <QComboBox>
 #include <QGridLayout>

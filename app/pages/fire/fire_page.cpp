@@ -3,15 +3,15 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
-#include "app/frame/page_host.h"
+#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grideditor/grid_cell_editor.h"
+#include "app/pagekit/page_host.h"
 #include "app/pages/fire/design_fire_load.h"
 #include "app/pages/fire/fire_area.h"
 #include "app/pages/fire/fire_widgets.h"
 #include "app/pages/fire/occupancy_grids.h"
 #include "app/pages/fire/user_fire_files.h"
 #include "app/pages/fire/user_fire_grid.h"
-#include "app/pages/parameters/grideditor/grid.h"
-#include "app/pages/parameters/grideditor/grid_cell_editor.h"
 
 #include <QComboBox>
 #include <QGridLayout>

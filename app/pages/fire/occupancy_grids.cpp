@@ -3,11 +3,11 @@
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
 #include "app/document/project_data.h"
+#include "app/pagekit/grideditor/combo_cell_editor.h"
+#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grideditor/grid_cell_editor.h"
 #include "app/pages/fire/design_fire_load.h"
 #include "app/pages/fire/fire_page.h"
-#include "app/pages/parameters/grideditor/combo_cell_editor.h"
-#include "app/pages/parameters/grideditor/grid.h"
-#include "app/pages/parameters/grideditor/grid_cell_editor.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

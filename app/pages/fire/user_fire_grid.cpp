@@ -3,10 +3,10 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/project_data.h"
 #include "app/document/run_time_error.h"
+#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grideditor/grid_cell_editor.h"
 #include "app/pages/fire/fire_page.h"
 #include "app/pages/fire/fire_widgets.h"
-#include "app/pages/parameters/grideditor/grid.h"
-#include "app/pages/parameters/grideditor/grid_cell_editor.h"
 #include "platform/services/message_box.h"
 
 #include <QCheckBox>

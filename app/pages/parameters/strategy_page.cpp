@@ -2,7 +2,7 @@
 
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
-#include "app/frame/page_host.h"
+#include "app/pagekit/page_host.h"
 #include "app/pages/parameters/info_icon.h"
 #include "app/pages/parameters/info_window.h"
 #include "app/pages/parameters/strategy_drawing.h"

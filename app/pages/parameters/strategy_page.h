@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/page.h"
+#include "app/pagekit/page.h"
 
 #include <array>
 

@@ -25,9 +25,6 @@ QString ListText(const QStringList& list, int index);
 // The fixed lists of the pages.
 const QStringList& AirEntrainmentModels();   // cboParameters
 const QStringList& CombustionModels();       // cboCombustion
-const QStringList& StaticSystems();          // cboElement
-const QStringList& MomentDiagrams();         // cboDiagram
-const QStringList& MomentLoads();            // cboLoad
 // The variation of an opening by its code 0 to 4.
 const QStringList& OpeningVariations();
 

@@ -6,6 +6,7 @@
 #include "app/report/calc/tab_sets.h"
 
 #include "app/document/general_text.h"
+#include "app/steel/calc/elementlists.h"
 #include "platform/files/fixedformat.h"
 
 #include <cmath>
@@ -44,11 +45,11 @@ void WriteBuckling(ReportText& out, const document::ElementPage& e)
 
 void WriteDiagram(ReportText& out, const document::MomentDiagram& d)
 {
-    out.Text(TAB + TAB + "Moment Diagram: " + ListText(MomentDiagrams(), d.DiagramIndex) + CRLF);
+    out.Text(TAB + TAB + "Moment Diagram: " + ListText(steel::MomentDiagrams(), d.DiagramIndex) + CRLF);
     const auto moment = [&](const QString& subscript, float value) {
         WriteEffect(out, QStringLiteral("M"), subscript, document::FormatGeneral(value), QStringLiteral(" kNm"));
     };
-    const auto load = [&] { out.Text(TAB + TAB + "Load: " + ListText(MomentLoads(), d.LoadIndex) + CRLF); };
+    const auto load = [&] { out.Text(TAB + TAB + "Load: " + ListText(steel::MomentLoads(), d.LoadIndex) + CRLF); };
     switch (d.DiagramIndex) {
     case 0:
         moment(QStringLiteral("1"), d.M1);
@@ -117,7 +118,7 @@ void WriteBending(ReportText& out, const ReportInput& input)
         WriteEffect(out, QStringLiteral("M"), QStringLiteral("fi, d"), e.txtMfid, QStringLiteral(" kNm"));
     } else {
         out.Text(TAB + TAB + "Plastic Redistribution of the Bending Moment" + CRLF);
-        out.Text(TAB + TAB + "Loading: " + ListText(StaticSystems(), e.cboElement) + CRLF);
+        out.Text(TAB + TAB + "Loading: " + ListText(steel::StaticSystems(), e.cboElement) + CRLF);
         // An odd entry of the static systems is a distributed load.
         if (e.cboElement % 2 != 0) {
             WriteEffect(out, QStringLiteral("p"), QStringLiteral("fi, d"), e.txtPfid, QStringLiteral(" kN/m"));

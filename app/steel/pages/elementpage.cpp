@@ -4,9 +4,9 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
-#include "app/frame/page_host.h"
-#include "app/report/calc/report_values.h"
+#include "app/pagekit/page_host.h"
 #include "app/steel/calc/designmoment.h"
+#include "app/steel/calc/elementlists.h"
 #include "app/steel/calc/memberresistance.h"
 #include "app/steel/calc/sectionclass.h"
 #include "app/steel/calc/steelstepinput.h"
@@ -158,7 +158,7 @@ void ElementPage::Build()
     auto* fra6 = Named<QWidget>(this, QStringLiteral("fraElement(6)"));
     auto* fra7 = Named<QGroupBox>(fra6, QStringLiteral("fraElement(7)"), QString());
     cboElement_ = Named<QComboBox>(fra7, QStringLiteral("cboElement"));
-    cboElement_->addItems(report::StaticSystems());
+    cboElement_->addItems(StaticSystems());
     cboElement_->setCurrentIndex(-1);
     txtPfid_ = text(fra7, QStringLiteral("txtPfid"));
     txtSpan_ = text(fra7, QStringLiteral("txtSpan"));

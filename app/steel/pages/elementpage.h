@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/page.h"
+#include "app/pagekit/page.h"
 #include "app/steel/calc/sectionproperties.h"
 #include "app/steel/pages/steelpagesources.h"
 

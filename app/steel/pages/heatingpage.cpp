@@ -4,7 +4,7 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
-#include "app/frame/page_host.h"
+#include "app/pagekit/page_host.h"
 #include "app/steel/pages/steelpagewidgets.h"
 
 #include <QGridLayout>

@@ -3,8 +3,8 @@
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
 #include "app/document/project_data.h"
-#include "app/frame/page_host.h"
-#include "app/report/calc/report_values.h"
+#include "app/pagekit/page_host.h"
+#include "app/steel/calc/elementlists.h"
 #include "app/steel/pages/elementpage.h"
 #include "app/steel/pages/momentdiagramdrawing.h"
 #include "app/steel/pages/steelpagewidgets.h"
@@ -82,9 +82,9 @@ void MomentDiagramPage::Build()
         return lblSlenderness_[static_cast<std::size_t>(index)];
     };
     cboDiagram_ = Named<QComboBox>(frame, QStringLiteral("cboDiagram"));
-    cboDiagram_->addItems(report::MomentDiagrams());
+    cboDiagram_->addItems(MomentDiagrams());
     cboLoad_ = Named<QComboBox>(frame, QStringLiteral("cboLoad"));
-    cboLoad_->addItems(report::MomentLoads());
+    cboLoad_->addItems(MomentLoads());
     for (int i = 0; i < 3; ++i)
         txtSlenderness_[static_cast<std::size_t>(i)] =
             Named<QLineEdit>(frame, ArrayName("txtSlenderness", i), QStringLiteral("1"));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/document/page_flags.h"
-#include "app/frame/page.h"
+#include "app/pagekit/page.h"
 
 #include <array>
 

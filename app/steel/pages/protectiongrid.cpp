@@ -2,8 +2,8 @@
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
-#include "app/pages/parameters/grideditor/grid.h"
-#include "app/pages/parameters/grideditor/grid_cell_editor.h"
+#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grideditor/grid_cell_editor.h"
 
 #include <QApplication>
 #include <QHeaderView>

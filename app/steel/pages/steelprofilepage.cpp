@@ -4,9 +4,9 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
-#include "app/frame/page_host.h"
-#include "app/pages/parameters/grideditor/grid.h"
-#include "app/pages/parameters/grideditor/grid_cell_editor.h"
+#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grideditor/grid_cell_editor.h"
+#include "app/pagekit/page_host.h"
 #include "app/steel/pages/steelpagewidgets.h"
 #include "app/steel/pages/steelprofilesketch.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/page.h"
+#include "app/pagekit/page.h"
 #include "app/steel/calc/memberexposure.h"
 #include "app/steel/pages/protectiongrid.h"
 #include "app/steel/pages/steelpagesources.h"

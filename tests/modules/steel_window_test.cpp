@@ -5,8 +5,10 @@
 #include "app/frame/document_commands.h"
 #include "app/frame/flow_steps.h"
 #include "app/frame/status_panels.h"
-#include "app/steel/pages/steelmemberpages.h"
+#include "app/modules/steel_member_pages.h"
+#include "platform/services/locale_access.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,12 +72,18 @@ private slots:
     }
 };
 
-int RunSteelWindowTests(int argc, char** argv)
+} // namespace fyrel::steel::test
+
+// Numbers are typed with "." as the steel page tests type them.
+int main(int argc, char** argv)
 {
-    SteelWindowTest test;
+    // Before anything reads the settings: this program's own folder, never the user's.
+    fyrel::frame::test::UseOwnSettingsFolder();
+    QApplication app(argc, argv);
+    const auto point = fyrel::platform::FixedLocale::WithDecimal(QStringLiteral("."));
+    const fyrel::platform::ScopedLocale locale(point);
+    fyrel::steel::test::SteelWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
-
-} // namespace fyrel::steel::test
 
 #include "steel_window_test.moc"

@@ -1,4 +1,4 @@
-#include "app/pages/parameters/grideditor/grid.h"
+#include "app/pagekit/grideditor/grid.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>

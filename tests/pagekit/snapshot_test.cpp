@@ -1,6 +1,6 @@
 #include "page_tests.h"
 
-#include "app/frame/snapshot.h"
+#include "app/pagekit/snapshot.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/window_steel_steps.h"
+#include "app/frame/window_steel_steps.h"
 
 #include "app/frame/main_window.h"
 #include "app/frame/status_panels.h"
@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QProgressBar>
 
-namespace fyrel {
+namespace fyrel::frame {
 
 bool WindowSteelSteps::ComputeSteelTemperature()
 {
@@ -58,7 +58,7 @@ void WindowSteelSteps::SetBusyPointer(bool busy)
 
 void WindowSteelSteps::SetStatusText(const QString& text)
 {
-    window_.StatusBar().SetText(frame::panel::kFile, text);
+    window_.StatusBar().SetText(panel::kFile, text);
 }
 
 void WindowSteelSteps::SetProgress(int percent)
@@ -68,8 +68,8 @@ void WindowSteelSteps::SetProgress(int percent)
 
 void WindowSteelSteps::EnableSteelCharts(bool gasTemperature, bool steelTemperature)
 {
-    window_.Steps().SetItem(frame::ResultItem::GasTemperature, gasTemperature);
-    window_.Steps().SetItem(frame::ResultItem::SteelTemperature, steelTemperature);
+    window_.Steps().SetItem(ResultItem::GasTemperature, gasTemperature);
+    window_.Steps().SetItem(ResultItem::SteelTemperature, steelTemperature);
 }
 
 void WindowSteelSteps::SetSteelResultsReady(bool ready)
@@ -99,4 +99,4 @@ void WindowSteelSteps::ShowResult(const steel::ResultWindowTexts& texts)
     steel::ShowResultWindow(texts, &window_);
 }
 
-} // namespace fyrel
+} // namespace fyrel::frame

@@ -1,4 +1,4 @@
-#include "app/steel/pages/steelmemberpages.h"
+#include "app/modules/steel_member_pages.h"
 
 #include "app/frame/main_window.h"
 #include "app/steel/calc/profilecatalogue.h"

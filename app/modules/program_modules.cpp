@@ -1,22 +1,22 @@
-#include "app/program_modules.h"
+#include "app/modules/program_modules.h"
 
 #include "app/frame/main_window.h"
 
 #ifdef FYREL_HAVE_COMPARTMENTPAGES
+#include "app/modules/compartment_pages_module.h"
 #include "app/pages/compartment/compartment_page.h"
-#include "app/pages/compartment/compartment_pages_module.h"
 #endif
 #ifdef FYREL_HAVE_PARAMETERSPAGES
-#include "app/pages/parameters/parameter_pages_module.h"
+#include "app/modules/parameter_pages_module.h"
 #include "app/pages/parameters/parameters_page.h"
 #endif
 #ifdef FYREL_HAVE_FIREPAGE
+#include "app/modules/fire_page_module.h"
 #include "app/pages/fire/fire_page.h"
-#include "app/pages/fire/fire_page_module.h"
 #endif
 #ifdef FYREL_HAVE_STEELPAGES
-#include "app/steel/pages/steelmemberpages.h"
-#include "app/window_steel_steps.h"
+#include "app/frame/window_steel_steps.h"
+#include "app/modules/steel_member_pages.h"
 #endif
 
 #include <optional>
@@ -34,7 +34,7 @@ struct ProgramModules::Modules {
     std::optional<pages::firepage::FirePageModule> fire;
 #endif
 #ifdef FYREL_HAVE_STEELPAGES
-    std::optional<WindowSteelSteps> steelSteps;
+    std::optional<frame::WindowSteelSteps> steelSteps;
     std::optional<steel::SteelMemberPages> steelPages;
 #endif
 };

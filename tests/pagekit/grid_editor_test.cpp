@@ -1,6 +1,6 @@
-#include "app/pages/parameters/grideditor/combo_cell_editor.h"
-#include "app/pages/parameters/grideditor/grid.h"
-#include "app/pages/parameters/grideditor/grid_cell_editor.h"
+#include "app/pagekit/grideditor/combo_cell_editor.h"
+#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grideditor/grid_cell_editor.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

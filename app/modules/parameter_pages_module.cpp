@@ -1,4 +1,4 @@
-#include "app/pages/parameters/parameter_pages_module.h"
+#include "app/modules/parameter_pages_module.h"
 
 #include "app/document/page_flags.h"
 #include "app/document/system_data.h"

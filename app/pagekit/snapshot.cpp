@@ -1,4 +1,4 @@
-#include "app/frame/snapshot.h"
+#include "app/pagekit/snapshot.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/pages/fire/fire_page_module.h"
+#include "app/modules/fire_page_module.h"
 
 #include "app/document/system_data.h"
 #include "app/frame/main_window.h"

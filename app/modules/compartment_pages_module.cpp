@@ -1,4 +1,4 @@
-#include "app/pages/compartment/compartment_pages_module.h"
+#include "app/modules/compartment_pages_module.h"
 
 #include "app/document/system_data.h"
 #include "app/frame/main_window.h"

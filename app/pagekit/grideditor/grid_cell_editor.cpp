@@ -1,7 +1,7 @@
-#include "app/pages/parameters/grideditor/grid_cell_editor.h"
+#include "app/pagekit/grideditor/grid_cell_editor.h"
 
-#include "app/pages/parameters/grideditor/combo_cell_editor.h"
-#include "app/pages/parameters/grideditor/grid.h"
+#include "app/pagekit/grideditor/combo_cell_editor.h"
+#include "app/pagekit/grideditor/grid.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

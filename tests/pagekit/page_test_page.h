@@ -2,8 +2,8 @@
 
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
-#include "app/frame/page.h"
-#include "app/frame/page_host.h"
+#include "app/pagekit/page.h"
+#include "app/pagekit/page_host.h"
 
 #include <QStringList>
 

@@ -147,7 +147,7 @@ private:
     Grid* editingGrid_ = nullptr;
 };
 
-// Ties a grid editor to its page (the page base of app/frame/page.h, or anything with the same
+// Ties a grid editor to its page (the page base of app/pagekit/page.h, or anything with the same
 // three members): the editor runs the page's check, takes the page's OK and Cancel off Enter and
 // Esc while it has the focus, and marks the page changed when it changes a cell.
 template <typename PageT>

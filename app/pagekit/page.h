@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/snapshot.h"
+#include "app/pagekit/snapshot.h"
 
 #include <QString>
 #include <QWidget>

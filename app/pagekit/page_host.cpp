@@ -1,4 +1,4 @@
-#include "app/frame/page_host.h"
+#include "app/pagekit/page_host.h"
 
 namespace fyrel::frame {
 

@@ -8,21 +8,19 @@
 // panel 1 and the progress bar, the steel chart items, the result flags and results, and the
 // result window.
 
-namespace fyrel::frame {
-class MainWindow;
-}
-
 namespace fyrel::steel {
 class SteelProfilePage;
 }
 
-namespace fyrel {
+namespace fyrel::frame {
 
-class WindowSteelSteps final : public frame::SteelService, public steel::SteelStepView {
+class MainWindow;
+
+class WindowSteelSteps final : public SteelService, public steel::SteelStepView {
 public:
-    explicit WindowSteelSteps(frame::MainWindow& window) : window_(window) {}
+    explicit WindowSteelSteps(MainWindow& window) : window_(window) {}
 
-    // --- frame::SteelService
+    // --- SteelService
     bool ComputeSteelTemperature() override;
     void FireResistance() override;
     void RevealProfileSource() override;
@@ -47,8 +45,8 @@ public:
     void ShowResult(const steel::ResultWindowTexts& texts) override;
 
 private:
-    frame::MainWindow& window_;
+    MainWindow& window_;
     steel::SteelProfilePage* profilePage_ = nullptr;
 };
 
-} // namespace fyrel
+} // namespace fyrel::frame

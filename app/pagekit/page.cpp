@@ -1,8 +1,8 @@
-#include "app/frame/page.h"
+#include "app/pagekit/page.h"
 
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
-#include "app/frame/page_host.h"
+#include "app/pagekit/page_host.h"
 
 #include <QApplication>
 #include <QKeyEvent>
