@@ -108,7 +108,7 @@ void FirePage::BuildFrames()
     txtFireElevation = Named(QStringLiteral("txtFireElevation"), new QLineEdit(fraFire_[7]));
     txtFuelHeight = Named(QStringLiteral("txtFuelHeight"), new QLineEdit(fraFire_[7]));
     lblFire_[0] = Named(QStringLiteral("lblFire(0)"), new QLabel(QStringLiteral("Max Fire &Area:"), fraFire_[7]));
-    lblFire_[1] = Named(QStringLiteral("lblFire(1)"), new QLabel(QStringLiteral("m<sup>2</sup>"), fraFire_[7]));
+    lblFire_[1] = Named(QStringLiteral("lblFire(1)"), new QLabel(QStringLiteral("m\u00b2"), fraFire_[7]));
     auto* elevation = Named(QStringLiteral("lblFire(3)"), new QLabel(QStringLiteral("Fire &Elevation:"), fraFire_[7]));
     // The "&" of a caption is the access key of the box beside it.
     lblFire_[0]->setBuddy(txtFireArea);

@@ -123,13 +123,19 @@ void ElementPage::Build()
     cboSteel_ = Named<QComboBox>(this, QStringLiteral("cboSteel"));
     cboSteel_->addItems(GradeList());
     auto* head = new QGridLayout;
-    row(head, 0, {label(this, 122, QStringLiteral("&Analysis:"), cboAnalysis_), cboAnalysis_});
-    row(head, 1, {label(this, 121, QStringLiteral("Nominal Steel &Grade:"), cboSteel_), cboSteel_});
-    row(head, 2, {label(this, 38, QStringLiteral("Section:")), label(this, 1, QString())});
+    // The lists and the texts take the whole row; the yield strength stands beside its unit.
+    const auto wide = [head](int r, QWidget* caption, QWidget* value) {
+        head->addWidget(caption, r, 0);
+        head->addWidget(value, r, 1, 1, 4);
+    };
+    wide(0, label(this, 122, QStringLiteral("&Analysis:"), cboAnalysis_), cboAnalysis_);
+    wide(1, label(this, 121, QStringLiteral("Nominal Steel &Grade:"), cboSteel_), cboSteel_);
+    wide(2, label(this, 38, QStringLiteral("Section:")), label(this, 1, QString()));
     imgInfo_[1] = InfoIcon(this, QStringLiteral("imgInfo(1)"), QString());
     row(head, 3, {label(this, 36, QStringLiteral("f<sub>y,20</sub> :")), label(this, 4, QString()),
-                  label(this, 41, QStringLiteral("N/mm<sup>2</sup>")), imgInfo_[1]});
-    row(head, 4, {label(this, 35, QStringLiteral("Class:")), label(this, 3, QString())});
+                  label(this, 41, QStringLiteral("N/mm\u00B2")), imgInfo_[1]});
+    wide(4, label(this, 35, QStringLiteral("Class:")), label(this, 3, QString()));
+    head->setColumnStretch(4, 1);
 
     auto* fra1 = Named<QGroupBox>(this, QStringLiteral("fraElement(1)"), QStringLiteral("Design effect of actions in fire situation"));
     txtNfid_ = text(fra1, QStringLiteral("txtNfid"));

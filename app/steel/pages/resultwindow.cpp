@@ -34,8 +34,8 @@ QLabel* AddLabel(QWidget* parent, int index, const QString& text)
     return label;
 }
 
-// One row: the caption at the left, the value at the right, then the unit (rich text, so that
-// an exponent is raised: "cm<sup>2</sup>").
+// One row: the caption at the left, the value at the right, then the unit, its exponent raised
+// ("cm²").
 void AddRow(QGroupBox* frame, QGridLayout* grid, int caption, const char* captionText, int value,
     const QString& valueText, int unit = -1, const char* unitText = "")
 {
@@ -90,13 +90,13 @@ ResultWindow::ResultWindow(const ResultWindowTexts& t, QWidget* owner)
 
     QGroupBox* input = Frame(this, 1, QStringLiteral("Input"), grid);
     AddRow(input, grid, 0, "Profile:", 14, Text(t.profile));
-    AddRow(input, grid, 20, "Area of the Cross Section:", 1, Text(t.area), 29, "cm<sup>2</sup>");
-    AddRow(input, grid, 21, "Section Factor:", 2, Text(t.sectionFactor), 31, "m<sup>-1</sup>");
+    AddRow(input, grid, 20, "Area of the Cross Section:", 1, Text(t.area), 29, "cm\u00B2");
+    AddRow(input, grid, 21, "Section Factor:", 2, Text(t.sectionFactor), 31, "m\u207B\u00B9");
     AddRow(input, grid, 22, "Correction Factor for the Shadow Effect:", 3, Text(t.shadowFactor));
-    AddRow(input, grid, 23, "Elastic Section Modulus About Major Axis (y - y) Wely:", 4, Text(t.wely), 33, "cm<sup>3</sup>");
-    AddRow(input, grid, 24, "Elastic Section Modulus About Minor Axis (z - z) Welz:", 5, Text(t.welz), 35, "cm<sup>3</sup>");
-    AddRow(input, grid, 25, "Plastic Section Modulus About Major Axis (y - y) Wply:", 6, Text(t.wply), 37, "cm<sup>3</sup>");
-    AddRow(input, grid, 26, "Plastic Section Modulus About Minor Axis (z - z) Wplz:", 7, Text(t.wplz), 39, "cm<sup>3</sup>");
+    AddRow(input, grid, 23, "Elastic Section Modulus About Major Axis (y - y) Wely:", 4, Text(t.wely), 33, "cm\u00B3");
+    AddRow(input, grid, 24, "Elastic Section Modulus About Minor Axis (z - z) Welz:", 5, Text(t.welz), 35, "cm\u00B3");
+    AddRow(input, grid, 25, "Plastic Section Modulus About Major Axis (y - y) Wply:", 6, Text(t.wply), 37, "cm\u00B3");
+    AddRow(input, grid, 26, "Plastic Section Modulus About Minor Axis (z - z) Wplz:", 7, Text(t.wplz), 39, "cm\u00B3");
     AddRow(input, grid, 27, "Radius of Gyration About Major Axis (y - y) iy:", 8, Text(t.iy), 41, "cm");
     AddRow(input, grid, 28, "Radius of Gyration About Minor Axis (z - z) iz:", 9, Text(t.iz), 42, "cm");
 
