@@ -14,6 +14,7 @@
 #include "app/steel/calc/profilecatalogue.h"
 #include "platform/services/message_box.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,6 +41,13 @@ constexpr int kSnapshotOrder[] = {page::kCompartment, page::kLayers,     page::k
 const QString kPageMark = QStringLiteral(" *");
 const QString kTechnicalReference = QStringLiteral("Fyrel V2-Technical Reference.pdf");
 const QString kAboutSound = QStringLiteral("The Microsoft Sound.wav");
+
+// A click into a grid or a list lands on the area that shows its cells: the help is the grid's.
+QWidget& HelpControl(QWidget& widget)
+{
+    auto* view = qobject_cast<QAbstractScrollArea*>(widget.parentWidget());
+    return view != nullptr && view->viewport() == &widget ? *view : widget;
+}
 
 } // namespace
 
@@ -584,8 +592,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::RightButton && !widget->whatsThis().isEmpty()) {
-            ShowContextHelp(*widget);
+        QWidget& control = HelpControl(*widget);
+        if (mouse->button() == Qt::RightButton && !control.whatsThis().isEmpty()) {
+            ShowContextHelp(control);
             return true;
         }
         thisControl_ = nullptr;

@@ -6,6 +6,7 @@ namespace fyrel::frame::test {
 int RunMainWindowTests(int argc, char** argv);
 int RunInstanceTests(int argc, char** argv);
 int RunProgramSmokeTests(int argc, char** argv);
+int RunPagePresentationTests(int argc, char** argv);
 int RunSteelStepTests(int argc, char** argv);
 int RunWholeAnalysisTests(int argc, char** argv);
 int RunUserWorkTests(int argc, char** argv);
