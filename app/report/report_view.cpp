@@ -13,19 +13,6 @@ namespace {
 
 const QString kArial = QStringLiteral("Arial");
 
-// What the Symbol font shows for the codes the report writes in it; the view needs no Symbol
-// font installed.
-QChar SymbolCharacter(QChar code)
-{
-    switch (code.unicode()) {
-    case 0xB3: return QChar(0x2265); // ≥
-    case 0xA3: return QChar(0x2264); // ≤
-    case u'd': return QChar(0x03B4); // δ
-    case u'k': return QChar(0x03BA); // κ
-    default: return code;
-    }
-}
-
 QTextBlockFormat BlockFormat(const TabStops& stops)
 {
     QList<QTextOption::Tab> tabs;
@@ -67,13 +54,7 @@ void FillTextDocument(QTextDocument& view, const ReportDocument& report)
         }
         for (const Inline& item : paragraph.items) {
             if (const auto* run = std::get_if<TextRun>(&item)) {
-                QString text = run->text;
-                if (run->format.font == ReportFont::Symbol) {
-                    for (QChar& c : text) {
-                        c = SymbolCharacter(c);
-                    }
-                }
-                cursor.insertText(text, CharacterFormat(run->format));
+                cursor.insertText(run->Shown(), CharacterFormat(run->format));
                 continue;
             }
             const Picture& picture = std::get<Picture>(item);

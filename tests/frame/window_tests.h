@@ -8,5 +8,6 @@ int RunInstanceTests(int argc, char** argv);
 int RunProgramSmokeTests(int argc, char** argv);
 int RunSteelStepTests(int argc, char** argv);
 int RunWholeAnalysisTests(int argc, char** argv);
+int RunReportFlowTests(int argc, char** argv);
 
 } // namespace fyrel::frame::test

@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     int failed = 0;
     for (const auto run : {fyrel::frame::test::RunMainWindowTests, fyrel::frame::test::RunInstanceTests,
                            fyrel::frame::test::RunProgramSmokeTests,
-                           fyrel::frame::test::RunWholeAnalysisTests}) {
+                           fyrel::frame::test::RunWholeAnalysisTests, fyrel::frame::test::RunReportFlowTests}) {
         failed += run(argc, argv);
     }
 #ifdef FYREL_HAVE_STEELPAGES

@@ -46,8 +46,8 @@ FigureProvider FakeCharts::Provider()
         picture.widthPixels = 2;
         picture.heightPixels = 1;
         const QString draw = QStringLiteral("%1+%2").arg(request.chart).arg(request.overlay);
-        picture.peak = request.chart == 1 ? request.peak : QStringLiteral("P") + draw;
-        picture.at = request.chart == 1 ? request.at : QStringLiteral("A") + draw;
+        picture.peak = QStringLiteral("P") + draw;
+        picture.at = QStringLiteral("A") + draw;
         return picture;
     };
 }
