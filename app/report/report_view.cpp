@@ -8,19 +8,32 @@
 #include <QTextImageFormat>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace fyrel::report {
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
 
-QTextBlockFormat BlockFormat(const TabStops& stops)
+QTextBlockFormat BlockFormat(const Paragraph& paragraph)
 {
     QList<QTextOption::Tab> tabs;
-    for (const double stop : stops) {
+    for (const double stop : paragraph.tabs) {
         tabs.append(QTextOption::Tab(stop * kPixelsPerTwip, QTextOption::LeftTab));
     }
     QTextBlockFormat format;
     format.setTabPositions(tabs);
+    // A lowered run reaches below its line, which the layout does not count in the line's height:
+    // the lines of its paragraph stand that much further apart, so that the next line clears it.
+    int lowest = 0;
+    for (const Inline& item : paragraph.items) {
+        if (const auto* run = std::get_if<TextRun>(&item)) {
+            lowest = std::min(lowest, run->format.offset);
+        }
+    }
+    if (lowest < 0) {
+        format.setLineHeight(-lowest * kPixelsPerTwip, QTextBlockFormat::LineDistanceHeight);
+    }
     return format;
 }
 
@@ -48,9 +61,9 @@ void FillTextDocument(QTextDocument& view, const ReportDocument& report)
     for (std::size_t p = 0; p < paragraphs.size(); ++p) {
         const Paragraph& paragraph = paragraphs[p];
         if (p == 0) {
-            cursor.setBlockFormat(BlockFormat(paragraph.tabs));
+            cursor.setBlockFormat(BlockFormat(paragraph));
         } else {
-            cursor.insertBlock(BlockFormat(paragraph.tabs));
+            cursor.insertBlock(BlockFormat(paragraph));
         }
         for (const Inline& item : paragraph.items) {
             if (const auto* run = std::get_if<TextRun>(&item)) {
