@@ -113,9 +113,8 @@ private slots:
     void theReportWindowOpensAtTheTop()
     {
         ProgramHarness program;
-        Harness& h = program.h;
-        MainWindow& w = *h.window;
-        QVERIFY(w.Commands().OpenAnalysis(CopyProject(h, "rect_design_fire.fyr")));
+        MainWindow& w = *program.h.window;
+        QVERIFY(w.Commands().OpenAnalysis(CopyProject(program.h, "rect_design_fire.fyr")));
         w.RunCommand(MenuCommand::Report);
         QWidget* report = ReportWindowOf(w);
         QVERIFY(report != nullptr);

@@ -13,6 +13,7 @@
 #include "platform/services/message_box.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLabel>
@@ -119,6 +120,7 @@ private slots:
     void failedBuildIsReportedAndTheWindowStillOpens();
     void secondReportFollowsUntilTheWindowIsClosed();
     void saveAsWritesTheChosenFileAndReportsAFailure();
+    void anUntitledAnalysisProposesItsFolderAndNoName();
     void printingMakesPagesWithinTheMargins();
     void marginsDialogShowsAndTakesTheMargins();
     void loweredRunsKeepClearOfTheNextLine();
@@ -277,6 +279,22 @@ void ReportWindowTest::saveAsWritesTheChosenFileAndReportsAFailure()
     QCOMPARE(box_->ShownBoxes()[0].prompt, QStringLiteral("There was an error writing the file."));
     QCOMPARE(box_->ShownBoxes()[0].style, 16);
     QCOMPARE(box_->ShownBoxes()[0].title, QStringLiteral("Fyrel v2.2"));
+}
+
+// After New the analysis keeps the folder of the project before but has no name: Save As and a
+// printout to a PDF file open in that folder and propose no hidden ".rtf" or ".pdf" there.
+void ReportWindowTest::anUntitledAnalysisProposesItsFolderAndNoName()
+{
+    TestSeams seams;
+    ReportCommand command(owner_, seams.Seams());
+    ReportInput input = Input();
+    input.project.ProjectName.clear();
+    command.ShowReport(input, DrawnCharts());
+    command.Window()->SaveAs();
+    command.Window()->Print();
+    const QString folder = input.project.ProjectFolder;
+    QCOMPARE(seams.proposed, QStringList({folder, folder}));
+    QVERIFY(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void ReportWindowTest::printingMakesPagesWithinTheMargins()
