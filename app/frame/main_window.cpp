@@ -572,6 +572,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
 }
 
+bool MainWindow::IsReportKey(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    return pressed == menus_->Item(QStringLiteral("mnuViewReport"))->shortcut();
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -581,6 +587,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     // A key travels up from the focus widget towards the window: the window takes it where it
     // starts or where it arrives. Both of its key commands may run twice without harm.
     const bool keyStart = widget == QApplication::focusWidget() || widget == this;
+    if (event->type() == QEvent::ShortcutOverride && IsReportKey(*static_cast<QKeyEvent*>(event))) {
+        // A text box would take Ctrl+E for itself (the end of its line); the report command
+        // comes first wherever the focus is.
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && keyStart) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && run_ != nullptr && run_->Running()) {

@@ -11,5 +11,6 @@ int RunSteelStepTests(int argc, char** argv);
 int RunWholeAnalysisTests(int argc, char** argv);
 int RunUserWorkTests(int argc, char** argv);
 int RunProgramFaceTests(int argc, char** argv);
+int RunReportFlowTests(int argc, char** argv);
 
 } // namespace fyrel::frame::test
