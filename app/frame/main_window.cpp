@@ -14,6 +14,7 @@
 #include "app/steel/calc/profilecatalogue.h"
 #include "platform/services/message_box.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,6 +41,13 @@ constexpr int kSnapshotOrder[] = {page::kCompartment, page::kLayers,     page::k
 const QString kPageMark = QStringLiteral(" *");
 const QString kTechnicalReference = QStringLiteral("Fyrel V2-Technical Reference.pdf");
 const QString kAboutSound = QStringLiteral("The Microsoft Sound.wav");
+
+// A click into a grid or a list lands on the area that shows its cells: the help is the grid's.
+QWidget& HelpControl(QWidget& widget)
+{
+    auto* view = qobject_cast<QAbstractScrollArea*>(widget.parentWidget());
+    return view != nullptr && view->viewport() == &widget ? *view : widget;
+}
 
 } // namespace
 
@@ -564,6 +572,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
 }
 
+bool MainWindow::IsReportKey(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    return pressed == menus_->Item(QStringLiteral("mnuViewReport"))->shortcut();
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -573,6 +587,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     // A key travels up from the focus widget towards the window: the window takes it where it
     // starts or where it arrives. Both of its key commands may run twice without harm.
     const bool keyStart = widget == QApplication::focusWidget() || widget == this;
+    if (event->type() == QEvent::ShortcutOverride && IsReportKey(*static_cast<QKeyEvent*>(event))) {
+        // A text box would take Ctrl+E for itself (the end of its line); the report command
+        // comes first wherever the focus is.
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && keyStart) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && run_ != nullptr && run_->Running()) {
@@ -584,8 +604,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::RightButton && !widget->whatsThis().isEmpty()) {
-            ShowContextHelp(*widget);
+        QWidget& control = HelpControl(*widget);
+        if (mouse->button() == Qt::RightButton && !control.whatsThis().isEmpty()) {
+            ShowContextHelp(control);
             return true;
         }
         thisControl_ = nullptr;

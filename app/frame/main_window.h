@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class QKeyEvent;
 class QStackedWidget;
 
 // frmMain: the main window. It holds the open analysis (the document, the page flags, the result
@@ -178,6 +179,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The report command's key, which no control of the window keeps for itself.
+    bool IsReportKey(const QKeyEvent& key) const;
     void ApplySteps();
     void ClearPanelMarks();
     void ReportCommand();

@@ -26,7 +26,7 @@ ReportOutcome ReportCommand::ShowReport(const ReportInput& input, const ChartPic
     ReportOutcome outcome = CreateReport(window_->Document(), input, MetafileFigures(charts));
     window_->SetBuilding(false);
     building_ = false;
-    window_->SetProposedPath(input.project.ProjectFolder + input.project.ProjectName + QStringLiteral(".rtf"));
+    window_->SetProposedName(input.project.ProjectFolder, ReportBasePath(input.project));
     window_->Refresh();
     if (!outcome.Succeeded()) {
         platform::ShowMessage(outcome.message, platform::msg::kCritical + platform::msg::kOk, document::kApplicationTitle);

@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextObjectInterface>
 
+#include <algorithm>
+
 namespace fyrel::report {
 namespace {
 
@@ -44,27 +46,25 @@ public:
     }
 };
 
-// What the Symbol font shows for the codes the report writes in it; the view needs no Symbol
-// font installed.
-QChar SymbolCharacter(QChar code)
-{
-    switch (code.unicode()) {
-    case 0xB3: return QChar(0x2265); // ≥
-    case 0xA3: return QChar(0x2264); // ≤
-    case u'd': return QChar(0x03B4); // δ
-    case u'k': return QChar(0x03BA); // κ
-    default: return code;
-    }
-}
-
-QTextBlockFormat BlockFormat(const TabStops& stops)
+QTextBlockFormat BlockFormat(const Paragraph& paragraph)
 {
     QList<QTextOption::Tab> tabs;
-    for (const double stop : stops) {
+    for (const double stop : paragraph.tabs) {
         tabs.append(QTextOption::Tab(stop * kPixelsPerTwip, QTextOption::LeftTab));
     }
     QTextBlockFormat format;
     format.setTabPositions(tabs);
+    // A lowered run reaches below its line, which the layout does not count in the line's height:
+    // the lines of its paragraph stand that much further apart, so that the next line clears it.
+    int lowest = 0;
+    for (const Inline& item : paragraph.items) {
+        if (const auto* run = std::get_if<TextRun>(&item)) {
+            lowest = std::min(lowest, run->format.offset);
+        }
+    }
+    if (lowest < 0) {
+        format.setLineHeight(-lowest * kPixelsPerTwip, QTextBlockFormat::LineDistanceHeight);
+    }
     return format;
 }
 
@@ -102,19 +102,13 @@ void FillTextDocument(QTextDocument& view, const ReportDocument& report)
     for (std::size_t p = 0; p < paragraphs.size(); ++p) {
         const Paragraph& paragraph = paragraphs[p];
         if (p == 0) {
-            cursor.setBlockFormat(BlockFormat(paragraph.tabs));
+            cursor.setBlockFormat(BlockFormat(paragraph));
         } else {
-            cursor.insertBlock(BlockFormat(paragraph.tabs));
+            cursor.insertBlock(BlockFormat(paragraph));
         }
         for (const Inline& item : paragraph.items) {
             if (const auto* run = std::get_if<TextRun>(&item)) {
-                QString text = run->text;
-                if (run->format.font == ReportFont::Symbol) {
-                    for (QChar& c : text) {
-                        c = SymbolCharacter(c);
-                    }
-                }
-                cursor.insertText(text, CharacterFormat(run->format));
+                cursor.insertText(run->Shown(), CharacterFormat(run->format));
                 continue;
             }
             const Picture& picture = std::get<Picture>(item);

@@ -52,13 +52,6 @@ QRect ToPixels(const QRect& twips, int top)
     return {ToPixels(twips.x()), top + ToPixels(twips.y()), ToPixels(twips.width()), ToPixels(twips.height())};
 }
 
-QString PdfName(const QString& rtfPath)
-{
-    QString pdf = rtfPath;
-    pdf.chop(4);
-    return pdf + QStringLiteral(".pdf");
-}
-
 } // namespace
 
 ReportWindowLayout LayOutReportWindow(int innerWidth, int innerHeight)
@@ -120,9 +113,23 @@ ReportWindow::ReportWindow(QWidget* owner, PrintMargins& margins, ReportSeams se
     Refresh();
 }
 
+void ReportWindow::SetProposedName(const QString& folder, const QString& base)
+{
+    proposedFolder_ = folder;
+    proposedBase_ = base;
+}
+
+QString ReportWindow::Proposed(const QString& extension) const
+{
+    return proposedBase_.isEmpty() ? proposedFolder_ : proposedBase_ + extension;
+}
+
 void ReportWindow::Refresh()
 {
     FillTextDocument(*rtbReport_->document(), document_);
+    // The filling leaves the view's caret at the end, where the view would scroll to; a reader
+    // starts at the title.
+    rtbReport_->moveCursor(QTextCursor::Start);
 }
 
 void ReportWindow::SetBuilding(bool building)
@@ -162,7 +169,7 @@ void ReportWindow::LayOut()
 
 void ReportWindow::SaveAs()
 {
-    const QString path = seams_.saveFileName ? seams_.saveFileName(this, proposedPath_) : QString();
+    const QString path = seams_.saveFileName ? seams_.saveFileName(this, Proposed(QStringLiteral(".rtf"))) : QString();
     if (path.isEmpty()) {
         return;
     }
@@ -173,7 +180,7 @@ void ReportWindow::SaveAs()
 
 void ReportWindow::Print()
 {
-    const std::unique_ptr<QPrinter> printer = seams_.printer ? seams_.printer(this, PdfName(proposedPath_)) : nullptr;
+    const std::unique_ptr<QPrinter> printer = seams_.printer ? seams_.printer(this, Proposed(QStringLiteral(".pdf"))) : nullptr;
     if (!printer) {
         return;
     }

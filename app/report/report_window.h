@@ -36,8 +36,9 @@ public:
     // The report as the builder writes it; Refresh shows what it holds.
     ReportDocument& Document() { return document_; }
     void Refresh();
-    // ProjectFolder & ProjectName & ".rtf": the name Save As proposes.
-    void SetProposedPath(const QString& path) { proposedPath_ = path; }
+    // What Save As (".rtf") and a printout to a PDF file (".pdf") propose: ProjectFolder &
+    // ProjectName & the extension, or the folder alone for an untitled analysis (`base` empty).
+    void SetProposedName(const QString& folder, const QString& base);
 
     // The File menu's commands and the Print button.
     void SaveAs();
@@ -60,7 +61,10 @@ private:
     PrintMargins& margins_;
     ReportSeams seams_;
     ReportDocument document_;
-    QString proposedPath_;
+    QString Proposed(const QString& extension) const;
+
+    QString proposedFolder_;
+    QString proposedBase_;
     QMenuBar* menu_ = nullptr;
     QTextEdit* rtbReport_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;

@@ -132,14 +132,15 @@ TEST(FireDataChart, UserFireTable)
 {
     platform::ScopedLocale locale(testing::kComma);
     fire::UserFireTable table;
-    const std::vector<std::array<double, 3>> rows = {{0, 0, 0}, {600, 2, 0.1}, {2000, 1, 0.05}};
+    // A plateau: the peak is first reached at 10 min.
+    const std::vector<std::array<double, 3>> rows = {{0, 0, 0}, {600, 2, 0.1}, {1200, 2, 0.1}, {2000, 1, 0.05}};
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < 3; ++c) table.Cell(static_cast<int>(r) + 1, c + 1) = rows[r][static_cast<std::size_t>(c)];
     }
     FireChartInput input;
     input.designFire = false;
     input.userTable = &table;
-    input.userPoints = 3;
+    input.userPoints = 4;
     ChartModel chart;
     ChartLegend legend;
     legend.gPeak = QStringLiteral("0");
@@ -149,15 +150,26 @@ TEST(FireDataChart, UserFireTable)
     EXPECT_EQ(legend.Caption(label::kTime1), QString());
     EXPECT_EQ(legend.Caption(label::kTime2), QString());
     EXPECT_EQ(legend.Caption(label::kTime3), QStringLiteral("33,33333"));
-    EXPECT_EQ(legend.gPeak, QStringLiteral("0")); // a user fire leaves the report's peak alone
+    // The report's peak is the table's, as for a design fire, and not whatever was drawn before.
+    EXPECT_EQ(legend.gPeak, QStringLiteral("2,00"));
+    EXPECT_EQ(legend.gAt, QStringLiteral("10,0"));
     EXPECT_EQ(chart.y.labelFormat, QStringLiteral("0,0"));
-    ASSERT_EQ(chart.series[0].points.size(), 3U);
+    ASSERT_EQ(chart.series[0].points.size(), 4U);
     EXPECT_EQ(chart.series[0].points[1], (ChartPoint{10, 2}));
     EXPECT_DOUBLE_EQ(chart.y.maximum, 3.0);
 
-    // No points: the legend shows 0 and the chart stays as it was.
+    // Laid over a chart with a larger peak, the table leaves that peak alone.
+    legend.Set(label::kPeak, QStringLiteral("30,00"));
+    legend.gPeak = QStringLiteral("30,00");
+    legend.gAt = QStringLiteral("12,0");
+    ASSERT_TRUE(Draw(fire::FireChartType::Rhr, true, chart, legend, input).drawn);
+    EXPECT_EQ(legend.gPeak, QStringLiteral("30,00"));
+    EXPECT_EQ(legend.gAt, QStringLiteral("12,0"));
+
+    // No points: the legend shows 0 and the chart and the report's peak stay as they were.
     input.userPoints = 0;
     EXPECT_FALSE(Draw(fire::FireChartType::Pyrolysis, false, chart, legend, input).drawn);
+    EXPECT_EQ(legend.gPeak, QStringLiteral("30,00"));
     EXPECT_EQ(legend.Caption(label::kPeak), QStringLiteral("0,00"));
     EXPECT_EQ(legend.Caption(label::kTime3), QStringLiteral("0"));
     EXPECT_EQ(legend.Caption(label::kQuantity), QStringLiteral("mf:"));

@@ -52,8 +52,8 @@ TEST(DesignFireCurve, MediumGrowthWithSteadyState)
     EXPECT_EQ(k.KeyTexts(), (std::array<std::string, 4> {"1500", "2400", "3600", "1.785714"}));
 
     EXPECT_EQ(rhr.chart.legend, (std::array<std::string, 4> {"25.00", "25.0", "40.0", "60.0"}));
-    EXPECT_EQ(rhr.reportPeak, "25.00");
-    EXPECT_EQ(rhr.reportAt, "25.0");
+    EXPECT_EQ(rhr.chart.reportPeak, "25.00");
+    EXPECT_EQ(rhr.chart.reportAt, "25.0");
     ASSERT_EQ(rhr.chart.points.size(), 53U);
     EXPECT_DOUBLE_EQ(rhr.chart.points[0].minutes, 0);
     EXPECT_DOUBLE_EQ(rhr.chart.points[0].value, 0);
@@ -158,8 +158,13 @@ TEST(DesignFireCurve, UserFireLegend)
     EXPECT_EQ(rhr.legend, (std::array<std::string, 4> {"4.50", "", "", "33.33333"}));
     ASSERT_EQ(rhr.points.size(), 5U);
     EXPECT_DOUBLE_EQ(rhr.points[3].minutes, 20); // in table order, not sorted
+    // The report's peak and its time: the typed row has no time, which counts as 0.
+    EXPECT_EQ(rhr.reportPeak, "4.50");
+    EXPECT_EQ(rhr.reportAt, "0.0");
     const FireDataChart mf = ChartUserFire(table, 5, FireChartType::Pyrolysis, ',');
     EXPECT_EQ(mf.legend[0], "0.20");
+    EXPECT_EQ(mf.reportPeak, "0.20");
+    EXPECT_EQ(mf.reportAt, "10.0");
 
     const FireDataChart empty = ChartUserFire(table, 0, FireChartType::Rhr, '.');
     EXPECT_EQ(empty.legend, (std::array<std::string, 4> {"0.00", "", "", "0"}));

@@ -15,9 +15,9 @@ int main(int argc, char** argv)
     fyrel::platform::ScopedLocale locale(point);
     int failed = 0;
     for (const auto run : {fyrel::frame::test::RunMainWindowTests, fyrel::frame::test::RunInstanceTests,
-                           fyrel::frame::test::RunProgramSmokeTests,
+                           fyrel::frame::test::RunProgramSmokeTests, fyrel::frame::test::RunPagePresentationTests,
                            fyrel::frame::test::RunWholeAnalysisTests, fyrel::frame::test::RunUserWorkTests,
-                           fyrel::frame::test::RunProgramFaceTests}) {
+                           fyrel::frame::test::RunProgramFaceTests, fyrel::frame::test::RunReportFlowTests}) {
         failed += run(argc, argv);
     }
 #ifdef FYREL_HAVE_STEELPAGES

@@ -250,7 +250,7 @@ void FireCheckTest::goldenProjectShowsItsFire_data()
     QTest::newRow("design fire") << "rect_design_fire.fyr" << true
                                  << QStringList{"txtFireArea=100", "txtFRArea=100", "lblGamma(1)=1.35", "lblGamma(2)=1",
                                                 "lblActive(1)=0.61", "lblActive(2)=0.87", "lblActive(3)=1",
-                                                "lblActive(5)=0.78", "lblActive(39)=n,7", "lblActive(0)=0.9314",
+                                                "lblActive(5)=0.78", "lblActive(39)=\u03b4<sub>n,7</sub> =", "lblActive(0)=0.9314",
                                                 "lblqfd=514.0",
                                                 "txtParameters(9)=17.5", "txtParameters(13)=1.27"};
     QTest::newRow("user fire") << "any_user_fire.fyr" << false

@@ -171,7 +171,7 @@ void FireDesignTest::measuresGiveTheirFactors()
         int water; // 0 none, 1 or 2 supplies
         int label;
         const char* factor;
-        const char* subscript; // of a shared label, or nullptr
+        const char* subscript; // of a shared label's symbol, or nullptr
         const char* deltaN;    // nullptr: not compared
     };
     // The partial factors of the fixture's "Delta" section (EN 1991-1-2 Table E.2).
@@ -196,8 +196,11 @@ void FireDesignTest::measuresGiveTheirFactors()
         if (row.water != 0)
             f.Control<QRadioButton>(QStringLiteral("optWater(%1)").arg(row.water)).click();
         QVERIFY2(Label(f, row.label) == QLatin1String(row.factor), row.name);
+        // The shared label's symbol names the factor that applies in its subscript.
         if (row.subscript != nullptr)
-            QVERIFY2(Label(f, row.label == 3 ? 35 : 39) == QLatin1String(row.subscript), row.name);
+            QVERIFY2(Label(f, row.label == 3 ? 35 : 39)
+                         == QStringLiteral("\u03b4<sub>%1</sub> =").arg(QLatin1String(row.subscript)),
+                     row.name);
         if (row.deltaN != nullptr)
             QVERIFY2(Label(f, 0) == QLatin1String(row.deltaN), row.name);
         QVERIFY2(f.host.flags.Fire.Changed || row.boxes.empty(), row.name);

@@ -192,11 +192,11 @@ private slots:
         QCOMPARE(List(*f.element, "cboElement")->currentIndex(), 0);
         QCOMPARE(Box(*f.element, "txtMfid")->text(), QStringLiteral("12.5"));
         QCOMPARE(Box(*f.element, "txtk2")->text(), QStringLiteral("1"));
-        QCOMPARE(Label(*f.element, 17), QStringLiteral("P        :"));
+        QCOMPARE(Label(*f.element, 17), QStringLiteral("P<sub>fi, d</sub> :"));
         QCOMPARE(Label(*f.element, 16), QStringLiteral("kN"));
         List(*f.element, "cboElement")->setCurrentIndex(1);
         QCOMPARE(Box(*f.element, "txtMfid")->text(), QStringLiteral("31.25"));
-        QCOMPARE(Label(*f.element, 17), QStringLiteral("p        :"));
+        QCOMPARE(Label(*f.element, 17), QStringLiteral("p<sub>fi, d</sub> :"));
         QCOMPARE(Label(*f.element, 16), QStringLiteral("kN/m"));
         QVERIFY(!Find<QWidget>(*f.element, QStringLiteral("picElement(4)"))->isHidden());
         // An empty span: no moment yet, kappa2 still written.

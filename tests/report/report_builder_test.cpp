@@ -109,18 +109,35 @@ TEST_F(ReportBuild, AFailedFigureEndsTheBuildWithoutSaving)
 
 TEST_F(ReportBuild, UntitledAnalysisIsNotSavedAnywhere)
 {
-    input_.project.ProjectFolder.clear();
-    input_.project.ProjectName.clear();
-    const QString current = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-    ReportDocument document;
-    const ReportOutcome outcome = CreateReport(document, input_, charts_.Provider());
-    QDir::setCurrent(current);
+    // At the program's start the analysis has no folder; after New it keeps the folder of the
+    // project before, which must not receive a nameless hidden ".rtf" nor be named in the report.
+    const struct {
+        const char* name;
+        bool keepsFolder;
+    } rows[] = {{"at the program's start", false}, {"after New", true}};
+    for (const auto& row : rows) {
+        ReportInput input = input_;
+        if (!row.keepsFolder) {
+            input.project.ProjectFolder.clear();
+        }
+        input.project.ProjectName.clear();
+        // A run log of the project before New is not this analysis's.
+        ASSERT_TRUE(WriteBytes(folder_.filePath(QStringLiteral(".out")), "The maximum fire area\r\n"));
+        const QString current = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+        ReportDocument document;
+        const ReportOutcome outcome = CreateReport(document, input, charts_.Provider());
+        QDir::setCurrent(current);
 
-    EXPECT_TRUE(outcome.Succeeded());
-    EXPECT_TRUE(outcome.savedPath.isEmpty());
-    EXPECT_TRUE(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    EXPECT_TRUE(document.PlainText().contains(QStringLiteral("\tFile Name:\t.fyr\r\n")));
+        EXPECT_TRUE(outcome.Succeeded()) << row.name;
+        EXPECT_TRUE(outcome.savedPath.isEmpty()) << row.name;
+        EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral(".out")})
+            << row.name;
+        const QString text = document.PlainText();
+        EXPECT_TRUE(text.contains(QStringLiteral("\tFile Name:\t.fyr\r\n"))) << row.name;
+        EXPECT_FALSE(text.contains(QStringLiteral("RESULTS"))) << row.name;
+        EXPECT_EQ(ReportBasePath(input.project), QString()) << row.name;
+    }
 }
 
 } // namespace

@@ -113,8 +113,8 @@ TEST(ReportFigures, EachFigureNeedsItsViewItems)
     }
 }
 
-// A user fire table leaves the peak alone: figure 2 then starts from "0", not from figure 1's
-// peak, and the peak texts the last draw leaves go back to the caller.
+// Figure 2 starts from "0", not from figure 1's peak, and its line shows what its draws leave;
+// the peak texts of the last draw go back to the caller.
 TEST(ReportFigures, RhrFigureStartsFromZeroAndThePeakFollowsTheDraws)
 {
     FakeCharts charts;
@@ -129,7 +129,8 @@ TEST(ReportFigures, RhrFigureStartsFromZeroAndThePeakFollowsTheDraws)
     EXPECT_EQ(charts.requests[0].peak, QStringLiteral("12.5"));
     EXPECT_EQ(charts.requests[1].peak, QStringLiteral("0"));
     EXPECT_EQ(charts.requests[1].at, QStringLiteral("0"));
-    EXPECT_EQ(peak, QStringLiteral("0"));
+    EXPECT_EQ(peak, QStringLiteral("P1+4"));
+    EXPECT_EQ(at, QStringLiteral("A1+4"));
     EXPECT_EQ(Markup(document), Lines(R"(
 @none
 [picture]
@@ -137,7 +138,7 @@ TEST(ReportFigures, RhrFigureStartsFromZeroAndThePeakFollowsTheDraws)
 
 <b>|Figure 1. Hot and Cold Zone Temperature</b>
 [picture]
-|Peak: 0 MW||At: 0 min
+|Peak: P1+4 MW||At: A1+4 min
 
 <b>|Figure 2. RHR Data and Computed</b>
 

@@ -203,7 +203,7 @@ PARAMETERS
 
 <b>|Figure 1. Hot and Cold Zone Temperature</b>
 [picture]
-|Peak: 0 MW||At: 0 min
+|Peak: P1+4 MW||At: A1+4 min
 
 <b>|Figure 2. RHR Data and Computed</b>
 [picture]

@@ -44,8 +44,8 @@ FigureProvider FakeCharts::Provider()
         FigurePicture picture;
         picture.emf = QByteArray("\x01\0\0\0", 4);
         const QString draw = QStringLiteral("%1+%2").arg(request.chart).arg(request.overlay);
-        picture.peak = request.chart == 1 ? request.peak : QStringLiteral("P") + draw;
-        picture.at = request.chart == 1 ? request.at : QStringLiteral("A") + draw;
+        picture.peak = QStringLiteral("P") + draw;
+        picture.at = QStringLiteral("A") + draw;
         return picture;
     };
 }

@@ -5,12 +5,15 @@
 
 #include "../document/project_examples.h"
 #include "../document/test_locales.h"
+#include "app/report/calc/report_text.h"
 #include "app/report/page_setup_dialog.h"
 #include "app/report/report_command.h"
+#include "app/report/report_view.h"
 #include "app/report/report_window.h"
 #include "platform/services/message_box.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLabel>
@@ -20,6 +23,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -81,6 +85,27 @@ struct TestSeams {
     }
 };
 
+// The rows of an image that carry ink, as bands of consecutive rows: [first, last].
+QList<QPair<int, int>> InkBands(const QImage& image)
+{
+    QList<QPair<int, int>> bands;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x) {
+            ink = qGray(image.pixel(x, y)) < 160;
+        }
+        if (!ink) {
+            continue;
+        }
+        if (!bands.isEmpty() && bands.back().second == y - 1) {
+            bands.back().second = y;
+        } else {
+            bands.append({y, y});
+        }
+    }
+    return bands;
+}
+
 } // namespace
 
 class ReportWindowTest : public QObject {
@@ -95,8 +120,10 @@ private slots:
     void failedBuildIsReportedAndTheWindowStillOpens();
     void secondReportFollowsUntilTheWindowIsClosed();
     void saveAsWritesTheChosenFileAndReportsAFailure();
+    void anUntitledAnalysisProposesItsFolderAndNoName();
     void printingMakesPagesWithinTheMargins();
     void marginsDialogShowsAndTakesTheMargins();
+    void loweredRunsKeepClearOfTheNextLine();
 
 private:
     QTemporaryDir* folder_ = nullptr;
@@ -254,6 +281,22 @@ void ReportWindowTest::saveAsWritesTheChosenFileAndReportsAFailure()
     QCOMPARE(box_->ShownBoxes()[0].title, QStringLiteral("Fyrel v2.2"));
 }
 
+// After New the analysis keeps the folder of the project before but has no name: Save As and a
+// printout to a PDF file open in that folder and propose no hidden ".rtf" or ".pdf" there.
+void ReportWindowTest::anUntitledAnalysisProposesItsFolderAndNoName()
+{
+    TestSeams seams;
+    ReportCommand command(owner_, seams.Seams());
+    ReportInput input = Input();
+    input.project.ProjectName.clear();
+    command.ShowReport(input, DrawnCharts());
+    command.Window()->SaveAs();
+    command.Window()->Print();
+    const QString folder = input.project.ProjectFolder;
+    QCOMPARE(seams.proposed, QStringList({folder, folder}));
+    QVERIFY(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 void ReportWindowTest::printingMakesPagesWithinTheMargins()
 {
     TestSeams seams;
@@ -331,6 +374,32 @@ void ReportWindowTest::marginsDialogShowsAndTakesTheMargins()
         QCOMPARE(dialog.result(), row.ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(margins.gLeftMargin, row.expectedLeft);
         QCOMPARE(margins.gTopMargin, 1.25F);
+    }
+}
+
+
+// A subscript run stands lower than its line's own text: the line below must start under it, on
+// screen and on paper, not run into it.
+void ReportWindowTest::loweredRunsKeepClearOfTheNextLine()
+{
+    ReportDocument report;
+    ReportText out(report);
+    out.Text(TAB + "M");
+    out.Sub(QStringLiteral("z, fi, d"));
+    out.Text(" = 12.5 kNm" + CRLF + TAB + "Fire Design Buckling Length" + CRLF);
+    QTextDocument view;
+    FillTextDocument(view, report);
+    view.setDocumentMargin(0);
+    const QSizeF size = view.size();
+    // At the printer's scale as well as the screen's.
+    for (const double scale : {1.0, 600.0 / 96.0}) {
+        QImage image((size * scale).toSize() + QSize(2, 2), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        view.drawContents(&painter);
+        painter.end();
+        QVERIFY2(InkBands(image).size() == 2, qPrintable(QStringLiteral("at scale %1").arg(scale)));
     }
 }
 

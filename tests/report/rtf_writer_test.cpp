@@ -8,7 +8,10 @@
 #include "app/report/calc/tab_sets.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -90,8 +93,12 @@ TEST(RtfWriter, TextIsEscapedForCodePage1252)
         {"tab as a control word", QStringLiteral("a\tb"), false, "a\\tab b"},
         {"code-page letters as hex", QStringLiteral("°²³é–€"), false, "\\'b0\\'b2\\'b3\\'e9\\'96\\'80"},
         {"outside the code page as Unicode", QStringLiteral("Ωκ"), false, "\\u937?\\u954?"},
-        {"Symbol glyph code as hex", QString(QChar(kSymbolGreaterEqual)), true, "\\'b3"},
-        {"Symbol letter as it is", QStringLiteral("d"), true, "d"},
+        // A Symbol-font code is written as the character the font shows, in Arial: a reader
+        // without the Symbol font (or one that maps its codes elsewhere) would lose it.
+        {"Symbol greater-or-equal as Unicode", QString(QChar(kSymbolGreaterEqual)), true, "\\u8805?"},
+        {"Symbol less-or-equal as Unicode", QString(QChar(kSymbolLessEqual)), true, "\\u8804?"},
+        {"Symbol delta as Unicode", QString(QChar(kSymbolDelta)), true, "\\u948?"},
+        {"Symbol kappa as Unicode", QString(QChar(kSymbolKappa)), true, "\\u954?"},
     };
     for (const auto& row : rows) {
         ReportDocument document;
@@ -103,10 +110,51 @@ TEST(RtfWriter, TextIsEscapedForCodePage1252)
         }
         const std::vector<std::string> lines = RtfLines(document);
         ASSERT_EQ(lines.size(), 4U) << row.name;
-        // The paragraph line: its (empty) tab set, then the text after any font switch.
+        // The paragraph line: its (empty) tab set, then the text in the one font.
         const std::string& line = lines[2];
-        const std::string expected = std::string(row.symbol ? "\\pard\\f1 " : "\\pard ") + row.written;
+        const std::string expected = std::string("\\pard ") + row.written;
         EXPECT_EQ(line, expected) << row.name;
+    }
+}
+
+// The document as LibreOffice reads it, where it is installed: every symbol the report writes in
+// the Symbol font comes through, with its subscript. Elsewhere the escapes above stand for it.
+TEST(RtfWriter, LibreOfficeShowsEverySymbol)
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty()) {
+        GTEST_SKIP() << "LibreOffice is not installed";
+    }
+    ReportDocument document;
+    ReportText out(document);
+    out.Tabs(TabsGeneral);
+    out.Text(TAB + "Fire Area" + TAB);
+    out.Symbol(kSymbolGreaterEqual);
+    out.Text(" 0.25 Floor Area" + CRLF + TAB + "Temperature" + TAB);
+    out.Symbol(kSymbolLessEqual);
+    out.Text(" 500 °C" + CRLF + TAB);
+    out.Symbol(kSymbolDelta);
+    out.Sub(QStringLiteral("n,1"));
+    out.Text(" = 0.61" + CRLF + TAB);
+    out.Symbol(kSymbolKappa);
+    out.Sub(QStringLiteral("1"));
+    out.Text(" = 0.7" + CRLF);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_EQ(SaveRtf(folder.filePath(QStringLiteral("symbols.rtf")).toStdString(), document), 0);
+    QProcess convert;
+    // A profile of its own, so that a LibreOffice the user has open does not take the job.
+    const QString profile = QUrl::fromLocalFile(folder.filePath(QStringLiteral("profile"))).toString();
+    convert.start(office, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                           QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
+                           QStringLiteral("--outdir"), folder.path(), folder.filePath(QStringLiteral("symbols.rtf"))});
+    ASSERT_TRUE(convert.waitForFinished(120000));
+    QFile text(folder.filePath(QStringLiteral("symbols.txt")));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << convert.readAllStandardError().toStdString();
+    const QString read = QString::fromUtf8(text.readAll());
+    for (const char* expected : {"Fire Area\t≥ 0.25 Floor Area", "Temperature\t≤ 500 °C", "δn,1 = 0.61", "κ1 = 0.7"}) {
+        EXPECT_TRUE(read.contains(QString::fromUtf8(expected))) << expected << " in:\n" << read.toStdString();
     }
 }
 

@@ -353,11 +353,11 @@ private slots:
         const QList<std::pair<int, QString>> rows{{43, "Analysis:"}, {10, "Tension"}, {44, "Critical Temperature:"},
             {11, "584,67"}, {47, "\u00B0C"}, {45, "Fire Resistance:"}, {12, "20,50"}, {48, "min"},
             {46, "Class of the Cross Section:"}, {13, "not relevant"}, {0, "Profile:"}, {14, "IPE 300"},
-            {20, "Area of the Cross Section:"}, {1, "53,81"}, {29, "cm"}, {30, "2"}, {21, "Section Factor:"},
-            {2, "167,26"}, {31, "m"}, {32, "-1"}, {22, "Correction Factor for the Shadow Effect:"},
-            {3, "No (Protected Section)"}, {4, "557,1"}, {34, "3"}, {5, "80,5"}, {36, "3"},
-            {25, "Plastic Section Modulus About Major Axis (y - y) Wply:"}, {6, "628,4"}, {38, "3"},
-            {26, "Plastic Section Modulus About Minor Axis (z - z) Wplz:"}, {7, "125,2"}, {40, "3"},
+            {20, "Area of the Cross Section:"}, {1, "53,81"}, {29, "cm\u00B2"}, {21, "Section Factor:"},
+            {2, "167,26"}, {31, "m\u207B\u00B9"}, {22, "Correction Factor for the Shadow Effect:"},
+            {3, "No (Protected Section)"}, {4, "557,1"}, {33, "cm\u00B3"}, {5, "80,5"}, {35, "cm\u00B3"},
+            {25, "Plastic Section Modulus About Major Axis (y - y) Wply:"}, {6, "628,4"}, {37, "cm\u00B3"},
+            {26, "Plastic Section Modulus About Minor Axis (z - z) Wplz:"}, {7, "125,2"}, {39, "cm\u00B3"},
             {27, "Radius of Gyration About Major Axis (y - y) iy:"}, {8, "12,46"}, {41, "cm"},
             {28, "Radius of Gyration About Minor Axis (z - z) iz:"}, {9, "3,35"}, {42, "cm"}};
         for (const auto& [index, expected] : rows) {

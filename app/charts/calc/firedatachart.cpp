@@ -20,6 +20,14 @@ bool WriteLegendValues(ChartLegend& legend, bool addSerie, float peak, const std
     return true;
 }
 
+// The peak under the report's figure follows the legend's, for a user fire table as for a design
+// fire: left alone it would read as a peak the fire never had.
+void SetReportPeak(ChartLegend& legend, const fire::FireDataChart& data)
+{
+    legend.gPeak = UserNumberText(data.reportPeak);
+    legend.gAt = UserNumberText(data.reportAt);
+}
+
 void Draw(fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& target, const fire::FireDataChart& data,
     const QString& analysisName, const TextWidth& textWidth)
 {
@@ -76,8 +84,7 @@ FireChartOutcome DrawFireChart(fire::FireChartType type, bool addSerie, ChartLoo
         }
         if (design.keys.status != fire::DesignFireStatus::Computed) return outcome;
         if (WriteLegendValues(legend, addSerie, design.chart.peak, design.chart.legend)) {
-            legend.gPeak = UserNumberText(design.reportPeak);
-            legend.gAt = UserNumberText(design.reportAt);
+            SetReportPeak(legend, design.chart);
         }
         const std::array<std::string, 4> keys = design.keys.KeyTexts();
         for (std::size_t i = 0; i < legend.lbltfire.size(); ++i) legend.lbltfire[i] = UserNumberText(keys[i]);
@@ -92,8 +99,9 @@ FireChartOutcome DrawFireChart(fire::FireChartType type, bool addSerie, ChartLoo
     const QString separator = document::GetDecimalSeparator();
     const char decimal = separator.isEmpty() ? '.' : separator.at(0).toLatin1();
     const fire::FireDataChart data = fire::ChartUserFire(table, input.userPoints, type, decimal);
-    WriteLegendValues(legend, addSerie, data.peak, data.legend);
+    const bool peakShown = WriteLegendValues(legend, addSerie, data.peak, data.legend);
     if (data.points.empty()) return outcome;
+    if (peakShown) SetReportPeak(legend, data);
     Draw(type, addSerie, look, target, data, analysisName, textWidth);
     outcome.drawn = true;
     return outcome;

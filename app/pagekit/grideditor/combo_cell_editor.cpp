@@ -2,7 +2,9 @@
 
 #include "app/pagekit/grideditor/grid.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -17,10 +19,24 @@ constexpr int kComboInsetTwips = 30;
 constexpr int kFrameLeftTwips = 30;
 constexpr int kFrameTopTwips = 10;
 
+// A combo laid over a cell is as narrow as the cell; its list is as wide as its longest item.
+class CellCombo final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        QAbstractItemView& list = *view();
+        list.setMinimumWidth(list.sizeHintForColumn(0) + list.verticalScrollBar()->sizeHint().width()
+                             + 2 * list.frameWidth());
+        QComboBox::showPopup();
+    }
+};
+
 } // namespace
 
 ComboCellEditor::ComboCellEditor(const QString& frameName, const QString& comboName, QWidget* parent)
-    : QFrame(parent), combo_(new QComboBox(this))
+    : QFrame(parent), combo_(new CellCombo(this))
 {
     setObjectName(frameName);
     setFrameShape(QFrame::NoFrame);

@@ -15,6 +15,8 @@ namespace {
 
 // Marks a greyed cell apart from its colour, which follows the palette.
 constexpr int kGreyedRole = Qt::UserRole + 1;
+// A row's height beyond its line of text.
+constexpr int kRowPaddingPixels = 10;
 
 // Keys that move the current cell; the table handles them itself.
 bool IsNavigationKey(int key)
@@ -46,7 +48,8 @@ Grid::Grid(int rows, int cols, int fixedRows, int fixedCols, QWidget* parent)
       fixedRows_(fixedRows),
       fixedCols_(fixedCols),
       fixedRowTexts_(static_cast<std::size_t>(fixedRows), std::vector<QString>(static_cast<std::size_t>(cols))),
-      fixedColTexts_(static_cast<std::size_t>(fixedCols), std::vector<QString>(static_cast<std::size_t>(rows)))
+      fixedColTexts_(static_cast<std::size_t>(fixedCols), std::vector<QString>(static_cast<std::size_t>(rows))),
+      askedWidths_(static_cast<std::size_t>(std::max(cols, 0)), 0)
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -56,6 +59,10 @@ Grid::Grid(int rows, int cols, int fixedRows, int fixedCols, QWidget* parent)
     setCornerButtonEnabled(false);
     horizontalHeader()->setVisible(fixedRows_ > 0);
     verticalHeader()->setVisible(fixedCols_ > 0);
+    // Rows as high as a line of text with room for the in-cell editor, as a grid's rows are, not
+    // as high as the style's default section.
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPaddingPixels);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionsClickable(false);
         header->setHighlightSections(false);
@@ -83,6 +90,7 @@ void Grid::SetRows(int rows)
             Item(row, col);
         UpdateRowHeader(row);
     }
+    Refit();
 }
 
 QString Grid::TextMatrix(int row, int col) const
@@ -178,11 +186,57 @@ bool Grid::IsCellGreyed(int row, int col) const
 
 void Grid::SetColWidth(int col, int twips)
 {
-    const int pixels = TwipsToPixels(twips);
-    if (col >= fixedCols_)
-        setColumnWidth(col - fixedCols_, pixels);
-    else if (fixedCols_ == 1)
-        verticalHeader()->setFixedWidth(pixels);
+    if (col < 0 || col >= Cols())
+        return;
+    askedWidths_[static_cast<std::size_t>(col)] = TwipsToPixels(twips);
+    ApplyColWidth(col);
+}
+
+int Grid::ColWidth(int col) const
+{
+    if (col >= fixedCols_ && col < Cols())
+        return columnWidth(col - fixedCols_) * platform::kTwipsPerPixel;
+    if (col >= 0 && col < fixedCols_)
+        return LabelWidth() * platform::kTwipsPerPixel;
+    return 0;
+}
+
+int Grid::LabelWidth() const
+{
+    // As the table places its row labels: never narrower than their header wants.
+    const QHeaderView& labels = *verticalHeader();
+    return labels.isHidden() ? 0 : std::max(labels.minimumWidth(), labels.sizeHint().width());
+}
+
+void Grid::ApplyColWidth(int col)
+{
+    const int asked = askedWidths_[static_cast<std::size_t>(col)];
+    if (col >= fixedCols_) {
+        const int section = col - fixedCols_;
+        if (asked > 0 || horizontalHeader()->sectionSizeHint(section) > columnWidth(section))
+            setColumnWidth(section, std::max(asked, horizontalHeader()->sectionSizeHint(section)));
+    } else if (fixedCols_ == 1 && asked > 0) {
+        verticalHeader()->setFixedWidth(std::max(asked, verticalHeader()->sizeHint().width()));
+    }
+    Refit();
+}
+
+void Grid::FitToCells()
+{
+    fitted_ = true;
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Refit();
+}
+
+void Grid::Refit()
+{
+    if (!fitted_)
+        return;
+    const int frame = 2 * frameWidth();
+    const QHeaderView& headings = *horizontalHeader();
+    const int headingHeight = headings.isHidden() ? 0 : std::max(headings.minimumHeight(), headings.sizeHint().height());
+    setFixedSize(frame + LabelWidth() + headings.length(), frame + headingHeight + verticalHeader()->length());
 }
 
 void Grid::Clear()
@@ -285,6 +339,7 @@ void Grid::UpdateHeader(int col)
     for (const auto& texts : fixedRowTexts_)
         lines.append(texts[static_cast<std::size_t>(col)]);
     setHorizontalHeaderItem(col - fixedCols_, new QTableWidgetItem(lines.join(QLatin1Char('\n'))));
+    ApplyColWidth(col);
 }
 
 void Grid::UpdateRowHeader(int row)
@@ -293,6 +348,8 @@ void Grid::UpdateRowHeader(int row)
     for (const auto& texts : fixedColTexts_)
         labels.append(texts[static_cast<std::size_t>(row)]);
     setVerticalHeaderItem(row - fixedRows_, new QTableWidgetItem(labels.join(QLatin1Char(' '))));
+    if (fixedCols_ == 1)
+        ApplyColWidth(0);
 }
 
 } // namespace fyrel::pages

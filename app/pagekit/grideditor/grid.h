@@ -64,8 +64,16 @@ public:
     void SetCellGreyed(int row, int col, bool greyed);
     bool IsCellGreyed(int row, int col) const;
 
-    // Column width in twips (15 twips to a pixel), the fixed column's included.
+    // Column width in twips (15 twips to a pixel), the fixed column's included. A column is never
+    // narrower than its heading, nor the fixed column than its row labels, so that every heading
+    // can be read whatever the font.
     void SetColWidth(int col, int twips);
+    // The width a column shows, in twips.
+    int ColWidth(int col) const;
+
+    // Makes the grid exactly as large as its cells and headings, without scroll bars, so that a
+    // layout never cuts a row or a column; it follows later changes of rows, widths and headings.
+    void FitToCells();
 
     // Empties every data cell; fixed texts stay.
     void Clear();
@@ -90,6 +98,11 @@ private:
     QTableWidgetItem& Item(int row, int col);
     void UpdateHeader(int col);
     void UpdateRowHeader(int row);
+    // Applies a column's width: the width asked for, or its heading's where that is wider.
+    void ApplyColWidth(int col);
+    // The width of the row labels (the fixed column) as the table shows them.
+    int LabelWidth() const;
+    void Refit();
 
     int fixedRows_;
     int fixedCols_;
@@ -97,6 +110,9 @@ private:
     // fixedColTexts_[c][r] for the fixed columns below them.
     std::vector<std::vector<QString>> fixedRowTexts_;
     std::vector<std::vector<QString>> fixedColTexts_;
+    // The widths asked for, in pixels, by column (fixed ones first); 0 where none was asked.
+    std::vector<int> askedWidths_;
+    bool fitted_ = false;
 };
 
 // Twips per pixel, as a real number for the rounded conversions of the grids.

@@ -102,11 +102,13 @@ CompartmentPage::CompartmentPage(frame::PageHost& host, QWidget* parent) : Page(
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
 
+    // The boundaries and the ventilation side by side, so that both tables show every row at the
+    // window's start-up size.
     layout->addWidget(findChild<QGroupBox*>(QStringLiteral("fraCompartment(1)")), 0, 0);
     layout->addWidget(pictures, 0, 1);
-    layout->addWidget(findChild<QGroupBox*>(QStringLiteral("fraCompartment(2)")), 1, 0, 1, 2);
-    layout->addWidget(ventilation_, 2, 0, 1, 2);
-    layout->addLayout(buttons, 3, 0, 1, 2);
+    layout->addWidget(findChild<QGroupBox*>(QStringLiteral("fraCompartment(2)")), 1, 0);
+    layout->addWidget(ventilation_, 1, 1, Qt::AlignTop);
+    layout->addLayout(buttons, 2, 0, 1, 2);
 
     // The walls table mirrors the boundary stores, which a Cancel does not change; the in-cell
     // editor's text belongs to no value of the page.
@@ -214,7 +216,7 @@ void CompartmentPage::BuildBoundaries()
     layout->addWidget(cboLayers_, 0, 1);
     layout->addWidget(cmdDefine_, 0, 2);
     layout->addWidget(new QLabel(QStringLiteral("Defined Walls:"), frame), 1, 0, 1, 3);
-    layout->addWidget(msgWalls_, 2, 0, 1, 3);
+    layout->addWidget(msgWalls_, 2, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(new QLabel(QStringLiteral("Select Walls to Copy to:"), frame), 0, 3);
     layout->addWidget(lstCopy_, 1, 3, 2, 1);
     layout->addWidget(chkCopy_, 3, 3);

@@ -28,6 +28,7 @@ void Layout(Grid& grid, int labelTwips, std::initializer_list<Column> columns, c
     }
     for (int row = kFirstDataRow; row < grid.Rows(); ++row)
         grid.SetTextMatrix(row, 0, rowLabel.arg(row - 1));
+    grid.FitToCells();
 }
 
 } // namespace

@@ -157,10 +157,10 @@ void LayersPage::Build()
     cancel->setWhatsThis(QStringLiteral("Returns to the compartment without keeping the changes of this wall."));
     SetButtons(ok, cancel);
 
-    layout->addWidget(msgLayers_, 0, 0, 1, 3);
+    layout->addWidget(msgLayers_, 0, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(lblHints[2], 1, 0, 1, 3);
     layout->addWidget(lblHints[0], 2, 0, 1, 3);
-    layout->addWidget(msgOpenings_, 3, 0, 1, 2);
+    layout->addWidget(msgOpenings_, 3, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(lblHints[1], 4, 0, 1, 2);
     auto* horz = new QHBoxLayout;
     horz->addWidget(lblHorz_);
@@ -168,7 +168,7 @@ void LayersPage::Build()
     horz->addWidget(updHorz_);
     horz->addStretch();
     layout->addLayout(horz, 5, 0, 1, 2);
-    layout->addWidget(msgHorz_, 6, 0, 1, 2);
+    layout->addWidget(msgHorz_, 6, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     auto* length = new QHBoxLayout;
     length->addWidget(lblWallLength_[1]);
     length->addWidget(txtWallLength_);

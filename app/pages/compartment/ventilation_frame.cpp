@@ -51,7 +51,7 @@ VentilationFrame::VentilationFrame(frame::Page& page, bool& ignoreChange, QWidge
     layout->addWidget(txtExtractors_, 0, 1);
     layout->addWidget(updExtractors_, 0, 2);
     layout->setColumnStretch(3, 1);
-    layout->addWidget(msgVentilation_, 1, 0, 1, 4);
+    layout->addWidget(msgVentilation_, 1, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
 
     cboEditV_->SetItems({QStringLiteral("in"), QStringLiteral("out")}, {{QLatin1Char('I'), 0}, {QLatin1Char('O'), 1}});
     // A click anywhere opens the editor over the current cell, which must not be greyed.
@@ -82,6 +82,7 @@ void VentilationFrame::Init()
     }
     for (int k = 1; k <= kMaxExtractors; ++k)
         msgVentilation_->SetTextMatrix(RowOf(k), 0, QStringLiteral("Extractor %1").arg(k));
+    msgVentilation_->FitToCells();
     updExtractors_->setValue(0);
     txtExtractors_->setText(QStringLiteral("0"));
 }

@@ -33,6 +33,7 @@ void WallsTable::Init()
         SetTextMatrix(WallsTableRow(boundary), 0, BoundaryName(boundary));
     for (int row = 1; row <= kCeilingRow; ++row)
         SetCellGreyed(row, kLengthColumn, true);
+    FitToCells();
 }
 
 void WallsTable::PaintRows(bool rectangular, int walls)

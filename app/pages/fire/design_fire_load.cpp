@@ -23,31 +23,40 @@ namespace {
 constexpr std::int16_t kTicked = 1;
 constexpr std::int16_t kGreyedTick = 2;
 
+// The symbols of the shared labels name the factor that applies: lblActive(35) (detection, beside
+// lblActive(3)) and lblActive(39) (fire brigade, beside lblActive(5)).
+constexpr int kDetectionSubscript = 35;
+constexpr int kBrigadeSubscript = 39;
+
 struct Measure {
     int box;
     const char* caption;
-    int label;         // its factor label, 0 for none (box 9 shares box 8's)
-    const char* delta; // the symbol before the label
+    int label;             // its factor label, 0 for none (box 9 shares box 8's)
+    const char* subscript; // of the symbol before the label
+    int symbolLabel;       // the label array's element that is the symbol, 0 for a fixed one
 };
 
 // The boxes in their order on the frame, with the label of their factor; boxes 3 and 4 share the
 // detection label, 6 and 7 the fire-brigade label.
 constexpr Measure kMeasures[] = {
-    {1, "Automatic Water &Extinguishing System", 1, "\u03b4n,1 ="},
-    {2, "&Independent Water Supplies  (", 2, "\u03b4n,2 ="},
-    {3, "Automatic Fire Detection by Heat", 3, nullptr},
-    {4, "Automatic Fire Detection by &Smoke", 0, nullptr},
-    {5, "Automatic Alarm Transmission to Fire &Brigade", 4, "\u03b4n,5 ="},
-    {6, "&Work Fire Brigade", 5, nullptr},
-    {7, "&Off Site Fire Brigade", 0, nullptr},
-    {8, "Safe Access Routes", 8, "\u03b4n, 8 ="},
-    {9, "Staircases Under Overpressure in Fire Alarm", 0, nullptr},
-    {10, "Fire Fighting Devices", 9, "\u03b4n, 9 ="},
-    {11, "Smoke Exhaust System", 10, "\u03b4n,10 ="},
+    {1, "Automatic Water &Extinguishing System", 1, "n,1", 0},
+    {2, "&Independent Water Supplies  (", 2, "n,2", 0},
+    {3, "Automatic Fire Detection by Heat", 3, "n,3", kDetectionSubscript},
+    {4, "Automatic Fire Detection by &Smoke", 0, nullptr, 0},
+    {5, "Automatic Alarm Transmission to Fire &Brigade", 4, "n,5", 0},
+    {6, "&Work Fire Brigade", 5, "n,6", kBrigadeSubscript},
+    {7, "&Off Site Fire Brigade", 0, nullptr, 0},
+    {8, "Safe Access Routes", 8, "n, 8", 0},
+    {9, "Staircases Under Overpressure in Fire Alarm", 0, nullptr, 0},
+    {10, "Fire Fighting Devices", 9, "n, 9", 0},
+    {11, "Smoke Exhaust System", 10, "n,10", 0},
 };
 
-constexpr int kDetectionSubscript = 35;
-constexpr int kBrigadeSubscript = 39;
+// A factor's symbol as the frame shows it: "δ" with its subscript ("n,1") set low, then "=".
+QString Delta(const QString& subscript)
+{
+    return QStringLiteral("\u03b4<sub>%1</sub> =").arg(subscript);
+}
 
 QLabel* NamedLabel(const QString& name, const QString& caption, QWidget* parent)
 {
@@ -96,19 +105,18 @@ DesignFireLoad::DesignFireLoad(FirePage& page) : QObject(&page), page_(page)
         const int box_ = m.box;
         connect(box, &QCheckBox::stateChanged, this, [this, box_] { BoxClicked(box_); });
         if (m.label != 0) {
-            const QString symbol = m.delta != nullptr ? QString::fromUtf8(m.delta) : QStringLiteral("\u03b4 =");
-            measures->addWidget(new QLabel(symbol, measuresFrame), row, 1);
+            auto* symbol = new QLabel(Delta(QString::fromUtf8(m.subscript)), measuresFrame);
+            if (m.symbolLabel != 0) {
+                symbol->setObjectName(Indexed("lblActive", m.symbolLabel));
+                lblActive_[static_cast<std::size_t>(m.symbolLabel)] = symbol;
+            }
+            measures->addWidget(symbol, row, 1);
             auto* factor = NamedLabel(Indexed("lblActive", m.label), QStringLiteral("1"), measuresFrame);
             lblActive_[static_cast<std::size_t>(m.label)] = factor;
             measures->addWidget(factor, row, 2);
         }
         ++row;
     }
-    // The subscripts of the shared labels name the factor that applies.
-    lblActive_[kDetectionSubscript] = NamedLabel(Indexed("lblActive", kDetectionSubscript), QStringLiteral("n,3"), measuresFrame);
-    lblActive_[kBrigadeSubscript] = NamedLabel(Indexed("lblActive", kBrigadeSubscript), QStringLiteral("n,6"), measuresFrame);
-    measures->addWidget(lblActive_[kDetectionSubscript], 2, 3);
-    measures->addWidget(lblActive_[kBrigadeSubscript], 5, 3);
 
     loadFrame = new QGroupBox(QStringLiteral("Design Fire Load"), &page);
     loadFrame->setObjectName(QStringLiteral("fraFire(3)"));
@@ -120,10 +128,10 @@ DesignFireLoad::DesignFireLoad(FirePage& page) : QObject(&page), page_(page)
     lblActive_[0] = NamedLabel(QStringLiteral("lblActive(0)"), QStringLiteral("1"), loadFrame);
     lblqfd = NamedLabel(QStringLiteral("lblqfd"), Shown("0.0"), loadFrame);
     const QString rows[][2] = {
-        {QStringLiteral("Fire Risk Area:"), QStringLiteral("\u03b4q1 =")},
-        {QStringLiteral("Danger of Fire Activation:"), QStringLiteral("\u03b4q2 =")},
-        {QStringLiteral("Active Measures:"), QStringLiteral("\u03b4n =")},
-        {QStringLiteral("Design Fire Load:"), QStringLiteral("qf,d =")},
+        {QStringLiteral("Fire Risk Area:"), Delta(QStringLiteral("q1"))},
+        {QStringLiteral("Danger of Fire Activation:"), Delta(QStringLiteral("q2"))},
+        {QStringLiteral("Active Measures:"), Delta(QStringLiteral("n"))},
+        {QStringLiteral("Design Fire Load:"), QStringLiteral("q<sub>f,d</sub> =")},
     };
     QWidget* values[] = {lblGamma1, lblGamma2, lblActive_[0], lblqfd};
     for (int r = 0; r < 4; ++r) {
@@ -185,8 +193,8 @@ void DesignFireLoad::UpdateActiveFactors()
     const fire::ActiveFactors factors = fire::ComputeActiveFactors(measures, deltas);
     for (int label : {1, 2, 3, 4, 5, 8, 9, 10})
         lblActive(label).setText(Shown(factors.labels[static_cast<std::size_t>(label)]));
-    lblActive(kDetectionSubscript).setText(QString::fromStdString(factors.detectionSubscript));
-    lblActive(kBrigadeSubscript).setText(QString::fromStdString(factors.brigadeSubscript));
+    lblActive(kDetectionSubscript).setText(Delta(QString::fromStdString(factors.detectionSubscript)));
+    lblActive(kBrigadeSubscript).setText(Delta(QString::fromStdString(factors.brigadeSubscript)));
     lblActive(0).setText(Shown(factors.deltaNText));
     UpdateDesignFireLoad();
 }

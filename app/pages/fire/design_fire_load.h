@@ -40,8 +40,9 @@ public:
     // chkActive(1) to (11) and optWater(1), (2); element 0 is unused.
     std::array<QCheckBox*, 12> chkActive{};
     std::array<QRadioButton*, 3> optWater{};
-    // The factor labels lblActive(1) to (5) and (8) to (10), dn in lblActive(0), and the subscripts
-    // lblActive(35) (detection) and lblActive(39) (fire brigade).
+    // The factor labels lblActive(1) to (5) and (8) to (10), dn in lblActive(0), and the symbols
+    // whose subscripts name the factor that applies: lblActive(35) (detection) and lblActive(39)
+    // (fire brigade), such as "δ<sub>n,7</sub> =".
     QLabel& lblActive(int index) const;
     QLineEdit* txtFRArea = nullptr;
     QLabel* lblGamma1 = nullptr; // dq1

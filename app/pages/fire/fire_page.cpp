@@ -5,6 +5,7 @@
 #include "app/document/project_data.h"
 #include "app/pagekit/grideditor/grid.h"
 #include "app/pagekit/grideditor/grid_cell_editor.h"
+#include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
 #include "app/pages/fire/design_fire_load.h"
 #include "app/pages/fire/fire_area.h"
@@ -103,17 +104,19 @@ void FirePage::BuildFrames()
 
     fraFire_[7] = NewFrame(7, QStringLiteral("Fire Info"), this);
     auto* info = new QGridLayout(fraFire_[7]);
-    const QString fireLabels[] = {QStringLiteral("Max Fire &Area:"), QStringLiteral("m"), QStringLiteral("2")};
-    for (int i = 0; i < 3; ++i)
-        lblFire_[static_cast<std::size_t>(i)] = Named(QStringLiteral("lblFire(%1)").arg(i), new QLabel(fireLabels[i], fraFire_[7]));
     txtFireArea = Named(QStringLiteral("txtFireArea"), new QLineEdit(fraFire_[7]));
     txtFireElevation = Named(QStringLiteral("txtFireElevation"), new QLineEdit(fraFire_[7]));
     txtFuelHeight = Named(QStringLiteral("txtFuelHeight"), new QLineEdit(fraFire_[7]));
+    lblFire_[0] = Named(QStringLiteral("lblFire(0)"), new QLabel(QStringLiteral("Max Fire &Area:"), fraFire_[7]));
+    lblFire_[1] = Named(QStringLiteral("lblFire(1)"), new QLabel(QStringLiteral("m\u00b2"), fraFire_[7]));
+    auto* elevation = Named(QStringLiteral("lblFire(3)"), new QLabel(QStringLiteral("Fire &Elevation:"), fraFire_[7]));
+    // The "&" of a caption is the access key of the box beside it.
+    lblFire_[0]->setBuddy(txtFireArea);
+    elevation->setBuddy(txtFireElevation);
     info->addWidget(lblFire_[0], 0, 0);
     info->addWidget(txtFireArea, 0, 1);
     info->addWidget(lblFire_[1], 0, 2);
-    info->addWidget(lblFire_[2], 0, 3);
-    info->addWidget(Named(QStringLiteral("lblFire(3)"), new QLabel(QStringLiteral("Fire &Elevation:"), fraFire_[7])), 1, 0);
+    info->addWidget(elevation, 1, 0);
     info->addWidget(txtFireElevation, 1, 1);
     info->addWidget(new QLabel(QStringLiteral("m"), fraFire_[7]), 1, 2);
     info->addWidget(Named(QStringLiteral("lblFire(6)"), new QLabel(QStringLiteral("Fuel Height:"), fraFire_[7])), 2, 0);
@@ -128,9 +131,10 @@ void FirePage::BuildFrames()
     for (int row = 0; row < 3; ++row) {
         const int index = kCombustionBoxes[row];
         const auto [labelIndex, caption] = boxLabels[row];
-        auto* label = Named(QStringLiteral("lblParameters(%1)").arg(labelIndex), new QLabel(caption, fraFire_[2]));
-        lblParameters_[static_cast<std::size_t>(labelIndex)] = label;
         auto* box = Named(QStringLiteral("txtParameters(%1)").arg(index), new QLineEdit(fraFire_[2]));
+        auto* label = Named(QStringLiteral("lblParameters(%1)").arg(labelIndex), new QLabel(caption, fraFire_[2]));
+        label->setBuddy(box);
+        lblParameters_[static_cast<std::size_t>(labelIndex)] = label;
         txtParameters_[static_cast<std::size_t>(index)] = box;
         combustion->addWidget(label, row, 0);
         combustion->addWidget(box, row, 1);
@@ -139,8 +143,10 @@ void FirePage::BuildFrames()
     }
     lblParameters_[21] = Named(QStringLiteral("lblParameters(21)"), new QLabel(QStringLiteral("MJ/kg"), fraFire_[2]));
     combustion->addWidget(lblParameters_[21], 0, 2);
-    combustion->addWidget(Named(QStringLiteral("lblParameters(3)"), new QLabel(QStringLiteral("Combustion &Model:"), fraFire_[2])), 3, 0);
     cboCombustion = Named(QStringLiteral("cboCombustion"), new QComboBox(fraFire_[2]));
+    auto* model = Named(QStringLiteral("lblParameters(3)"), new QLabel(QStringLiteral("Combustion &Model:"), fraFire_[2]));
+    model->setBuddy(cboCombustion);
+    combustion->addWidget(model, 3, 0);
     combustion->addWidget(cboCombustion, 3, 1, 1, 2);
 
     measures_ = new DesignFireLoad(*this);
@@ -168,17 +174,28 @@ void FirePage::BuildFrames()
     design->addWidget(fraFire_[1]);
     design->addWidget(fraFire_[3]);
     page->addLayout(design);
-    page->addWidget(occupancy_->msgFireCurve1);
-    page->addWidget(occupancy_->msgFireCurve2);
-    auto* user = new QHBoxLayout;
-    user->addWidget(fraFire_[4]);
-    user->addWidget(fraFire_[5]);
-    page->addLayout(user);
+    page->addWidget(occupancy_->msgFireCurve1, 0, Qt::AlignLeft);
+    page->addWidget(occupancy_->msgFireCurve2, 0, Qt::AlignLeft);
+    // The user fire: its table at the left, as high as its 22 rows, the column choice, the files
+    // and the hint beside it.
     auto* table = new QHBoxLayout;
+    table->setSpacing(0);
     table->addWidget(userFire_->msgUserFire);
     table->addWidget(userFire_->fsbUserFire);
-    page->addLayout(table);
-    page->addWidget(lblFire7);
+    // The scroll bar is as high as the table, not as the column beside it.
+    userFire_->fsbUserFire->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    table->setAlignment(Qt::AlignTop);
+    auto* user = new QHBoxLayout;
+    user->addLayout(table);
+    auto* userSide = new QVBoxLayout;
+    userSide->addWidget(fraFire_[4]);
+    userSide->addWidget(fraFire_[5]);
+    lblFire7->setWordWrap(true);
+    userSide->addWidget(lblFire7);
+    userSide->addStretch();
+    user->addLayout(userSide, 1);
+    page->addLayout(user);
+    page->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdFire);
@@ -194,6 +211,37 @@ void FirePage::BuildFrames()
     connect(txtFuelHeight, &QLineEdit::textChanged, this, &FirePage::FuelHeightChanged);
     SelectAllOnFocus(*txtFireArea);
     SelectAllOnFocus(*txtFuelHeight);
+
+    frame::SetHelpTexts(*this, {
+        {"cmdFire", "Confirms the fire and returns to the flow chart. Greyed while a value the fire needs is missing "
+                    "or not a number above 0."},
+        {"cmdEscFire", "Returns to the flow chart with the fire as last confirmed."},
+        {"optFireCurve(0)", "The design fire of EN 1991-1-2 Annex E, built from the occupancy, its fire load and the "
+                            "active fire fighting measures."},
+        {"optFireCurve(1)", "A fire of your own: a table of the rate of heat release, the pyrolysis rate and the fire "
+                            "area against time."},
+        {"txtFireArea", "The largest area the fire reaches, in m\u00b2."},
+        {"txtFireElevation", "The elevation of the fire's base above the floor, in m."},
+        {"txtFuelHeight", "The height of the fuel, in m."},
+        {"txtParameters(9)", "The heat of combustion of the fuel, in MJ/kg."},
+        {"txtParameters(10)", "The combustion efficiency factor m, between 0 and 1."},
+        {"txtParameters(13)", "The stoichiometric coefficient: kilograms of oxygen that one kilogram of fuel burns."},
+        {"cboCombustion", "The combustion model of the zone run: none, external flaming or an extended fire duration."},
+        {"msgFireCurve1", "The occupancy and its fire growth rate, rate of heat release density, fire load and danger "
+                          "of fire activation. Choose \"User Defined\" to type values of your own."},
+        {"msgFireCurve2", "Descriptions of the values of a user-defined occupancy: choose one to fill the value above "
+                          "it."},
+        {"txtFRArea", "The fire risk area, in m\u00b2: it gives the factor \u03b4q1."},
+        {"msgUserFire", "The user fire table: time in s, rate of heat release in MW, pyrolysis rate in kg/s and fire "
+                        "area in m\u00b2, one point a row. Greyed columns are computed."},
+        {"fsbUserFire", "Scrolls the user fire table."},
+        {"optUser(0)", "The table gives both the rate of heat release and the pyrolysis rate."},
+        {"optUser(1)", "The table gives the rate of heat release; the pyrolysis rate follows from it."},
+        {"optUser(2)", "The table gives the pyrolysis rate; the rate of heat release follows from it."},
+        {"chkUser", "The table gives the fire area of every point; otherwise the maximum fire area applies."},
+        {"cmdLoad", "Reads the user fire table from a file."},
+        {"cmdSave", "Writes the user fire table to a file."},
+    });
 }
 
 QLineEdit& FirePage::txtParameters(int index) const

@@ -100,7 +100,7 @@ public:
     void WriteCombustionDefaults();
     // The labels of the combustion text boxes, lblParameters(2), (21), (23) and (30).
     void EnableCombustionLabels(bool enabled);
-    // The labels of the maximum fire area, lblFire(0) to (2).
+    // The labels of the maximum fire area, lblFire(0) and its unit lblFire(1).
     void EnableFireAreaLabels(bool enabled);
     // fraFire(index), index 1 to 7.
     QGroupBox& Frame(int index) const { return *fraFire_.at(static_cast<std::size_t>(index)); }
@@ -156,7 +156,7 @@ private:
     UserFireFiles* files_ = nullptr;
     std::array<QLineEdit*, 14> txtParameters_{};
     std::array<QLabel*, 31> lblParameters_{};
-    std::array<QLabel*, 3> lblFire_{};
+    std::array<QLabel*, 2> lblFire_{};
     std::array<QGroupBox*, 8> fraFire_{};
     std::function<void()> chartLoad_;
     std::function<void(bool)> fireDataItems_;

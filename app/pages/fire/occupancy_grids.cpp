@@ -70,10 +70,13 @@ OccupancyGrids::OccupancyGrids(FirePage& page) : QObject(&page), page_(page)
     msgFireCurve2 = new Grid(1, 5, 0, 1, &page);
     msgFireCurve2->setObjectName(QStringLiteral("msgFireCurve2"));
     msgFireCurve2->SetTextMatrix(0, 0, QStringLiteral("Description"));
-    for (int col = 0; col < 5; ++col) {
+    for (int col = 0; col < 5; ++col)
         msgFireCurve1->SetColWidth(col, kWidths[col]);
-        msgFireCurve2->SetColWidth(col, kWidths[col]);
-    }
+    // The headings may have widened a column: each description still stands under its value.
+    for (int col = 0; col < 5; ++col)
+        msgFireCurve2->SetColWidth(col, msgFireCurve1->ColWidth(col));
+    msgFireCurve1->FitToCells();
+    msgFireCurve2->FitToCells();
     SetValueCellsGreyed(true);
 
     txtEdit1 = new QLineEdit(&page);

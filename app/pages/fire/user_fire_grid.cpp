@@ -81,8 +81,8 @@ UserFireGrid::UserFireGrid(FirePage& page) : QObject(&page), page_(page)
         msgUserFire->SetTextMatrix(1, col, units[col]);
         msgUserFire->SetColWidth(col, kColumnTwips);
     }
-    // The grid shows 22 rows of the table; the scroll bar moves them.
-    msgUserFire->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The grid shows 22 rows of the table, every one whole; the scroll bar moves them.
+    msgUserFire->FitToCells();
     fsbUserFire = new QScrollBar(Qt::Vertical, &page);
     fsbUserFire->setObjectName(QStringLiteral("fsbUserFire"));
     fsbUserFire->setRange(0, fire::kUserFireRows - kShownRows);

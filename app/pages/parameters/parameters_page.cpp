@@ -18,7 +18,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,22 +42,6 @@ const QString kQuestionTitle = QStringLiteral("Fyrel");
 bool IsPositiveNumber(const QString& text)
 {
     return document::IsValidNumber(text) && document::ParseNumber(text) > 0.0f;
-}
-
-// A table shows all its rows and columns without scroll bars.
-void FitToContents(Grid& grid)
-{
-    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    int height = grid.horizontalHeader()->sizeHint().height() + 2 * grid.frameWidth();
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        height += grid.rowHeight(row);
-    }
-    int width = 2 * grid.frameWidth();
-    for (int col = 0; col < grid.columnCount(); ++col) {
-        width += grid.columnWidth(col);
-    }
-    grid.setFixedSize(width, height);
 }
 
 QGroupBox* Frame(int index, const QString& caption, QWidget* parent)
@@ -212,7 +195,7 @@ ParametersPage::ParametersPage(frame::PageHost& host, QWidget* parent) : Page(ho
         for (int col = 0; col < 2; ++col) {
             grid->SetColWidth(col, kTableColumnTwips);
         }
-        FitToContents(*grid);
+        grid->FitToCells();
     }
 }
 

@@ -31,6 +31,14 @@ std::optional<document::RunTimeError> SaveDocument(const ReportDocument& documen
 
 } // namespace
 
+QString ReportBasePath(const document::ProjectData& project)
+{
+    if (project.ProjectFolder.isEmpty() || project.ProjectName.isEmpty()) {
+        return {};
+    }
+    return project.ProjectFolder + project.ProjectName;
+}
+
 void WriteTitleBlock(ReportText& out, const ReportInput& input)
 {
     const ProgramVersion& v = input.version;
@@ -38,7 +46,7 @@ void WriteTitleBlock(ReportText& out, const ReportInput& input)
     out.Title(QStringLiteral("Fyrel V %1.%2.%3 Report").arg(v.major).arg(v.minor).arg(v.revision) + CRLF);
     out.Text(TAB + "Analysis Name:" + TAB);
     out.Bold(project.txtName + CRLF);
-    out.Text(TAB + "File Name:" + TAB + project.ProjectFolder + project.ProjectName + ".fyr" + CRLF);
+    out.Text(TAB + "File Name:" + TAB + ReportBasePath(project) + ".fyr" + CRLF);
     out.Text(TAB + "Created: " + TAB + input.createdDate + " at " + input.createdTime + CRLF + CRLF);
 }
 
@@ -54,7 +62,7 @@ ReportOutcome CreateReport(ReportDocument& document, const ReportInput& input, c
     };
 
     const document::ProjectData& project = input.project;
-    const QString basePath = project.ProjectFolder + project.ProjectName;
+    const QString basePath = ReportBasePath(project);
     ReportText out(document);
     document.ResetFormat();
     out.Tabs(TabsGeneral);
@@ -64,10 +72,11 @@ ReportOutcome CreateReport(ReportDocument& document, const ReportInput& input, c
     WriteCompartmentSection(out, project.compartment);
     WriteBoundariesSection(out, project.compartment, project.stores);
     WriteFireSection(out, input);
-    // Before a project has been opened or saved it has no folder, so no run log and no place for
-    // the document: a name relative to wherever the program was started from would read or
-    // scatter files there. The report then stays in its window, where Save As can keep it.
-    const bool located = !project.ProjectFolder.isEmpty();
+    // An untitled analysis has no run log and no place for the document: a name relative to
+    // wherever the program was started from, or a nameless hidden file in the folder of the
+    // project before New, would read or scatter files there. The report then stays in its
+    // window, where Save As can keep it.
+    const bool located = !basePath.isEmpty();
     if (const auto error = located ? WriteResultsSection(out, basePath) : std::nullopt) {
         return fail(*error);
     }

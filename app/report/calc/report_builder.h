@@ -30,6 +30,11 @@ struct ReportOutcome {
     bool Succeeded() const { return !error.has_value(); }
 };
 
+// ProjectFolder & ProjectName, beside which the report reads the run log and saves its document;
+// empty for an untitled analysis, at program start or after New, which has no files of its own
+// (after New the folder of the previous project stays, for Save As to propose).
+QString ReportBasePath(const document::ProjectData& project);
+
 ReportOutcome CreateReport(ReportDocument& document, const ReportInput& input, const FigureProvider& figures);
 
 } // namespace fyrel::report

@@ -1,6 +1,32 @@
 #include "app/report/calc/report_document.h"
 
 namespace fyrel::report {
+namespace {
+
+char16_t SymbolFontCharacter(char16_t code)
+{
+    switch (code) {
+    case kSymbolGreaterEqual: return u'\u2265';
+    case kSymbolLessEqual: return u'\u2264';
+    case kSymbolDelta: return u'\u03B4';
+    case kSymbolKappa: return u'\u03BA';
+    default: return code;
+    }
+}
+
+} // namespace
+
+QString TextRun::Shown() const
+{
+    if (format.font != ReportFont::Symbol) {
+        return text;
+    }
+    QString shown = text;
+    for (QChar& c : shown) {
+        c = QChar(SymbolFontCharacter(c.unicode()));
+    }
+    return shown;
+}
 
 ReportDocument::ReportDocument() : paragraphs_(1) {}
 

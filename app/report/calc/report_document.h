@@ -22,6 +22,12 @@ enum class ReportFont {
     Symbol, // one character at a time: its code is the Symbol font's glyph (0xB3 shows ≥)
 };
 
+// Symbol-font codes of the characters the report shows in that font.
+inline constexpr char16_t kSymbolGreaterEqual = 0xB3;
+inline constexpr char16_t kSymbolLessEqual = 0xA3;
+inline constexpr char16_t kSymbolDelta = u'd';
+inline constexpr char16_t kSymbolKappa = u'k';
+
 struct CharFormat {
     bool bold = false;
     bool italic = false;
@@ -39,6 +45,10 @@ using TabStops = std::vector<double>;
 struct TextRun {
     QString text; // "\t" is a tab; no line ends
     CharFormat format;
+
+    // The text as a reader sees it: a Symbol-font code becomes the Unicode character that the
+    // font shows for it, so that no view, printout or document needs the Symbol font itself.
+    QString Shown() const;
 };
 
 // Draws a figure into a rectangle of a painter, as vectors, at whatever size the rectangle has.

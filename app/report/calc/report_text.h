@@ -21,12 +21,6 @@ inline constexpr int kHeadingSizeStep = 2; // 11 points
 // A subscript is lowered by 72 twips (3.6 points) at the same size and font.
 inline constexpr int kSubscriptOffset = -72;
 
-// Symbol-font codes of the characters the report shows in that font.
-inline constexpr char16_t kSymbolGreaterEqual = 0xB3;
-inline constexpr char16_t kSymbolLessEqual = 0xA3;
-inline constexpr char16_t kSymbolDelta = u'd';
-inline constexpr char16_t kSymbolKappa = u'k';
-
 class ReportText {
 public:
     explicit ReportText(ReportDocument& document) : document_(document) {}

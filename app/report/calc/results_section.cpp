@@ -32,8 +32,8 @@ const FigureRow kFigures[] = {
      "Figure 3. Hot Zone and Steel Temperature"},
     {&FigureItems::mnuViewHotHeight, nullptr, 7, 0, "h = ", " m", "Figure 4. Zones Interface Elevation"},
 };
-// The figure whose peak starts from "0": a user fire table leaves the peak alone, so without the
-// reset it would show the peak of figure 1.
+// The figure whose peak starts from "0": where neither of its draws sets a peak (a fire table
+// without points and no heat released), it shows 0 and not the peak of figure 1.
 constexpr int kRhrFigure = 2;
 
 } // namespace

@@ -15,8 +15,11 @@ namespace {
 constexpr std::size_t kHexLineLength = 128;
 constexpr int kTwipsPerHalfPoint = 10;
 
+// One font: the characters the report shows in the Symbol font are written as the Unicode
+// characters that font shows, which every reader draws from Arial (or its stand-in), where a
+// Symbol-font code is lost on readers without that font.
 const char* const kHeader = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033"
-                            "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset2 Symbol;}}";
+                            "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}";
 
 std::string HexByte(unsigned value)
 {
@@ -87,9 +90,6 @@ private:
 
     void SwitchFormat(const CharFormat& format)
     {
-        if (format.font != state_.font) {
-            Control(format.font == ReportFont::Symbol ? "\\f1" : "\\f0");
-        }
         if (format.size != state_.size) {
             Control("\\fs" + std::to_string(format.size * 2));
         }
@@ -118,8 +118,7 @@ private:
     void WriteRun(const TextRun& run)
     {
         SwitchFormat(run.format);
-        const bool symbol = run.format.font == ReportFont::Symbol;
-        for (const QChar c : run.text) {
+        for (const QChar c : run.Shown()) {
             const char16_t code = c.unicode();
             if (code == u'\t') {
                 Control("\\tab");
@@ -131,9 +130,6 @@ private:
                 line_ += static_cast<char>(code);
             } else if (code >= 0x20 && code < 0x80) {
                 line_ += static_cast<char>(code);
-            } else if (symbol && code <= 0xFF) {
-                // A Symbol-font character is its glyph code, not a code-page letter.
-                line_ += "\\'" + HexByte(code);
             } else if (const char byte = files::UnicodeToCp1252(code); byte != '?') {
                 line_ += "\\'" + HexByte(static_cast<unsigned char>(byte));
             } else {

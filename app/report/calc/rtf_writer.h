@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-// The report as a Rich Text Format document: code page 1252 text, the fonts Arial (f0) and Symbol
-// (f1), tab stops per paragraph, bold, italic, sizes, lowered runs and the charts as Enhanced
-// Metafile pictures. Tab stops are written in whole twips (a half rounds to the even twip), the lowering in
-// half points.
+// The report as a Rich Text Format document: code page 1252 text in Arial (f0), characters outside
+// the code page (the Symbol font's among them) as Unicode escapes, tab stops per paragraph, bold,
+// italic, sizes, lowered runs and the charts as Enhanced Metafile pictures. Tab stops are written
+// in whole twips (a half rounds to the even twip), the lowering in half points.
 
 namespace fyrel::report {
 

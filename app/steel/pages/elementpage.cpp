@@ -4,6 +4,7 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
+#include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
 #include "app/steel/calc/designmoment.h"
 #include "app/steel/calc/elementlists.h"
@@ -73,6 +74,12 @@ bool Valid(const QLineEdit* text)
     return document::IsValidNumber(text->text());
 }
 
+// The design load with its subscript: P for a concentrated load, p for a distributed one.
+QString LoadCaption(bool concentrated)
+{
+    return concentrated ? QStringLiteral("P<sub>fi, d</sub> :") : QStringLiteral("p<sub>fi, d</sub> :");
+}
+
 QLabel* InfoIcon(QWidget* parent, const QString& name, const QString& tip)
 {
     auto* icon = Named<QLabel>(parent, name);
@@ -105,11 +112,8 @@ void ElementPage::Build()
     const auto text = [](QWidget* parent, const QString& name) { return Named<QLineEdit>(parent, name); };
     const auto row = [](QGridLayout* grid, int r, std::initializer_list<QWidget*> cells) {
         int c = 0;
-        for (QWidget* cell : cells) {
-            if (cell != nullptr)
-                grid->addWidget(cell, r, c);
-            ++c;
-        }
+        for (QWidget* cell : cells)
+            grid->addWidget(cell, r, c++);
     };
 
     // Made in the order a snapshot writes them back: the lists whose handlers compute the moment
@@ -119,20 +123,24 @@ void ElementPage::Build()
     cboSteel_ = Named<QComboBox>(this, QStringLiteral("cboSteel"));
     cboSteel_->addItems(GradeList());
     auto* head = new QGridLayout;
-    row(head, 0, {label(this, 122, QStringLiteral("&Analysis:"), cboAnalysis_), nullptr, cboAnalysis_});
-    row(head, 1, {label(this, 121, QStringLiteral("Nominal Steel &Grade:"), cboSteel_), nullptr, cboSteel_});
-    row(head, 2, {label(this, 38, QStringLiteral("Section:")), nullptr, label(this, 1, QString())});
+    // The lists and the texts take the whole row; the yield strength stands beside its unit.
+    const auto wide = [head](int r, QWidget* caption, QWidget* value) {
+        head->addWidget(caption, r, 0);
+        head->addWidget(value, r, 1, 1, 4);
+    };
+    wide(0, label(this, 122, QStringLiteral("&Analysis:"), cboAnalysis_), cboAnalysis_);
+    wide(1, label(this, 121, QStringLiteral("Nominal Steel &Grade:"), cboSteel_), cboSteel_);
+    wide(2, label(this, 38, QStringLiteral("Section:")), label(this, 1, QString()));
     imgInfo_[1] = InfoIcon(this, QStringLiteral("imgInfo(1)"), QString());
-    row(head, 3, {label(this, 36, QStringLiteral("f        :")), label(this, 39, QStringLiteral("y,20")),
-                  label(this, 4, QString()), label(this, 41, QStringLiteral("N/mm")), label(this, 42, QStringLiteral("2")),
-                  imgInfo_[1]});
-    row(head, 4, {label(this, 35, QStringLiteral("Class:")), nullptr, label(this, 3, QString())});
+    row(head, 3, {label(this, 36, QStringLiteral("f<sub>y,20</sub> :")), label(this, 4, QString()),
+                  label(this, 41, QStringLiteral("N/mm\u00B2")), imgInfo_[1]});
+    wide(4, label(this, 35, QStringLiteral("Class:")), label(this, 3, QString()));
+    head->setColumnStretch(4, 1);
 
     auto* fra1 = Named<QGroupBox>(this, QStringLiteral("fraElement(1)"), QStringLiteral("Design effect of actions in fire situation"));
     txtNfid_ = text(fra1, QStringLiteral("txtNfid"));
     auto* grid1 = new QGridLayout(fra1);
-    row(grid1, 0, {label(fra1, 43, QStringLiteral("&N        :"), txtNfid_), label(fra1, 5, QStringLiteral("fi, d")), txtNfid_,
-                   label(fra1, 6, QStringLiteral("kN"))});
+    row(grid1, 0, {label(fra1, 43, QStringLiteral("&N<sub>fi, d</sub> :"), txtNfid_), txtNfid_, label(fra1, 6, QStringLiteral("kN"))});
 
     auto* fra2 = Named<QGroupBox>(this, QStringLiteral("fraElement(2)"), QStringLiteral("Fire Design Buckling Length"));
     txtBLength_[0] = text(fra2, QStringLiteral("txtBLength(1)"));
@@ -147,12 +155,11 @@ void ElementPage::Build()
     for (int i = 0; i < 3; ++i)
         txtNMfi_[static_cast<std::size_t>(i)] = text(fra3, ArrayName("txtNMfi", i));
     auto* grid3 = new QGridLayout(fra3);
-    row(grid3, 0, {label(fra3, 20, QStringLiteral("&N        :"), txtNMfi_[0]), label(fra3, 21, QStringLiteral("fi, d")),
-                   txtNMfi_[0], label(fra3, 22, QStringLiteral("kN"))});
-    row(grid3, 1, {label(fra3, 23, QStringLiteral("M           :")), label(fra3, 24, QStringLiteral("&y, fi, d"), txtNMfi_[1]),
-                   txtNMfi_[1]});
-    row(grid3, 2, {label(fra3, 28, QStringLiteral("M           :")), label(fra3, 27, QStringLiteral("&z, fi, d"), txtNMfi_[2]),
-                   txtNMfi_[2], label(fra3, 26, QStringLiteral("kNm"))});
+    row(grid3, 0, {label(fra3, 20, QStringLiteral("&N<sub>fi, d</sub> :"), txtNMfi_[0]), txtNMfi_[0],
+                   label(fra3, 22, QStringLiteral("kN"))});
+    row(grid3, 1, {label(fra3, 23, QStringLiteral("M<sub>&y, fi, d</sub> :"), txtNMfi_[1]), txtNMfi_[1]});
+    row(grid3, 2, {label(fra3, 28, QStringLiteral("M<sub>&z, fi, d</sub> :"), txtNMfi_[2]), txtNMfi_[2],
+                   label(fra3, 26, QStringLiteral("kNm"))});
 
     // fraElement(6) has no border: it only keeps the loading and the adaptation factors together.
     auto* fra6 = Named<QWidget>(this, QStringLiteral("fraElement(6)"));
@@ -167,13 +174,12 @@ void ElementPage::Build()
     imgInfo_[2] = InfoIcon(fra7, QStringLiteral("imgInfo(2)"), QStringLiteral("Plastic Redistribution"));
     imgInfo_[2]->hide();
     auto* grid7 = new QGridLayout(fra7);
-    grid7->addWidget(label(fra7, 0, QStringLiteral("Select &Loading:"), cboElement_), 0, 0, 1, 2);
-    grid7->addWidget(cboElement_, 0, 2, 1, 3);
-    row(grid7, 1, {label(fra7, 17, QStringLiteral("P        :"), txtPfid_), label(fra7, 37, QStringLiteral("fi, d")), txtPfid_,
-                   label(fra7, 16, QStringLiteral("kN"))});
-    row(grid7, 2, {label(fra7, 18, QStringLiteral("&Span:"), txtSpan_), nullptr, txtSpan_, label(fra7, 19, QStringLiteral("m"))});
-    grid7->addWidget(chkElement_, 3, 0, 1, 4);
-    row(grid7, 4, {label(fra7, 13, QStringLiteral("&M        :"), txtMfid_), label(fra7, 14, QStringLiteral("fi, d")), txtMfid_,
+    grid7->addWidget(label(fra7, 0, QStringLiteral("Select &Loading:"), cboElement_), 0, 0);
+    grid7->addWidget(cboElement_, 0, 1, 1, 3);
+    row(grid7, 1, {label(fra7, 17, LoadCaption(true), txtPfid_), txtPfid_, label(fra7, 16, QStringLiteral("kN"))});
+    row(grid7, 2, {label(fra7, 18, QStringLiteral("&Span:"), txtSpan_), txtSpan_, label(fra7, 19, QStringLiteral("m"))});
+    grid7->addWidget(chkElement_, 3, 0, 1, 3);
+    row(grid7, 4, {label(fra7, 13, QStringLiteral("&M<sub>fi, d</sub> :"), txtMfid_), txtMfid_,
                    label(fra7, 15, QStringLiteral("kNm")), imgInfo_[2]});
 
     auto* fra4 = Named<QGroupBox>(fra6, QStringLiteral("fraElement(4)"), QStringLiteral("Adaptation Factors"));
@@ -183,11 +189,10 @@ void ElementPage::Build()
                            QStringLiteral("The values of this coefficient depend on the exposure and protection set in the window "
                                           "Steel Profile"));
     auto* grid4 = new QGridLayout(fra4);
-    // The k of these captions is set in a Greek font: kappa.
-    row(grid4, 0, {label(fra4, 81, QStringLiteral("\u03BA  :"), txtk1_), label(fra4, 91, QStringLiteral("1")),
+    row(grid4, 0, {label(fra4, 81, QStringLiteral("\u03BA<sub>1</sub> :"), txtk1_),
                    label(fra4, 71, QStringLiteral("Non-uniform Temperature Across the &Cross-Section"), txtk1_), txtk1_,
                    imgInfo_[0]});
-    row(grid4, 1, {label(fra4, 11, QStringLiteral("\u03BA  :"), txtk2_), label(fra4, 12, QStringLiteral("2")),
+    row(grid4, 1, {label(fra4, 11, QStringLiteral("\u03BA<sub>2</sub> :"), txtk2_),
                    label(fra4, 101, QStringLiteral("Non-uniform Temperature Along the &Beam"), txtk2_), txtk2_});
     SetLocked(*txtk1_, true);
     auto* layout6 = new QVBoxLayout(fra6);
@@ -222,6 +227,30 @@ void ElementPage::Build()
     auto* cmdElement = Named<QPushButton>(this, QStringLiteral("cmdElement"), QStringLiteral("OK"));
     auto* cmdEscElement = Named<QPushButton>(this, QStringLiteral("cmdEscElement"), QStringLiteral("Cancel"));
     SetButtons(cmdElement, cmdEscElement);
+    frame::SetHelpTexts(*this, {
+        {"cmdElement", "Confirms the element and returns to the flow chart. Greyed while an action the analysis needs "
+                       "is missing or not a number, or a bending moment diagram is not defined."},
+        {"cmdEscElement", "Returns to the flow chart with the element as last confirmed."},
+        {"cboAnalysis", "What the member carries in the fire: tension, compression, bending, or bending with axial "
+                        "compression."},
+        {"cboSteel", "The nominal steel grade: with the profile's thickness it gives the yield strength at 20 \u00b0C."},
+        {"txtNfid", "The design axial force in the fire situation, in kN."},
+        {"txtBLength(1)", "The buckling length in the fire situation about the major axis y-y, in cm."},
+        {"txtBLength(2)", "The buckling length in the fire situation about the minor axis z-z, in cm."},
+        {"txtNMfi(0)", "The design axial force in the fire situation, in kN."},
+        {"txtNMfi(1)", "The design bending moment about the major axis y-y in the fire situation, in kNm."},
+        {"txtNMfi(2)", "The design bending moment about the minor axis z-z in the fire situation, in kNm."},
+        {"cboElement", "The static system and its load, from which the design moment is computed."},
+        {"txtPfid", "The design load in the fire situation: kN for a concentrated load, kN/m for a distributed one."},
+        {"txtSpan", "The span of the member, in m."},
+        {"chkElement", "Type the design moment and kappa2 yourself instead of computing them from the loading."},
+        {"txtMfid", "The design bending moment in the fire situation, in kNm."},
+        {"txtk1", "The adaptation factor for a non-uniform temperature across the cross-section: set by the exposure "
+                  "and protection of the steel profile page."},
+        {"txtk2", "The adaptation factor for a non-uniform temperature along the beam."},
+        {"cmdBending(0)", "Opens the shape of the bending moment diagram about the axis y."},
+        {"cmdBending(1)", "Opens the shape of the bending moment diagram about the axis z."},
+    });
 
     auto* inputs = new QVBoxLayout;
     inputs->addLayout(head);
@@ -321,8 +350,8 @@ int ElementPage::ShowAnalysis()
 void ElementPage::ShowUserMoment()
 {
     const bool user = chkElement_->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{lblElement_[0], lblElement_[37], lblElement_[17], lblElement_[16],
-                                                            lblElement_[18], lblElement_[19], cboElement_, txtPfid_, txtSpan_})
+    for (QWidget* control : std::initializer_list<QWidget*>{lblElement_[0], lblElement_[17], lblElement_[16], lblElement_[18],
+                                                            lblElement_[19], cboElement_, txtPfid_, txtSpan_})
         control->setEnabled(!user);
     SetLocked(*txtMfid_, !user);
     SetLocked(*txtk2_, !user);
@@ -333,7 +362,7 @@ void ElementPage::ShowLoadKind()
 {
     // Even systems carry a concentrated load P, odd ones a distributed load p.
     const bool concentrated = cboElement_->currentIndex() % 2 == 0;
-    lblElement_[17]->setText(concentrated ? QStringLiteral("P        :") : QStringLiteral("p        :"));
+    lblElement_[17]->setText(LoadCaption(concentrated));
     lblElement_[16]->setText(concentrated ? QStringLiteral("kN") : QStringLiteral("kN/m"));
 }
 
@@ -419,9 +448,10 @@ void ElementPage::Load(const document::ProjectData& project)
 {
     const document::ElementPage& e = project.element;
     {
-        // The values go in quietly; what their handlers derive follows below, once.
+        // The values go in quietly; what their handlers derive follows below, once. Only the
+        // controls are held: the text layout of a rich-text caption is remade with its text.
         std::vector<std::unique_ptr<QSignalBlocker>> quiet;
-        for (QObject* control : findChildren<QObject*>())
+        for (QWidget* control : findChildren<QWidget*>())
             quiet.push_back(std::make_unique<QSignalBlocker>(control));
         cboAnalysis_->setCurrentIndex(e.cboAnalysis);
         cboSteel_->setCurrentIndex(e.cboSteel);

@@ -4,6 +4,7 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
+#include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
 #include "app/steel/pages/steelpagewidgets.h"
 
@@ -135,6 +136,19 @@ void HeatingPage::Build()
     auto* cmdHeating = Named<QPushButton>(this, QStringLiteral("cmdHeating"), QStringLiteral("OK"));
     auto* cmdEscHeating = Named<QPushButton>(this, QStringLiteral("cmdEscHeating"), QStringLiteral("Cancel"));
     SetButtons(cmdHeating, cmdEscHeating);
+    frame::SetHelpTexts(*this, {
+        {"cmdHeating", "Confirms the heating of the member and returns to the flow chart. Greyed while a value is "
+                       "missing or not valid."},
+        {"cmdEscHeating", "Returns to the flow chart with the heating as last confirmed."},
+        {"optHeating(0)", "The member is heated by the hot zone's temperature of the zone run."},
+        {"optHeating(1)", "The member is heated by a localised fire (EN 1991-1-2 Annex C) at the distance r from the "
+                          "fire's axis."},
+        {"optHeating(2)", "The member is heated by the higher of the hot zone's and the localised fire's temperature."},
+        {"optHeating(3)", "The member is heated by the standard fire curve ISO 834; no zone run is needed."},
+        {"optHeating(4)", "The member is heated by the ASTM E119 fire curve; no zone run is needed."},
+        {"optHeating(5)", "The member is heated by the hydrocarbon fire curve; no zone run is needed."},
+        {"txtHeating(0)", "The horizontal distance between the fire's axis and the member, in m."},
+    });
 
     auto* top = new QHBoxLayout;
     top->addWidget(fraOptions);

@@ -3,6 +3,7 @@
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
 #include "app/document/project_data.h"
+#include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
 #include "app/steel/calc/elementlists.h"
 #include "app/steel/pages/elementpage.h"
@@ -27,7 +28,9 @@ namespace {
 enum DiagramIndex { kEndMoments = 0, kLateralLoads = 1, kLateralLoadsAndEndMoments = 2 };
 enum LoadIndex { kDistributed = 0, kConcentrated = 1 };
 
-constexpr int kPictureWidth = 320;
+// The fixed shapes of a lateral load alone grow with the square of the width (the parabola reaches
+// 0.006 (W/2)^2 pixels below the axis): at this width every shape stays inside the picture.
+constexpr int kPictureWidth = 220;
 constexpr int kPictureHeight = 150;
 
 float ValueOrZero(const QLineEdit& text)
@@ -100,8 +103,7 @@ void MomentDiagramPage::Build()
     grid->addWidget(label(7, QStringLiteral("End Moment 2 (can be > 0 or < 0) :"), txtSlenderness_[1]), 3, 0, 1, 2);
     grid->addWidget(txtSlenderness_[1], 3, 2);
     grid->addWidget(label(11, QStringLiteral("kNm")), 3, 3);
-    grid->addWidget(label(8, QStringLiteral("Moment M   (must be > 0) :"), txtSlenderness_[2]), 4, 0);
-    grid->addWidget(label(9, QStringLiteral("Q")), 4, 1);
+    grid->addWidget(label(8, QStringLiteral("Moment M<sub>Q</sub>   (must be > 0) :"), txtSlenderness_[2]), 4, 0, 1, 2);
     grid->addWidget(txtSlenderness_[2], 4, 2);
     grid->addWidget(label(12, QStringLiteral("kNm")), 4, 3);
 
@@ -115,6 +117,17 @@ void MomentDiagramPage::Build()
     auto* cmdSlenderness = Named<QPushButton>(this, QStringLiteral("cmdSlenderness"), QStringLiteral("OK"));
     auto* cmdEscSlenderness = Named<QPushButton>(this, QStringLiteral("cmdEscSlenderness"), QStringLiteral("Cancel"));
     SetButtons(cmdSlenderness, cmdEscSlenderness);
+    frame::SetHelpTexts(*this, {
+        {"cmdSlenderness", "Keeps the bending moment diagram of this axis and returns to the element. Greyed while a "
+                           "moment it needs is not a number."},
+        {"cmdEscSlenderness", "Returns to the element without keeping the changes of the diagram."},
+        {"cboDiagram", "The shape of the bending moment diagram: end moments, moments due to in-plane lateral loads, "
+                       "or both."},
+        {"cboLoad", "The kind of in-plane lateral load: distributed or concentrated."},
+        {"txtSlenderness(0)", "The end moment M1 at the left end, in kNm; either sign."},
+        {"txtSlenderness(1)", "The end moment M2 at the right end, in kNm; either sign."},
+        {"txtSlenderness(2)", "The moment MQ due to the lateral loads alone, in kNm."},
+    });
 
     auto* body = new QHBoxLayout;
     body->addWidget(frame);
@@ -168,7 +181,7 @@ void MomentDiagramPage::ShowDiagram()
         lblSlenderness_[static_cast<std::size_t>(i)]->setEnabled(ends);
     txtSlenderness_[0]->setEnabled(ends);
     txtSlenderness_[1]->setEnabled(ends);
-    for (const int i : {8, 9, 12})
+    for (const int i : {8, 12})
         lblSlenderness_[static_cast<std::size_t>(i)]->setEnabled(mid);
     txtSlenderness_[2]->setEnabled(mid);
     lblPicture_[0]->setVisible(ends);

@@ -27,9 +27,15 @@ constexpr int kTemperatureDependent = 2;
 
 // Columns 0 to 2 are 1500 twips wide; the last one takes the rest of the grid.
 constexpr int kColumnTwips = 1500;
-// The grid's width on the page: the three columns and a conductivity column of the same size.
+// The grid's width on the page, at the least: the three columns and a conductivity column of the
+// same size.
 constexpr int kGridTwips = 4 * kColumnTwips + 400;
 constexpr int kGridHeightTwips = 2400;
+
+int ScrollBarTwips(const QWidget& grid)
+{
+    return static_cast<int>(document::RoundHalfEven(pages::kTwipsPerPixel * grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+}
 
 const std::array<const char*, kColumns> kHeadings{"Temperature", "Unit Mass", "Specific Heat", "Thermal Conductivity"};
 const std::array<const char*, kColumns> kUnits{"[\u00B0C]", "[kg/m\u00B3]", "[J/kgK]", "[W/mK]"};
@@ -53,7 +59,7 @@ ProtectionGrid::ProtectionGrid(QWidget& frame, bool& ignoreChange, QObject& owne
 {
     grid_->setObjectName(QStringLiteral("msgProtection"));
     editor_->setObjectName(QStringLiteral("txtEditp"));
-    grid_->setFixedSize(pages::TwipsToPixels(kGridTwips), pages::TwipsToPixels(kGridHeightTwips));
+    grid_->setFixedHeight(pages::TwipsToPixels(kGridHeightTwips));
     cells_->AddGrid(*grid_, ProtectionRules(), *editor_);
     // Scrolling the grid commits an open editor, as leaving its cell does.
     QObject::connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, &owner,
@@ -67,6 +73,10 @@ void ProtectionGrid::LayOut()
         grid_->SetTextMatrix(1, col, QString::fromUtf8(kUnits[static_cast<std::size_t>(col)]));
     }
     grid_->SetRows(kSingleRowGrid);
+    // Wide enough for the last column to show its heading beside the table's scroll bar.
+    grid_->SetColWidth(kColumns - 1, kColumnTwips);
+    const int needed = 3 * kColumnTwips + grid_->ColWidth(kColumns - 1) + ScrollBarTwips(*grid_) + platform::kTwipsPerPixel;
+    grid_->setFixedWidth(std::max(pages::TwipsToPixels(kGridTwips), pages::TwipsToPixels(needed) + 2 * grid_->frameWidth()));
     SetWidths();
 }
 
@@ -84,10 +94,11 @@ void ProtectionGrid::SetMode(int option)
 void ProtectionGrid::SetWidths()
 {
     // With p twips to the pixel and s the width of a vertical scroll bar: the last column fills
-    // the grid less half a pixel, and leaves room for the scroll bar when the table scrolls.
+    // the grid inside its border less half a pixel, and leaves room for the scroll bar when the
+    // table scrolls.
     const double p = pages::kTwipsPerPixel;
-    const int s = static_cast<int>(document::RoundHalfEven(p * grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
-    const double width = grid_->width() * p;
+    const int s = ScrollBarTwips(*grid_);
+    const double width = (grid_->width() - 2 * grid_->frameWidth()) * p;
     const int d = static_cast<int>(document::RoundHalfEven(width - s - 3 * kColumnTwips - p / 2));
     for (int col = 0; col < kColumns - 1; ++col)
         grid_->SetColWidth(col, kColumnTwips);

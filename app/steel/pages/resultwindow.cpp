@@ -34,9 +34,10 @@ QLabel* AddLabel(QWidget* parent, int index, const QString& text)
     return label;
 }
 
-// One row: the caption at the left, the value at the right, then the unit and a raised exponent.
+// One row: the caption at the left, the value at the right, then the unit, its exponent raised
+// ("cm²").
 void AddRow(QGroupBox* frame, QGridLayout* grid, int caption, const char* captionText, int value,
-    const QString& valueText, int unit = -1, const char* unitText = "", int exponent = -1, const char* exponentText = "")
+    const QString& valueText, int unit = -1, const char* unitText = "")
 {
     const int row = grid->rowCount();
     grid->addWidget(AddLabel(frame, caption, QString::fromUtf8(captionText)), row, 0);
@@ -45,13 +46,6 @@ void AddRow(QGroupBox* frame, QGridLayout* grid, int caption, const char* captio
     grid->addWidget(shown, row, 1);
     if (unit >= 0) {
         grid->addWidget(AddLabel(frame, unit, QString::fromUtf8(unitText)), row, 2);
-    }
-    if (exponent >= 0) {
-        QLabel* raised = AddLabel(frame, exponent, QString::fromUtf8(exponentText));
-        QFont small = raised->font();
-        small.setPointSizeF(small.pointSizeF() * 0.75);
-        raised->setFont(small);
-        grid->addWidget(raised, row, 3, Qt::AlignTop | Qt::AlignLeft);
     }
 }
 
@@ -96,17 +90,13 @@ ResultWindow::ResultWindow(const ResultWindowTexts& t, QWidget* owner)
 
     QGroupBox* input = Frame(this, 1, QStringLiteral("Input"), grid);
     AddRow(input, grid, 0, "Profile:", 14, Text(t.profile));
-    AddRow(input, grid, 20, "Area of the Cross Section:", 1, Text(t.area), 29, "cm", 30, "2");
-    AddRow(input, grid, 21, "Section Factor:", 2, Text(t.sectionFactor), 31, "m", 32, "-1");
+    AddRow(input, grid, 20, "Area of the Cross Section:", 1, Text(t.area), 29, "cm\u00B2");
+    AddRow(input, grid, 21, "Section Factor:", 2, Text(t.sectionFactor), 31, "m\u207B\u00B9");
     AddRow(input, grid, 22, "Correction Factor for the Shadow Effect:", 3, Text(t.shadowFactor));
-    AddRow(input, grid, 23, "Elastic Section Modulus About Major Axis (y - y) Wely:", 4, Text(t.wely), 33, "cm", 34,
-        "3");
-    AddRow(input, grid, 24, "Elastic Section Modulus About Minor Axis (z - z) Welz:", 5, Text(t.welz), 35, "cm", 36,
-        "3");
-    AddRow(input, grid, 25, "Plastic Section Modulus About Major Axis (y - y) Wply:", 6, Text(t.wply), 37, "cm", 38,
-        "3");
-    AddRow(input, grid, 26, "Plastic Section Modulus About Minor Axis (z - z) Wplz:", 7, Text(t.wplz), 39, "cm", 40,
-        "3");
+    AddRow(input, grid, 23, "Elastic Section Modulus About Major Axis (y - y) Wely:", 4, Text(t.wely), 33, "cm\u00B3");
+    AddRow(input, grid, 24, "Elastic Section Modulus About Minor Axis (z - z) Welz:", 5, Text(t.welz), 35, "cm\u00B3");
+    AddRow(input, grid, 25, "Plastic Section Modulus About Major Axis (y - y) Wply:", 6, Text(t.wply), 37, "cm\u00B3");
+    AddRow(input, grid, 26, "Plastic Section Modulus About Minor Axis (z - z) Wplz:", 7, Text(t.wplz), 39, "cm\u00B3");
     AddRow(input, grid, 27, "Radius of Gyration About Major Axis (y - y) iy:", 8, Text(t.iy), 41, "cm");
     AddRow(input, grid, 28, "Radius of Gyration About Minor Axis (z - z) iz:", 9, Text(t.iz), 42, "cm");
 

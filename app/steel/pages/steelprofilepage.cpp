@@ -6,6 +6,7 @@
 #include "app/document/project_data.h"
 #include "app/pagekit/grideditor/grid.h"
 #include "app/pagekit/grideditor/grid_cell_editor.h"
+#include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
 #include "app/steel/pages/steelpagewidgets.h"
 #include "app/steel/pages/steelprofilesketch.h"
@@ -148,6 +149,27 @@ void SteelProfilePage::Build()
     auto* cmdSteel = Named<QPushButton>(this, QStringLiteral("cmdSteel"), QStringLiteral("OK"));
     auto* cmdEscSteel = Named<QPushButton>(this, QStringLiteral("cmdEscSteel"), QStringLiteral("Cancel"));
     SetButtons(cmdSteel, cmdEscSteel);
+    frame::SetHelpTexts(*this, {
+        {"cmdSteel", "Confirms the steel profile and returns to the flow chart. Greyed while a value of the protection "
+                     "is missing or not valid."},
+        {"cmdEscSteel", "Returns to the flow chart with the steel profile as last confirmed."},
+        {"cboType", "The family of rolled profiles of the catalogue."},
+        {"cboProfile", "The profile of the member, from the catalogue."},
+        {"optSection(0)", "The member is bare steel: it heats by its section factor Am/V and the shadow effect."},
+        {"optSection(1)", "The member has a fire protection: it heats through the protection material below."},
+        {"optProtection(0)", "The protection material and its properties from the catalogue of insulating materials."},
+        {"optProtection(1)", "Properties of the protection material that stay the same at every temperature."},
+        {"optProtection(2)", "Properties of the protection material against temperature, one temperature a row."},
+        {"cboMaterial", "The insulating material of the catalogue."},
+        {"txtMaterial", "Your name of the protection material."},
+        {"txtThickness", "The thickness of the protection, in mm."},
+        {"msgProtection", "The protection material's unit mass (kg/m\u00b3), specific heat (J/kgK) and thermal "
+                          "conductivity (W/mK), with the temperature (\u00b0C) of each row where they depend on it."},
+        {"optExposure(0)", "The member is exposed to the fire on all four sides."},
+        {"optExposure(1)", "The member is exposed on three sides; the fourth lies against a slab or a wall."},
+        {"optEncasement(0)", "The protection follows the contour of the profile."},
+        {"optEncasement(1)", "The protection boxes the profile in."},
+    });
 
     auto* options = new QHBoxLayout;
     options->addWidget(fraSteel_[3]);

@@ -108,8 +108,8 @@ DesignFireChart ChartDesignFire(const DesignFireInput& in, FireChartType type)
     chart.peak = static_cast<float>(PeakOf(keys, type));
     chart.legend = {files::DecimalsText(chart.peak, 2), files::DecimalsText(keys.SteadyStart() / 60.0, 1),
         files::DecimalsText(keys.SteadyEnd() / 60.0, 1), files::DecimalsText(keys.FireEnd() / 60.0, 1)};
-    out.reportPeak = chart.legend[0];
-    out.reportAt = chart.legend[1];
+    chart.reportPeak = chart.legend[0];
+    chart.reportAt = chart.legend[1];
 
     const double tAlpha = in.growthTime;
     const double divisor = type == FireChartType::Rhr ? 1.0 : static_cast<double>(in.efficiency) * in.heatOfCombustion;
@@ -129,16 +129,22 @@ FireDataChart ChartUserFire(const UserFireTable& table, int points, FireChartTyp
 {
     FireDataChart chart;
     double totalTime = 0.0;
+    double peakTime = 0.0;
     const int column = type == FireChartType::Rhr ? 2 : 3;
     for (int row = 1; row <= points; ++row) {
         const double time = table.NumberOr0(row, 1, decimalSeparator);
         const double value = table.NumberOr0(row, column, decimalSeparator);
         totalTime = std::max(totalTime, time);
-        if (value > chart.peak) chart.peak = static_cast<float>(value);
+        if (value > chart.peak) {
+            chart.peak = static_cast<float>(value);
+            peakTime = time;
+        }
         chart.points.push_back({time / 60.0, value});
     }
     chart.legend = {
         files::DecimalsText(chart.peak, 2), "", "", files::GeneralText(static_cast<float>(totalTime / 60.0))};
+    chart.reportPeak = chart.legend[0];
+    chart.reportAt = files::DecimalsText(peakTime / 60.0, 1);
     chart.valueAxisMaximum = FireDataAxisMaximum(type, chart.peak);
     return chart;
 }

@@ -73,15 +73,16 @@ struct FireDataChart {
     std::array<std::string, 4> legend; // lblChart(0) to lblChart(3)
     std::vector<FirePoint> points;
     double valueAxisMaximum = 0;
+    // gPeak and gAt: the peak in "0.00" and the time it is first reached, in minutes in "0.0".
+    std::string reportPeak;
+    std::string reportAt;
 };
 
 // Design fire: 53 points (growth in 50 steps, end of the steady state, end of the fire). Without
 // key values (`keys.status` not Computed) the chart is empty.
 struct DesignFireChart {
     DesignFireKeys keys;
-    FireDataChart chart;
-    std::string reportPeak; // gPeak, "0.00"
-    std::string reportAt; // gAt, t1 / 60 in "0.0"
+    FireDataChart chart; // its peak is reached at t1
 };
 DesignFireChart ChartDesignFire(const DesignFireInput& input, FireChartType type);
 
