@@ -21,8 +21,8 @@ namespace fyrel::report {
 namespace {
 
 constexpr double kMillimetresPerInch = platform::kHimetricPerInch / 100.0;
-// Device units per logical pixel of the screen (96 an inch): how wide a cosmetic pen is drawn.
-constexpr double kUnitsPerScreenPixel = kEmfUnitsPerInch / 96.0;
+// Device units (twips) per logical pixel of the screen: how wide a cosmetic pen is drawn.
+constexpr double kUnitsPerScreenPixel = platform::kTwipsPerPixel;
 
 QPoint Rounded(const QPointF& p)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/report/calc/report_document.h"
+#include "platform/widgets/twips.h"
 
 class QTextDocument;
 
@@ -9,8 +10,8 @@ class QTextDocument;
 
 namespace fyrel::report {
 
-// Logical pixels (1/96 inch) per twip: a twip is 1/1440 inch.
-inline constexpr double kPixelsPerTwip = 96.0 / 1440.0;
+// Logical pixels (1/96 inch) per twip (1/1440 inch).
+inline constexpr double kPixelsPerTwip = 1.0 / platform::kTwipsPerPixel;
 
 // Lets a text document draw the report's figures; a copy of the view's document needs it again.
 void DrawFigures(QTextDocument& document);
