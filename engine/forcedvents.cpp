@@ -4,7 +4,6 @@
 #include <span>
 
 #include "engine/gasproperties.h"
-#include "engine/hydrostatics.h"
 
 namespace fyrel::engine {
 
@@ -29,7 +28,7 @@ struct FanGas {
 FanGas MakeFanGas(const ZoneGas& gas, double TL)
 {
     const double Pf = gas.rPinitial + gas.dp;
-    const double Tout = gas.Tini - kOutsideBelowAmbient;
+    const double Tout = gas.Tini;
     return {GasDensity(gas.rPinitial, Tout), SpecificHeat(Tout) * Tout, GasDensity(Pf, gas.TU),
         SpecificHeat(gas.TU) * gas.TU, GasDensity(Pf, TL), SpecificHeat(TL) * TL};
 }

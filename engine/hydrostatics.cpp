@@ -1,11 +1,13 @@
 #include "engine/hydrostatics.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 
 #include "engine/gasproperties.h"
 #include "engine/gauss.h"
+#include "engine/orificeflow.h"
 
 namespace fyrel::engine {
 
@@ -18,6 +20,11 @@ constexpr double kNeutralPlaneOutside = 10.0; // m
 // Below this temperature difference (K) the upper-layer profile runs parallel to the outside
 // one.
 constexpr double kParallelProfiles = 0.01;
+// How far below the ambient temperature a layer may be cooled by expansion and still be measured
+// against outside air as warm as itself, K.
+constexpr double kExpansionCooling = 1.0;
+// Relative rounding of an absolute pressure after the exponentials of the gas columns.
+constexpr double kPressureRounding = 1e-14;
 // Points of the strip quadrature.
 constexpr int kStripPoints = 6;
 
@@ -36,11 +43,22 @@ PressureAtHeight PZ(const ZoneGas& gas, double Z)
     return {ColumnPressure(Pi, gas.TU, Z - gas.Zs), 1};
 }
 
+bool WithinPressureRounding(double delta, double P)
+{
+    return std::fabs(delta) <= kPressureRounding * P;
+}
+
+double OutsideTemperature(const ZoneGas& gas)
+{
+    const double coolest = std::min(gas.TL, gas.TU);
+    return std::min(gas.Tini, std::max(coolest, gas.Tini - kExpansionCooling));
+}
+
 double ZP(const ZoneGas& gas)
 {
     const double P0 = gas.rPinitial;
     const double Pf = P0 + gas.dp;
-    const double Tout = gas.Tini - kOutsideBelowAmbient;
+    const double Tout = OutsideTemperature(gas);
     if (Pf == P0) return 0.0;
     if (Pf > P0) return -kNeutralPlaneOutside;
     const double Pi = ColumnPressure(Pf, gas.TL, gas.Zs);
@@ -56,12 +74,25 @@ double ZP(const ZoneGas& gas)
     return gas.Zs;
 }
 
+double OneZoneNeutralPlane(const ZoneGas& gas)
+{
+    const double P0 = gas.rPinitial;
+    const double Pf = P0 + gas.dp;
+    const double Tout = gas.Tini;
+    const double Tg = gas.TU;
+    if (Pf == P0) return 0.0;
+    if (Tout == Tg) {
+        return Pf > P0 ? -kNeutralPlaneOutside : gas.rHeight + kNeutralPlaneOutside;
+    }
+    return std::log(Pf / P0) * kGasConstant * Tg * Tout / (kGravity * (Tout - Tg));
+}
+
 StripFlow INTEGRAM(const ZoneGas& gas, double Z1, double Z2, double B, double CD)
 {
     StripFlow flow;
     const double P0 = gas.rPinitial;
     const double Pf = P0 + gas.dp;
-    const double Tout = gas.Tini - kOutsideBelowAmbient;
+    const double Tout = OutsideTemperature(gas);
     const double rhoOut = GasDensity(P0, Tout);
     const double rhoU = GasDensity(Pf, gas.TU);
     const double rhoL = GasDensity(Pf, gas.TL);
@@ -83,12 +114,13 @@ StripFlow INTEGRAM(const ZoneGas& gas, double Z1, double Z2, double B, double CD
         Tlayer = upper ? gas.TU : gas.TL;
         const double rhoLayer = upper ? rhoU : rhoL;
         const double delta = inside.P - Po;
+        if (WithinPressureRounding(delta, P0)) continue;
         if (delta < 0.0) {
             flow.FIN = 1;
-            flow.MIN += w[i] * CD * B * std::sqrt(2.0 * rhoOut * -delta);
-        } else if (delta > 0.0) {
+            flow.MIN += w[i] * CD * B * std::sqrt(2.0 * rhoOut) * OrificeRoot(-delta);
+        } else {
             flow.FOUT = 1;
-            flow.MOUT += w[i] * -CD * B * std::sqrt(2.0 * rhoLayer * delta);
+            flow.MOUT += w[i] * -CD * B * std::sqrt(2.0 * rhoLayer) * OrificeRoot(delta);
         }
     }
     flow.MIN *= h;

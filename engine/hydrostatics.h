@@ -4,15 +4,19 @@
 
 namespace fyrel::engine {
 
-// The vertical openings, the forced vents and the radiation through openings measure the gas
-// against outside air one kelvin below the ambient temperature; the one-zone openings and their
-// radiation three kelvin below it, K. (The ceiling vents see it at the ambient temperature.)
-inline constexpr double kOutsideBelowAmbient = 1.0;
-inline constexpr double kOutsideBelowAmbientOneZone = 3.0;
+// Every opening, fan and radiation routine measures the gas against still outside air at the
+// ambient (initial) temperature, so that a room at rest exchanges nothing with the outside.
 
-// In the two-zone model a pressure rise at the floor of at most this much (Pa) drives no flow
-// through, and no radiation out of, the open part of any vertical opening.
-inline constexpr double kLeastDrivingPressure = 0.0001;
+// The outside temperature the two-zone openings measure the layers against (K): the ambient one.
+// Their cases take neither layer to be denser than the outside air, which a layer cooled a fraction
+// of a kelvin below the ambient by expansion would break; the outside is then taken as warm as that
+// layer, down to one kelvin below the ambient. At rest all three are the ambient temperature. A
+// compartment colder still is beyond the cases, and its openings stop the run with a problem line.
+double OutsideTemperature(const ZoneGas& gas);
+
+// Whether a pressure difference delta (Pa) between two absolute pressures near P (Pa) lies within
+// their rounding: it then drives no flow and shows no direction.
+bool WithinPressureRounding(double delta, double P);
 
 // Absolute pressure inside at a height and the layer the height lies in (0 lower, 1 upper). A
 // height exactly at the interface belongs to the lower layer.
@@ -33,8 +37,15 @@ PressureAtHeight PZ(const ZoneGas& gas, double Z);
 // at the outside temperature.
 double ZP(const ZoneGas& gas);
 
+// The same for one well-mixed zone at TU (m): where its isothermal column meets the outside one,
+// however far away. A zone at the outside temperature has parallel columns and no such height: the
+// plane is then put 10 m below the floor when the zone is over-pressured, 10 m above the ceiling
+// when it is under-pressured, and at the floor when the pressures are equal.
+double OneZoneNeutralPlane(const ZoneGas& gas);
+
 // Flow through the strip [Z1, Z2] of a vertical opening of open width B (m) and contraction
-// coefficient CD. Inflow is outside air, outflow the gas of the layer at each point.
+// coefficient CD. Inflow is outside air, outflow the gas of the layer at each point, each with the
+// orifice law of OrificeRoot.
 struct StripFlow {
     double MIN = 0.0;  // kg/s, >= 0
     double MOUT = 0.0; // kg/s, <= 0

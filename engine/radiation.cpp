@@ -88,12 +88,8 @@ double RADOPEN1(const ZoneGas& gas, std::span<const Opening> openings,
     std::span<const double> percentOpen, double repsilglass)
 {
     const double T = gas.TU;
-    const double Tout = gas.Tini - kOutsideBelowAmbientOneZone;
-    const double P0 = gas.rPinitial;
-    const double P = P0 + gas.dp;
-    // A zone at the outside temperature has no neutral plane, and radiates nothing either.
-    if (T == Tout) return 0.0;
-    const double zN = std::log(P / P0) * kGasConstant * T * Tout / (kGravity * (Tout - T));
+    const double Tout = gas.Tini;
+    const double zN = OneZoneNeutralPlane(gas);
     double loss = 0.0;
     for (std::size_t o = 0; o < openings.size(); ++o) {
         const Opening& opening = openings[o];
@@ -118,7 +114,7 @@ ModelStop RADOPEN2Z(const ZoneGas& gas, std::span<const Opening> openings,
     LayerRadiation& radiation)
 {
     radiation = {};
-    const double Tout = gas.Tini - kOutsideBelowAmbient;
+    const double Tout = gas.Tini;
     const double TU = gas.TU;
     const double TL = gas.TL;
     const double Zs = gas.Zs;
@@ -130,28 +126,25 @@ ModelStop RADOPEN2Z(const ZoneGas& gas, std::span<const Opening> openings,
         const Opening& opening = openings[o];
         const double s = opening.rsill;
         const double u = opening.rsoffit;
-        // At this little pressure rise no open part radiates and no case is taken.
-        if (std::fabs(gas.dp) > kLeastDrivingPressure) {
-            const double wOpen = OpenPart(opening.rwidth, percentOpen[o]);
-            const OpeningPlacement at{s, u, Zs, zN};
-            const auto bandLoss = [&](const Band& band) {
-                if (!band.radiates) return 0.0;
-                const double T = band.gas == Gas::Upper ? TU : TL;
-                return RADFLUX(Tout, T, at.Height(band.from), at.Height(band.to), wOpen);
-            };
-            int icase = 0;
-            for (const RadiationCase& rule : kCases) {
-                if (!at.Is(rule.interface) || !at.Is(rule.neutral) || !at.Is(rule.side)) continue;
-                ++icase;
-                ncase = rule.number;
-                lowerLoss += bandLoss(rule.lower);
-                upperLoss += bandLoss(rule.upper);
-            }
-            if (icase != 1) {
-                return FatalStop(
-                    {(StopLine("Error in subroutine radopen2Z, icase(.ne.1) =") << icase).Line(),
-                        (StopLine("ncase =") << ncase).Line()});
-            }
+        const double wOpen = OpenPart(opening.rwidth, percentOpen[o]);
+        const OpeningPlacement at{s, u, Zs, zN};
+        const auto bandLoss = [&](const Band& band) {
+            if (!band.radiates) return 0.0;
+            const double T = band.gas == Gas::Upper ? TU : TL;
+            return RADFLUX(Tout, T, at.Height(band.from), at.Height(band.to), wOpen);
+        };
+        int icase = 0;
+        for (const RadiationCase& rule : kCases) {
+            if (!at.Is(rule.interface) || !at.Is(rule.neutral) || !at.Is(rule.side)) continue;
+            ++icase;
+            ncase = rule.number;
+            lowerLoss += bandLoss(rule.lower);
+            upperLoss += bandLoss(rule.upper);
+        }
+        if (icase != 1) {
+            return FatalStop(
+                {(StopLine("Error in subroutine radopen2Z, icase(.ne.1) =") << icase).Line(),
+                    (StopLine("ncase =") << ncase).Line()});
         }
         if (opening.iadia == 1) {
             // The closed part radiates over the opening's full height, each layer from its own

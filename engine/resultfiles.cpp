@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "engine/derivatives.h"
 #include "engine/gasproperties.h"
+#include "engine/hydrostatics.h"
 #include "engine/zonegeometry.h"
 #include "platform/files/cp1252.h"
 #include "platform/files/fixedformat.h"
@@ -199,9 +201,7 @@ void ResultFiles::WriteRow(const ResultRow& row)
         massLower = v.lower * GasDensity(P, TL);
     } else {
         massUpper = v.total * GasDensity(P, TU);
-        // Neutral plane of one isothermal zone against outside air 3 K below the initial temperature.
-        const double T0 = input_.Tini - 3.0;
-        neutralPlane = std::log(P / input_.rPinitial) * kGasConstant * TU * T0 / (kGravity * (T0 - TU));
+        neutralPlane = OneZoneNeutralPlane(GasOfState(input_, y, 1));
     }
     std::vector<double> mas{row.time, massUpper, massLower, neutralPlane, e.dmUdt, e.dmLdt, e.dmentdt, fire.mf,
         e.dmUVVin, e.dmUVVout, e.dmLVVin, e.dmLVVout, e.dmUHVin, e.dmUHVout, e.dmUFVin, e.dmUFVout, e.dmLFVin,

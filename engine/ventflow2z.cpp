@@ -115,9 +115,6 @@ ModelStop DMDT2Z(const ZoneGas& gas, std::span<const Opening> openings,
     const double ZN = ZP(gas);
     for (std::size_t o = 0; o < openings.size(); ++o) {
         const Opening& opening = openings[o];
-        // The pressure rise is common to all openings: at this little of it none carries flow and
-        // no case is taken.
-        if (std::fabs(gas.dp) <= kLeastDrivingPressure) continue;
         const double Beff = OpenPart(opening.rwidth, percentOpen[o]);
         const OpeningPlacement at{opening.rsill, opening.rsoffit, gas.Zs, ZN};
         LayerVentFlows contribution;

@@ -45,13 +45,17 @@ void WriteEvent(files::TextFileWriter& log, const EventText& text, double thresh
 
 void DATA2TO1(const ModelInput& input, std::span<double> y)
 {
-    const double P0 = input.rPinitial;
-    const double P = y[kPressureRise] + P0;
+    const double P = y[kPressureRise] + input.rPinitial;
+    const double TU = y[kUpperTemperature];
+    const double TL = y[kLowerTemperature];
     const ZoneVolumes v = VOLUME(input, y[kInterfaceHeight]);
-    const double massUpper = v.upper * GasDensity(P, y[kUpperTemperature]);
-    const double massLower = v.lower * GasDensity(P, y[kLowerTemperature]);
-    const double Tm = (y[kUpperTemperature] * massUpper + y[kLowerTemperature] * massLower) / (massUpper + massLower);
-    y[kPressureRise] = (massUpper + massLower) / v.total * kGasConstant * Tm - P0;
+    const double massUpper = v.upper * GasDensity(P, TU);
+    const double massLower = v.lower * GasDensity(P, TL);
+    // The mass-weighted mean temperature, and the pressure at which the whole volume holds both
+    // layers' mass at it: P Tm (vU / TU + vL / TL) / V. Both are written as changes from the
+    // layers' own values, so that layers at one temperature keep it and their pressure exactly.
+    const double Tm = TL + (TU - TL) * massUpper / (massUpper + massLower);
+    y[kPressureRise] += P * (v.upper * (Tm - TU) / TU + v.lower * (Tm - TL) / TL) / v.total;
     y[kUpperTemperature] = Tm;
     y[kLowerTemperature] = Tm;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/gasproperties.h"
 #include "engine/hydrostatics.h"
+#include "engine/orificeflow.h"
 #include "vent_gas.h"
 
 namespace fyrel::engine {
@@ -133,6 +134,26 @@ TEST(Hydrostatics, StripFlowMatchesTheIntegralOfTheVelocityProfile)
     EXPECT_EQ(both.FOUT, 1);
     EXPECT_GT(both.MIN, 0.0);
     EXPECT_LT(both.MOUT, 0.0);
+}
+
+TEST(Hydrostatics, OrificeLawIsTheSquareRootAboveATenthOfAPascalAndLinearAtZero)
+{
+    // Exact above the joint; below it a finite slope at zero, and at the joint the same value and
+    // slope as the root, so that the flow has no kink for the integrator to stumble on.
+    for (const double delta : {0.1, 0.5, 4.0, 250.0}) {
+        EXPECT_EQ(OrificeRoot(delta), std::sqrt(delta)) << delta;
+    }
+    EXPECT_EQ(OrificeRoot(0.0), 0.0);
+    const double h = 1e-7;
+    EXPECT_NEAR(OrificeRoot(h) / h, 1.5 / std::sqrt(kOrificeLinearBelow), 1e-4);
+    const double joint = kOrificeLinearBelow;
+    EXPECT_NEAR(OrificeRoot(joint - h), std::sqrt(joint - h), 1e-12);
+    EXPECT_NEAR((OrificeRoot(joint) - OrificeRoot(joint - h)) / h, 0.5 / std::sqrt(joint), 1e-5);
+    double previous = 0.0;
+    for (double delta = 0.001; delta < 0.2; delta += 0.001) {
+        EXPECT_GT(OrificeRoot(delta), previous) << "rising at " << delta;
+        previous = OrificeRoot(delta);
+    }
 }
 
 TEST(Hydrostatics, StripOfNoHeightCarriesNothingButReportsItsDirection)

@@ -85,9 +85,10 @@ TEST_F(IntegratedBalance, DoorRoomSettlesWithTheOutflowCarryingTheInflowAndThePy
         EXPECT_NEAR(pyrolysis, 0.01, 1e-9) << "the steady fire";
         EXPECT_GT(inflow, 0.1);
         EXPECT_NEAR(inflow + pyrolysis, outflow, 0.01 * outflow);
-        // Two zones all along: a hot layer over a cool one, its interface at rest.
+        // Two zones all along: a hot layer over a cool one, its interface nearly at rest (it
+        // rises a few millimetres a minute as the walls warm).
         EXPECT_GT(pri.Value(row, "TU"), pri.Value(row, "TL") + 30.0);
-        EXPECT_NEAR(pri.Value(row, "Zs"), pri.Value(firstSteady, "Zs"), 0.02);
+        EXPECT_NEAR(pri.Value(row, "Zs"), pri.Value(firstSteady, "Zs"), 0.03);
     }
 }
 
@@ -153,20 +154,28 @@ TEST_F(IntegratedBalance, ClosedRoomGasGainsExactlyThePyrolysedMass)
 
 TEST_F(IntegratedBalance, DoorRoomStoresWhatTheVentsAndTheFireBringIn)
 {
-    // Over ten minutes of the door room the gas mass changes by the net flow through the door and
-    // the pyrolysis, both integrated from the printed rates.
-    const std::string input = WithValues(IntegratedFixture("door_room.DAT"), " xtimestep", "1 1 600");
-    const testing::IntegratedRun run = RunIntegrated(folder_, input, kTight);
-    ASSERT_EQ(run.end, RunEnd::Completed);
-    const double fuel = run.returns.back().y[kFuelEnergy] / kHeatOfCombustion;
-    const ResultTable mas = ResultTable::Mas(folder_);
-    ASSERT_EQ(mas.Rows(), 601U);
-    const std::size_t last = mas.Rows() - 1;
-    const double stored = mas.Value(last, "mU") + mas.Value(last, "mL") - mas.Value(0, "mU") - mas.Value(0, "mL");
-    const double vents = Integral(mas, {"dmUVVin", "dmUVVout", "dmLVVin", "dmLVVout"}, last);
-    const double pyrolysis = Integral(mas, {"mfM"}, last);
-    EXPECT_LT(stored, -5.0) << "the room heats up and pushes gas out";
-    EXPECT_NEAR(stored, vents + pyrolysis, 0.01 * fuel);
+    // Over ten minutes of the door room, in one zone as in two, the gas mass changes by the net
+    // flow through the door and the pyrolysis, both integrated from the printed rates.
+    for (const testing::ZoneModel& model : {testing::kOneZone, testing::kTwoZones}) {
+        SCOPED_TRACE(model.name);
+        const std::string input = WithValues(IntegratedFixture("door_room.DAT", model), " xtimestep", "1 1 600");
+        const testing::IntegratedRun run = RunIntegrated(folder_, input, kTight);
+        ASSERT_EQ(run.end, RunEnd::Completed);
+        const double fuel = run.returns.back().y[kFuelEnergy] / kHeatOfCombustion;
+        const ResultTable mas = ResultTable::Mas(folder_);
+        ASSERT_EQ(mas.Rows(), 601U);
+        const std::size_t last = mas.Rows() - 1;
+        const double stored = mas.Value(last, "mU") + mas.Value(last, "mL") - mas.Value(0, "mU") - mas.Value(0, "mL");
+        const double vents = Integral(mas, {"dmUVVin", "dmUVVout", "dmLVVin", "dmLVVout"}, last);
+        const double pyrolysis = Integral(mas, {"mfM"}, last);
+        EXPECT_LT(stored, -5.0) << "the room heats up and pushes gas out";
+        EXPECT_NEAR(stored, vents + pyrolysis, 0.01 * fuel);
+        // At rest before the fire's first second the door carries nothing: no draught from a
+        // temperature difference that is not there.
+        for (const char* column : {"dmUVVin", "dmUVVout", "dmLVVin", "dmLVVout"}) {
+            EXPECT_EQ(mas.Value(0, column), 0.0) << column;
+        }
+    }
 }
 
 TEST_F(IntegratedBalance, TotalsOfEveryRowAreTheSumsOfTheirTerms)

@@ -145,25 +145,29 @@ TEST_F(IntegratedVents, OpeningsOpenByTheirLawsAsTheGasHeats)
 
 TEST_F(IntegratedVents, ARoomAtRestUnderARoofVentStaysAtRestUntilItsFire)
 {
-    // roof_vent.DAT: the room of two zones with a door, one roof vent of 0.5 m2 and a user fire
-    // that releases nothing for a minute. Still air at the ambient temperature weighs the same
-    // inside and out: nothing flows through any vent and the initial smoke layer stays, up to the
-    // fire; then the run goes on to its end with the smoke leaving through the roof vent.
-    const testing::IntegratedRun run = RunIntegrated(folder_, IntegratedFixture("roof_vent.DAT"));
-    ASSERT_EQ(run.end, RunEnd::Completed);
-    const ResultTable pri = ResultTable::Pri(folder_);
-    const ResultTable mas = ResultTable::Mas(folder_);
-    ASSERT_EQ(pri.Rows(), 31U) << "rows every 20 s up to 600 s";
-    EXPECT_EQ(pri.Value(pri.Rows() - 1, "time"), 600.0);
-    for (std::size_t row = 0; mas.Value(row, "time") <= 60.0; ++row) {
-        const double time = mas.Value(row, "time");
-        SCOPED_TRACE("row at " + std::to_string(time) + " s");
-        EXPECT_EQ(run.StateAt(time), run.returns.front().y) << "the state has not moved";
-        for (const char* column : {"dmUHVin", "dmUHVout", "dmUVVin", "dmUVVout", "dmLVVin", "dmLVVout"}) {
-            EXPECT_EQ(mas.Value(row, column), 0.0) << column;
+    // roof_vent.DAT: a room with a door, one roof vent of 0.5 m2 and a user fire that releases
+    // nothing for a minute. Still air at the ambient temperature weighs the same inside and out:
+    // in one zone as in two, nothing flows through any vent and the initial state (with its smoke
+    // layer) stays, up to the fire; then the run goes on to its end with the smoke leaving through
+    // the roof vent.
+    for (const testing::ZoneModel& model : {testing::kOneZone, testing::kTwoZones}) {
+        SCOPED_TRACE(model.name);
+        const testing::IntegratedRun run = RunIntegrated(folder_, IntegratedFixture("roof_vent.DAT", model));
+        ASSERT_EQ(run.end, RunEnd::Completed);
+        const ResultTable pri = ResultTable::Pri(folder_);
+        const ResultTable mas = ResultTable::Mas(folder_);
+        ASSERT_EQ(pri.Rows(), 31U) << "rows every 20 s up to 600 s";
+        EXPECT_EQ(pri.Value(pri.Rows() - 1, "time"), 600.0);
+        for (std::size_t row = 0; mas.Value(row, "time") <= 60.0; ++row) {
+            const double time = mas.Value(row, "time");
+            SCOPED_TRACE("row at " + std::to_string(time) + " s");
+            EXPECT_EQ(run.StateAt(time), run.returns.front().y) << "the state has not moved";
+            for (const char* column : {"dmUHVin", "dmUHVout", "dmUVVin", "dmUVVout", "dmLVVin", "dmLVVout"}) {
+                EXPECT_EQ(mas.Value(row, column), 0.0) << column;
+            }
         }
+        EXPECT_LT(mas.Value(mas.Rows() - 1, "dmUHVout"), -0.1) << "the fire's smoke leaves through the vent";
     }
-    EXPECT_LT(mas.Value(mas.Rows() - 1, "dmUHVout"), -0.1) << "the fire's smoke leaves through the vent";
 }
 
 } // namespace

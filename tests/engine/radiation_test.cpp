@@ -42,7 +42,7 @@ TEST(Radiation, BandRoutines)
 TEST(Radiation, OneZoneRadiatesBelowItsNeutralPlaneAndThroughGlazing)
 {
     const double Tg = 800.0;
-    const double Tout = test::kTini - 3.0; // the one-zone radiation's outside
+    const double Tout = kTout;
     const double dp = -4.0;
     const double zN =
         std::log((kP0 + dp) / kP0) * kGasConstant * Tg * Tout / (kGravity * (Tout - Tg));
@@ -77,7 +77,7 @@ TEST(Radiation, OneZoneRadiatesBelowItsNeutralPlaneAndThroughGlazing)
         EXPECT_NEAR(RADOPEN1(Gas(row.dp, Tg, Tg, 0.0), openings, percent, kGlass), -row.loss,
             1e-9 * row.loss + 1e-12);
     }
-    // A zone at the outside temperature has no neutral plane and radiates nothing.
+    // A zone at the outside temperature radiates nothing, whatever its pressure.
     const std::vector<Opening> openings = {Window(0.2, 2.0, 1)};
     const std::vector<double> percent = {50.0};
     for (const double pressure : {-4.0, 0.0, 4.0}) {

@@ -1,12 +1,14 @@
-// Vertical openings in the one-zone model: the three cases, no flow at or below the outside
-// temperature, and the stop for an opening in two cases.
+// Vertical openings in the one-zone model: the three cases, a zone at rest or colder than the
+// outside, and the stop for an opening in two cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/gasproperties.h"
+#include "engine/orificeflow.h"
 #include "engine/ventflow1z.h"
 #include "vent_gas.h"
 
@@ -16,9 +18,7 @@ namespace {
 using test::Column;
 using test::Gas;
 using test::kP0;
-
-// The one-zone openings see outside air three kelvin below the ambient temperature.
-constexpr double kTout1Z = test::kTini - 3.0;
+using test::kTout;
 
 Opening Window(double sill, double soffit, double width = 1.2)
 {
@@ -34,15 +34,15 @@ ZoneGas Zone(double dp, double Tg)
 // Height where the zone's and the outside pressure profiles meet.
 double NeutralPlane(double dp, double Tg)
 {
-    return std::log((kP0 + dp) / kP0) * kTout1Z * Tg * kGasConstant / kGravity / (kTout1Z - Tg);
+    return std::log((kP0 + dp) / kP0) * kTout * Tg * kGasConstant / kGravity / (kTout - Tg);
 }
 
 // Signed flow per unit height at z through an opening of width B: positive in, negative out.
 double Velocity(double dp, double Tg, double B, double z)
 {
-    const double delta = Column(kP0 + dp, Tg, z) - Column(kP0, kTout1Z, z);
-    if (delta < 0.0) return 0.7 * B * std::sqrt(2.0 * kP0 / (kGasConstant * kTout1Z) * -delta);
-    return -0.7 * B * std::sqrt(2.0 * (kP0 + dp) / (kGasConstant * Tg) * delta);
+    const double delta = Column(kP0 + dp, Tg, z) - Column(kP0, kTout, z);
+    if (delta < 0.0) return 0.7 * B * std::sqrt(2.0 * kP0 / (kGasConstant * kTout)) * OrificeRoot(-delta);
+    return -0.7 * B * std::sqrt(2.0 * (kP0 + dp) / (kGasConstant * Tg)) * OrificeRoot(delta);
 }
 
 TEST(VerticalOpenings1Z, CasesByTheNeutralPlane)
@@ -53,7 +53,7 @@ TEST(VerticalOpenings1Z, CasesByTheNeutralPlane)
     ASSERT_GT(ZN, 0.5);
     ASSERT_LT(ZN, 1.5);
     const double cpTT = SpecificHeat(Tg) * Tg;
-    const double cpOut = SpecificHeat(kTout1Z) * kTout1Z;
+    const double cpOut = SpecificHeat(kTout) * kTout;
     const auto v = [&](double z) { return Velocity(dp, Tg, 1.2, z); };
     struct Row {
         std::string name;
@@ -87,7 +87,7 @@ TEST(VerticalOpenings1Z, CasesByTheNeutralPlane)
     }
 }
 
-TEST(VerticalOpenings1Z, NoFlowAtOrBelowTheOutsideTemperatureOrWhenClosed)
+TEST(VerticalOpenings1Z, NoFlowAtRestOrWhenClosed)
 {
     const std::vector<Opening> openings = {Window(0.0, 2.0), Window(0.5, 1.5)};
     struct Row {
@@ -96,9 +96,7 @@ TEST(VerticalOpenings1Z, NoFlowAtOrBelowTheOutsideTemperatureOrWhenClosed)
         double percent;
     };
     const std::vector<Row> rows = {
-        {"zone cooler than the outside", Zone(-2.0, kTout1Z - 5.0), 100.0},
-        {"zone exactly at the outside temperature", Zone(-2.0, kTout1Z), 100.0},
-        {"zone within 1e-12 K of it", Zone(-2.0, kTout1Z + 1e-13), 100.0},
+        {"zone at rest: the outside temperature and pressure", Zone(0.0, kTout), 100.0},
         {"openings closed by their law", Zone(-2.0, 700.0), 0.0},
     };
     for (const Row& row : rows) {
@@ -110,6 +108,38 @@ TEST(VerticalOpenings1Z, NoFlowAtOrBelowTheOutsideTemperatureOrWhenClosed)
         EXPECT_EQ(flows.mOut, 0.0);
         EXPECT_EQ(flows.hIn, 0.0);
         EXPECT_EQ(flows.hOut, 0.0);
+    }
+}
+
+TEST(VerticalOpenings1Z, EachPointFlowsByItsOwnPressureDifference)
+{
+    // A zone at the outside temperature presses out or draws in over the whole opening with its
+    // pressure rise; a zone colder than the outside, over-pressured at the floor, pushes out below
+    // its neutral plane and draws in above it.
+    struct Row {
+        std::string name;
+        double dp;
+        double Tg;
+    };
+    const std::vector<Row> rows = {
+        {"outside temperature, over-pressured", 0.5, kTout},
+        {"outside temperature, under-pressured", -0.05, kTout},
+        {"colder than the outside", 0.3, kTout - 20.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<Opening> openings = {Window(0.0, 2.5)};
+        const std::vector<double> percent = {100.0};
+        VentFlows flows;
+        ASSERT_FALSE(MASSE31(1.0, Zone(row.dp, row.Tg), openings, percent, flows).fatal);
+        const auto in = [&](double z) { return std::max(0.0, Velocity(row.dp, row.Tg, 1.2, z)); };
+        const auto out = [&](double z) { return std::min(0.0, Velocity(row.dp, row.Tg, 1.2, z)); };
+        const double mIn = test::Simpson(in, 0.0, 2.5);
+        const double mOut = test::Simpson(out, 0.0, 2.5);
+        EXPECT_NEAR(flows.mIn, mIn, 2e-3 * std::fabs(mIn));
+        EXPECT_NEAR(flows.mOut, mOut, 2e-3 * std::fabs(mOut));
+        EXPECT_EQ(flows.mIn == 0.0, mIn == 0.0);
+        EXPECT_EQ(flows.mOut == 0.0, mOut == 0.0);
     }
 }
 

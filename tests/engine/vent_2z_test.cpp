@@ -1,6 +1,7 @@
 // Vertical openings in the two-zone model: the ten cases, their boundaries and the fatal stops.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -20,9 +21,9 @@ const ZoneGas kUpperPlane = test::UpperPlaneGas();
 const ZoneGas kLowerPlane = test::LowerPlaneGas();
 // Over-pressured floor: the neutral plane is reported 10 m below the floor.
 const ZoneGas kOverPressure = Gas(0.5, 700.0, 400.0, 1.5);
-// Upper layer at the outside temperature over a cool, dense lower layer: the neutral plane is
-// reported 10 m above the ceiling.
-const ZoneGas kFlatUpper = Gas(-1.0, test::kTout, test::kTout - 10.0, 1.5);
+// Upper layer at the outside temperature over a warmer lower layer: the neutral plane is reported
+// 10 m above the ceiling.
+const ZoneGas kFlatUpper = Gas(-1.0, test::kTout, test::kTout + 10.0, 1.5);
 
 Opening Door(double sill, double soffit, double width = 0.9)
 {
@@ -165,7 +166,7 @@ TEST(VerticalOpenings2Z, StraddlingOpeningWithThePlaneAtTheInterfaceIsCase9)
     EXPECT_DOUBLE_EQ(flows.U.mOut, above.MOUT);
 }
 
-TEST(VerticalOpenings2Z, OpeningsAddUpAndATinyPressureRiseCarriesNothing)
+TEST(VerticalOpenings2Z, OpeningsAddUpAndAreStillAtRestAndSmoothThroughZero)
 {
     const std::vector<Opening> openings = {Door(0.2, 1.0), Door(1.0, 2.5, 1.2)};
     const std::vector<double> percent = {100.0, 50.0};
@@ -182,19 +183,28 @@ TEST(VerticalOpenings2Z, OpeningsAddUpAndATinyPressureRiseCarriesNothing)
     EXPECT_DOUBLE_EQ(both.U.mOut, first.U.mOut + second.U.mOut);
     EXPECT_DOUBLE_EQ(both.U.hIn, first.U.hIn + second.U.hIn);
 
-    // At |dp| = 0.0001 Pa exactly no opening carries flow, and no case is taken: not even an
-    // opening of no height stops the run.
-    for (const double dp : {0.0001, -0.0001}) {
-        SCOPED_TRACE(dp);
-        StepMemory<int> untouched(4);
+    // A room at rest exchanges nothing: the air inside weighs what the air outside does.
+    LayerVentFlows rest;
+    ASSERT_FALSE(
+        DMDT2Z(Gas(0.0, test::kTini, test::kTini, 1.5), openings, percent, lastCase, rest).fatal);
+    for (const double flow : {rest.U.mIn, rest.U.mOut, rest.L.mIn, rest.L.mOut}) {
+        EXPECT_EQ(flow, 0.0);
+    }
+
+    // The flow drawn by a hot layer goes smoothly through a pressure rise of zero: no threshold
+    // switches the openings off, and no case change makes them jump.
+    const auto total = [&](double dp) {
         LayerVentFlows flows;
-        const std::vector<Opening> odd = {Door(0.2, 1.0), Door(1.5, 1.5)};
-        ASSERT_FALSE(DMDT2Z(Gas(dp, 600.0, 293.0, 1.5), odd, percent, untouched, flows).fatal);
-        EXPECT_EQ(untouched.Proposed(), 4);
-        EXPECT_EQ(flows.U.mIn, 0.0);
-        EXPECT_EQ(flows.L.mIn, 0.0);
-        EXPECT_EQ(flows.U.mOut, 0.0);
-        EXPECT_EQ(flows.L.mOut, 0.0);
+        EXPECT_FALSE(DMDT2Z(Gas(dp, 600.0, 293.0, 1.5), openings, percent, lastCase, flows).fatal);
+        return std::array{flows.U.mIn + flows.L.mIn, flows.U.mOut + flows.L.mOut};
+    };
+    const auto atZero = total(0.0);
+    ASSERT_LT(atZero[1], -0.1);
+    for (const double dp : {-1e-4, -1e-7, 1e-7, 1e-4}) {
+        SCOPED_TRACE(dp);
+        const auto near = total(dp);
+        EXPECT_NEAR(near[0], atZero[0], 2e-3);
+        EXPECT_NEAR(near[1], atZero[1], 2e-3);
     }
 }
 

@@ -13,8 +13,8 @@ namespace fyrel::engine::test {
 inline constexpr double kTini = 293.0;
 inline constexpr double kP0 = 101325.0;
 inline constexpr double kHeight = 3.0;
-// The outside air of the two-zone routines, one kelvin below the ambient temperature.
-inline constexpr double kTout = kTini - 1.0;
+// The still outside air: at the ambient temperature.
+inline constexpr double kTout = kTini;
 
 inline ZoneGas Gas(double dp, double TU, double TL, double Zs)
 {
