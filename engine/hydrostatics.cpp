@@ -17,12 +17,10 @@ namespace {
 // plane; the same distance above the ceiling when the upper layer has no pressure gradient of
 // its own against the outside.
 constexpr double kNeutralPlaneOutside = 10.0; // m
-// Below this temperature difference (K) the upper-layer profile runs parallel to the outside
-// one.
-constexpr double kParallelProfiles = 0.01;
-// How far below the ambient temperature a layer may be cooled by expansion and still be measured
-// against outside air as warm as itself, K.
-constexpr double kExpansionCooling = 1.0;
+// A pressure difference smaller than this (Pa) flows, but shows no direction to the checks of the
+// openings' cases: a layer cooled a few millikelvin below the ambient by expansion may push
+// against its case by that little.
+constexpr double kLeastDirection = 0.001;
 // Relative rounding of an absolute pressure after the exponentials of the gas columns.
 constexpr double kPressureRounding = 1e-14;
 // Points of the strip quadrature.
@@ -48,17 +46,11 @@ bool WithinPressureRounding(double delta, double P)
     return std::fabs(delta) <= kPressureRounding * P;
 }
 
-double OutsideTemperature(const ZoneGas& gas)
-{
-    const double coolest = std::min(gas.TL, gas.TU);
-    return std::min(gas.Tini, std::max(coolest, gas.Tini - kExpansionCooling));
-}
-
 double ZP(const ZoneGas& gas)
 {
     const double P0 = gas.rPinitial;
     const double Pf = P0 + gas.dp;
-    const double Tout = OutsideTemperature(gas);
+    const double Tout = gas.Tini;
     if (Pf == P0) return 0.0;
     if (Pf > P0) return -kNeutralPlaneOutside;
     const double Pi = ColumnPressure(Pf, gas.TL, gas.Zs);
@@ -67,7 +59,9 @@ double ZP(const ZoneGas& gas)
         return std::log(Pf / P0) * kGasConstant * gas.TL * Tout / (kGravity * (Tout - gas.TL));
     }
     if (Pi - Po < 0.0) {
-        if (std::fabs(Tout - gas.TU) < kParallelProfiles) return gas.rHeight + kNeutralPlaneOutside;
+        // An upper layer no warmer than the outside never meets it above the interface; one a
+        // little warmer meets it far above, which the formula gives without a jump.
+        if (gas.TU <= Tout) return gas.rHeight + kNeutralPlaneOutside;
         return gas.Zs +
             std::log(Pi / Po) * kGasConstant * gas.TU * Tout / (kGravity * (Tout - gas.TU));
     }
@@ -92,7 +86,7 @@ StripFlow INTEGRAM(const ZoneGas& gas, double Z1, double Z2, double B, double CD
     StripFlow flow;
     const double P0 = gas.rPinitial;
     const double Pf = P0 + gas.dp;
-    const double Tout = OutsideTemperature(gas);
+    const double Tout = gas.Tini;
     const double rhoOut = GasDensity(P0, Tout);
     const double rhoU = GasDensity(Pf, gas.TU);
     const double rhoL = GasDensity(Pf, gas.TL);
@@ -115,11 +109,12 @@ StripFlow INTEGRAM(const ZoneGas& gas, double Z1, double Z2, double B, double CD
         const double rhoLayer = upper ? rhoU : rhoL;
         const double delta = inside.P - Po;
         if (WithinPressureRounding(delta, P0)) continue;
+        const bool shows = std::fabs(delta) >= kLeastDirection;
         if (delta < 0.0) {
-            flow.FIN = 1;
+            flow.FIN = std::max(flow.FIN, shows ? 1 : 0);
             flow.MIN += w[i] * CD * B * std::sqrt(2.0 * rhoOut) * OrificeRoot(-delta);
         } else {
-            flow.FOUT = 1;
+            flow.FOUT = std::max(flow.FOUT, shows ? 1 : 0);
             flow.MOUT += w[i] * -CD * B * std::sqrt(2.0 * rhoLayer) * OrificeRoot(delta);
         }
     }

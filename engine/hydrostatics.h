@@ -7,13 +7,6 @@ namespace fyrel::engine {
 // Every opening, fan and radiation routine measures the gas against still outside air at the
 // ambient (initial) temperature, so that a room at rest exchanges nothing with the outside.
 
-// The outside temperature the two-zone openings measure the layers against (K): the ambient one.
-// Their cases take neither layer to be denser than the outside air, which a layer cooled a fraction
-// of a kelvin below the ambient by expansion would break; the outside is then taken as warm as that
-// layer, down to one kelvin below the ambient. At rest all three are the ambient temperature. A
-// compartment colder still is beyond the cases, and its openings stop the run with a problem line.
-double OutsideTemperature(const ZoneGas& gas);
-
 // Whether a pressure difference delta (Pa) between two absolute pressures near P (Pa) lies within
 // their rounding: it then drives no flow and shows no direction.
 bool WithinPressureRounding(double delta, double P);
@@ -34,7 +27,7 @@ PressureAtHeight PZ(const ZoneGas& gas, double Z);
 
 // Height of the neutral plane, where inside and outside pressure are equal (m). It may lie outside
 // the compartment: -10 m when the floor is over-pressured, rHeight + 10 m when the upper layer is
-// at the outside temperature.
+// no warmer than the outside.
 double ZP(const ZoneGas& gas);
 
 // The same for one well-mixed zone at TU (m): where its isothermal column meets the outside one,
@@ -51,8 +44,8 @@ struct StripFlow {
     double MOUT = 0.0; // kg/s, <= 0
     double HIN = 0.0;  // W, enthalpy carried in
     double HOUT = 0.0; // W, enthalpy carried out
-    int FIN = 0;       // 1 when at least one point has inflow
-    int FOUT = 0;      // 1 when at least one point has outflow
+    int FIN = 0;       // 1 when at least one point has inflow of at least a millipascal
+    int FOUT = 0;      // 1 when at least one point has outflow of at least a millipascal
 };
 
 StripFlow INTEGRAM(const ZoneGas& gas, double Z1, double Z2, double B, double CD);

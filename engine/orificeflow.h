@@ -6,7 +6,7 @@ namespace fyrel::engine {
 
 // Below this pressure difference (Pa) the flow through a door or window is taken as linear in the
 // difference rather than as its square root.
-inline constexpr double kOrificeLinearBelow = 0.1;
+inline constexpr double kOrificeLinearBelow = 0.2;
 
 // The square root of a pressure difference |delta| (Pa), as the orifice law of a door or window
 // takes it. The pure root has an infinite slope at zero difference, which an implicit integrator

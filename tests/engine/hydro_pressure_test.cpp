@@ -58,14 +58,20 @@ TEST(Hydrostatics, NeutralPlaneSpecialPositions)
         {"no pressure rise: at the floor, whatever the temperatures", Gas(0.0, 900.0, 500.0, 1.0),
             0.0},
         {"over-pressured floor: below every opening", Gas(0.5, 900.0, 500.0, 1.0), -10.0},
-        {"upper layer at the outside temperature: above every opening",
-            Gas(-1.0, kTout + 0.005, kTout, 1.0), kHeight + 10.0},
+        {"upper layer at the outside temperature: above every opening", Gas(-1.0, kTout, kTout, 1.0),
+            kHeight + 10.0},
+        {"upper layer colder than the outside: above every opening",
+            Gas(-1.0, kTout - 0.5, kTout + 0.5, 1.0), kHeight + 10.0},
         {"inside and outside equal at the interface", atInterface, 1.5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(ZP(row.gas), row.ZN);
     }
+    // An upper layer a little warmer than the outside meets it far above, with no jump.
+    const double far = ZP(Gas(-1.0, kTout + 0.005, kTout, 1.0));
+    EXPECT_GT(far, 1000.0);
+    EXPECT_LT(ZP(Gas(-1.0, kTout + 0.01, kTout, 1.0)), far);
 }
 
 TEST(Hydrostatics, NeutralPlaneIsWhereInsideAndOutsidePressuresMeet)
@@ -136,11 +142,11 @@ TEST(Hydrostatics, StripFlowMatchesTheIntegralOfTheVelocityProfile)
     EXPECT_LT(both.MOUT, 0.0);
 }
 
-TEST(Hydrostatics, OrificeLawIsTheSquareRootAboveATenthOfAPascalAndLinearAtZero)
+TEST(Hydrostatics, OrificeLawIsTheSquareRootAboveItsJointAndLinearAtZero)
 {
     // Exact above the joint; below it a finite slope at zero, and at the joint the same value and
     // slope as the root, so that the flow has no kink for the integrator to stumble on.
-    for (const double delta : {0.1, 0.5, 4.0, 250.0}) {
+    for (const double delta : {kOrificeLinearBelow, 0.5, 4.0, 250.0}) {
         EXPECT_EQ(OrificeRoot(delta), std::sqrt(delta)) << delta;
     }
     EXPECT_EQ(OrificeRoot(0.0), 0.0);
@@ -150,7 +156,7 @@ TEST(Hydrostatics, OrificeLawIsTheSquareRootAboveATenthOfAPascalAndLinearAtZero)
     EXPECT_NEAR(OrificeRoot(joint - h), std::sqrt(joint - h), 1e-12);
     EXPECT_NEAR((OrificeRoot(joint) - OrificeRoot(joint - h)) / h, 0.5 / std::sqrt(joint), 1e-5);
     double previous = 0.0;
-    for (double delta = 0.001; delta < 0.2; delta += 0.001) {
+    for (double delta = 0.001; delta < 2.0 * kOrificeLinearBelow; delta += 0.001) {
         EXPECT_GT(OrificeRoot(delta), previous) << "rising at " << delta;
         previous = OrificeRoot(delta);
     }

@@ -251,6 +251,22 @@ TEST(VerticalOpenings2Z, FlowAgainstItsCaseOrAnAmbiguousOpeningStopsTheRun)
     }
 }
 
+TEST(VerticalOpenings2Z, ALayerCooledByExpansionPushingAgainstItsCaseIsNoProblem)
+{
+    // A lower layer 5 mK below the ambient under a slight over-pressure: the neutral plane is
+    // reported below the floor (outflow everywhere), yet above the interface the outside pushes in
+    // by a few tenths of a millipascal. That flows, but is no direction problem.
+    const ZoneGas cooled = Gas(1e-4, test::kTini + 0.005, test::kTini - 0.005, 2.0);
+    const std::vector<Opening> openings = {Door(0.2, 2.5)};
+    const std::vector<double> percent = {100.0};
+    StepMemory<int> lastCase;
+    LayerVentFlows flows;
+    ASSERT_FALSE(DMDT2Z(cooled, openings, percent, lastCase, flows).fatal);
+    EXPECT_EQ(lastCase.Proposed(), 6);
+    EXPECT_GT(flows.U.mIn, 0.0);
+    EXPECT_LT(flows.L.mOut, 0.0);
+}
+
 TEST(VerticalOpenings2Z, TheCountDiagnosticShowsTheLastCommittedCase)
 {
     StepMemory<int> lastCase;
