@@ -28,13 +28,6 @@ constexpr double SpecificHeat(double temperature)
     return kSpecificHeatAt0K + kSpecificHeatSlope * temperature;
 }
 
-// Ratio of specific heats cp / cv with cv = cp - R.
-constexpr double HeatCapacityRatio(double temperature)
-{
-    const double cp = SpecificHeat(temperature);
-    return cp / (cp - kGasConstant);
-}
-
 // Density of the gas, kg/m^3, from the absolute pressure (Pa) and the temperature (K).
 constexpr double GasDensity(double pressure, double temperature)
 {

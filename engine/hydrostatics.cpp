@@ -1,6 +1,5 @@
 #include "engine/hydrostatics.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -111,10 +110,10 @@ StripFlow INTEGRAM(const ZoneGas& gas, double Z1, double Z2, double B, double CD
         if (WithinPressureRounding(delta, P0)) continue;
         const bool shows = std::fabs(delta) >= kLeastDirection;
         if (delta < 0.0) {
-            flow.FIN = std::max(flow.FIN, shows ? 1 : 0);
+            if (shows) flow.FIN = 1;
             flow.MIN += w[i] * CD * B * std::sqrt(2.0 * rhoOut) * OrificeRoot(-delta);
         } else {
-            flow.FOUT = std::max(flow.FOUT, shows ? 1 : 0);
+            if (shows) flow.FOUT = 1;
             flow.MOUT += w[i] * -CD * B * std::sqrt(2.0 * rhoLayer) * OrificeRoot(delta);
         }
     }

@@ -4,9 +4,6 @@
 
 namespace fyrel::engine {
 
-// Every opening, fan and radiation routine measures the gas against still outside air at the
-// ambient (initial) temperature, so that a room at rest exchanges nothing with the outside.
-
 // Whether a pressure difference delta (Pa) between two absolute pressures near P (Pa) lies within
 // their rounding: it then drives no flow and shows no direction.
 bool WithinPressureRounding(double delta, double P);

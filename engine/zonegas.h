@@ -6,7 +6,9 @@ namespace fyrel::engine {
 // of the state and the still outside air they are measured against. With one zone TU holds the
 // zone temperature and TL is not read.
 struct ZoneGas {
-    double Tini = 0.0;      // K, ambient (initial) temperature
+    // K, ambient (initial) temperature: also that of the still outside air every vent, fan and
+    // radiation routine measures against, so that a room at rest exchanges nothing
+    double Tini = 0.0;
     double rPinitial = 0.0; // Pa, ambient pressure at floor level
     double rHeight = 0.0;   // m, compartment height
     double dp = 0.0;        // Pa, pressure rise at the floor over rPinitial
