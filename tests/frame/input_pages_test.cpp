@@ -12,7 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+
+#include <optional>
+#include <utility>
 
 // What a user sees and types on the input pages of the program as its start-up builds them: the
 // definition data reach the pages after the pages were made, and keys typed into a grid stay in it.
@@ -65,6 +69,26 @@ void Press(Qt::Key key)
 {
     QTest::keyClick(QApplication::focusWidget(), key);
 }
+
+// The first or last data cell of the grid that takes a value (not greyed), or none.
+std::optional<std::pair<int, int>> EndCell(const pages::Grid& grid, bool last)
+{
+    std::optional<std::pair<int, int>> found;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+            if (grid.IsCellGreyed(row, col))
+                continue;
+            if (!last)
+                return std::make_pair(row, col);
+            found = std::make_pair(row, col);
+        }
+    }
+    return found;
+}
+
+// Pages by number: 1 compartment, 2 layers, 3 fire, 4 steel profile, 5 element, 8 parameters,
+// 9 bending-moment diagram, 10 heating.
+constexpr int kInputPages[] = {1, 2, 3, 4, 5, 8, 9, 10};
 
 } // namespace
 
@@ -128,6 +152,115 @@ private slots:
         QCOMPARE(openings.TextMatrix(3, 1), QStringLiteral("2.0"));
         QVERIFY(openings.hasFocus());
         QCOMPARE(layerGrid.TextMatrix(2, 2), QStringLiteral("20"));
+        QCOMPARE(w.CurrentPage(), &layers);
+    }
+
+    // Tab at the last cell that takes a value goes on to the next control, Shift+Tab at the first to
+    // the one before: no grid of any page keeps the keyboard caught.
+    void tabLeavesEveryGridPastItsEnds_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::newRow("design fire") << QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr");
+        QTest::newRow("user fire") << QStringLiteral(FYREL_FIXTURES "/document/project/any_user_fire.fyr");
+    }
+
+    void tabLeavesEveryGridPastItsEnds()
+    {
+        QFETCH(QString, project);
+        ProgramHarness program({project});
+        QVERIFY(program.h.started);
+        MainWindow& w = *program.h.window;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        int grids = 0;
+        for (int number : kInputPages) {
+            Page& page = *w.PageAt(number);
+            page.Open();
+            for (pages::Grid* grid : page.findChildren<pages::Grid*>()) {
+                if (!grid->isVisible() || !grid->isEnabled() || grid->focusPolicy() == Qt::NoFocus)
+                    continue;
+                for (const bool last : {true, false}) {
+                    const auto end = EndCell(*grid, last);
+                    if (!end)
+                        continue;
+                    const QString where = grid->objectName() + (last ? QStringLiteral(" Tab") : QStringLiteral(" Shift+Tab"));
+                    grid->SetCurrent(end->first, end->second);
+                    grid->setFocus();
+                    QVERIFY2(grid->hasFocus(), qPrintable(where));
+                    if (last)
+                        Press(Qt::Key_Tab);
+                    else
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                    QWidget* now = QApplication::focusWidget();
+                    QVERIFY2(now != nullptr && now != grid && now->isVisible(), qPrintable(where));
+                    QVERIFY2(page.isAncestorOf(now) || w.isAncestorOf(now), qPrintable(where));
+                    QCOMPARE(grid->Row(), end->first);
+                    QCOMPARE(grid->Col(), end->second);
+                    ++grids;
+                }
+            }
+            page.Cancel();
+        }
+        QVERIFY(grids > 0);
+    }
+
+    // Typing a user fire row by row with Tab: the derived pyrolysis rate and the fire area that
+    // the maximum gives are passed over, and each value lands in the row it was typed in.
+    void userFireValuesStayInTheirRows()
+    {
+        ProgramHarness program;
+        QVERIFY(program.h.started);
+        MainWindow& w = *program.h.window;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.RunFlowStep(step::kFire);
+        Page& fire = *w.PageAt(page::kFire);
+        Find<QRadioButton>(fire, "optFireCurve(1)").click();
+        Find<QRadioButton>(fire, "optUser(1)").click(); // only the RHR typed: mf is derived
+        QVERIFY(!Find<QCheckBox>(fire, "chkUser").isChecked());
+        auto& table = Find<pages::Grid>(fire, "msgUserFire");
+        QVERIFY(table.IsCellGreyed(2, 3));
+        QVERIFY(table.IsCellGreyed(2, 4));
+
+        table.SetCurrent(2, 1);
+        table.setFocus();
+        for (const char* value : {"0", "0", "60", "2", "120", "3"}) {
+            Type(QString::fromLatin1(value));
+            Press(Qt::Key_Tab);
+        }
+        const char* const typed[3][2] = {{"0", "0"}, {"60", "2"}, {"120", "3"}};
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 2; ++col)
+                QCOMPARE(table.TextMatrix(row + 2, col + 1), QString::fromLatin1(typed[row][col]));
+        }
+        QVERIFY(table.TextMatrix(5, 1).isEmpty());
+        QVERIFY(table.TextMatrix(5, 2).isEmpty());
+        QCOMPARE(table.Row(), 5);
+        QCOMPARE(table.Col(), 1);
+        QVERIFY(table.hasFocus());
+        QCOMPARE(w.CurrentPage(), &fire);
+    }
+
+    // F2 opens the editor of the current cell on its text, as a click does.
+    void f2OpensTheCurrentCell()
+    {
+        ProgramHarness program;
+        QVERIFY(OpenOffice(program.h));
+        MainWindow& w = *program.h.window;
+        Page& layers = OpenWallOne(w);
+        auto& layerGrid = Find<pages::Grid>(layers, "msgLayers");
+        auto& editor = Find<QLineEdit>(layers, "txtEdit");
+        layerGrid.SetCurrent(2, 2);
+        layerGrid.setFocus();
+        Press(Qt::Key_F2);
+        QVERIFY(editor.hasFocus());
+        QCOMPARE(editor.text(), QStringLiteral("20"));
+        QCOMPARE(editor.selectedText(), QStringLiteral("20"));
+        Type(QStringLiteral("25"));
+        Press(Qt::Key_Return);
+        QCOMPARE(layerGrid.TextMatrix(2, 2), QStringLiteral("25"));
         QCOMPARE(w.CurrentPage(), &layers);
     }
 

@@ -270,6 +270,10 @@ void GridEditorTest::clicksAndKeysOpenWhereTheGridAllows_data()
     QTest::newRow("opening-law table: headings") << "table2" << "headings" << false << false;
     QTest::newRow("key on a greyed cell of a grid that does not lock them") << "msgLayers" << "key" << true << true;
     QTest::newRow("key on a greyed cell of a locking grid") << "table2" << "key" << true << false;
+    // F2 opens as a click does: on the cell's text, all selected, nothing changed.
+    QTest::newRow("F2 on a data cell") << "msgOpenings" << "F2" << false << true;
+    QTest::newRow("F2 on a greyed cell of a grid that does not lock them") << "msgLayers" << "F2" << true << true;
+    QTest::newRow("F2 on a greyed cell of a locking grid") << "msgHorz" << "F2" << true << false;
 }
 
 void GridEditorTest::clicksAndKeysOpenWhereTheGridAllows()
@@ -293,6 +297,8 @@ void GridEditorTest::clicksAndKeysOpenWhereTheGridAllows()
         QTest::mouseClick(target->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
     else if (action == QLatin1String("labels"))
         QTest::mouseClick(target->verticalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    else if (action == QLatin1String("F2"))
+        QTest::keyClick(target, Qt::Key_F2);
     else
         QTest::keyClick(target, Qt::Key_Space);
 
@@ -598,28 +604,35 @@ void GridEditorTest::tabMovesWithinTheGrid_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("greyed"); // cells "row,col" greyed before the Tab
     QTest::addColumn<QString>("typed"); // what opens an editor before the Tab ("" none)
     QTest::addColumn<bool>("backwards");
     QTest::addColumn<QString>("written");
-    QTest::addColumn<int>("toRow");
+    QTest::addColumn<int>("toRow"); // 0: the focus left the grid
     QTest::addColumn<int>("toCol");
     // msgOpenings: data rows 2 to 4, data columns 1 to 5 (4 and 5 have combo editors); every cell
-    // holds "old". The horizontal groups' grid follows it in the focus chain.
-    QTest::newRow("Tab in the text editor writes and moves right") << 2 << 1 << "7" << false << "7" << 2 << 2;
-    QTest::newRow("Shift+Tab in the text editor writes and moves left") << 3 << 3 << "7" << true << "7" << 3 << 2;
-    QTest::newRow("Tab in a combo editor writes its item") << 2 << 4 << "L" << false << "Linear" << 2 << 5;
-    QTest::newRow("Tab on the grid moves right") << 3 << 2 << "" << false << "old" << 3 << 3;
-    QTest::newRow("Tab at a row's end goes to the next row") << 2 << 5 << "" << false << "old" << 3 << 1;
-    QTest::newRow("Shift+Tab at a row's start goes to the row above") << 3 << 1 << "" << true << "old" << 2 << 5;
-    QTest::newRow("Tab in the last cell's editor writes and stays") << 4 << 5 << "Y" << false << "yes" << 4 << 5;
-    QTest::newRow("Tab on the last cell stays") << 4 << 5 << "" << false << "old" << 4 << 5;
-    QTest::newRow("Shift+Tab on the first cell stays") << 2 << 1 << "" << true << "old" << 2 << 1;
+    // holds "old". The wall's layers come before it in the focus chain, the horizontal groups after.
+    QTest::newRow("Tab in the text editor writes and moves right") << 2 << 1 << "" << "7" << false << "7" << 2 << 2;
+    QTest::newRow("Shift+Tab in the text editor writes and moves left") << 3 << 3 << "" << "7" << true << "7" << 3 << 2;
+    QTest::newRow("Tab in a combo editor writes its item") << 2 << 4 << "" << "L" << false << "Linear" << 2 << 5;
+    QTest::newRow("Tab on the grid moves right") << 3 << 2 << "" << "" << false << "old" << 3 << 3;
+    QTest::newRow("Tab at a row's end goes to the next row") << 2 << 5 << "" << "" << false << "old" << 3 << 1;
+    QTest::newRow("Shift+Tab at a row's start goes to the row above") << 3 << 1 << "" << "" << true << "old" << 2 << 5;
+    QTest::newRow("Tab passes over greyed cells") << 2 << 1 << "2,2 2,3" << "7" << false << "7" << 2 << 4;
+    QTest::newRow("Shift+Tab passes over greyed cells into the row above")
+        << 3 << 1 << "2,4 2,5" << "" << true << "old" << 2 << 3;
+    QTest::newRow("Tab in the last cell's editor writes and leaves the grid") << 4 << 5 << "" << "Y" << false << "yes" << 0 << 0;
+    QTest::newRow("Tab on the last cell leaves the grid") << 4 << 5 << "" << "" << false << "old" << 0 << 0;
+    QTest::newRow("Tab before greyed cells only leaves the grid") << 4 << 3 << "4,4 4,5" << "7" << false << "7" << 0 << 0;
+    QTest::newRow("Shift+Tab on the first cell leaves the grid backwards") << 2 << 1 << "" << "" << true << "old" << 0 << 0;
+    QTest::newRow("Shift+Tab after greyed cells only leaves backwards") << 2 << 3 << "2,1 2,2" << "" << true << "old" << 0 << 0;
 }
 
 void GridEditorTest::tabMovesWithinTheGrid()
 {
     QFETCH(int, row);
     QFETCH(int, col);
+    QFETCH(QString, greyed);
     QFETCH(QString, typed);
     QFETCH(bool, backwards);
     QFETCH(QString, written);
@@ -629,6 +642,8 @@ void GridEditorTest::tabMovesWithinTheGrid()
     for (int r = 2; r < grid.Rows(); ++r)
         for (int c = 1; c < grid.Cols(); ++c)
             grid.SetTextMatrix(r, c, QStringLiteral("old"));
+    for (const QString& cell : greyed.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        grid.SetCellGreyed(cell.section(QLatin1Char(','), 0, 0).toInt(), cell.section(QLatin1Char(','), 1, 1).toInt(), true);
     grid.SetCurrent(row, col);
     grid.setFocus();
     TypeAtFocus(typed);
@@ -641,6 +656,13 @@ void GridEditorTest::tabMovesWithinTheGrid()
 
     QCOMPARE(grid.TextMatrix(row, col), written);
     QVERIFY(!f_->cells.Open());
+    if (toRow == 0) {
+        // On to the control beside the grid in the focus chain; the grid keeps its current cell.
+        QVERIFY(backwards ? f_->layers.hasFocus() : f_->horz.hasFocus());
+        QCOMPARE(grid.Row(), row);
+        QCOMPARE(grid.Col(), col);
+        return;
+    }
     QVERIFY(grid.hasFocus());
     QCOMPARE(grid.Row(), toRow);
     QCOMPARE(grid.Col(), toCol);

@@ -54,7 +54,7 @@ Grid::Grid(int rows, int cols, int fixedRows, int fixedCols, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    // Tab reaches keyPressEvent, which keeps it within the grid.
+    // Tab reaches keyPressEvent, which moves within the grid and leaves it past its ends.
     setTabKeyNavigation(true);
     setCornerButtonEnabled(false);
     horizontalHeader()->setVisible(fixedRows_ > 0);
@@ -151,20 +151,32 @@ void Grid::SetCurrent(int row, int col)
 void Grid::TabFrom(int row, int col, int key, Qt::KeyboardModifiers modifiers)
 {
     const bool forward = key == Qt::Key_Tab && !modifiers.testFlag(Qt::ShiftModifier);
-    if (modifiers.testFlag(Qt::ControlModifier)) {
-        // The focus chain past the grid, as a Tab from a control that does not keep it would go.
-        QAbstractScrollArea::focusNextPrevChild(forward);
-    } else if (forward) {
-        if (col < Cols() - 1)
-            SetCurrent(row, col + 1);
-        else if (row < Rows() - 1)
-            SetCurrent(row + 1, fixedCols_);
-    } else {
-        if (col > fixedCols_)
-            SetCurrent(row, col - 1);
-        else if (row > fixedRows_)
-            SetCurrent(row - 1, Cols() - 1);
+    if (!modifiers.testFlag(Qt::ControlModifier)) {
+        if (const auto next = NextTabCell(row, col, forward)) {
+            SetCurrent(next->first, next->second);
+            return;
+        }
     }
+    // Past the last editable cell, before the first, or with Ctrl: on along the page's focus chain,
+    // as a Tab from a control that does not keep it would go.
+    QAbstractScrollArea::focusNextPrevChild(forward);
+}
+
+std::optional<std::pair<int, int>> Grid::NextTabCell(int row, int col, bool forward) const
+{
+    const int dataCols = Cols() - fixedCols_;
+    if (dataCols <= 0)
+        return std::nullopt;
+    // Data cells numbered in reading order; greyed cells take no value and are passed over.
+    const int last = (Rows() - fixedRows_) * dataCols - 1;
+    const int step = forward ? 1 : -1;
+    for (int at = (row - fixedRows_) * dataCols + (col - fixedCols_) + step; at >= 0 && at <= last; at += step) {
+        const int r = at / dataCols + fixedRows_;
+        const int c = at % dataCols + fixedCols_;
+        if (!IsCellGreyed(r, c))
+            return std::make_pair(r, c);
+    }
+    return std::nullopt;
 }
 
 void Grid::SetCellGreyed(int row, int col, bool greyed)

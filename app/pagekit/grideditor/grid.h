@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTableWidget>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 // The input grid of the pages: a text matrix addressed as the system addresses it, with fixed
@@ -17,8 +19,10 @@
 // always one of them. Nobody types into a cell directly: the in-cell editor (grid_cell_editor.h)
 // edits the grid.
 //
-// Tab and Shift+Tab move the current cell within the grid, as the arrows do, so that the keys that
-// follow always land in the grid the user is in; Ctrl+Tab and Ctrl+Shift+Tab leave it.
+// Tab and Shift+Tab move the current cell to the next or previous cell that takes a value, passing
+// over greyed cells; past the last such cell, or before the first, they leave the grid for the
+// control after or before it, so the keyboard never stays caught in a grid. Ctrl+Tab and
+// Ctrl+Shift+Tab leave it from any cell.
 //
 // Signals in the system's terms: Clicked on a mouse release over the grid (over the headings too,
 // with the fixed row or column under the mouse), KeyPressed for a typed character (its code, as a
@@ -51,9 +55,9 @@ public:
     void SetCol(int col);
     void SetCurrent(int row, int col);
     // Tab (key Tab) or Shift+Tab (key Backtab) from the cell (row, col): the current cell moves to
-    // the next or previous data cell in reading order, on to the next row's first or the previous
-    // row's last data column, and stays at the grid's last and first data cells. With Ctrl the
-    // focus leaves the grid for the control after or before it in the page's tab order.
+    // the next or previous data cell in reading order that is not greyed, on to the next row's or
+    // back to the previous row's; when there is none, and always with Ctrl, the focus leaves the
+    // grid for the control after or before it in the page's tab order.
     void TabFrom(int row, int col, int key, Qt::KeyboardModifiers modifiers);
     // The text of the current cell.
     QString Text() const { return TextMatrix(Row(), Col()); }
@@ -103,6 +107,8 @@ private:
     // The width of the row labels (the fixed column) as the table shows them.
     int LabelWidth() const;
     void Refit();
+    // The cell a Tab from (row, col) goes to, or none past the grid's ends.
+    std::optional<std::pair<int, int>> NextTabCell(int row, int col, bool forward) const;
 
     int fixedRows_;
     int fixedCols_;

@@ -86,6 +86,11 @@ void GridCellEditor::SetComboEditor(Grid& grid, int col, ComboCellEditor& combo)
     combo.Combo().installEventFilter(this);
 }
 
+void GridCellEditor::ClearComboEditor(Grid& grid, int col)
+{
+    EntryOf(grid).combos.remove(col);
+}
+
 bool GridCellEditor::LeaveCell(Grid& grid)
 {
     if (!open_ || open_->grid != &grid)
@@ -123,7 +128,7 @@ void GridCellEditor::Clicked(Grid& grid, int mouseRow, int mouseCol)
         if (mouseRow != grid.Row() || mouseCol != grid.Col())
             return;
     }
-    if (rules.greyedCellsLocked && grid.IsCellGreyed(grid.Row(), grid.Col()))
+    if (CurrentCellLocked(grid))
         return;
     OpenOver(grid, kClickCode, QStringLiteral(" "));
     Recheck();
@@ -131,7 +136,7 @@ void GridCellEditor::Clicked(Grid& grid, int mouseRow, int mouseCol)
 
 void GridCellEditor::KeyPressed(Grid& grid, int keyAscii, const QString& text)
 {
-    if (!(EntryOf(grid).rules.greyedCellsLocked && grid.IsCellGreyed(grid.Row(), grid.Col())))
+    if (!CurrentCellLocked(grid))
         OpenOver(grid, keyAscii, text);
     Recheck();
 }
@@ -139,8 +144,12 @@ void GridCellEditor::KeyPressed(Grid& grid, int keyAscii, const QString& text)
 void GridCellEditor::KeyDown(Grid& grid, int key)
 {
     const GridRules& rules = EntryOf(grid).rules;
-    if (key == Qt::Key_Delete && rules.deleteOpensEditor) {
-        if (!(rules.greyedCellsLocked && grid.IsCellGreyed(grid.Row(), grid.Col())))
+    const bool locked = CurrentCellLocked(grid);
+    if (key == Qt::Key_F2) {
+        if (!locked)
+            OpenOver(grid, kClickCode, QStringLiteral(" "));
+    } else if (key == Qt::Key_Delete && rules.deleteOpensEditor) {
+        if (!locked)
             OpenOver(grid, kDeleteCode, QString());
     } else if (key == Qt::Key_Delete && rules.deleteEmptiesCell && !grid.Text().isEmpty()) {
         grid.SetText(QString());
@@ -149,12 +158,18 @@ void GridCellEditor::KeyDown(Grid& grid, int key)
     Recheck();
 }
 
+bool GridCellEditor::CurrentCellLocked(const Grid& grid)
+{
+    return EntryOf(grid).rules.greyedCellsLocked && grid.IsCellGreyed(grid.Row(), grid.Col());
+}
+
 void GridCellEditor::OpenOver(Grid& grid, int keyAscii, const QString& typed)
 {
     // The old cell is always committed before a new editor opens.
     if (open_)
         LeaveCell(*open_->grid);
     editingGrid_ = &grid;
+    emit Opening(&grid);
     grid.scrollToItem(grid.item(grid.Row() - grid.FixedRows(), grid.Col() - grid.FixedCols()));
     QWidget* editor = EditorFor(grid, grid.Col());
     if (auto* combo = qobject_cast<ComboCellEditor*>(editor))

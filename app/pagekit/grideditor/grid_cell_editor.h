@@ -16,8 +16,8 @@ class QWidget;
 // editor and the combo editors of its columns; a combo editor may serve columns of several grids
 // (the variation list of the openings and of the horizontal groups).
 //
-// Opening. A click on the grid, or a character typed on it, opens the editor of the current cell's
-// column over that cell. Space, a click and the control characters up to "*" (codes 0 to 42, or to
+// Opening. A click on the grid, a character typed on it, or F2 opens the editor of the current
+// cell's column over that cell (F2 as a click does). Space, a click and the control characters up to "*" (codes 0 to 42, or to
 // the grid's own last copying code) copy
 // the cell's text into the editor with the whole text selected (under IgnoreChange, so that this
 // copy marks nothing changed); any other character replaces the text and leaves the caret after it
@@ -29,7 +29,8 @@ class QWidget;
 // the grid; the arrows write and move the current cell one step when the grid has a cell there
 // (a combo editor leaves Up and Down to its list; with caret-aware arrows Left and Right first move
 // the caret within the text). Tab and Shift+Tab write and move to the next or previous cell of the
-// same grid, Ctrl+Tab writes and leaves the grid (Grid::TabFrom). Enter and Esc never reach the
+// same grid that takes a value, or on to the next control past the grid's ends; Ctrl+Tab writes
+// and leaves the grid (Grid::TabFrom). Enter and Esc never reach the
 // page's OK and Cancel while an editor has the focus.
 //
 // Commit. The text of the open editor goes into the cell it was opened over, unchanged (the
@@ -80,6 +81,8 @@ public:
     // The combo editor for one column of a grid registered before; the column's cells are edited
     // with it instead of the text editor.
     void SetComboEditor(Grid& grid, int col, ComboCellEditor& combo);
+    // The column's cells go back to the grid's text editor.
+    void ClearComboEditor(Grid& grid, int col);
     // The page's check: runs it and enables or greys the page's OK.
     void SetCheck(std::function<void()> recheck) { recheck_ = std::move(recheck); }
 
@@ -106,6 +109,9 @@ public:
     Grid* EditingGrid() const { return editingGrid_; }
 
 signals:
+    // An editor is about to open over the grid's current cell, the previous one committed: a page
+    // that chooses or fills the column's editor by its own state does so now.
+    void Opening(Grid* grid);
     // An editor gained (true) or lost (false) the focus: while one has it, the page's OK and
     // Cancel are no default and cancel buttons.
     void EditorFocusChanged(bool editorHasFocus);
@@ -128,6 +134,8 @@ private:
     void Clicked(Grid& grid, int mouseRow, int mouseCol);
     void KeyPressed(Grid& grid, int keyAscii, const QString& text);
     void KeyDown(Grid& grid, int key);
+    // A greyed current cell in a grid whose greyed cells take no editor.
+    bool CurrentCellLocked(const Grid& grid);
     void OpenOver(Grid& grid, int keyAscii, const QString& typed);
     void OpenText(QLineEdit& editor, Grid& grid, int keyAscii, const QString& typed);
     void OpenCombo(ComboCellEditor& combo, Grid& grid, int keyAscii, const QString& typed);
