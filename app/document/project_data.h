@@ -67,7 +67,7 @@ using HorzCells = std::array<StoreCell, kHorzProperties>;
 using UserFireRow = std::array<StoreCell, kUserFireColumns>; // time s, RHR MW, mf kg/s, fire area m²
 
 struct CompartmentPage {
-    int optCompartment = 0; // 0 "&Rectangular Floor", 1 "&Any Compartment"
+    int optCompartment = 0; // 0 "&Rectangular Floor", 1 "Any Co&mpartment"
     int optFlat = 0;        // roof of a rectangular floor: 0 flat, 1 single pitch, 2 double pitch
     // txtRectCompartment(0) to (3): height, depth (walls 1 and 3), length (walls 2 and 4), ceiling height of a
     // pitched roof [m].
@@ -95,7 +95,7 @@ struct BoundaryStores {
 };
 
 struct FirePage {
-    int optFireCurve = 0; // 0 "&EN 1991 - 1 - 2" (design fire), 1 "&User Defined Fire"
+    int optFireCurve = 0; // 0 "E&N 1991 - 1 - 2" (design fire), 1 "&User Defined Fire"
     QString txtFireArea;      // m²
     QString txtFireElevation; // m
     QString txtFuelHeight;    // m

@@ -25,7 +25,7 @@ const std::array<FlowStepInfo, step::kCount> kSteps = {{
      QStringLiteral("Analysis type, steel grade, static system and design actions of the member.")},
     {QStringLiteral("Fire &Resistance"), 0, QString(),
      QStringLiteral("Critical temperature and fire resistance time of the member.")},
-    {QStringLiteral("&Strategy"), page::kStrategy, QStringLiteral("Strategy"),
+    {QStringLiteral("Strate&gy"), page::kStrategy, QStringLiteral("Strategy"),
      QStringLiteral("One zone, two zones, or two zones with transition to one zone and its criteria.")},
     {QStringLiteral("&Heating..."), page::kHeating, QStringLiteral("Heating"),
      QStringLiteral("How the member is heated: hot zone, localised fire, the maximum of both, or a nominal "

@@ -1,18 +1,29 @@
+#include "access_keys.h"
 #include "program_harness.h"
 #include "window_tests.h"
 
+#include "app/charts/chartpage.h"
+#include "app/frame/flow_steps.h"
 #include "app/frame/main_menus.h"
 #include "app/pagekit/grideditor/grid.h"
 #include "app/pagekit/page.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QAction>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace fyrel::frame::test {
 namespace {
@@ -20,6 +31,8 @@ namespace {
 // Pages by number: 1 compartment, 2 layers, 3 fire, 4 steel profile, 5 element, 8 parameters,
 // 9 bending-moment diagram, 10 heating.
 constexpr int kInputPages[] = {1, 2, 3, 4, 5, 8, 9, 10};
+// Every page the flow chart opens: the input pages and 7, the strategy page.
+constexpr int kAllPages[] = {1, 2, 3, 4, 5, 7, 8, 9, 10};
 
 QString FixtureProject(const char* name)
 {
@@ -60,6 +73,79 @@ QString CutOf(const pages::Grid& grid)
             return QStringLiteral("row %1 is cut").arg(row + grid.FixedRows());
     }
     return {};
+}
+
+// The access-key clashes of the windows a test walks, each once, with the first place that showed it.
+class ClashLog {
+public:
+    void Walk(const QWidget& window, const QString& where)
+    {
+        ++walks;
+        for (const QString& clash : AccessKeyClashes(window)) {
+            if (!clashes_.contains(clash))
+                clashes_.insert(clash, where);
+        }
+    }
+    // Every window on show, the windows of their own that a command opened included.
+    void WalkShownWindows(const QString& where)
+    {
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                Walk(*window, where);
+        }
+    }
+    // Walks the modal window that `open` shows, then closes it.
+    void WalkModal(const QString& where, const std::function<void()>& open)
+    {
+        bool walked = false;
+        QTimer::singleShot(0, [this, where, &walked] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                Walk(*modal, where);
+                walked = true;
+                modal->close();
+            }
+        });
+        open();
+        if (!walked)
+            clashes_.insert(QStringLiteral("no window shown"), where);
+    }
+    // One line a clash; the message of a failed check is cut short, so each goes to the log whole.
+    QStringList Found() const
+    {
+        QStringList found;
+        for (auto clash = clashes_.cbegin(); clash != clashes_.cend(); ++clash) {
+            found << clash.key() + QStringLiteral(" (") + clash.value() + QLatin1Char(')');
+            qWarning("%s", qPrintable(found.back()));
+        }
+        return found;
+    }
+
+    int walks = 0;
+
+private:
+    QMap<QString, QString> clashes_;
+};
+
+// The page in each state its choices give it: every option and every entry of every short list that
+// the page shows, one after the other, with `visit` called after each choice and once before.
+void VisitStates(QWidget& page, const std::function<void(const QString&)>& visit)
+{
+    visit(QStringLiteral("as opened"));
+    for (QRadioButton* option : page.findChildren<QRadioButton*>()) {
+        if (option->isVisibleTo(&page) && option->isEnabled()) {
+            option->click();
+            visit(option->objectName());
+        }
+    }
+    for (QComboBox* list : page.findChildren<QComboBox*>()) {
+        // The in-cell editors' lists belong to cells, not to the page's state.
+        if (!list->isVisibleTo(&page) || !list->isEnabled() || list->count() > 12)
+            continue;
+        for (int i = 0; i < list->count(); ++i) {
+            list->setCurrentIndex(i);
+            visit(list->objectName() + QLatin1Char(' ') + list->itemText(i));
+        }
+    }
 }
 
 } // namespace
@@ -115,6 +201,95 @@ private slots:
                     QVERIFY2(label->buddy() != nullptr, qPrintable(page->objectName() + QStringLiteral(": ") + label->text()));
             }
         }
+    }
+
+    // Alt and a letter lead to one place only: no two controls or menus that the main window shows
+    // together share an access key, with the flow chart or any page in any state of its choices
+    // (a user fire and a design fire, a wall and the ceiling), and no two items of one menu do.
+    void accessKeysLeadToOnePlace_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::newRow("design fire") << FixtureProject("rect_design_fire.fyr");
+        QTest::newRow("user fire") << FixtureProject("any_user_fire.fyr");
+    }
+
+    void accessKeysLeadToOnePlace()
+    {
+        QFETCH(QString, project);
+        ProgramHarness program({project});
+        QVERIFY(program.h.started);
+        MainWindow& window = *program.h.window;
+        ClashLog log;
+        log.Walk(window, QStringLiteral("flow chart"));
+        for (int number : kAllPages) {
+            Page& page = *window.PageAt(number);
+            page.Open();
+            VisitStates(page, [&](const QString& state) { log.Walk(window, page.objectName() + QLatin1Char(' ') + state); });
+            page.Cancel();
+        }
+        // The layers page of a wall and of the ceiling.
+        Page& compartment = *window.PageAt(page::kCompartment);
+        auto* boundaries = compartment.findChild<QComboBox*>(QStringLiteral("cboLayers"));
+        QVERIFY(boundaries != nullptr);
+        for (const QString& boundary : {QStringLiteral("Wall 1"), QStringLiteral("Ceiling")}) {
+            compartment.Open();
+            boundaries->setCurrentIndex(boundaries->findText(boundary));
+            compartment.findChild<QPushButton*>(QStringLiteral("cmdDefine"))->click();
+            log.Walk(window, boundary);
+            window.PageAt(page::kLayers)->Cancel();
+            compartment.Cancel();
+        }
+        const QStringList found = log.Found();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // The windows besides the pages keep their access keys apart too: the material tables, a
+    // chart with its options and page setup, the report with its margins, and the About box.
+    void otherWindowsKeepAccessKeysApart()
+    {
+        ProgramHarness program;
+        Harness& h = program.h;
+        QVERIFY(h.started);
+        MainWindow& w = *h.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ClashLog log;
+        // The material tables open only without a project.
+        for (int table : {0, 1}) {
+            w.OpenMaterials(table);
+            log.WalkShownWindows(QStringLiteral("material table %1").arg(table));
+            auto* cancel = w.findChild<QPushButton*>(QStringLiteral("cmdEscMaterials"));
+            QVERIFY(cancel != nullptr);
+            cancel->click();
+        }
+        log.WalkModal(QStringLiteral("About box"), [&w] { w.RunCommand(MenuCommand::About); });
+
+        const QString project = h.PathOf(QStringLiteral("Office.fyr"));
+        QVERIFY(QFile::copy(QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr"), project));
+        QVERIFY(w.Commands().OpenAnalysis(project));
+        w.ShowChart(1); // the rate of heat release of the design fire
+        auto* chart = w.findChild<charts::ChartPage*>();
+        QVERIFY(chart != nullptr && chart->isVisible());
+        log.WalkShownWindows(QStringLiteral("chart"));
+        chart->SetDialogRunner([&log](QDialog& dialog) { log.Walk(dialog, QStringLiteral("chart dialog")); });
+        const int walked = log.walks;
+        chart->ShowOptions();
+        // File "Page Setup" opens this one too.
+        chart->ShowPageSetup();
+        QCOMPARE(log.walks, walked + 2);
+        chart->Close();
+
+        w.RunCommand(MenuCommand::Report);
+        auto* report = w.findChild<QWidget*>(QStringLiteral("frmReport"));
+        QVERIFY(report != nullptr && report->isVisible());
+        log.WalkShownWindows(QStringLiteral("report"));
+        auto* margins = report->findChild<QAction*>(QStringLiteral("mnuMargins"));
+        QVERIFY(margins != nullptr);
+        log.WalkModal(QStringLiteral("report margins"), [margins] { margins->trigger(); });
+        report->close();
+
+        const QStringList found = log.Found();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     void whatsThisExplainsButtonsAndGrids()

@@ -14,7 +14,7 @@ constexpr std::array<ViewChartItem, 17> kViewItems{{
     {"mnuViewRHR", "&RHR Data", "Ctrl+F2", chart::kRhrData},
     {"mnuViewSep1", "-", "", 0},
     {"mnuViewRMFC", "Pyrolysis Rate &Computed", "Ctrl+F3", chart::kPyrolysisComputed},
-    {"mnuViewRHRC", "RHR C&omputed", "Ctrl+F4", chart::kRhrComputed},
+    {"mnuViewRHRC", "RHR Co&mputed", "Ctrl+F4", chart::kRhrComputed},
     {"mnuViewSep3", "-", "", 0},
     {"mnuViewHotTemp", "Hot Zone &Temperature", "Ctrl+F5", chart::kHotZone},
     {"mnuViewColdTemp", "Cold &Zone Temperature", "Ctrl+F6", chart::kColdZone},

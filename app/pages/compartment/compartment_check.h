@@ -10,7 +10,7 @@
 namespace fyrel::pages {
 
 struct CompartmentCheckInput {
-    bool rectangular = true; // "&Rectangular Floor"; otherwise "&Any Compartment"
+    bool rectangular = true; // "&Rectangular Floor"; otherwise "Any Co&mpartment"
     int roof = 0;            // 0 flat, 1 single pitch, 2 double pitch
     // txtRectCompartment(0) to (3): height, depth, length, ceiling height of a pitched roof.
     std::array<QString, 4> rect;

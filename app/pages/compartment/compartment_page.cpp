@@ -122,7 +122,7 @@ void CompartmentPage::BuildForm()
     auto* form = Named(new QGroupBox(QStringLiteral("Form of Compartment"), this), QStringLiteral("fraCompartment(1)"));
     auto* layout = new QVBoxLayout(form);
     optCompartment_[0] = Named(new QRadioButton(QStringLiteral("&Rectangular Floor"), form), Indexed("optCompartment", 0));
-    optCompartment_[1] = Named(new QRadioButton(QStringLiteral("&Any Compartment"), form), Indexed("optCompartment", 1));
+    optCompartment_[1] = Named(new QRadioButton(QStringLiteral("Any Co&mpartment"), form), Indexed("optCompartment", 1));
     for (QRadioButton* option : optCompartment_) {
         option->setWhatsThis(QStringLiteral("The form of the compartment: a rectangular floor with its roof, or any "
                                             "floor given by its area and its walls."));
@@ -131,8 +131,8 @@ void CompartmentPage::BuildForm()
 
     auto* roofs = Named(new QWidget(form), QStringLiteral("fraCompartment(6)"));
     auto* roofLayout = new QVBoxLayout(roofs);
-    const QStringList roofCaptions{QStringLiteral("&Flat Roof"), QStringLiteral("Single &Pitch Roof"),
-                                   QStringLiteral("&Double Pitch Roof")};
+    const QStringList roofCaptions{QStringLiteral("Flat R&oof"), QStringLiteral("Single &Pitch Roof"),
+                                   QStringLiteral("Do&uble Pitch Roof")};
     for (int i = 0; i < 3; ++i) {
         optFlat_[static_cast<std::size_t>(i)] = Named(new QRadioButton(roofCaptions.at(i), roofs), Indexed("optFlat", i));
         roofLayout->addWidget(optFlat_[static_cast<std::size_t>(i)]);
@@ -145,7 +145,7 @@ void CompartmentPage::BuildForm()
         txtRectCompartment_[static_cast<std::size_t>(i)] = Named(new QLineEdit(rectFrame_), Indexed("txtRectCompartment", i));
     AddDimension(*rect, 0, QStringLiteral("&Height:"), *txtRectCompartment_[kRectHeight], QStringLiteral("m"));
     AddDimension(*rect, 1, QStringLiteral("D&epth:"), *txtRectCompartment_[kRectDepth], QStringLiteral("m"));
-    AddDimension(*rect, 2, QStringLiteral("&Length:"), *txtRectCompartment_[kRectLength], QStringLiteral("m"));
+    AddDimension(*rect, 2, QStringLiteral("Len&gth:"), *txtRectCompartment_[kRectLength], QStringLiteral("m"));
     AddDimension(*rect, 3, QStringLiteral("Ceilling Height:"), *txtRectCompartment_[kRectCeiling], QStringLiteral("m"),
                  &ceilingLabel_, &ceilingUnit_);
     ceilingLabel_->setObjectName(Indexed("lblCompartment", 10));
@@ -161,7 +161,7 @@ void CompartmentPage::BuildForm()
     txtAnyCompartment_[kAnyWalls]->setText(QString::number(kMaxWalls));
     AddDimension(*any, 0, QStringLiteral("&Number of Walls:"), *txtAnyCompartment_[kAnyWalls], QString());
     any->addWidget(updAnyCompartment_, 0, 2);
-    AddDimension(*any, 1, QStringLiteral("Floor A&rea:"), *txtAnyCompartment_[kAnyArea], QStringLiteral("m<sup>2</sup>"));
+    AddDimension(*any, 1, QStringLiteral("Floor &Area:"), *txtAnyCompartment_[kAnyArea], QStringLiteral("m<sup>2</sup>"));
     AddDimension(*any, 2, QStringLiteral("&Height:"), *txtAnyCompartment_[kAnyHeight], QStringLiteral("m"));
     layout->addWidget(anyFrame_);
 
@@ -207,7 +207,7 @@ void CompartmentPage::BuildBoundaries()
     lstCopy_ = Named(new QListWidget(frame), QStringLiteral("lstCopy"));
     lstCopy_->setSelectionMode(QAbstractItemView::MultiSelection);
     lstCopy_->setWhatsThis(QStringLiteral("The walls that the build-up of the selected wall is copied to."));
-    chkCopy_ = Named(new QCheckBox(QStringLiteral(" Copy &Openings"), frame), QStringLiteral("chkCopy"));
+    chkCopy_ = Named(new QCheckBox(QStringLiteral(" Copy Open&ings"), frame), QStringLiteral("chkCopy"));
     chkCopy_->setWhatsThis(QStringLiteral("Copies the openings of the selected wall as well."));
     cmdCopy_ = Named(new QPushButton(QStringLiteral("&Copy"), frame), QStringLiteral("cmdCopy"));
     cmdCopy_->setWhatsThis(QStringLiteral("Copies the build-up of the selected wall to the walls chosen in the list."));

@@ -114,7 +114,7 @@ void LayersPage::Build()
     lblHorz_->setBuddy(txtHorz_);
 
     txtWallLength_ = Named(new QLineEdit(this), QStringLiteral("txtWallLength"));
-    const std::array<QString, 3> lengthTexts{QString(), QStringLiteral("Wall &Length:"), QStringLiteral("m")};
+    const std::array<QString, 3> lengthTexts{QString(), QStringLiteral("&Wall Length:"), QStringLiteral("m")};
     for (int i = 0; i < 3; ++i)
         lblWallLength_[At(i)] = Named(new QLabel(lengthTexts[At(i)], this), Indexed("lblWallLength", i));
     lblWallLength_[1]->setBuddy(txtWallLength_);

@@ -39,10 +39,10 @@ struct Measure {
 // The boxes in their order on the frame, with the label of their factor; boxes 3 and 4 share the
 // detection label, 6 and 7 the fire-brigade label.
 constexpr Measure kMeasures[] = {
-    {1, "Automatic Water &Extinguishing System", 1, "n,1", 0},
+    {1, "Automatic Water E&xtinguishing System", 1, "n,1", 0},
     {2, "&Independent Water Supplies  (", 2, "n,2", 0},
     {3, "Automatic Fire Detection by Heat", 3, "n,3", kDetectionSubscript},
-    {4, "Automatic Fire Detection by &Smoke", 0, nullptr, 0},
+    {4, "Automatic Fire Detection by Smo&ke", 0, nullptr, 0},
     {5, "Automatic Alarm Transmission to Fire &Brigade", 4, "n,5", 0},
     {6, "&Work Fire Brigade", 5, "n,6", kBrigadeSubscript},
     {7, "&Off Site Fire Brigade", 0, nullptr, 0},

@@ -95,7 +95,7 @@ void FirePage::BuildFrames()
 {
     fraFire_[6] = NewFrame(6, QStringLiteral("Fire Curve"), this);
     auto* curve = new QVBoxLayout(fraFire_[6]);
-    const QString kinds[] = {QStringLiteral("&EN 1991 - 1 - 2"), QStringLiteral("&User Defined Fire")};
+    const QString kinds[] = {QStringLiteral("E&N 1991 - 1 - 2"), QStringLiteral("&User Defined Fire")};
     for (int i = 0; i < 2; ++i) {
         optFireCurve[i] = Named(QStringLiteral("optFireCurve(%1)").arg(i), new QRadioButton(kinds[i], fraFire_[6]));
         curve->addWidget(optFireCurve[i]);
@@ -125,9 +125,9 @@ void FirePage::BuildFrames()
 
     fraFire_[2] = NewFrame(2, QStringLiteral("Combustion"), this);
     auto* combustion = new QGridLayout(fraFire_[2]);
-    const std::pair<int, QString> boxLabels[] = {{2, QStringLiteral("Combustion Heat of &Fuel:")},
+    const std::pair<int, QString> boxLabels[] = {{2, QStringLiteral("Combustion &Heat of Fuel:")},
                                                  {23, QStringLiteral("&Combustion Efficiency Factor:")},
-                                                 {30, QStringLiteral("&Stoichiometric Coefficient:")}};
+                                                 {30, QStringLiteral("Stoichiomet&ric Coefficient:")}};
     for (int row = 0; row < 3; ++row) {
         const int index = kCombustionBoxes[row];
         const auto [labelIndex, caption] = boxLabels[row];

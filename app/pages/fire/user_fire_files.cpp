@@ -42,7 +42,7 @@ UserFireFiles::UserFireFiles(FirePage& page, UserFireGrid& table)
     dataPointsFrame = new QGroupBox(QStringLiteral("Data Points"), &page);
     dataPointsFrame->setObjectName(QStringLiteral("fraFire(5)"));
     auto* buttons = new QHBoxLayout(dataPointsFrame);
-    cmdLoad = new QPushButton(QStringLiteral("&Load..."), dataPointsFrame);
+    cmdLoad = new QPushButton(QStringLiteral("Loa&d..."), dataPointsFrame);
     cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
     cmdSave = new QPushButton(QStringLiteral("&Save..."), dataPointsFrame);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));

@@ -94,7 +94,7 @@ ParametersPage::ParametersPage(frame::PageHost& host, QWidget* parent) : Page(ho
     addBox(walls, 5, QStringLiteral("Convection Coefficient at the Cold &Surface:"), perSquareMetreKelvin);
     auto* calculation = Frame(4, QStringLiteral("Calculation Parameters"), this);
     addBox(calculation, 6, QStringLiteral("&End of Calculation:"), QStringLiteral("sec"));
-    addBox(calculation, 7, QStringLiteral("&Time Step for Printing Results:"), QStringLiteral("sec"));
+    addBox(calculation, 7, QStringLiteral("Time Step for Pri&nting Results:"), QStringLiteral("sec"));
     QGridLayout* calculationGrid =
         addBox(calculation, 8, QStringLiteral("&Maximum Time Step for Calculation:"), QStringLiteral("sec"));
     chkParameters_ = new QCheckBox(QStringLiteral("Extended Results"), calculation);
@@ -112,7 +112,7 @@ ParametersPage::ParametersPage(frame::PageHost& host, QWidget* parent) : Page(ho
     cboParameters_->setObjectName(QStringLiteral("cboParameters"));
     cboParameters_->addItems({QStringLiteral("Mc Caffrey"), QStringLiteral("Heskestad"), QStringLiteral("Thomas"),
                               QStringLiteral("Zukoski")});
-    auto* modelLabel = new QLabel(QStringLiteral("Air Entrained &Model:"), this);
+    auto* modelLabel = new QLabel(QStringLiteral("&Air Entrained Model:"), this);
     modelLabel->setBuddy(cboParameters_);
     model->addWidget(modelLabel);
     model->addWidget(cboParameters_);
@@ -127,7 +127,7 @@ ParametersPage::ParametersPage(frame::PageHost& host, QWidget* parent) : Page(ho
         return grid;
     };
     auto* temperature = Frame(6, QStringLiteral("Temperature Dependent Openings"), this);
-    QGridLayout* temperatureGrid = addBox(temperature, 3, QStringLiteral("Temperature &Dependent:"),
+    QGridLayout* temperatureGrid = addBox(temperature, 3, QStringLiteral("Temperat&ure Dependent:"),
                                           QStringLiteral("\u00b0C"));
     for (int law = 1; law <= 2; ++law) {
         auto* drawing = new OpeningLawDrawing(law == 1 ? OpeningLawDrawing::Law::Stepwise
@@ -158,7 +158,7 @@ ParametersPage::ParametersPage(frame::PageHost& host, QWidget* parent) : Page(ho
     auto* buttons = new QHBoxLayout;
     cmdDefault_ = new QPushButton(QStringLiteral("&Default"), this);
     cmdDefault_->setObjectName(QStringLiteral("cmdDefault"));
-    cmdRestore_ = new QPushButton(QStringLiteral("&Restore"), this);
+    cmdRestore_ = new QPushButton(QStringLiteral("Rest&ore"), this);
     cmdRestore_->setObjectName(QStringLiteral("cmdRestore"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdParameters"));

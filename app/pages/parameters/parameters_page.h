@@ -23,7 +23,7 @@ struct ParametersPage;
 // The page holds txtParameters 0 to 8, 11 and 12; boxes 9, 10 and 13 and the combustion model lie
 // on the fire page and reach this page through the document: its check tests the committed heat of
 // combustion (box 9), "&Default" saves the committed combustion values with the page's own, and
-// "&Restore" puts the program's combustion values straight into the document (the fire page shows
+// "Rest&ore" puts the program's combustion values straight into the document (the fire page shows
 // them when told by CombustionRestored; a Cancel of this page does not take them back).
 //
 // The text boxes and the list mark the page changed whatever IgnoreChange says; "Extended Results"
@@ -53,7 +53,7 @@ public:
     bool Check() const override;
     document::PageFlagPair& ChangeFlags() override;
 
-    // The number of entries of the fire page's combustion list, which decides whether "&Restore"
+    // The number of entries of the fire page's combustion list, which decides whether "Rest&ore"
     // selects "Extended fire duration"; three unless set.
     void SetCombustionListCount(std::function<int()> count) { combustionListCount_ = std::move(count); }
     // Writes an open in-cell edit into its cell (before the report or a chart reads the page).
@@ -71,7 +71,7 @@ public:
     QPushButton& RestoreButton() const { return *cmdRestore_; }
 
 signals:
-    // "&Restore" changed the fire page's heat of combustion, combustion efficiency or combustion
+    // "Rest&ore" changed the fire page's heat of combustion, combustion efficiency or combustion
     // model in the document.
     void CombustionRestored();
 

@@ -146,9 +146,9 @@ void ElementPage::Build()
     txtBLength_[0] = text(fra2, QStringLiteral("txtBLength(1)"));
     txtBLength_[1] = text(fra2, QStringLiteral("txtBLength(2)"));
     auto* grid2 = new QGridLayout(fra2);
-    row(grid2, 0, {label(fra2, 7, QStringLiteral("Buckling Length &About Major Axis  (y - y) :"), txtBLength_[0]),
+    row(grid2, 0, {label(fra2, 7, QStringLiteral("Buckling Length About Ma&jor Axis  (y - y) :"), txtBLength_[0]),
                    txtBLength_[0], label(fra2, 9, QStringLiteral("cm"))});
-    row(grid2, 1, {label(fra2, 8, QStringLiteral("Buckling Length &About Minor Axis  (z - z) :"), txtBLength_[1]),
+    row(grid2, 1, {label(fra2, 8, QStringLiteral("Buckling Length About M&inor Axis  (z - z) :"), txtBLength_[1]),
                    txtBLength_[1], label(fra2, 10, QStringLiteral("cm"))});
 
     auto* fra3 = Named<QGroupBox>(this, QStringLiteral("fraElement(3)"), QStringLiteral("Design effect of actions in fire situation"));
@@ -174,7 +174,7 @@ void ElementPage::Build()
     imgInfo_[2] = InfoIcon(fra7, QStringLiteral("imgInfo(2)"), QStringLiteral("Plastic Redistribution"));
     imgInfo_[2]->hide();
     auto* grid7 = new QGridLayout(fra7);
-    grid7->addWidget(label(fra7, 0, QStringLiteral("Select &Loading:"), cboElement_), 0, 0);
+    grid7->addWidget(label(fra7, 0, QStringLiteral("Select L&oading:"), cboElement_), 0, 0);
     grid7->addWidget(cboElement_, 0, 1, 1, 3);
     row(grid7, 1, {label(fra7, 17, LoadCaption(true), txtPfid_), txtPfid_, label(fra7, 16, QStringLiteral("kN"))});
     row(grid7, 2, {label(fra7, 18, QStringLiteral("&Span:"), txtSpan_), txtSpan_, label(fra7, 19, QStringLiteral("m"))});
@@ -203,7 +203,9 @@ void ElementPage::Build()
     auto* fra8 = Named<QGroupBox>(this, QStringLiteral("fraElement(8)"), QStringLiteral("Select Shape of the Bending Moment Diagram"));
     auto* grid8 = new QGridLayout(fra8);
     for (int axis = 0; axis < 2; ++axis) {
-        auto* define = Named<QPushButton>(fra8, ArrayName("cmdBending", axis), QStringLiteral("&Define"));
+        // Each axis's button has an access key of its own.
+        auto* define = Named<QPushButton>(fra8, ArrayName("cmdBending", axis),
+                                          axis == 0 ? QStringLiteral("&Define") : QStringLiteral("D&efine"));
         row(grid8, axis,
             {label(fra8, axis == 0 ? 25 : 29,
                    axis == 0 ? QStringLiteral("Shape of the Bending Moment Axis y:") : QStringLiteral("Shape of the Bending Moment Axis z:")),

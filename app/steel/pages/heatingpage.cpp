@@ -35,7 +35,7 @@ constexpr int kDistance = 0;
 constexpr int kConvection = 1;
 constexpr int kEmissivity = 2;
 
-const std::array<const char*, 6> kHeatings{"Hot &Zone Temperature",  "&Localised Fire Temperature",
+const std::array<const char*, 6> kHeatings{"Hot &Zone Temperature",  "L&ocalised Fire Temperature",
                                            "&Maximum Between Both",  "&ISO 853 Fire Curve",
                                            "&ASTM E119 Fire Curve", "&Hydrocarbon Fire Curve"};
 

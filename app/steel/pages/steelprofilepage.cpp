@@ -75,10 +75,10 @@ void SteelProfilePage::Build()
     // Controls are made in the order a snapshot writes them back: the lists before the options,
     // the protection option before the cells of its grid.
     fraSteel_[1] = Frame(this, 1, "Steel Profile");
-    optSteel_ = Options<2>(fraSteel_[1], "optSteel", {"From &Catalog", "&User Defined"});
+    optSteel_ = Options<2>(fraSteel_[1], "optSteel", {"Fro&m Catalog", "Us&er Defined"});
     cboType_ = Named<QComboBox>(fraSteel_[1], QStringLiteral("cboType"));
     cboProfile_ = Named<QComboBox>(fraSteel_[1], QStringLiteral("cboProfile"));
-    lblSection_[3] = Caption(fraSteel_[1], QStringLiteral("lblSection(3)"), QStringLiteral("Profile &Type:"), cboType_);
+    lblSection_[3] = Caption(fraSteel_[1], QStringLiteral("lblSection(3)"), QStringLiteral("Profile T&ype:"), cboType_);
     lblSection_[4] = Caption(fraSteel_[1], QStringLiteral("lblSection(4)"), QStringLiteral("&Profile:"), cboProfile_);
     cmdSection_ = Named<QPushButton>(fraSteel_[1], QStringLiteral("cmdSection"), QStringLiteral("&Define"));
     lblSection_[8] = Caption(fraSteel_[1], QStringLiteral("lblSection(8)"), QStringLiteral("(not defined)"));
@@ -96,14 +96,14 @@ void SteelProfilePage::Build()
     optSteel_[1]->hide();
 
     fraSteel_[5] = Frame(this, 5, "Cross Section");
-    optSection_ = Options<2>(fraSteel_[5], "optSection", {"&Unprotected Cross Section", "&Protected Cross Section"});
+    optSection_ = Options<2>(fraSteel_[5], "optSection", {"&Unprotected Cross Section", "Pr&otected Cross Section"});
     auto* section = new QHBoxLayout(fraSteel_[5]);
     section->addWidget(optSection_[0]);
     section->addWidget(optSection_[1]);
     optSection_[0]->setChecked(true);
 
     fraSteel_[2] = Frame(this, 2, "Protection Material");
-    optProtection_ = Options<3>(fraSteel_[2], "optProtection", {"From &Catalog", "&Constant Values", "&Temperature Dependent"});
+    optProtection_ = Options<3>(fraSteel_[2], "optProtection", {"From C&atalog", "&Constant Values", "Tempe&rature Dependent"});
     cboMaterial_ = Named<QComboBox>(fraSteel_[2], QStringLiteral("cboMaterial"));
     txtMaterial_ = Named<QLineEdit>(fraSteel_[2], QStringLiteral("txtMaterial"));
     txtThickness_ = Named<QLineEdit>(fraSteel_[2], QStringLiteral("txtThickness"));
