@@ -81,9 +81,14 @@ void GridCellEditor::AddGrid(Grid& grid, const GridRules& rules, QLineEdit& text
 
 void GridCellEditor::SetComboEditor(Grid& grid, int col, ComboCellEditor& combo)
 {
+    const bool known = std::any_of(grids_.begin(), grids_.end(),
+                                   [&combo](const auto& entry) { return entry.second.combos.key(&combo, -1) >= 0; });
     EntryOf(grid).combos.insert(col, &combo);
-    combo.hide();
-    combo.Combo().installEventFilter(this);
+    // Installed once: installing again would put this filter before those the page added after it.
+    if (!known) {
+        combo.hide();
+        combo.Combo().installEventFilter(this);
+    }
 }
 
 void GridCellEditor::ClearComboEditor(Grid& grid, int col)

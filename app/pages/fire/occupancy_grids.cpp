@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kDataRow = 2; // the one data row of the occupancy grid
 constexpr int kFirstValue = 1;
+constexpr int kGrowthRate = 1;
 constexpr int kLastValue = 4;
 constexpr int kFireLoad = 3;
 constexpr int kDanger = 4;
@@ -55,6 +56,17 @@ constexpr Description kDescriptions[] = {
     {4, "Ultra High", "1.6"},
 };
 
+// The descriptions offered for column col, in the table's order.
+QStringList DescriptionsOf(int col)
+{
+    QStringList items;
+    for (const Description& d : kDescriptions) {
+        if (d.col == col)
+            items << QString::fromLatin1(d.text);
+    }
+    return items;
+}
+
 } // namespace
 
 OccupancyGrids::OccupancyGrids(FirePage& page) : QObject(&page), page_(page)
@@ -86,13 +98,14 @@ OccupancyGrids::OccupancyGrids(FirePage& page) : QObject(&page), page_(page)
     cboEdit1->SetEditable(true);
     cboEdit2->SetEditable(true);
 
-    // The lists are filled for the cell being opened before the grid editor opens it.
-    connect(msgFireCurve1, &Grid::Clicked, this, [this] { FillList1(); });
-    connect(msgFireCurve1, &Grid::KeyPressed, this, [this] { FillList1(); });
-    connect(msgFireCurve2, &Grid::Clicked, this, [this] { FillList2(msgFireCurve2->Col()); });
-    connect(msgFireCurve2, &Grid::KeyPressed, this, [this] { FillList2(msgFireCurve2->Col()); });
-
     GridCellEditor& cells = page.Cells();
+    // The editor of the cell being opened is chosen and its list filled before it opens.
+    connect(&cells, &GridCellEditor::Opening, this, [this](Grid* grid) {
+        if (grid == msgFireCurve1)
+            ChooseEditor1();
+        else if (grid == msgFireCurve2)
+            FillList2(msgFireCurve2->Col());
+    });
     GridRules rules;
     rules.greyedCellsLocked = true;
     cells.AddGrid(*msgFireCurve1, rules, *txtEdit1);
@@ -124,8 +137,10 @@ std::array<QString, 5> OccupancyGrids::RowForCheck() const
     for (int col = 0; col < 5; ++col)
         row[static_cast<std::size_t>(col)] = Cell(col);
     const auto open = page_.Cells().Open();
-    if (open && open->grid == msgFireCurve1 && open->editor == txtEdit1 && open->col >= kFirstValue)
-        row[static_cast<std::size_t>(open->col)] = document::FormatGeneral(document::ParseNumber(txtEdit1->text()));
+    if (open && open->grid == msgFireCurve1 && open->col >= kFirstValue) {
+        row[static_cast<std::size_t>(open->col)] =
+            open->editor == txtEdit1 ? document::FormatGeneral(document::ParseNumber(txtEdit1->text())) : cboEdit1->Text();
+    }
     return row;
 }
 
@@ -154,29 +169,36 @@ bool OccupancyGrids::CommitEdits()
     return first || second;
 }
 
-void OccupancyGrids::FillList1()
+void OccupancyGrids::ChooseEditor1()
 {
-    if (msgFireCurve1->Col() != 0)
-        return;
+    // Without the description grid the growth rate is a word of the list; with it, a time typed.
+    const int col = msgFireCurve1->Col();
+    const bool growthList = col == kGrowthRate && msgFireCurve2->isHidden();
+    if (growthList)
+        page_.Cells().SetComboEditor(*msgFireCurve1, kGrowthRate, *cboEdit1);
+    else
+        page_.Cells().ClearComboEditor(*msgFireCurve1, kGrowthRate);
+    if (col == 0)
+        FillList1(0);
+    else if (growthList)
+        FillList1(1);
+}
+
+void OccupancyGrids::FillList1(int list)
+{
     FirePage::QuietScope quiet(page_);
-    QStringList names = page_.Definitions().OccupancyNames;
-    names << kUserDefined;
-    cboEdit1->SetItems(names);
+    if (list == 0)
+        cboEdit1->SetItems(QStringList(page_.Definitions().OccupancyNames) << kUserDefined);
+    else if (list == 1)
+        cboEdit1->SetItems(DescriptionsOf(kGrowthRate)); // the growth words, "Slow" to "Ultra Fast"
+    else
+        cboEdit1->SetItems({});
 }
 
 void OccupancyGrids::FillList2(int list)
 {
     FirePage::QuietScope quiet(page_);
-    QStringList items;
-    if (list == kFireLoad) {
-        items = page_.Definitions().OccupancyNames;
-    } else {
-        for (const Description& d : kDescriptions) {
-            if (d.col == list)
-                items << QString::fromLatin1(d.text);
-        }
-    }
-    cboEdit2->SetItems(items);
+    cboEdit2->SetItems(list == kFireLoad ? page_.Definitions().OccupancyNames : DescriptionsOf(list));
 }
 
 void OccupancyGrids::OccupancyChosen(int index)

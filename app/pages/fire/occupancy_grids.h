@@ -19,6 +19,7 @@ struct FirePage;
 //
 // Both grids are edited in place by the page's grid editor: the occupancy by the list editor
 // cboEdit1, the values by the text editor txtEdit1, the descriptions by the list editor cboEdit2.
+// While the description grid is hidden the growth rate takes a word of a list, in cboEdit1 too.
 // A choice from a list takes effect at once; the chosen text reaches its cell when the editor
 // commits. Esc in a list editor keeps the choice, as Enter does.
 
@@ -66,7 +67,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FillList1();
+    // Picks the editor of the occupancy grid's current cell and fills the list it needs.
+    void ChooseEditor1();
+    // The list of cboEdit1: 0 the occupancies and "User Defined", 1 the growth words.
+    void FillList1(int list);
     void FillList2(int list);
     void OccupancyChosen(int index);
     void DescriptionPicked(int index);
