@@ -47,15 +47,21 @@ Control& Find(QWidget& page, const char* name)
     return *control;
 }
 
-// The layers and openings page of wall 1 of the golden project, opened from the flow chart.
-Page& OpenWallOne(MainWindow& w)
+// The layers page of a boundary ("Wall 1", "Ceiling"...) of the open project, from the flow chart.
+Page& OpenBoundary(MainWindow& w, const QString& boundary)
 {
     w.RunFlowStep(step::kCompartment);
     Page& compartment = *w.PageAt(page::kCompartment);
     auto& boundaries = Find<QComboBox>(compartment, "cboLayers");
-    boundaries.setCurrentIndex(boundaries.findText(QStringLiteral("Wall 1")));
+    boundaries.setCurrentIndex(boundaries.findText(boundary));
     Find<QPushButton>(compartment, "cmdDefine").click();
     return *w.PageAt(page::kLayers);
+}
+
+// The layers and openings page of wall 1 of the golden project, opened from the flow chart.
+Page& OpenWallOne(MainWindow& w)
+{
+    return OpenBoundary(w, QStringLiteral("Wall 1"));
 }
 
 // Keys as the keyboard sends them: to whatever control has the focus at each key.
@@ -262,6 +268,131 @@ private slots:
         Press(Qt::Key_Return);
         QCOMPARE(layerGrid.TextMatrix(2, 2), QStringLiteral("25"));
         QCOMPARE(w.CurrentPage(), &layers);
+    }
+
+    // The occupancy grid's editors: the occupancy is chosen from a list; the growth rate is a time
+    // typed while the descriptions show (a user-defined design fire), and a word of a list while
+    // they are hidden (an occupancy typed that the list does not hold).
+    void occupancyGridOpensTheEditorOfItsColumn()
+    {
+        ProgramHarness program;
+        QVERIFY(program.h.started);
+        MainWindow& w = *program.h.window;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.RunFlowStep(step::kFire);
+        Page& fire = *w.PageAt(page::kFire);
+        auto& grid = Find<pages::Grid>(fire, "msgFireCurve1");
+        auto& descriptions = Find<pages::Grid>(fire, "msgFireCurve2");
+        auto& list = Find<QComboBox>(fire, "cboEdit1");
+        const auto choose = [&list](const QString& item) {
+            for (int i = 0; i <= list.count() && list.currentText() != item; ++i)
+                Press(Qt::Key_Down);
+        };
+
+        // "User Defined" frees the values and shows the descriptions.
+        grid.SetCurrent(2, 0);
+        grid.setFocus();
+        Press(Qt::Key_Space);
+        QVERIFY(list.hasFocus());
+        QCOMPARE(list.itemText(list.count() - 1), QStringLiteral("User Defined"));
+        choose(QStringLiteral("User Defined"));
+        Press(Qt::Key_Return);
+        QVERIFY(!descriptions.isHidden());
+        QVERIFY(!grid.IsCellGreyed(2, 1));
+        grid.SetCurrent(2, 1);
+        grid.setFocus();
+        Press(Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtEdit1"));
+        Press(Qt::Key_Escape);
+
+        // An occupancy of the user's own, and the design fire chosen again: the descriptions hide,
+        // the values stay free.
+        grid.SetCurrent(2, 0);
+        grid.setFocus();
+        Type(QStringLiteral("Depot"));
+        Press(Qt::Key_Return);
+        QCOMPARE(grid.TextMatrix(2, 0), QStringLiteral("Depot"));
+        Find<QRadioButton>(fire, "optFireCurve(1)").click();
+        Find<QRadioButton>(fire, "optFireCurve(0)").click();
+        QVERIFY(descriptions.isHidden());
+        QVERIFY(!grid.IsCellGreyed(2, 1));
+
+        grid.SetCurrent(2, 1);
+        grid.setFocus();
+        Press(Qt::Key_Space);
+        QVERIFY(list.hasFocus());
+        QStringList items;
+        for (int i = 0; i < list.count(); ++i)
+            items << list.itemText(i);
+        QCOMPARE(items, (QStringList{"Slow", "Medium", "Fast", "Ultra Fast"}));
+        choose(QStringLiteral("Fast"));
+        // Esc in a list keeps the choice, as Enter does.
+        Press(Qt::Key_Escape);
+        QCOMPARE(grid.TextMatrix(2, 1), QStringLiteral("Fast"));
+        QVERIFY(grid.hasFocus());
+
+        // The values of the occupancy row typed: a growth word and three numbers make it whole.
+        Press(Qt::Key_Tab);
+        for (const char* value : {"250", "511", "1"}) {
+            Type(QString::fromLatin1(value));
+            Press(Qt::Key_Tab);
+        }
+        QCOMPARE(grid.TextMatrix(2, 4), QStringLiteral("1"));
+        Find<QLineEdit>(fire, "txtFireArea").setText(QStringLiteral("20"));
+        QVERIFY(fire.OkButton()->isEnabled());
+
+        // The occupancy column lists the occupancies again.
+        grid.SetCurrent(2, 0);
+        grid.setFocus();
+        Press(Qt::Key_Space);
+        QCOMPARE(list.itemText(list.count() - 1), QStringLiteral("User Defined"));
+        Press(Qt::Key_Escape);
+        QCOMPARE(grid.TextMatrix(2, 0), QStringLiteral("Depot"));
+    }
+
+    // The openings sketch beside the layers is that of the boundary shown: a wall's vertical
+    // openings never on the ceiling, the ceiling's groups never on a wall; a sketch that belongs to
+    // the next boundary too stays.
+    void layersPageShowsTheSketchOfItsBoundary()
+    {
+        const struct {
+            const char* name;
+            const char* first;
+            const char* focused; // the control that had the focus on the first boundary
+            const char* second;
+            const char* shown; // the sketch on the second boundary
+        } rows[] = {
+            {"ceiling groups, then a wall", "Ceiling", "msgHorz", "Wall 1", "picLayers(0)"},
+            {"wall openings, then the ceiling", "Wall 1", "msgOpenings", "Ceiling", "picLayers(0)"},
+            {"wall openings, then the floor", "Wall 2", "msgOpenings", "Floor", "picLayers(0)"},
+            {"wall openings, then another wall", "Wall 1", "msgOpenings", "Wall 2", "picLayers(1)"},
+            {"ceiling groups, then the ceiling", "Ceiling", "msgHorz", "Ceiling", "picLayers(2)"},
+        };
+        for (const auto& row : rows) {
+            const RowNote note(row.name);
+            ProgramHarness program;
+            Harness& h = program.h;
+            const QString project = h.PathOf(QStringLiteral("Hall.fyr"));
+            QVERIFY(QFile::copy(QStringLiteral(FYREL_FIXTURES "/document/project/any_user_fire.fyr"), project));
+            MainWindow& w = *h.window;
+            QVERIFY(w.Commands().OpenAnalysis(project));
+            w.show();
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+
+            Page& layers = OpenBoundary(w, QString::fromLatin1(row.first));
+            QCOMPARE(w.CurrentPage(), &layers);
+            Find<QWidget>(layers, row.focused).setFocus();
+            layers.CancelButton()->click();
+            OpenBoundary(w, QString::fromLatin1(row.second));
+            QCOMPARE(w.CurrentPage(), &layers);
+            for (int i = 0; i < 3; ++i) {
+                const QString sketch = QStringLiteral("picLayers(%1)").arg(i);
+                QCOMPARE(Find<QWidget>(layers, qPrintable(sketch)).isVisible(), sketch == QLatin1String(row.shown));
+            }
+        }
     }
 
     // The first list opened in a cell of the session: the editor stays open over its cell while the

@@ -349,6 +349,13 @@ void LayersPage::ApplySections(int wall)
     else
         SetHorzSection(HorzSection::Greyed);
 
+    // The picture last shown stays while it belongs to this boundary: vertical openings are a
+    // wall's and horizontal ones the ceiling's; another boundary shows its layers instead.
+    const bool keepsPicture = (picLayers_[kPictureOpenings]->isHidden() || isWall)
+                              && (picLayers_[kPictureHorizontal]->isHidden() || wall == kCeiling);
+    if (!keepsPicture)
+        ShowLayersPicture(kPictureLayers);
+
     const bool lengthBox = isWall && !shape.rectangular;
     lblWallLength_[1]->setVisible(isWall);
     lblWallLength_[2]->setVisible(isWall);
