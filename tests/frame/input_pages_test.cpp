@@ -33,9 +33,7 @@ bool OpenOffice(Harness& h)
     if (!h.started || !QFile::copy(QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr"), project)
         || !w.Commands().OpenAnalysis(project))
         return false;
-    w.show();
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
+    return BringToFront(w);
 }
 
 template <typename Control>
@@ -91,10 +89,6 @@ std::optional<std::pair<int, int>> EndCell(const pages::Grid& grid, bool last)
     }
     return found;
 }
-
-// Pages by number: 1 compartment, 2 layers, 3 fire, 4 steel profile, 5 element, 8 parameters,
-// 9 bending-moment diagram, 10 heating.
-constexpr int kInputPages[] = {1, 2, 3, 4, 5, 8, 9, 10};
 
 } // namespace
 
@@ -163,12 +157,7 @@ private slots:
 
     // Tab at the last cell that takes a value goes on to the next control, Shift+Tab at the first to
     // the one before: no grid of any page keeps the keyboard caught.
-    void tabLeavesEveryGridPastItsEnds_data()
-    {
-        QTest::addColumn<QString>("project");
-        QTest::newRow("design fire") << QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr");
-        QTest::newRow("user fire") << QStringLiteral(FYREL_FIXTURES "/document/project/any_user_fire.fyr");
-    }
+    void tabLeavesEveryGridPastItsEnds_data() { AddGoldenProjectRows(); }
 
     void tabLeavesEveryGridPastItsEnds()
     {
@@ -176,9 +165,7 @@ private slots:
         ProgramHarness program({project});
         QVERIFY(program.h.started);
         MainWindow& w = *program.h.window;
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(BringToFront(w));
         int grids = 0;
         for (int number : kInputPages) {
             Page& page = *w.PageAt(number);
@@ -218,9 +205,7 @@ private slots:
         ProgramHarness program;
         QVERIFY(program.h.started);
         MainWindow& w = *program.h.window;
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(BringToFront(w));
         w.RunFlowStep(step::kFire);
         Page& fire = *w.PageAt(page::kFire);
         Find<QRadioButton>(fire, "optFireCurve(1)").click();
@@ -278,9 +263,7 @@ private slots:
         ProgramHarness program;
         QVERIFY(program.h.started);
         MainWindow& w = *program.h.window;
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(BringToFront(w));
         w.RunFlowStep(step::kFire);
         Page& fire = *w.PageAt(page::kFire);
         auto& grid = Find<pages::Grid>(fire, "msgFireCurve1");
@@ -378,9 +361,7 @@ private slots:
             QVERIFY(QFile::copy(QStringLiteral(FYREL_FIXTURES "/document/project/any_user_fire.fyr"), project));
             MainWindow& w = *h.window;
             QVERIFY(w.Commands().OpenAnalysis(project));
-            w.show();
-            w.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QVERIFY(BringToFront(w));
 
             Page& layers = OpenBoundary(w, QString::fromLatin1(row.first));
             QCOMPARE(w.CurrentPage(), &layers);

@@ -28,9 +28,6 @@
 namespace fyrel::frame::test {
 namespace {
 
-// Pages by number: 1 compartment, 2 layers, 3 fire, 4 steel profile, 5 element, 8 parameters,
-// 9 bending-moment diagram, 10 heating.
-constexpr int kInputPages[] = {1, 2, 3, 4, 5, 8, 9, 10};
 // Every page the flow chart opens: the input pages and 7, the strategy page.
 constexpr int kAllPages[] = {1, 2, 3, 4, 5, 7, 8, 9, 10};
 
@@ -156,12 +153,7 @@ class PagePresentationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void gridsShowEveryRowAndHeading_data()
-    {
-        QTest::addColumn<QString>("project");
-        QTest::newRow("design fire") << FixtureProject("rect_design_fire.fyr");
-        QTest::newRow("user fire") << FixtureProject("any_user_fire.fyr");
-    }
+    void gridsShowEveryRowAndHeading_data() { AddGoldenProjectRows(); }
 
     void gridsShowEveryRowAndHeading()
     {
@@ -206,12 +198,7 @@ private slots:
     // Alt and a letter lead to one place only: no two controls or menus that the main window shows
     // together share an access key, with the flow chart or any page in any state of its choices
     // (a user fire and a design fire, a wall and the ceiling), and no two items of one menu do.
-    void accessKeysLeadToOnePlace_data()
-    {
-        QTest::addColumn<QString>("project");
-        QTest::newRow("design fire") << FixtureProject("rect_design_fire.fyr");
-        QTest::newRow("user fire") << FixtureProject("any_user_fire.fyr");
-    }
+    void accessKeysLeadToOnePlace_data() { AddGoldenProjectRows(); }
 
     void accessKeysLeadToOnePlace()
     {

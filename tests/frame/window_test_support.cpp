@@ -27,6 +27,20 @@ RowNote::~RowNote()
     }
 }
 
+void AddGoldenProjectRows()
+{
+    QTest::addColumn<QString>("project");
+    QTest::newRow("design fire") << QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr");
+    QTest::newRow("user fire") << QStringLiteral(FYREL_FIXTURES "/document/project/any_user_fire.fyr");
+}
+
+bool BringToFront(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 QString SettingsFolder()
 {
     return SettingsDir().path();

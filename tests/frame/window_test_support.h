@@ -35,6 +35,17 @@ private:
     const char* row_;
 };
 
+// Pages by number: 1 compartment, 2 layers, 3 fire, 4 steel profile, 5 element, 8 parameters,
+// 9 bending-moment diagram, 10 heating.
+inline constexpr int kInputPages[] = {1, 2, 3, 4, 5, 8, 9, 10};
+
+// The column "project" of a data-driven test with the two golden projects as its rows: a
+// rectangular compartment with a design fire, and one of any shape with a user fire.
+void AddGoldenProjectRows();
+
+// Shows the window and brings it to the front, as a user types into it; false when it never came.
+bool BringToFront(QWidget& window);
+
 // The settings folder of the whole test program, set before anything reads it.
 QString SettingsFolder();
 void UseOwnSettingsFolder();
