@@ -17,8 +17,8 @@ class QWidget;
 // (the variation list of the openings and of the horizontal groups).
 //
 // Opening. A click on the grid, a character typed on it, or F2 opens the editor of the current
-// cell's column over that cell (F2 as a click does). Space, a click and the control characters up to "*" (codes 0 to 42, or to
-// the grid's own last copying code) copy
+// cell's column over that cell (F2 as a click does). Space, a click and the control characters up
+// to "*" (codes 0 to 42, or to the grid's own last copying code) copy
 // the cell's text into the editor with the whole text selected (under IgnoreChange, so that this
 // copy marks nothing changed); any other character replaces the text and leaves the caret after it
 // (marked changed by the page's change handler). A combo editor selects the item equal to the
@@ -30,8 +30,8 @@ class QWidget;
 // (a combo editor leaves Up and Down to its list; with caret-aware arrows Left and Right first move
 // the caret within the text). Tab and Shift+Tab write and move to the next or previous cell of the
 // same grid that takes a value, or on to the next control past the grid's ends; Ctrl+Tab writes
-// and leaves the grid (Grid::TabFrom). Enter and Esc never reach the
-// page's OK and Cancel while an editor has the focus.
+// and leaves the grid (Grid::TabFrom). Enter and Esc never reach the page's OK and Cancel while an
+// editor has the focus.
 //
 // Commit. The text of the open editor goes into the cell it was opened over, unchanged (the
 // editor validates nothing; the page's check greys OK), when the current cell moves, when the grid

@@ -181,18 +181,18 @@ void OccupancyGrids::ChooseEditor1()
     if (col == 0)
         FillList1(0);
     else if (growthList)
-        FillList1(1);
+        FillList1(kGrowthRate);
 }
 
 void OccupancyGrids::FillList1(int list)
 {
     FirePage::QuietScope quiet(page_);
+    QStringList items;
     if (list == 0)
-        cboEdit1->SetItems(QStringList(page_.Definitions().OccupancyNames) << kUserDefined);
-    else if (list == 1)
-        cboEdit1->SetItems(DescriptionsOf(kGrowthRate)); // the growth words, "Slow" to "Ultra Fast"
-    else
-        cboEdit1->SetItems({});
+        items << page_.Definitions().OccupancyNames << kUserDefined;
+    else if (list == kGrowthRate)
+        items = DescriptionsOf(kGrowthRate); // the growth words, "Slow" to "Ultra Fast"
+    cboEdit1->SetItems(items);
 }
 
 void OccupancyGrids::FillList2(int list)
