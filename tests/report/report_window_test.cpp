@@ -37,31 +37,18 @@ using fyrel::platform::ScriptedMessageBox;
 
 namespace {
 
-// The chart layer as the report sees it: a drawing of a diagonal with a peak per chart.
-ChartPictureSource DrawnCharts()
+// The chart layer as the report sees it: a drawing of a diagonal with a peak per chart, and with
+// a text of its own when `label` is given, so that a printout's text shows where each figure stands.
+ChartPictureSource DrawnCharts(const QString& label = QString())
 {
-    return [](const FigureRequest&) {
+    return [label](const FigureRequest&) {
         ChartPicture picture;
-        picture.draw = [](QPainter& painter, const QRectF& target) {
+        picture.draw = [label](QPainter& painter, const QRectF& target) {
             painter.fillRect(target, Qt::white);
             painter.drawLine(target.bottomLeft(), target.topRight());
-        };
-        picture.peak = QStringLiteral("812");
-        picture.at = QStringLiteral("23");
-        return picture;
-    };
-}
-
-// The chart layer with a picture that carries a text of its own, so that the printout's text shows
-// on which page each figure stands.
-ChartPictureSource LabelledCharts()
-{
-    return [](const FigureRequest&) {
-        ChartPicture picture;
-        picture.draw = [](QPainter& painter, const QRectF& target) {
-            painter.fillRect(target, Qt::white);
-            painter.drawLine(target.bottomLeft(), target.topRight());
-            painter.drawText(target, Qt::AlignCenter, QStringLiteral("CHART"));
+            if (!label.isEmpty()) {
+                painter.drawText(target, Qt::AlignCenter, label);
+            }
         };
         picture.peak = QStringLiteral("812");
         picture.at = QStringLiteral("23");
@@ -473,7 +460,7 @@ void ReportWindowTest::printedPagesHoldTheirOwnLinesAndKeepGroupsTogether()
     ReportInput input = Input();
     input.ResistanceDone = true;
     input.figures = {true, true, true, true, true, true};
-    command.ShowReport(input, LabelledCharts());
+    command.ShowReport(input, DrawnCharts(QStringLiteral("CHART")));
     const qsizetype pictures = command.Window()->Document().PlainText().count(QStringLiteral("\tFigure "));
     QCOMPARE(pictures, 4);
 
