@@ -119,7 +119,7 @@ void ChartPage::ShowChart(int chartType, bool silent)
 ChartPage::Drawing ChartPage::Chart(int chartType, bool addSerie, bool silent)
 {
     const std::optional<document::RunTimeError> error = DrawResultChart(
-        chartType, addSerie, silent ? ChartLook::Report : ChartLook::Screen, Target(), legend_, Context());
+        chartType, addSerie, silent ? ChartLook::Report : ChartLook::Screen, Target(), TargetLegend(), Context());
     Drawn();
     if (error) {
         platform::ShowMessage(document::FailureText(QStringLiteral("Error Chart "), *error), platform::msg::kCritical,
@@ -136,7 +136,7 @@ ChartPage::Drawing ChartPage::ChartLoad(int chartType, bool addSerie, bool silen
     }
     const auto type = chartType == chart::kPyrolysisData ? fire::FireChartType::Pyrolysis : fire::FireChartType::Rhr;
     const FireChartOutcome outcome = DrawFireChart(type, addSerie, silent ? ChartLook::Report : ChartLook::Screen,
-        Target(), legend_, input, host_.Project().txtName, TextWidthTwips);
+        Target(), TargetLegend(), input, host_.Project().txtName, TextWidthTwips);
     Drawn();
     if (!outcome.undefined.isEmpty()) {
         platform::ShowMessage(outcome.undefined, platform::msg::kExclamation, QStringLiteral("Warning"));
@@ -147,7 +147,8 @@ ChartPage::Drawing ChartPage::ChartLoad(int chartType, bool addSerie, bool silen
 
 void ChartPage::Drawn()
 {
-    if (!reportTarget_) view_->Show(main_);
+    if (reportTarget_) return;
+    view_->Show(main_);
     strip_->Show(legend_);
 }
 
@@ -253,8 +254,14 @@ QString ChartPage::PdfPath() const
     return project.ProjectFolder + project.ProjectName + QStringLiteral(" - ") + title + QStringLiteral(".pdf");
 }
 
-ChartDrawing ChartPage::DrawReportFigure(int chartType, int overlayType)
+ChartPage::ReportFigure ChartPage::DrawReportFigure(
+    int chartType, int overlayType, const QString& peak, const QString& at)
 {
+    // The figure's draws compare their peaks with what the legend shows, as on screen, but in a
+    // legend of the report's own.
+    reportLegend_ = legend_;
+    reportLegend_.gPeak = peak;
+    reportLegend_.gAt = at;
     // The report chart is the target only for these draws, whatever happens in them.
     struct TargetSwitch {
         bool& report;
@@ -263,13 +270,7 @@ ChartDrawing ChartPage::DrawReportFigure(int chartType, int overlayType)
     } target(reportTarget_);
     ShowChart(chartType, true);
     if (overlayType != 0) Chart(overlayType, true, true);
-    return PaintedChart(report_);
-}
-
-void ChartPage::SetPeak(const QString& peak, const QString& at)
-{
-    legend_.gPeak = peak;
-    legend_.gAt = at;
+    return {PaintedChart(report_), reportLegend_.gPeak, reportLegend_.gAt};
 }
 
 void ChartPage::ShowToolTipAt(const QPointF& point)

@@ -4,8 +4,9 @@
 // the page over the current page; the chart's right-click menu copies it, lays further curves over
 // it and opens the chart options; the mouse over a data point shows its time and value.
 //
-// The legend, gPeak and gAt belong to the page and follow every drawing, also the report's: the
-// report draws its figures silently into its own chart (chReport) through DrawReportFigure.
+// The legend, gPeak and gAt belong to the page and follow its own drawings only: the report draws
+// its figures silently into its own chart (chReport) with a legend of its own through
+// DrawReportFigure, so that the chart on screen, and its printout, keep the peak of what they show.
 
 #include "app/charts/calc/chartlegend.h"
 #include "app/charts/calc/chartmodel.h"
@@ -69,16 +70,20 @@ public:
     void ShowPageSetup();
 
     // The report's figure: chart `chartType` drawn silently into the report chart, with the curve
-    // of `overlayType` added when it is not 0, as a drawing that paints that chart at any size.
-    // gPeak and gAt then hold what the drawing left; the chart target is the page's chart again
+    // of `overlayType` added when it is not 0, as a drawing that paints that chart at any size,
+    // and the peak texts (gPeak, gAt) the drawing left, starting from `peak` and `at`. The page's
+    // chart, legend and peak texts stay as they were; the chart target is the page's chart again
     // afterwards.
-    ChartDrawing DrawReportFigure(int chartType, int overlayType);
+    struct ReportFigure {
+        ChartDrawing draw;
+        QString peak;
+        QString at;
+    };
+    ReportFigure DrawReportFigure(int chartType, int overlayType, const QString& peak, const QString& at);
 
     const ChartLegend& Legend() const { return legend_; }
     QString Peak() const { return legend_.gPeak; }
     QString PeakTime() const { return legend_.gAt; }
-    // The report sets both to "0" before its second figure.
-    void SetPeak(const QString& peak, const QString& at);
     // gSelectedSeries: the first column of the series last right-clicked (0 before any).
     int SelectedSeries() const { return selectedSeries_; }
     // mOrientation of Page Setup: 0 portrait, 1 landscape.
@@ -103,6 +108,7 @@ public:
 private:
     ChartContext Context() const;
     ChartModel& Target() { return reportTarget_ ? report_ : main_; }
+    ChartLegend& TargetLegend() { return reportTarget_ ? reportLegend_ : legend_; }
     void Drawn();
     void SyncMenu();
     bool AddOverlay(const charts::SeriesCommand& command);
@@ -112,6 +118,7 @@ private:
 
     ChartHost& host_;
     ChartLegend legend_;
+    ChartLegend reportLegend_;
     ChartModel main_;
     ChartModel report_;
     bool reportTarget_ = false;

@@ -143,7 +143,7 @@ void ChartScene::ScaleAxes()
         const AxisRange range = ResolveAxis(model_, model, timeAxis);
         axis.setRange(range.minimum, range.maximum);
         axis.setTickCount(range.divisions + 1);
-        axis.setLabelFormat(QStringLiteral("%.%1f").arg(DecimalsOfFormat(model.labelFormat)));
+        axis.setLabelFormat(QStringLiteral("%.%1f").arg(LabelDecimals(range, DecimalsOfFormat(model.labelFormat))));
         axis.setTitleText(model.title);
         QFont titleFont(QStringLiteral("Arial"));
         titleFont.setPointSizeF(model_.axisTitleSize);

@@ -31,6 +31,9 @@ public:
     // Builds the report, saves it beside the project and shows the report window, modeless, also
     // after a build that failed (which it has reported).
     virtual void Report() = 0;
+    // The analysis or its results may have changed (another project, a run, new steel results):
+    // an open report window of an earlier state is closed.
+    virtual void AnalysisChanged() {}
 };
 
 // The zone run: solver input, the engine host and its end.

@@ -166,6 +166,9 @@ void MainWindow::ApplySteps()
         flowChart_->Button(index).setEnabled(steps_.StepEnabled(index));
     }
     menus_->ShowResultItems(steps_.Items());
+    if (report_ != nullptr) {
+        report_->AnalysisChanged();
+    }
 }
 
 // --- Pages
@@ -339,6 +342,9 @@ void MainWindow::StoreSteelResults(const steel::SteelCheckResults& results)
 {
     steelResults_ = results;
     resistanceDone_ = true;
+    if (report_ != nullptr) {
+        report_->AnalysisChanged();
+    }
 }
 
 void MainWindow::RunFlowStep(int index)

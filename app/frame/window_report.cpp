@@ -7,8 +7,13 @@
 #include "app/steel/calc/profilecatalogue.h"
 #include "app/steel/calc/yieldstrength.h"
 
+#include "platform/files/filename.h"
+
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
 
 namespace fyrel::frame {
 namespace {
@@ -64,22 +69,50 @@ report::ReportInput WindowReport::Input() const
     return input;
 }
 
+WindowReport::Basis WindowReport::CurrentBasis() const
+{
+    const document::ProjectData& project = window_.Document();
+    Basis basis;
+    basis.project = project.ProjectFolder + project.ProjectName;
+    basis.items = window_.Steps().Items();
+    basis.zoneResults = window_.Results().ZoneResultsReady;
+    basis.steelResults = window_.Results().SteelResultsReady;
+    basis.resistanceDone = window_.ResistanceDone();
+    const steel::SteelCheckResults& steel = window_.SteelResults();
+    basis.criticalTemperature = steel.SteelCriticalTemperature;
+    basis.fireResistance = steel.SteelFireResistance;
+    basis.steelClass = steel.SteelClass;
+    if (!project.ProjectName.isEmpty()) {
+        const std::array<const char*, 4> extensions{".out", ".pri", ".nat", ".stt"};
+        for (std::size_t i = 0; i < extensions.size(); ++i) {
+            const std::filesystem::path file = files::ResolveFileName(
+                QFile::encodeName(basis.project + QLatin1String(extensions[i])).toStdString());
+            basis.files[i] = QFileInfo(QFile::decodeName(file.c_str())).lastModified();
+        }
+    }
+    return basis;
+}
+
+void WindowReport::AnalysisChanged()
+{
+    if (command_.Window() != nullptr && CurrentBasis() != shown_) {
+        command_.CloseWindow();
+    }
+}
+
 void WindowReport::Report()
 {
+    // A report of another project or of other results never follows the one on screen.
+    AnalysisChanged();
+    shown_ = CurrentBasis();
     charts::ChartPage& page = charts_.Page();
     const report::ChartPictureSource pictures = [&page](const report::FigureRequest& request) {
-        page.SetPeak(request.peak, request.at);
-        report::ChartPicture picture;
-        picture.draw = page.DrawReportFigure(request.chart, request.overlay);
-        picture.peak = page.Peak();
-        picture.at = page.PeakTime();
-        return picture;
+        const charts::ChartPage::ReportFigure figure =
+            page.DrawReportFigure(request.chart, request.overlay, request.peak, request.at);
+        return report::ChartPicture{figure.draw, figure.peak, figure.at, std::nullopt};
     };
-    const report::ReportOutcome outcome = command_.ShowReport(Input(), pictures);
-    // The chart layer keeps the peaks the figures left.
-    if (!outcome.gPeak.isEmpty() || !outcome.gAt.isEmpty()) {
-        page.SetPeak(outcome.gPeak, outcome.gAt);
-    }
+    // The chart page keeps its own legend and peak: the report's figures are drawn apart from it.
+    command_.ShowReport(Input(), pictures);
 }
 
 } // namespace fyrel::frame

@@ -13,6 +13,18 @@ ReportWindow* ReportCommand::Window() const
     return window_.data();
 }
 
+void ReportCommand::CloseWindow()
+{
+    if (window_.isNull() || building_) {
+        return;
+    }
+    // Forgotten at once: the window goes with its text when the event loop deletes it, and no
+    // report may be appended to it meanwhile.
+    ReportWindow* window = window_.data();
+    window_.clear();
+    window->close();
+}
+
 ReportOutcome ReportCommand::ShowReport(const ReportInput& input, const ChartPictureSource& charts)
 {
     if (building_) {

@@ -33,6 +33,9 @@ public:
 
     // The open report window; nullptr when it has been closed.
     ReportWindow* Window() const;
+    // Closes the open report window with its text, so that the next report starts afresh; not
+    // while a report is being built into it.
+    void CloseWindow();
     PrintMargins& Margins() { return margins_; }
 
 private:

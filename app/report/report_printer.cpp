@@ -7,14 +7,76 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
+#include <cmath>
 #include <memory>
 
 namespace fyrel::report {
 namespace {
 
 constexpr double kTwipsPerInch = platform::kTwipsPerInch;
+// Logical pixels by which a page's drawing stops short of its top and bottom: a line of the next
+// (or the last) page starts (or ends) right at the page's edge, and a line that reaches into the
+// clip is drawn whole, below the bottom margin, where it cannot be seen but can be found and copied.
+constexpr double kPageEdge = 0.5;
+
+bool KeepsWithNext(const QTextBlock& block)
+{
+    return block.isValid() && block.blockFormat().boolProperty(kKeepWithNextProperty);
+}
+
+// The top and the bottom of a block's first line in the laid-out document.
+std::pair<double, double> FirstLine(QTextDocument& document, const QTextBlock& block)
+{
+    document.documentLayout()->blockBoundingRect(block); // lays the document out up to the block
+    const QTextLayout* layout = block.layout();
+    if (layout == nullptr || layout->lineCount() == 0) {
+        return {0.0, 0.0};
+    }
+    const QRectF line = layout->lineAt(0).rect().translated(layout->position());
+    return {line.top(), line.bottom()};
+}
+
+// A group of paragraphs that must stay on one page (each one marked to stay with the next, and
+// the first line of the one after them) that would run over a page's end begins a new page, when
+// it fits on one. The first such group is moved, the whole text laid out afresh, and so on.
+bool MoveGroupOverPageEnd(QTextDocument& document, double pageHeight)
+{
+    const auto pageOf = [pageHeight](double y) { return static_cast<long>(std::floor((y + kPageEdge) / pageHeight)); };
+    for (QTextBlock first = document.begin(); first.isValid(); first = first.next()) {
+        if (!KeepsWithNext(first) || KeepsWithNext(first.previous())) {
+            continue;
+        }
+        QTextBlock last = first;
+        while (KeepsWithNext(last) && last.next().isValid()) {
+            last = last.next();
+        }
+        const double top = FirstLine(document, first).first;
+        const double bottom = FirstLine(document, last).second;
+        const bool atPageTop = top - static_cast<double>(pageOf(top)) * pageHeight < kPageEdge;
+        if (atPageTop || pageOf(top) == pageOf(bottom - 2 * kPageEdge) || bottom - top > pageHeight) {
+            continue;
+        }
+        QTextBlockFormat format = first.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(first).setBlockFormat(format);
+        return true;
+    }
+    return false;
+}
+
+void KeepGroupsTogether(QTextDocument& document, double pageHeight)
+{
+    do {
+        // A change of format lays out again only part of the text: every pass starts from a
+        // layout of all of it.
+        document.markContentsDirty(0, document.characterCount());
+    } while (MoveGroupOverPageEnd(document, pageHeight));
+}
 
 } // namespace
 
@@ -40,6 +102,7 @@ PrintResult PrintRichText(const QTextDocument& report, QPrinter& printer, const 
     layout->setDocumentMargin(0);
     const QSizeF page(body.width() / scale, body.height() / scale);
     layout->setPageSize(page);
+    KeepGroupsTogether(*layout, page.height());
     const int count = layout->pageCount();
 
     QPainter painter;
@@ -57,8 +120,9 @@ PrintResult PrintRichText(const QTextDocument& report, QPrinter& printer, const 
         const QRectF clip(0.0, p * page.height(), page.width(), page.height());
         painter.translate(0.0, -clip.top());
         painter.setClipRect(clip);
+        // Each page draws only its own lines.
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = clip;
+        context.clip = clip.adjusted(0.0, kPageEdge, 0.0, -kPageEdge);
         layout->documentLayout()->draw(&painter, context);
         painter.restore();
     }

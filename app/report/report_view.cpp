@@ -54,6 +54,9 @@ QTextBlockFormat BlockFormat(const Paragraph& paragraph)
     }
     QTextBlockFormat format;
     format.setTabPositions(tabs);
+    if (paragraph.keepWithNext) {
+        format.setProperty(kKeepWithNextProperty, true);
+    }
     // A lowered run reaches below its line, which the layout does not count in the line's height:
     // the lines of its paragraph stand that much further apart, so that the next line clears it.
     int lowest = 0;

@@ -3,6 +3,8 @@
 #include "app/report/calc/report_document.h"
 #include "platform/widgets/twips.h"
 
+#include <QTextFormat>
+
 class QTextDocument;
 
 // The report document as Qt's rich text, for the report window's view and for printing: the same
@@ -15,6 +17,9 @@ inline constexpr double kPixelsPerTwip = 1.0 / platform::kTwipsPerPixel;
 
 // Lets a text document draw the report's figures; a copy of the view's document needs it again.
 void DrawFigures(QTextDocument& document);
+
+// The block format property of a paragraph that is printed on the page of the one after it.
+inline constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 10;
 
 // Replaces the content of `view` with the report.
 void FillTextDocument(QTextDocument& view, const ReportDocument& report);

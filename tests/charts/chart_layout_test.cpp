@@ -97,15 +97,20 @@ TEST(AxisScale, AutomaticAndFixedEnds)
         std::vector<double> values;
         bool fixedMaximum;
         double maximum;
+        const char* format;
         AxisRange expected;
     };
     const std::vector<Case> cases = {
-        {"positive data start at 0", {20, 410.5}, false, 0, {0, 500, 5}},
-        {"negative data end at 0", {-1.25, -0.4}, false, 0, {-1.5, 0, 3}},
-        {"flat zero data", {0}, false, 0, {0, 1, 5}},
-        {"fire data to 26 MW in whole MW", {0, 25}, true, 26, {0, 26, 13}},
-        {"fire data to 1.8 kg/s in tenths", {0, 1.7857}, true, 1.8, {0, 1.8, 9}},
-        {"fire data to 2.1 kg/s: no round step", {0, 2.0}, true, 2.1, {0, 2.1, 5}},
+        {"positive data start at 0", {20, 410.5}, false, 0, "0", {0, 500, 5}},
+        {"negative data end at 0", {-1.25, -0.4}, false, 0, "0", {-1.5, 0, 3}},
+        {"a 15 MW plateau clear of the top", {0, 15}, false, 0, "0.0", {0, 20, 4}},
+        {"data just below a round end", {0, 398}, false, 0, "0", {0, 500, 5}},
+        {"a low just above a round end", {-0.995, 0}, false, 0, "0", {-1.2, 0, 6}},
+        {"no rows: five whole steps", {0}, false, 0, "0", {0, 5, 5}},
+        {"no rows: five steps of the last decimal", {0}, false, 0, "0.0", {0, 0.5, 5}},
+        {"fire data to 26 MW in whole MW", {0, 25}, true, 26, "0.0", {0, 26, 13}},
+        {"fire data to 1.8 kg/s in tenths", {0, 1.7857}, true, 1.8, "0.00", {0, 1.8, 9}},
+        {"fire data to 2.1 kg/s: no round step", {0, 2.0}, true, 2.1, "0.00", {0, 2.1, 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,10 +119,45 @@ TEST(AxisScale, AutomaticAndFixedEnds)
         for (const double v : c.values) chart.series[0].points.push_back({0, v});
         chart.y.fixedMaximum = c.fixedMaximum;
         chart.y.maximum = c.maximum;
+        chart.y.labelFormat = QLatin1String(c.format);
         const AxisRange range = ResolveAxis(chart, chart.y, false);
         EXPECT_NEAR(range.minimum, c.expected.minimum, 1e-9);
         EXPECT_NEAR(range.maximum, c.expected.maximum, 1e-9);
         EXPECT_EQ(range.divisions, c.expected.divisions);
+    }
+}
+
+// The time axis ends where the data end: a curve ends there, it does not run along the edge.
+TEST(AxisScale, TimeAxisEndsAtTheLastRoundTime)
+{
+    ChartModel chart;
+    chart.SetColumnCount(2);
+    chart.series[0].points = {{0, 1}, {60, 2}};
+    EXPECT_EQ(ResolveAxis(chart, chart.x, true), (AxisRange{0, 60, 3}));
+}
+
+TEST(AxisScale, TickLabelsCarryTheDecimalsTheirStepNeeds)
+{
+    struct Case {
+        const char* name;
+        AxisRange range;
+        int formatDecimals;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"0 to 2 min in halves", {0, 2, 4}, 0, 1},
+        {"0 to 500 degrees in hundreds", {0, 500, 5}, 0, 0},
+        {"the format's decimals stay", {0, 500, 5}, 2, 2},
+        {"quarters", {0, 1, 4}, 0, 2},
+        {"tenths of a kg/s", {0, 1.8, 9}, 2, 2},
+        {"no rows at the format's last decimal", {0, 0.5, 5}, 1, 1},
+        {"an elevation in five uneven steps", {0, 2.37, 5}, 1, 2},
+        {"negative pressures", {-1.5, 0, 3}, 1, 1},
+        {"a step below what six decimals show", {0, 1e-9, 5}, 0, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LabelDecimals(c.range, c.formatDecimals), c.expected);
     }
 }
 

@@ -634,26 +634,36 @@ private slots:
     {
         page_->ShowChart(chart::kSteel, false);
         const ChartModel screen = page_->MainChart();
-        const QImage figure = Painted(page_->DrawReportFigure(chart::kHotZone, chart::kColdZone), QSize(800, 500));
+        const ChartLegend shown = page_->Legend();
+        const ChartPage::ReportFigure drawn =
+            page_->DrawReportFigure(chart::kHotZone, chart::kColdZone, QStringLiteral("7"), QStringLiteral("1"));
+        const QImage figure = Painted(drawn.draw, QSize(800, 500));
         QVERIFY(InkedPixels(figure) > 5000);
         QVERIFY(HasColour(figure, qRgb(255, 0, 0)));
-        QCOMPARE(page_->Peak(), QStringLiteral("411"));
-        QCOMPARE(page_->PeakTime(), QStringLiteral("3"));
+        QCOMPARE(drawn.peak, QStringLiteral("411"));
+        QCOMPARE(drawn.at, QStringLiteral("3"));
         QCOMPARE(page_->ReportChart().ColumnCount(), 4);
         QCOMPARE(page_->ReportChart().series[0].style.penWidth, 90.0);
         QCOMPARE(page_->ReportChart().footnote, QStringLiteral("Analysis Name: Warehouse"));
-        // The page's chart and the caption are untouched; the next chart goes to the page again.
+        // The page's chart, its legend strip, its peak and the caption are untouched; the next
+        // chart goes to the page again.
         QCOMPARE(page_->MainChart().series[0].name, screen.series[0].name);
+        QCOMPARE(page_->Legend().caption, shown.caption);
+        QCOMPARE(page_->Legend().visible, shown.visible);
+        QCOMPARE(page_->Peak(), shown.gPeak);
+        QCOMPARE(page_->PeakTime(), shown.gAt);
+        QCOMPARE(page_->Strip().findChild<QLabel*>(QStringLiteral("lblChart(0)"))->text(), shown.Caption(0));
         QCOMPARE(host_->caption, QStringLiteral("Steel Temperature - Hall"));
         page_->Chart(chart::kColdZone, true, false);
         QCOMPARE(page_->MainChart().ColumnCount(), 4);
 
-        // Figure 2 of a design fire: the report zeroes the peak, the fire curve sets it.
-        page_->SetPeak(QStringLiteral("0"), QStringLiteral("0"));
-        const QImage fire = Painted(page_->DrawReportFigure(chart::kRhrData, chart::kRhrComputed), QSize(400, 300));
-        QVERIFY(InkedPixels(fire) > 1000);
-        QCOMPARE(page_->Peak(), QStringLiteral("25.00"));
-        QCOMPARE(page_->PeakTime(), QStringLiteral("25.0"));
+        // Figure 2 of a design fire: the report starts from "0", the fire curve sets the peak.
+        const ChartPage::ReportFigure fire =
+            page_->DrawReportFigure(chart::kRhrData, chart::kRhrComputed, QStringLiteral("0"), QStringLiteral("0"));
+        QVERIFY(InkedPixels(Painted(fire.draw, QSize(400, 300))) > 1000);
+        QCOMPARE(fire.peak, QStringLiteral("25.00"));
+        QCOMPARE(fire.at, QStringLiteral("25.0"));
+        QCOMPARE(page_->Legend().Caption(label::kQuantity), QStringLiteral("Peak:"));
     }
 };
 

@@ -96,6 +96,37 @@ TEST(FireDataChart, DesignFireOfTheWorkedExample)
     }
 }
 
+// The legend is as wide as the names it shows, the fire data's own included: on the first chart of
+// a session the series had no name yet when a layout before the naming measured it.
+TEST(FireDataChart, LegendHoldsTheNameOfTheFireData)
+{
+    platform::ScopedLocale locale(testing::kPoint);
+    struct Case {
+        const char* name;
+        fire::FireChartType type;
+        bool add;
+        const char* widest;
+    };
+    const std::vector<Case> cases = {
+        {"first rate of heat release of a session", fire::FireChartType::Rhr, false, "RHR Data"},
+        {"first pyrolysis rate of a session", fire::FireChartType::Pyrolysis, false, "rmf Data"},
+        {"laid over a chart of a shorter name", fire::FireChartType::Rhr, true, "RHR Data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartModel chart;
+        ChartLegend legend;
+        if (c.add) {
+            chart.SetColumnCount(2);
+            chart.series[0].name = QStringLiteral("Steel");
+        }
+        ASSERT_TRUE(Draw(c.type, c.add, chart, legend, WorkedExample()).drawn);
+        // 80 twips a letter, and the room for the line sample.
+        EXPECT_DOUBLE_EQ(chart.legendRect.left, chart.width - (80.0 * QLatin1String(c.widest).size() + kLegendPadding));
+        EXPECT_DOUBLE_EQ(chart.plotRect.right, chart.legendRect.left);
+    }
+}
+
 TEST(FireDataChart, OverlayPensAndSmallerPeak)
 {
     platform::ScopedLocale locale(testing::kPoint);

@@ -1,17 +1,24 @@
 #include "program_harness.h"
 #include "window_tests.h"
 
+#include "app/charts/chartpage.h"
+#include "app/charts/legendstrip.h"
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_menus.h"
+#include "app/pagekit/page.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+
+#include <functional>
 
 namespace fyrel::frame::test {
 namespace {
@@ -34,13 +41,43 @@ QString ReportText(MainWindow& w)
 }
 
 // A copy of a golden project in the harness's folder, so that the report is written beside it.
-QString CopyProject(const Harness& h, const char* fixture)
+QString CopyProject(const Harness& h, const char* fixture, const QString& name = QStringLiteral("Hall"))
 {
-    const QString project = h.PathOf(QStringLiteral("Hall.fyr"));
+    const QString project = h.PathOf(name + QStringLiteral(".fyr"));
     QFile::remove(project);
     return QFile::copy(QStringLiteral(FYREL_FIXTURES "/document/project/") + QLatin1String(fixture), project)
                ? project
                : QString();
+}
+
+// The golden project with the zone results of a two-zone run beside it.
+QString CopyProjectWithResults(const Harness& h)
+{
+    const QString project = CopyProject(h, "rect_design_fire.fyr");
+    QFile::remove(h.PathOf(QStringLiteral("Hall.pri")));
+    const bool copied =
+        QFile::copy(QStringLiteral(FYREL_FIXTURES "/charts/two_zone.pri"), h.PathOf(QStringLiteral("Hall.pri")));
+    return copied ? project : QString();
+}
+
+// The reports in a text or a saved document: one title line each.
+qsizetype Reports(const QString& text)
+{
+    return text.count(QStringLiteral("Fyrel V "));
+}
+
+QString FileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+// The report window is gone, or going with the next round of the event loop.
+bool ReportWindowClosed(MainWindow& w)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget* report = ReportWindowOf(w);
+    return report == nullptr || !report->isVisible();
 }
 
 // Takes Ctrl+E for the text box it watches, as the text boxes of a desktop with Emacs-style keys
@@ -151,6 +188,97 @@ private slots:
         QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files | QDir::Hidden), before);
         QVERIFY(h.box.ShownBoxes().isEmpty());
         ReportWindowOf(w)->close();
+    }
+
+    // The report draws its figures apart from the chart page: the chart on screen keeps its own
+    // legend and peak, which its printout carries.
+    void theChartOnScreenKeepsItsLegendAfterAReport()
+    {
+        const struct {
+            const char* name;
+            int chart;
+        } rows[] = {
+            {"the rate of heat release of the design fire", 1},
+            {"the hot zone temperature", 6},
+        };
+        for (const auto& row : rows) {
+            const RowNote note(row.name);
+            ProgramHarness program;
+            Harness& h = program.h;
+            MainWindow& w = *h.window;
+            QVERIFY(w.Commands().OpenAnalysis(CopyProjectWithResults(h)));
+            QVERIFY(w.ChartItemEnabled(6));
+            w.ShowChart(row.chart);
+            auto* page = w.findChild<charts::ChartPage*>(QStringLiteral("fraChart"));
+            QVERIFY(page != nullptr && page->IsOpen());
+            const charts::ChartLegend before = page->Legend();
+            auto* peak = page->findChild<QLabel*>(QStringLiteral("lblChart(0)"));
+            QVERIFY(peak != nullptr);
+            const QString shownPeak = peak->text();
+
+            w.RunCommand(MenuCommand::Report);
+            QVERIFY(ReportText(w).contains(QStringLiteral("Figure 1. Hot and Cold Zone Temperature")));
+            QCOMPARE(page->Legend().caption, before.caption);
+            QCOMPARE(page->Legend().visible, before.visible);
+            QCOMPARE(page->Peak(), before.gPeak);
+            QCOMPARE(page->PeakTime(), before.gAt);
+            QCOMPARE(peak->text(), shownPeak);
+            QVERIFY(h.box.ShownBoxes().isEmpty());
+            ReportWindowOf(w)->close();
+        }
+    }
+
+    // A report window holds the reports of one project and one state of its results: opening or
+    // creating another analysis, or a change that takes its results, closes it, and the next
+    // report starts afresh; within one state a second report follows the first.
+    void aReportNeverMixesProjectsOrResults()
+    {
+        const struct {
+            const char* name;
+            std::function<void(MainWindow&, Harness&)> change;
+        } rows[] = {
+            {"another project opened",
+             [](MainWindow& w, Harness& h) {
+                 QVERIFY(w.Commands().OpenAnalysis(CopyProject(h, "any_user_fire.fyr", QStringLiteral("Other"))));
+             }},
+            {"a new analysis", [](MainWindow& w, Harness&) { w.Commands().NewAnalysis(); }},
+            {"a confirmed change that takes the zone results",
+             [](MainWindow& w, Harness&) {
+                 w.RunFlowStep(step::kCompartment);
+                 auto* depth =
+                     w.PageAt(page::kCompartment)->findChild<QLineEdit*>(QStringLiteral("txtRectCompartment(1)"));
+                 QVERIFY(depth != nullptr);
+                 depth->setText(QStringLiteral("10"));
+                 w.PageAt(page::kCompartment)->OkButton()->click();
+                 QVERIFY(!w.ChartItemEnabled(6));
+             }},
+        };
+        for (const auto& row : rows) {
+            const RowNote note(row.name);
+            ProgramHarness program;
+            Harness& h = program.h;
+            MainWindow& w = *h.window;
+            QVERIFY(w.Commands().OpenAnalysis(CopyProjectWithResults(h)));
+            w.RunCommand(MenuCommand::Report);
+            w.RunCommand(MenuCommand::Report);
+            QCOMPARE(Reports(ReportText(w)), 2);
+            QCOMPARE(Reports(FileText(h.PathOf(QStringLiteral("Hall.rtf")))), 2);
+            QVERIFY(!ReportWindowClosed(w));
+
+            row.change(w, h);
+            QVERIFY(ReportWindowClosed(w));
+            w.RunCommand(MenuCommand::Report);
+            const QString text = ReportText(w);
+            QCOMPARE(Reports(text), 1);
+            QVERIFY(!text.contains(QStringLiteral("Figure 1.")) || w.ChartItemEnabled(6));
+            // The document beside the first project keeps its own two reports only.
+            QVERIFY(!FileText(h.PathOf(QStringLiteral("Hall.rtf"))).contains(QStringLiteral("Other.fyr")));
+            if (QFile::exists(h.PathOf(QStringLiteral("Other.rtf")))) {
+                QCOMPARE(Reports(FileText(h.PathOf(QStringLiteral("Other.rtf")))), 1);
+                QVERIFY(!FileText(h.PathOf(QStringLiteral("Other.rtf"))).contains(QStringLiteral("Hall.fyr")));
+            }
+            ReportWindowOf(w)->close();
+        }
     }
 
     // A user fire table run through the engine: the figure of the rate of heat release shows the

@@ -21,7 +21,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -35,19 +37,50 @@ using fyrel::platform::ScriptedMessageBox;
 
 namespace {
 
-// The chart layer as the report sees it: a drawing of a diagonal with a peak per chart.
-ChartPictureSource DrawnCharts()
+// The chart layer as the report sees it: a drawing of a diagonal with a peak per chart, and with
+// a text of its own when `label` is given, so that a printout's text shows where each figure stands.
+ChartPictureSource DrawnCharts(const QString& label = QString())
 {
-    return [](const FigureRequest&) {
+    return [label](const FigureRequest&) {
         ChartPicture picture;
-        picture.draw = [](QPainter& painter, const QRectF& target) {
+        picture.draw = [label](QPainter& painter, const QRectF& target) {
             painter.fillRect(target, Qt::white);
             painter.drawLine(target.bottomLeft(), target.topRight());
+            if (!label.isEmpty()) {
+                painter.drawText(target, Qt::AlignCenter, label);
+            }
         };
         picture.peak = QStringLiteral("812");
         picture.at = QStringLiteral("23");
         return picture;
     };
+}
+
+// The text of every page of a PDF file, as a reader's text search and copy find it.
+QStringList PdfPageTexts(const QString& path)
+{
+    QProcess extract;
+    extract.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {path, QStringLiteral("-")});
+    if (!extract.waitForFinished() || extract.exitCode() != 0) {
+        return {};
+    }
+    QStringList pages = QString::fromUtf8(extract.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) {
+        pages.removeLast();
+    }
+    return pages;
+}
+
+// The last line of a page that holds text.
+QString LastLine(const QString& page)
+{
+    const QStringList lines = page.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        if (!line->trimmed().isEmpty()) {
+            return line->trimmed();
+        }
+    }
+    return {};
 }
 
 // The pages of a PDF file that Qt wrote: one page object each.
@@ -124,6 +157,7 @@ private slots:
     void printingMakesPagesWithinTheMargins();
     void marginsDialogShowsAndTakesTheMargins();
     void loweredRunsKeepClearOfTheNextLine();
+    void printedPagesHoldTheirOwnLinesAndKeepGroupsTogether();
 
 private:
     QTemporaryDir* folder_ = nullptr;
@@ -400,6 +434,57 @@ void ReportWindowTest::loweredRunsKeepClearOfTheNextLine()
         view.drawContents(&painter);
         painter.end();
         QVERIFY2(InkBands(image).size() == 2, qPrintable(QStringLiteral("at scale %1").arg(scale)));
+    }
+}
+
+// Each printed page draws only its own lines (no clipped copy of the next page's first lines below
+// its margin, which a text search or copy would find), a heading is never left alone at a page's
+// foot, and a figure stands on the page of its value line and caption. The top margin moves the
+// page ends through the report.
+void ReportWindowTest::printedPagesHoldTheirOwnLinesAndKeepGroupsTogether()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "pdftotext (poppler-utils, installed by scripts/deps) reads the printout's text");
+    const QStringList once = {QStringLiteral("Form of Compartment:"), QStringLiteral("ANALYSIS STRATEGY"),
+                              QStringLiteral("DEFINITION OF ENCLOSURE BOUNDARIES"), QStringLiteral("Figure 1."),
+                              QStringLiteral("Figure 4."), QStringLiteral("STEEL PROFILE"),
+                              QStringLiteral("Analysis Name:")};
+    const QStringList headings = {QStringLiteral("ANALYSIS STRATEGY"), QStringLiteral("PARAMETERS"),
+                                  QStringLiteral("COMPARTMENT"), QStringLiteral("DEFINITION OF ENCLOSURE BOUNDARIES"),
+                                  QStringLiteral("FIRE"), QStringLiteral("STEEL PROFILE"), QStringLiteral("HEATING"),
+                                  QStringLiteral("FIRE RESISTANCE"), QStringLiteral("Openings"),
+                                  QStringLiteral("Calculation Parameters"), QStringLiteral("Floor"),
+                                  QStringLiteral("Ceiling")};
+    TestSeams seams;
+    ReportCommand command(owner_, seams.Seams());
+    ReportInput input = Input();
+    input.ResistanceDone = true;
+    input.figures = {true, true, true, true, true, true};
+    command.ShowReport(input, DrawnCharts(QStringLiteral("CHART")));
+    const qsizetype pictures = command.Window()->Document().PlainText().count(QStringLiteral("\tFigure "));
+    QCOMPARE(pictures, 4);
+
+    for (const float top : {1.25F, 2.0F, 3.1F, 4.4F, 5.7F, 7.3F}) {
+        const QString row = QStringLiteral("top margin %1 cm").arg(top);
+        command.Margins().gTopMargin = top;
+        seams.pdfFile = folder_->filePath(QStringLiteral("report %1.pdf").arg(top));
+        command.Window()->Print();
+        const QStringList pages = PdfPageTexts(seams.pdfFile);
+        QVERIFY2(pages.size() >= 3, qPrintable(row));
+        const QString whole = pages.join(QString());
+        for (const QString& phrase : once) {
+            QVERIFY2(whole.count(phrase) == 1, qPrintable(row + QStringLiteral(": ") + phrase));
+        }
+        for (int p = 0; p < pages.size(); ++p) {
+            const QString where = row + QStringLiteral(", page %1").arg(p + 1);
+            QVERIFY2(!headings.contains(LastLine(pages[p])), qPrintable(where + QStringLiteral(" ends with ") + LastLine(pages[p])));
+            const QString& page = pages[p];
+            QVERIFY2(page.count(QStringLiteral("CHART")) == page.count(QStringLiteral("Figure ")),
+                     qPrintable(where + QStringLiteral(":\n") + page));
+            QVERIFY2(page.count(QStringLiteral("Peak: 812")) + page.count(QStringLiteral("h = 812"))
+                         == page.count(QStringLiteral("Figure ")),
+                     qPrintable(where));
+        }
     }
 }
 

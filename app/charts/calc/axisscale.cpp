@@ -1,5 +1,7 @@
 #include "app/charts/calc/axisscale.h"
 
+#include "app/charts/calc/chartnumbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,6 +11,11 @@ namespace fyrel::charts {
 namespace {
 
 constexpr int kAutoDivisions = 5;
+// How close to an automatic end the data may come, as a share of the range.
+constexpr double kEndClearance = 1.0 / 50;
+// How far a tick label may be from its tick, as a share of the step; and the most decimals.
+constexpr double kLabelTolerance = 1.0 / 100;
+constexpr int kMostDecimals = 6;
 
 double NiceStep(double span)
 {
@@ -46,7 +53,7 @@ int FixedRangeDivisions(double span)
 
 } // namespace
 
-AxisRange AutoScale(double low, double high)
+AxisRange AutoScale(double low, double high, bool clearOfEnds)
 {
     if (!std::isfinite(low) || !std::isfinite(high) || low > high) return {};
     low = std::min(low, 0.0);
@@ -56,6 +63,11 @@ AxisRange AutoScale(double low, double high)
     AxisRange range;
     range.minimum = std::floor(low / step + 1e-9) * step;
     range.maximum = std::ceil(high / step - 1e-9) * step;
+    if (clearOfEnds) {
+        const double clearance = kEndClearance * (range.maximum - range.minimum);
+        if (high > 0.0 && range.maximum - high < clearance) range.maximum += step;
+        if (low < 0.0 && low - range.minimum < clearance) range.minimum -= step;
+    }
     range.divisions = DivisionsOf(range.minimum, range.maximum, step);
     return range;
 }
@@ -75,7 +87,11 @@ AxisRange ResolveAxis(const ChartModel& chart, const ChartAxis& axis, bool timeA
     if (low > high) low = high = 0.0;
     if (axis.fixedMinimum) low = axis.minimum;
     if (axis.fixedMaximum) high = axis.maximum;
-    AxisRange range = AutoScale(low, high);
+    if (low == 0.0 && high == 0.0 && axis.divisions == 0) {
+        const double unit = std::pow(10.0, -DecimalsOfFormat(axis.labelFormat));
+        return {0.0, kAutoDivisions * unit, kAutoDivisions};
+    }
+    AxisRange range = AutoScale(low, high, !timeAxis);
     if (axis.fixedMinimum) range.minimum = axis.minimum;
     if (axis.fixedMaximum) range.maximum = axis.maximum;
     if (!(range.maximum > range.minimum)) range.maximum = range.minimum + 1.0;
@@ -85,6 +101,23 @@ AxisRange ResolveAxis(const ChartModel& chart, const ChartAxis& axis, bool timeA
         range.divisions = FixedRangeDivisions(range.maximum - range.minimum);
     }
     return range;
+}
+
+int LabelDecimals(const AxisRange& range, int formatDecimals)
+{
+    const int divisions = std::max(range.divisions, 1);
+    const double step = (range.maximum - range.minimum) / divisions;
+    if (!(step > 0.0) || !std::isfinite(step)) return std::max(formatDecimals, 0);
+    for (int decimals = std::max(formatDecimals, 0); decimals < kMostDecimals; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        bool readable = true;
+        for (int i = 0; i <= divisions && readable; ++i) {
+            const double tick = range.minimum + i * step;
+            readable = std::fabs(std::round(tick * scale) / scale - tick) <= kLabelTolerance * step;
+        }
+        if (readable) return decimals;
+    }
+    return kMostDecimals;
 }
 
 } // namespace fyrel::charts

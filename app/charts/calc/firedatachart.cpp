@@ -40,11 +40,12 @@ void Draw(fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& t
         if (target.ColumnCount() == 4) target.series[1].style.penStyle = pen::kDashed;
         if (target.ColumnCount() == 6) target.series[2].style.penStyle = pen::kDitted;
     }
+    // Named before the layout measures the legend, which must hold this series' name too.
+    target.series.back().name = rhr ? QStringLiteral("RHR Data") : QStringLiteral("rmf Data");
     LayoutChart(target, look, analysisName, textWidth);
 
     target.title = rhr ? QStringLiteral("Rate of Heat Release") : QStringLiteral("Pyrolysis Rate");
     target.y.title = rhr ? QStringLiteral("MW") : QStringLiteral("kg/sec");
-    target.series.back().name = rhr ? QStringLiteral("RHR Data") : QStringLiteral("rmf Data");
     target.y.labelFormat = LabelFormat(rhr ? 1 : 2);
     target.x.title = QStringLiteral("Time [min]");
 

@@ -36,7 +36,7 @@ void WriteBoundary(ReportText& out, const document::BoundaryStores& stores, int 
                    bool withLength)
 {
     const auto index = static_cast<std::size_t>(b - 1);
-    out.Bold(CRLF + TAB + heading + CRLF);
+    out.SubHeading(heading);
     if (withLength) {
         out.Text(TAB + "Wall length: " + document::FormatGeneral(stores.WallLengths[index]) + " m" + CRLF);
     }
@@ -62,7 +62,7 @@ void WriteHorizontalOpenings(ReportText& out, const document::BoundaryStores& st
         }
         out.Text(line + CRLF);
     };
-    out.Bold(CRLF + TAB + "Horizontal Openings" + CRLF);
+    out.SubHeading(QStringLiteral("Horizontal Openings"));
     out.Text(TAB + TAB + "Group 1" + TAB + "Group 2" + TAB + "Group 3" + CRLF);
     row(QStringLiteral("Diameter"), [](const document::HorzCells& h) { return Cell(h[horz::kDiameter]) + " m"; });
     row(QStringLiteral("Nb of Openings"), [](const document::HorzCells& h) { return Cell(h[horz::kNumber]); });
@@ -75,7 +75,9 @@ void WriteWallOpenings(ReportText& out, const document::BoundaryStores& stores, 
     if (openings[0][opening::kSill].IsEmpty()) {
         return;
     }
-    out.Italic(CRLF + TAB + "Openings" + CRLF);
+    out.Text(CRLF);
+    out.Document().KeepWithNext(); // a heading, in italics
+    out.Italic(TAB + "Openings" + CRLF);
     out.Text(TAB + "Sill Height" + TAB + "Soffit Height" + TAB + "Width" + TAB + "Variation" + TAB + "Adiabatic" + CRLF);
     out.Text(TAB + "[m]" + TAB + "[m]" + TAB + "[m]" + CRLF);
     for (const document::OpeningCells& o : openings) {
@@ -98,7 +100,7 @@ void WriteWallOpenings(ReportText& out, const document::BoundaryStores& stores, 
 void WriteExtractors(ReportText& out, const document::CompartmentPage& c)
 {
     const int extractors = std::clamp(c.updExtractors, 0, document::kExtractors);
-    out.Bold(TAB + "Smoke Extractors" + CRLF);
+    out.HeadingLine(TAB + "Smoke Extractors" + CRLF);
     out.Text(TAB + "Height" + TAB + "Diameter" + TAB + "Volume" + TAB + "In/Out" + CRLF);
     out.Text(TAB + "[m]" + TAB + "[m]" + TAB + "[m³/sec]" + CRLF);
     for (int i = 0; i < extractors; ++i) {
@@ -112,7 +114,7 @@ void WriteExtractors(ReportText& out, const document::CompartmentPage& c)
 
 void WriteBoundariesSection(ReportText& out, const document::CompartmentPage& c, const document::BoundaryStores& stores)
 {
-    out.Bold(TAB + "DEFINITION OF ENCLOSURE BOUNDARIES" + CRLF);
+    out.HeadingLine(TAB + "DEFINITION OF ENCLOSURE BOUNDARIES" + CRLF);
     WriteBoundary(out, stores, kFloor, QStringLiteral("Floor"), false);
     WriteBoundary(out, stores, kCeiling, QStringLiteral("Ceiling"), false);
     if (stores.HorzGroupCount != 0) {

@@ -68,6 +68,8 @@ using Inline = std::variant<TextRun, Picture>;
 struct Paragraph {
     TabStops tabs;
     std::vector<Inline> items;
+    // Printed on the page of the paragraph after it (a heading, a figure and its lines).
+    bool keepWithNext = false;
 };
 
 class ReportDocument {
@@ -87,6 +89,10 @@ public:
     // The stops become those of the paragraph at the end of the text; every later paragraph
     // inherits them until the next set.
     void ApplyTabs(const TabStops& stops);
+
+    // The paragraph at the end, which the next text goes into, is printed on the page of the
+    // paragraph that follows it.
+    void KeepWithNext() { paragraphs_.back().keepWithNext = true; }
 
     // Appends a piece at the end. A line end (CR LF, or a CR or LF alone) closes the paragraph
     // and opens the next one.

@@ -39,8 +39,21 @@ void ReportText::Title(const QString& piece)
     document_.SetBold(false);
 }
 
+void ReportText::HeadingLine(const QString& line)
+{
+    document_.KeepWithNext();
+    Bold(line);
+}
+
+void ReportText::SubHeading(const QString& text)
+{
+    Text(CRLF);
+    HeadingLine(TAB + text + CRLF);
+}
+
 void ReportText::SectionHeading(const QString& text)
 {
+    document_.KeepWithNext();
     document_.SetSize(kBaseFontSize + kHeadingSizeStep);
     document_.SetBold(true);
     document_.Append(text + CRLF);

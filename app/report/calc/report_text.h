@@ -38,10 +38,12 @@ public:
 
     // Base + 6 points and bold for the pieces, then the base size, not bold.
     void Title(const QString& piece);
-    // Base + 2 points and bold for the text and its line end.
+    // Base + 2 points and bold for the text and its line end; it stays with what follows.
     void SectionHeading(const QString& text);
-    // An empty line, then the bold text indented to the first stop.
-    void SubHeading(const QString& text) { Bold(CRLF + TAB + text + CRLF); }
+    // A bold line (ending in its line end) that stays on the page of the line after it.
+    void HeadingLine(const QString& line);
+    // An empty line, then the bold text indented to the first stop, which stays with what follows.
+    void SubHeading(const QString& text);
 
 private:
     ReportDocument& document_;

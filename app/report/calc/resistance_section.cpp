@@ -113,7 +113,7 @@ void WriteBending(ReportText& out, const ReportInput& input)
 {
     const document::ElementPage& e = input.project.element;
     WriteTypeAndGrade(out, QStringLiteral("Element Submitted to Bending"), input.cboSteel);
-    out.Bold(TAB + "Design effect of actions in fire situation" + CRLF);
+    out.HeadingLine(TAB + "Design effect of actions in fire situation" + CRLF);
     if (e.chkElement == kUserMoment) {
         WriteEffect(out, QStringLiteral("M"), QStringLiteral("fi, d"), e.txtMfid, QStringLiteral(" kNm"));
     } else {
@@ -127,7 +127,7 @@ void WriteBending(ReportText& out, const ReportInput& input)
         }
         out.Text(TAB + TAB + "Span = " + e.txtSpan + " m" + CRLF);
     }
-    out.Bold(TAB + "Adaptation Factors" + CRLF);
+    out.HeadingLine(TAB + "Adaptation Factors" + CRLF);
     for (const auto& [label, subscript, value] :
          {std::tuple{"Non-uniform Temperature Across the Cross-Section:", "1", &e.txtk1},
           std::tuple{"Non-uniform Temperature Along the Beam:", "2", &e.txtk2}}) {
@@ -143,14 +143,14 @@ void WriteBendingAndCompression(ReportText& out, const ReportInput& input)
 {
     const document::ElementPage& e = input.project.element;
     WriteTypeAndGrade(out, QStringLiteral("Element Submitted to Bending and Axial Compression"), input.cboSteel);
-    out.Bold(TAB + "Design effect of actions in fire situation" + CRLF);
+    out.HeadingLine(TAB + "Design effect of actions in fire situation" + CRLF);
     WriteEffect(out, QStringLiteral("N"), QStringLiteral("fi, d"), e.txtNMfi[0], QStringLiteral(" kN"));
     WriteEffect(out, QStringLiteral("M"), QStringLiteral("y, fi, d"), e.txtNMfi[1], QStringLiteral(" kNm"));
     WriteEffect(out, QStringLiteral("M"), QStringLiteral("z, fi, d"), e.txtNMfi[2], QStringLiteral(" kNm"));
-    out.Bold(TAB + "Fire Design Buckling Length" + CRLF);
+    out.HeadingLine(TAB + "Fire Design Buckling Length" + CRLF);
     WriteBuckling(out, e);
     out.Text(CRLF);
-    out.Bold(TAB + "Equivalent uniform moment factors" + CRLF);
+    out.HeadingLine(TAB + "Equivalent uniform moment factors" + CRLF);
     out.Text(TAB + "Equivalent uniform moment factors My" + CRLF);
     WriteDiagram(out, input.project.MomentDiagramY);
     out.Text(TAB + "Equivalent uniform moment factors Mz" + CRLF);

@@ -87,10 +87,16 @@ std::optional<document::RunTimeError> WriteFigures(ReportText& out, const Figure
         }
         gPeak = drawn.peak;
         gAt = drawn.at;
-        out.Document().AppendPicture(Picture{drawn.emf, drawn.draw, kFigureWidthTwips, kFigureHeightTwips});
-        out.Text(CRLF + TAB + QString::fromUtf8(row.peakLabel) + gPeak + QString::fromUtf8(row.unit) + TAB + TAB + "At: "
-                 + gAt + " min" + CRLF);
-        out.SubHeading(QString::fromUtf8(row.caption));
+        // The picture, its value line and the empty line stay on the page of the caption.
+        ReportDocument& document = out.Document();
+        document.KeepWithNext();
+        document.AppendPicture(Picture{drawn.emf, drawn.draw, kFigureWidthTwips, kFigureHeightTwips});
+        out.Text(CRLF);
+        document.KeepWithNext();
+        out.Text(TAB + QString::fromUtf8(row.peakLabel) + gPeak + QString::fromUtf8(row.unit) + TAB + TAB + "At: " + gAt
+                 + " min" + CRLF);
+        document.KeepWithNext();
+        out.Bold(CRLF + TAB + QString::fromUtf8(row.caption) + CRLF);
     }
     return std::nullopt;
 }
