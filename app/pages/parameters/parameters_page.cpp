@@ -5,6 +5,7 @@
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
 #include "app/document/project_pages.h"
+#include "app/document/value_bounds.h"
 #include "app/pagekit/grideditor/grid.h"
 #include "app/pagekit/grideditor/grid_cell_editor.h"
 #include "app/pagekit/page_host.h"
@@ -27,8 +28,17 @@ namespace fyrel::pages {
 namespace {
 
 constexpr int kSnapshotSlot = 8;
-// The boxes the check tests; 9 lies on the fire page.
-constexpr int kTestedBoxes[] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 11};
+// The boxes the check tests and the values each takes; 9 lies on the fire page.
+struct TestedBox {
+    int index;
+    document::ValueRange values;
+};
+constexpr TestedBox kTestedBoxes[] = {
+    {0, document::range::kPositive},       {1, document::range::kPositive},  {2, document::range::kPartialFactor},
+    {3, document::range::kCelsius},        {4, document::range::kPositive},  {5, document::range::kPositive},
+    {6, document::range::kDuration},       {7, document::range::kDuration}, {8, document::range::kDuration},
+    {9, document::range::kPositive},       {11, document::range::kPartialFactor},
+    {12, document::range::kGammaMfi}};
 constexpr int kHeatOfCombustion = 9;
 constexpr int kCombustionEfficiency = 10;
 // The boxes this page shows.
@@ -39,9 +49,12 @@ constexpr int kTablePoints[] = {document::kBernoulliRows, document::kBernoulliRo
 constexpr int kTableColumnTwips = 1700;
 const QString kQuestionTitle = QStringLiteral("Fyrel");
 
-bool IsPositiveNumber(const QString& text)
+// A point of a temperature law: a temperature above 0 °C and a share of the openings.
+constexpr document::ValueRange kLawPointShare{0.0, false, 100.0, true, "greater than 0 and at most 100"};
+
+bool IsLawPointCell(const QString& text, int col)
 {
-    return document::IsValidNumber(text) && document::ParseNumber(text) > 0.0f;
+    return document::IsTypedInRange(text, col == 0 ? document::range::kPositive : kLawPointShare);
 }
 
 QGroupBox* Frame(int index, const QString& caption, QWidget* parent)
@@ -228,9 +241,9 @@ bool ParametersPage::Check() const
 {
     const QString& heatOfCombustion = Host().Document().parameters.txtParameters[kHeatOfCombustion];
     bool ok = true;
-    for (int index : kTestedBoxes) {
-        const QString text = index == kHeatOfCombustion ? heatOfCombustion : Box(index)->text();
-        ok = IsPositiveNumber(text) && ok;
+    for (const TestedBox& box : kTestedBoxes) {
+        const QString text = box.index == kHeatOfCombustion ? heatOfCombustion : Box(box.index)->text();
+        ok = document::IsTypedInRange(text, box.values) && ok;
     }
     const std::optional<GridCellEditor::OpenEditor> open = cells_->Open();
     const bool editingTemperatureLaw = open && (open->grid == &Table(1) || open->grid == &Table(2));
@@ -238,7 +251,7 @@ bool ParametersPage::Check() const
         // Only the row being edited, with the editor's text in the cell it edits.
         const QString editor = cells_->EditorText();
         for (int col = 0; col < 2; ++col) {
-            ok = IsPositiveNumber(col == open->col ? editor : open->grid->TextMatrix(open->row, col)) && ok;
+            ok = IsLawPointCell(col == open->col ? editor : open->grid->TextMatrix(open->row, col), col) && ok;
         }
         return ok;
     }
@@ -247,7 +260,7 @@ bool ParametersPage::Check() const
     for (int index = 1; index <= 2; ++index) {
         for (int row = kFirstPointRow; row < kFirstPointRow + document::kBernoulliRows; ++row) {
             for (int col = 0; col < 2; ++col) {
-                ok = IsPositiveNumber(Table(index).TextMatrix(row, col)) && ok;
+                ok = IsLawPointCell(Table(index).TextMatrix(row, col), col) && ok;
             }
         }
     }
