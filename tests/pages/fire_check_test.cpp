@@ -79,6 +79,8 @@ class FireCheckTest : public QObject {
 private slots:
     void checkGreysOkAndTheFireCommands();
     void combustionValuesFollowTheLocale();
+    void fireRiskAreaTypedLastEnablesOk_data();
+    void fireRiskAreaTypedLastEnablesOk();
     void okCommitsAndCancelRestores();
     void compartmentAreaReachesTheFire();
     void goldenProjectShowsItsFire_data();
@@ -146,6 +148,34 @@ void FireCheckTest::checkGreysOkAndTheFireCommands()
         QVERIFY2(f.page->Files().cmdSave->isEnabled() == row.ok, row.name);
         QVERIFY2(!f.fireDataItems.isEmpty() && f.fireDataItems.last() == row.ok, row.name);
     }
+}
+
+void FireCheckTest::fireRiskAreaTypedLastEnablesOk_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("area");
+    QTest::newRow("point locale") << "." << "120.5";
+    QTest::newRow("comma locale") << "," << "120,5";
+}
+
+// The user-defined occupancy typed first, the fire risk area last: the page's check follows the
+// area, whatever field was typed before it.
+void FireCheckTest::fireRiskAreaTypedLastEnablesOk()
+{
+    QFETCH(QString, decimal);
+    QFETCH(QString, area);
+    FirePageFixture f(decimal);
+    UserDefinedOccupancy(f.host.project);
+    f.host.project.fire.txtFRArea.clear();
+    f.LoadDocument();
+    f.page->Open();
+    QVERIFY(!f.page->cmdFire->isEnabled());
+    QLineEdit& riskArea = f.Box(QStringLiteral("txtFRArea"));
+    riskArea.setText(area);
+    QVERIFY(f.page->cmdFire->isEnabled());
+    QVERIFY(f.page->Files().cmdSave->isEnabled());
+    riskArea.setText(QStringLiteral("abc"));
+    QVERIFY(!f.page->cmdFire->isEnabled());
 }
 
 void FireCheckTest::combustionValuesFollowTheLocale()
