@@ -52,6 +52,11 @@ inline constexpr ValueRange kReleaseDensity{0.0, false, 1000.0, true, "greater t
 inline constexpr ValueRange kThickness{0.0, false, 1000.0, true, "greater than 0 and at most 1000 cm"};
 // The thickness of a steel member's protection in millimetres.
 inline constexpr ValueRange kProtectionThickness{0.0, false, 1000.0, true, "greater than 0 and at most 1000 mm"};
+// A physical property the run log echoes with two decimals in ten characters: a unit mass,
+// conductivity or specific heat, a convection coefficient, the initial temperature and pressure.
+inline constexpr ValueRange kProperty{0.0, false, 1000000.0, true, "greater than 0 and at most 1000000"};
+// The net heat of combustion of the fuel in MJ/kg (the run log prints it in J/kg, ten digits).
+inline constexpr ValueRange kHeatOfCombustion{0.0, false, 1000.0, true, "greater than 0 and at most 1000 MJ/kg"};
 // A time span in seconds: the end of the calculation and its steps.
 inline constexpr ValueRange kDuration{0.0, false, 1000000.0, true, "greater than 0 and at most 1000000 s"};
 // A moment in seconds from the start: a point of a fire or of an opening law.

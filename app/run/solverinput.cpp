@@ -136,9 +136,9 @@ void SolverInputComposer::Head()
     const QString heat = Where(page::kFire, QStringLiteral("Combustion Heat of Fuel"));
     out_.Header(QStringLiteral("      Tini      rPinitial           rDHc    repsilglass      rstoechO2"));
     out_.Begin();
-    PutTyped(par[0], Where(page::kParameters, QStringLiteral("Initial Temperature")), kPositive, 10);
-    PutTyped(par[1], Where(page::kParameters, QStringLiteral("Initial Pressure")), kPositive, 15);
-    const float effectiveHeat = out_.Number(par[9], {heat, kPositive})
+    PutTyped(par[0], Where(page::kParameters, QStringLiteral("Initial Temperature")), kProperty, 10);
+    PutTyped(par[1], Where(page::kParameters, QStringLiteral("Initial Pressure")), kProperty, 15);
+    const float effectiveHeat = out_.Number(par[9], {heat, kHeatOfCombustion})
                                 * out_.Number(par[10], {Where(page::kFire, QStringLiteral("Combustion Efficiency Factor")), kPartialFactor});
     out_.PutSingle(out_.Single(effectiveHeat * kMegaToUnit, {heat, kPositive}), 15, heat);
     PutTyped(par[2], Where(page::kParameters, QStringLiteral("Radiation Through Closed Openings")), kPartialFactor, 15);

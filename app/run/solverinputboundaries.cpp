@@ -25,8 +25,8 @@ const QString& BoundaryName(int boundary)
 const QString kLayerColumns[] = {QStringLiteral("Thickness"),    QStringLiteral("Unit mass"),
                                  QStringLiteral("Conductivity"), QStringLiteral("Specific Heat"),
                                  QStringLiteral("Rel Emissivity Hot Surface"), QStringLiteral("Rel Emissivity Cold Surface")};
-const ValueRange kLayerRanges[] = {range::kThickness, range::kPositive, range::kPositive,
-                                   range::kPositive, range::kFraction, range::kFraction};
+const ValueRange kLayerRanges[] = {range::kThickness, range::kProperty, range::kProperty,
+                                   range::kProperty, range::kFraction, range::kFraction};
 
 // Variation codes as the pages store them (Constant, Temp Dependent, Stepwise, Linear, Time
 // Dependent) and the engine's opening law of each.
@@ -186,8 +186,8 @@ void SolverInputComposer::Materials()
     const auto& par = p_.parameters.txtParameters;
     const QString hotWhere = Where(page::kParameters, QStringLiteral("Convection Coefficient at the Hot Surface"));
     const QString coldWhere = Where(page::kParameters, QStringLiteral("Convection Coefficient at the Cold Surface"));
-    const float hot = out_.Number(par[4], {hotWhere, range::kPositive});
-    const float cold = out_.Number(par[5], {coldWhere, range::kPositive});
+    const float hot = out_.Number(par[4], {hotWhere, range::kProperty});
+    const float cold = out_.Number(par[5], {coldWhere, range::kProperty});
     out_.Header(QStringLiteral("MATERIAL FOR PARTITIONS"));
     out_.Header(QStringLiteral("       rho        rk        rc repsilint repsilext     rhint     rhext"));
     for (int row : materials_.layerOfMaterial) {

@@ -385,7 +385,8 @@ void MaterialsEditorTest::refusedEntriesGreyOk_data()
     // What a layer can compute with: positive properties, emissivities from 0 to 1.
     QTest::newRow("negative value") << "." << 4 << "-5" << false;
     QTest::newRow("conductivity of 0") << "." << 3 << "0" << false;
-    QTest::newRow("large unit mass") << "." << 2 << "1000000000" << true;
+    QTest::newRow("unit mass of 1e9, which the run log cannot print") << "." << 2 << "1000000000" << false;
+    QTest::newRow("unit mass of 22600") << "." << 2 << "22600" << true;
     QTest::newRow("emissivity above 1") << "." << 5 << "1.5" << false;
     QTest::newRow("emissivity of 0") << "." << 5 << "0" << true;
 }

@@ -127,6 +127,8 @@ const std::vector<BadDocument>& BadDocuments()
          "Layers page, Ceiling, Layer 1, Unit mass: \"2300.000001\" does not fit its field of 10 characters in the solver input."},
         {"an emissivity above 1", [](ProjectData& p) { p.stores.WallLayers[2][0][6] = Text("1.2"); },
          "Layers page, Wall 3, Layer 1, Rel Emissivity Cold Surface: 1.2 is out of range: it must be from 0 to 1."},
+        {"a unit mass the run log cannot print", [](ProjectData& p) { p.stores.WallLayers[4][0][2] = Text("1000000000"); },
+         "Layers page, Ceiling, Layer 1, Unit mass: 1000000000 is out of range: it must be greater than 0 and at most 1000000."},
         {"a layer too thin for its elements", [](ProjectData& p) { p.stores.WallLayers[0][0][1] = Text("0.0005"); },
          "Layers page, Wall 1, Layer 1, Thickness: the layer is too thin to be split into 7 elements of at least 0.0001 cm."},
         {"a wall length of 0",
@@ -175,7 +177,7 @@ const std::vector<BadDocument>& BadDocuments()
          "Parameters page, Air Entrained Model: no model is chosen."},
         // Fire page.
         {"a heat of combustion of 0", [](ProjectData& p) { p.parameters.txtParameters[9] = QStringLiteral("0"); },
-         "Fire page, Combustion Heat of Fuel: 0 is out of range: it must be greater than 0."},
+         "Fire page, Combustion Heat of Fuel: 0 is out of range: it must be greater than 0 and at most 1000 MJ/kg."},
         {"an efficiency above 1", [](ProjectData& p) { p.parameters.txtParameters[10] = QStringLiteral("1.1"); },
          "Fire page, Combustion Efficiency Factor: 1.1 is out of range: it must be greater than 0 and at most 1."},
         {"an empty stoichiometric coefficient", [](ProjectData& p) { p.parameters.txtParameters[13].clear(); },

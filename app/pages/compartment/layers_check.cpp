@@ -21,9 +21,9 @@ inline constexpr int kMostHorzOpenings = 9999;
 
 // Thickness, unit mass, conductivity, specific heat, and the emissivities of the two surfaces, as
 // the solver input takes them.
-constexpr document::ValueRange kLayerRanges[] = {document::range::kThickness,   document::range::kPositive,
-                                                 document::range::kPositive,    document::range::kPositive,
-                                                 document::range::kFraction,    document::range::kFraction};
+constexpr document::ValueRange kLayerRanges[] = {document::range::kThickness, document::range::kProperty,
+                                                 document::range::kProperty,  document::range::kProperty,
+                                                 document::range::kFraction,  document::range::kFraction};
 
 bool LayerValid(const std::array<QString, document::kLayerProperties>& layer)
 {

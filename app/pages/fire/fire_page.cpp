@@ -38,7 +38,7 @@ constexpr int kStoichiometric = 13;
 constexpr std::array<int, 3> kCombustionBoxes = {kHeatOfCombustion, kEfficiency, kStoichiometric};
 // Heat of combustion (MJ/kg), combustion efficiency factor, stoichiometric coefficient.
 constexpr std::array<document::ValueRange, 3> kCombustionRanges = {
-    document::range::kPositive, document::range::kPartialFactor, document::range::kPositive};
+    document::range::kHeatOfCombustion, document::range::kPartialFactor, document::range::kPositive};
 
 constexpr int kExtendedFireDuration = 2;
 constexpr int kNoCombustionModel = 0;

@@ -25,9 +25,9 @@ MaterialTableLayout WallLayout()
     layout.listSection = sys::kMaterial;
     layout.listKey = QStringLiteral("Material");
     layout.columns = {
-        {QStringLiteral("Unit mass"), QStringLiteral("[kg/m\u00b3]"), sys::kMaterialUnitMass, document::range::kPositive},
-        {QStringLiteral("Conductivity"), QStringLiteral("[W/mK]"), sys::kMaterialConductivity, document::range::kPositive},
-        {QStringLiteral("Specific Heat"), QStringLiteral("[J/kgK]"), sys::kMaterialSpecificHeat, document::range::kPositive},
+        {QStringLiteral("Unit mass"), QStringLiteral("[kg/m\u00b3]"), sys::kMaterialUnitMass, document::range::kProperty},
+        {QStringLiteral("Conductivity"), QStringLiteral("[W/mK]"), sys::kMaterialConductivity, document::range::kProperty},
+        {QStringLiteral("Specific Heat"), QStringLiteral("[J/kgK]"), sys::kMaterialSpecificHeat, document::range::kProperty},
         {QStringLiteral("Rel Emissivity"), QStringLiteral("Hot Surface"), sys::kHotEmissivity, document::range::kFraction},
         {QStringLiteral("Rel Emissivity"), QStringLiteral("Cold Surface"), sys::kColdEmissivity, document::range::kFraction},
     };
@@ -45,9 +45,9 @@ MaterialTableLayout SteelLayout()
     layout.listSection = sys::kInsulation;
     layout.listKey = QStringLiteral("Insulation");
     layout.columns = {
-        {QStringLiteral("Specific Heat"), QStringLiteral("[J/kgK]"), sys::kSpecificHeat, document::range::kPositive},
-        {QStringLiteral("Conductivity"), QStringLiteral("[W/mK]"), sys::kConductivity, document::range::kPositive},
-        {QStringLiteral("Unit mass"), QStringLiteral("[kg/m\u00b3]"), sys::kUnitMass, document::range::kPositive},
+        {QStringLiteral("Specific Heat"), QStringLiteral("[J/kgK]"), sys::kSpecificHeat, document::range::kProperty},
+        {QStringLiteral("Conductivity"), QStringLiteral("[W/mK]"), sys::kConductivity, document::range::kProperty},
+        {QStringLiteral("Unit mass"), QStringLiteral("[kg/m\u00b3]"), sys::kUnitMass, document::range::kProperty},
     };
     layout.valueWidthTwips = kSteelValueTwips;
     layout.deleteQuestion = QStringLiteral("Deleting a row from the table may lead to errors opening previous files "

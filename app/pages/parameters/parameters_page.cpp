@@ -34,11 +34,12 @@ struct TestedBox {
     document::ValueRange values;
 };
 constexpr TestedBox kTestedBoxes[] = {
-    {0, document::range::kPositive},       {1, document::range::kPositive},  {2, document::range::kPartialFactor},
-    {3, document::range::kCelsius},        {4, document::range::kPositive},  {5, document::range::kPositive},
-    {6, document::range::kDuration},       {7, document::range::kDuration}, {8, document::range::kDuration},
-    {9, document::range::kPositive},       {11, document::range::kPartialFactor},
-    {12, document::range::kGammaMfi}};
+    {0, document::range::kProperty},          {1, document::range::kProperty},
+    {2, document::range::kPartialFactor},     {3, document::range::kCelsius},
+    {4, document::range::kProperty},          {5, document::range::kProperty},
+    {6, document::range::kDuration},          {7, document::range::kDuration},
+    {8, document::range::kDuration},          {9, document::range::kHeatOfCombustion},
+    {11, document::range::kPartialFactor},    {12, document::range::kGammaMfi}};
 constexpr int kHeatOfCombustion = 9;
 constexpr int kCombustionEfficiency = 10;
 // The boxes this page shows.
