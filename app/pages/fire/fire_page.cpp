@@ -211,8 +211,8 @@ void FirePage::BuildFrames()
     SelectAllOnFocus(*txtFuelHeight);
 
     frame::SetHelpTexts(*this, {
-        {"cmdFire", "Confirms the fire and returns to the flow chart. Greyed while a value the fire needs is missing "
-                    "or not a number above 0."},
+        {"cmdFire", "Confirms the fire and returns to the flow chart. Greyed while a value the fire needs is missing, "
+                    "not a number or outside the range the zone model takes."},
         {"cmdEscFire", "Returns to the flow chart with the fire as last confirmed."},
         {"optFireCurve(0)", "The design fire of EN 1991-1-2 Annex E, built from the occupancy, its fire load and the "
                             "active fire fighting measures."},

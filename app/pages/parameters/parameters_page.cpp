@@ -177,7 +177,7 @@ ParametersPage::ParametersPage(frame::PageHost& host, QWidget* parent) : Page(ho
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdParameters"));
     ok->setWhatsThis(QStringLiteral("Keeps the calculation parameters and returns to the flow chart. Greyed while a "
-                                    "tested value is not a number above 0."));
+                                    "value is not a number or lies outside the range the zone model takes."));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdEscParameters"));
     cancel->setWhatsThis(QStringLiteral("Returns the calculation parameters to their values at the last OK and goes "
