@@ -146,13 +146,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // Before anything reads the settings: this program's own folder, never the user's.
-    fyrel::frame::test::UseOwnSettingsFolder();
-    QApplication app(argc, argv);
-    const auto point = fyrel::platform::FixedLocale::WithDecimal(QStringLiteral("."));
-    fyrel::platform::ScopedLocale locale(point);
-    fyrel::frame::test::FieldBoundsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return fyrel::frame::test::RunTestProgram<fyrel::frame::test::FieldBoundsTest>(argc, argv);
 }
 
 #include "field_bounds_test.moc"
