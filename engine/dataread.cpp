@@ -1,7 +1,5 @@
 #include "engine/dataread.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -18,12 +16,9 @@ std::string Text(int value)
     return std::to_string(value);
 }
 
-// Shortest text that reads back as the same double, locale-free.
 std::string Text(double value)
 {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    return ShortestText(value);
 }
 
 // The reading of one solver input file, group by group in the order of the file. Counts and
@@ -69,6 +64,10 @@ private:
         return Refuse(name + " = " + Text(value) + " is outside the range " + Text(least) + " to " + Text(most));
     }
 
+    // A value that its echo in the run log could not print is refused: the log would show
+    // asterisks where the user must see what the model ran with.
+    bool Echoed() { return echo_.Overflow().empty() || Refuse(echo_.Overflow()); }
+
     // A divisor of the model that must be positive for the run to mean anything.
     bool CheckPositive(const std::string& name, double value)
     {
@@ -99,6 +98,8 @@ private:
                 {"repsilglass", &m.repsilglass}, {"rstoechO2", &m.rstoechO2}}))
             return false;
         echo_.Compartment(m);
+        if (!Echoed())
+            return false;
         // The heat of combustion divides the fuel-controlled rate, the oxygen need the oxygen-limited one.
         if (!CheckPositive("rDHc", m.rDHc) || !CheckPositive("rstoechO2", m.rstoechO2))
             return false;
@@ -113,7 +114,7 @@ private:
                 + Text(m.timemax) + ", more than the limit of " + Text(kMaxTargets));
         }
         echo_.Times(m);
-        return true;
+        return Echoed();
     }
 
     bool ReadCounts()
@@ -177,7 +178,7 @@ private:
         if (!read || !CheckRange("nbeleC", count, 1, kMaxElements) || !ReadElements("ceiling", count, model_.ceiling))
             return false;
         echo_.Ceiling(model_);
-        return true;
+        return Echoed();
     }
 
     bool ReadFloor()
@@ -189,7 +190,7 @@ private:
             || !ReadElements("floor", count, model_.floor))
             return false;
         echo_.Floor(model_);
-        return true;
+        return Echoed();
     }
 
     bool ReadWalls()
@@ -201,7 +202,7 @@ private:
                 || !ReadElements("wall " + Text(w), count, wall.elements))
                 return false;
             echo_.Wall(w, wall);
-            return true;
+            return Echoed();
         };
         if (!Skip(3) || !ReadRows(nbwall_, "wall", model_.walls, readWall))
             return false;
@@ -214,7 +215,7 @@ private:
             model_.roofLength2 = nbwall_ >= 2 ? model_.walls[1].walllength : 0.0;
             echo_.RoofChecks(model_);
         }
-        return true;
+        return Echoed();
     }
 
     bool ReadMaterials()
@@ -232,7 +233,7 @@ private:
         if (!Skip(2) || !ReadRows(nbmat_, "material", model_.materials, readMaterial))
             return false;
         echo_.Materials(model_);
-        return true;
+        return Echoed();
     }
 
     bool ReadOpenings()
@@ -255,7 +256,7 @@ private:
         if (!Skip(1) || !ReadRows(nbopen_, "opening", model_.openings, readOpening))
             return false;
         echo_.Openings(model_);
-        return true;
+        return Echoed();
     }
 
     bool ReadFire()
@@ -275,7 +276,7 @@ private:
             fire.fuelMass = d.rmfmax * d.tplateau / 3 + (d.tendplate - d.tplateau) * d.rmfmax
                 + (d.tendfire - d.tendplate) * d.rmfmax * 0.5;
             echo_.Fire(fire);
-            return true;
+            return Echoed();
         }
         double largestRHR = 0;
         const auto readPoint = [&](FirePoint& p, int i, const std::string& of) {
@@ -306,7 +307,7 @@ private:
             && !CheckPositive("RHRf (the largest RHR of fire points 2 to " + Text(nbptrmf_) + " over rfirearea)", fire.RHRf))
             return false;
         echo_.Fire(fire);
-        return true;
+        return Echoed();
     }
 
     bool ReadLaw(const std::string& line, TemperatureLaw& law)
@@ -337,7 +338,7 @@ private:
         if (!Skip(1) || !ReadRows(nbsmokeext_, "forced vent", model_.forcedVents, readVent))
             return false;
         echo_.ForcedVents(model_);
-        return true;
+        return Echoed();
     }
 
     bool ReadHorizontalVents()
@@ -352,13 +353,13 @@ private:
         if (!Skip(1) || !ReadRows(nbHVgroup_, "horizontal vent group", model_.horizontalVentGroups, readGroup))
             return false;
         echo_.HorizontalVents(model_);
-        return true;
+        return Echoed();
     }
 
     bool Finish()
     {
         echo_.Verdict(model_);
-        return true;
+        return Echoed();
     }
 
     ListReader& input_;

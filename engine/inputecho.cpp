@@ -1,5 +1,7 @@
 #include "engine/inputecho.h"
 
+#include <array>
+#include <charconv>
 #include <string>
 
 #include "platform/files/cp1252.h"
@@ -11,12 +13,6 @@ namespace {
 
 using files::FormatFixed;
 using files::FormatInteger;
-
-// A label followed by an F10.2 field, the usual echo line.
-std::string Value(const char* label, double value)
-{
-    return label + FormatFixed(value, 10, 2);
-}
 
 std::string Count(const char* label, int value)
 {
@@ -34,13 +30,38 @@ constexpr double kUniformFireShare = 0.25;
 
 } // namespace
 
+// A label followed by an F10.2 field, the usual echo line.
+std::string InputEcho::Value(const char* label, double value)
+{
+    return label + Fixed(value, 10, 2, label);
+}
+
+std::string InputEcho::Fixed(double value, int width, int decimals, const std::string& what)
+{
+    std::string text = FormatFixed(value, width, decimals);
+    // The field is filled with asterisks when the value needs more characters than it has.
+    if (overflow_.empty() && text.find('*') != std::string::npos) {
+        // The label's padding collapses to single blanks.
+        std::string name;
+        for (const char c : what) {
+            if (c != ' ' || (!name.empty() && name.back() != ' '))
+                name += c;
+        }
+        while (!name.empty() && name.back() == ' ')
+            name.pop_back();
+        overflow_ = name + " = " + ShortestText(value) + " does not fit the run log's field of "
+            + std::to_string(width) + " characters";
+    }
+    return text;
+}
+
 void InputEcho::Compartment(const ModelInput& model)
 {
     log_.WriteLine(Value("Area of the floor of the compartment  [m2] ", model.rAfloor));
     log_.WriteLine(Value("Height of the compartment              [m] ", model.rHeight));
     log_.WriteLine(Value("Initial temperature                    [K] ", model.Tini));
     log_.WriteLine(Value("Initial pressure                      [Pa] ", model.rPinitial));
-    log_.WriteLine("Combustion Heat of fuel             [J/kg] " + FormatFixed(model.rDHc, 10, 0));
+    log_.WriteLine("Combustion Heat of fuel             [J/kg] " + Fixed(model.rDHc, 10, 0, "Combustion Heat of fuel [J/kg]"));
 }
 
 void InputEcho::Times(const ModelInput& model)
@@ -59,7 +80,7 @@ void InputEcho::Elements(const std::vector<Element>& elements)
 {
     for (std::size_t e = 0; e < elements.size(); ++e) {
         log_.WriteLine("Length/material of element n" FYREL_CP1252_DEGREE + FormatInteger(static_cast<int>(e + 1), 3)
-            + ",  [m]/[]," + FormatFixed(elements[e].rlelem, 10, 2) + "/" + FormatInteger(elements[e].nmat, 3));
+            + ",  [m]/[]," + Fixed(elements[e].rlelem, 10, 2, "Length of element " + std::to_string(e + 1) + " [m]") + "/" + FormatInteger(elements[e].nmat, 3));
     }
 }
 
@@ -84,7 +105,7 @@ void InputEcho::Wall(int number, const engine::Wall& wall)
 {
     log_.WriteLine("");
     log_.WriteLine("Length of the wall n" FYREL_CP1252_DEGREE + FormatInteger(number, 5) + "           [m2] "
-        + FormatFixed(wall.walllength, 10, 2));
+        + Fixed(wall.walllength, 10, 2, "Length of wall " + std::to_string(number) + " [m]"));
     log_.WriteLine(Count("Number of elements in this wall        [] ", static_cast<int>(wall.elements.size())));
     Elements(wall.elements);
 }
@@ -154,17 +175,17 @@ void InputEcho::Fire(const engine::Fire& fire)
         log_.WriteLine("and a linear decrease. The 4 parameters are:");
         log_.WriteLine("rmfmax,tplateau,tendplateau,tendfire,rfireareamax,RHRf");
         const DesignFire& design = fire.design;
-        log_.WriteLine(FormatFixed(design.rmfmax, 10, 4) + FormatFixed(design.tplateau, 10, 0)
-            + FormatFixed(design.tendplate, 10, 0) + FormatFixed(design.tendfire, 10, 0)
-            + FormatFixed(fire.rfirearea, 10, 0) + FormatFixed(fire.RHRf, 10, 0));
+        log_.WriteLine(Fixed(design.rmfmax, 10, 4, "rmfmax") + Fixed(design.tplateau, 10, 0, "tplateau")
+            + Fixed(design.tendplate, 10, 0, "tendplate") + Fixed(design.tendfire, 10, 0, "tendfire")
+            + Fixed(fire.rfirearea, 10, 0, "rfirearea") + Fixed(fire.RHRf, 10, 0, "RHRf"));
         return;
     }
     log_.WriteLine("The pyrolisis rate is defined point by point:");
     log_.WriteLine("The number of points is" + FormatInteger(static_cast<int>(fire.points.size()), 5));
     log_.WriteLine("  time[s],RHR[W],pyrolisis rate[kg of wood/s],fire area [m" FYREL_CP1252_SUPERSCRIPT_TWO "]");
     for (const FirePoint& point : fire.points) {
-        log_.WriteLine(FormatFixed(point.time, 10, 0) + FormatFixed(point.RHR, 10, 0) + FormatFixed(point.rmf, 10, 4)
-            + FormatFixed(point.rfArea, 10, 4));
+        log_.WriteLine(Fixed(point.time, 10, 0, "time") + Fixed(point.RHR, 10, 0, "RHR") + Fixed(point.rmf, 10, 4, "rmf")
+            + Fixed(point.rfArea, 10, 4, "rfArea"));
     }
 }
 
@@ -201,6 +222,13 @@ void InputEcho::HorizontalVents(const ModelInput& model)
     }
 }
 
+std::string ShortestText(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
 std::string FireSizeVerdict(double rfirearea, double rAfloor)
 {
     const bool uniform = rfirearea >= kUniformFireShare * rAfloor;
@@ -215,6 +243,9 @@ std::string FireSizeVerdict(double rfirearea, double rAfloor)
 void InputEcho::Verdict(const ModelInput& model)
 {
     Separator();
+    // The verdict prints both areas in seven characters.
+    Fixed(model.fire.rfirearea, 7, 2, "rfirearea");
+    Fixed(model.rAfloor, 7, 2, "rAfloor");
     log_.WriteLine(FireSizeVerdict(model.fire.rfirearea, model.rAfloor));
     Separator();
 }

@@ -6,6 +6,9 @@
 // its first words "The maximum".
 
 #include "engine/modelinput.h"
+
+#include <string>
+
 #include "platform/files/textfilewriter.h"
 
 namespace fyrel::engine {
@@ -38,11 +41,22 @@ public:
     // Whether the largest fire area reaches a quarter of the floor area, between two separators.
     void Verdict(const ModelInput& model);
 
+    // The first value that its echo field could not print, with its name: "Height of the
+    // compartment [m] = ... does not fit ...". Empty while every value fitted.
+    const std::string& Overflow() const { return overflow_; }
+
 private:
     void Elements(const std::vector<Element>& elements);
+    std::string Value(const char* label, double value);
+    // The fixed field of a value; a value too wide for it is kept as the overflow.
+    std::string Fixed(double value, int width, int decimals, const std::string& what);
 
     files::TextFileWriter& log_;
+    std::string overflow_;
 };
+
+// The shortest text that reads back as the same value, locale-free: how a Problem line shows it.
+std::string ShortestText(double value);
 
 // The fire-size verdict line alone.
 std::string FireSizeVerdict(double rfirearea, double rAfloor);

@@ -4,6 +4,7 @@
 #include "app/charts/colorchooser.h"
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
+#include "app/document/value_bounds.h"
 #include "platform/widgets/translate_color.h"
 
 #include <QCheckBox>
@@ -74,9 +75,16 @@ QIcon FontPicture(bool firstPass)
     return QIcon(picture);
 }
 
-std::optional<double> NumberOf(const QString& text)
+// What a chart can draw with: a pen width and a marker size in twips up to an inch, a font size
+// in points.
+constexpr document::ValueRange kPenWidth{0.0, true, 1440.0, true, "from 0 to 1440"};
+constexpr document::ValueRange kMarkerSize{0.0, true, 1440.0, true, "from 0 to 1440"};
+constexpr document::ValueRange kFontSize{0.0, false, 500.0, true, "greater than 0 and at most 500"};
+
+// A box that holds no value in its range leaves the chart's value as it is.
+std::optional<double> NumberOf(const QString& text, const document::ValueRange& values)
 {
-    if (!document::IsValidNumber(text)) return std::nullopt;
+    if (!document::IsTypedInRange(text, values)) return std::nullopt;
     return document::ParseNumber(text);
 }
 
@@ -166,7 +174,7 @@ void ChartOptionsDialog::BuildSeriesPage(QGroupBox* page)
     connect(cboLine_, &QComboBox::activated, this, &ChartOptionsDialog::MarkChanged);
     Caption(page, "Line Width:", TwipsRect(120, 1140, 1200, 255));
     txtWidth_ = Named<QLineEdit>(page, "txtWidth", TwipsRect(1440, 1110, 900, 315));
-    connect(txtWidth_, &QLineEdit::textChanged, this, &ChartOptionsDialog::NumberEdited);
+    connect(txtWidth_, &QLineEdit::textChanged, this, [this](const QString& text) { NumberEdited(text, kPenWidth); });
     Caption(page, "Series Color:", TwipsRect(120, 1560, 1200, 255));
     ColourButton(page, "cmdSerieColor", TwipsRect(1440, 1530, 900, 315), kSeriesColour);
     chkMarkers_ = Named<QCheckBox>(page, "chkMarkers", TwipsRect(120, 1980, 2400, 315));
@@ -181,7 +189,7 @@ void ChartOptionsDialog::BuildMarkersPage(QGroupBox* page)
     connect(cboStyle_, &QComboBox::activated, this, &ChartOptionsDialog::MarkChanged);
     Caption(page, "Size:", TwipsRect(120, 720, 1200, 255));
     txtSize_ = Named<QLineEdit>(page, "txtSize", TwipsRect(1440, 690, 900, 315));
-    connect(txtSize_, &QLineEdit::textChanged, this, &ChartOptionsDialog::NumberEdited);
+    connect(txtSize_, &QLineEdit::textChanged, this, [this](const QString& text) { NumberEdited(text, kMarkerSize); });
     Caption(page, "Fill Color:", TwipsRect(120, 1140, 1200, 255));
     ColourButton(page, "cmdFillColor", TwipsRect(1440, 1110, 900, 315), kFillColour);
     Caption(page, "Pen Color:", TwipsRect(120, 1560, 1200, 255));
@@ -284,9 +292,9 @@ void ChartOptionsDialog::MarkChanged()
     cmdApply_->setEnabled(true);
 }
 
-void ChartOptionsDialog::NumberEdited(const QString& text)
+void ChartOptionsDialog::NumberEdited(const QString& text, const document::ValueRange& values)
 {
-    if (document::IsValidNumber(text)) MarkChanged();
+    if (document::IsTypedInRange(text, values)) MarkChanged();
 }
 
 ChartColor ChartOptionsDialog::ColourOf(int slot) const
@@ -304,11 +312,11 @@ void ChartOptionsDialog::WriteSeries(ChartSeries& series) const
 {
     SeriesStyle& style = series.style;
     // A box that holds no number leaves its value on the chart.
-    if (const auto width = NumberOf(txtWidth_->text())) style.penWidth = *width;
+    if (const auto width = NumberOf(txtWidth_->text(), kPenWidth)) style.penWidth = *width;
     style.penColor = ColourOf(kSeriesColour);
     style.markerFill = ColourOf(kFillColour);
     style.markerPen = ColourOf(kPenColour);
-    if (const auto size = NumberOf(txtSize_->text())) style.markerSize = *size;
+    if (const auto size = NumberOf(txtSize_->text(), kMarkerSize)) style.markerSize = *size;
     style.markerStyle = std::max(cboStyle_->currentIndex(), 0);
 }
 
@@ -322,7 +330,7 @@ void ChartOptionsDialog::Apply()
     }
     if (ChartFont* font = FontOfPart(chart_, cboParts_->currentIndex())) {
         if (icFontName_->currentIndex() >= 0) font->name = icFontName_->currentText();
-        if (const auto size = NumberOf(cboFontSize_->currentText())) font->size = *size;
+        if (const auto size = NumberOf(cboFontSize_->currentText(), kFontSize)) font->size = *size;
         font->style = std::max(cboFontStyle_->currentIndex(), 0);
         font->color = ColourOf(kFontColour);
     }

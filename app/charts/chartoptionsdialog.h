@@ -5,6 +5,7 @@
 
 #include "app/charts/calc/chartmodel.h"
 #include "app/charts/fontenumeration.h"
+#include "app/document/value_bounds.h"
 
 #include <QDialog>
 
@@ -53,7 +54,8 @@ private:
     void ChooseColour(int slot);
     void ShowColour(int slot, const ChartColor& colour);
     void MarkChanged();
-    void NumberEdited(const QString& text);
+    // A pen width or marker size typed: Apply follows only a value the chart can draw with.
+    void NumberEdited(const QString& text, const document::ValueRange& values);
     void Apply();
     void Confirm();
     // Writes the line and marker values that both Apply and OK write.

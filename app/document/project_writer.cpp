@@ -44,7 +44,10 @@ public:
     QByteArray Bytes() const
     {
         QString text;
-        for (const QString& line : lines_) {
+        for (QString line : lines_) {
+            // A text pasted with its line break would shift every later line of the file and
+            // spoil it for the reader: the break becomes a blank.
+            line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
             text += line;
             text += QStringLiteral("\r\n");
         }

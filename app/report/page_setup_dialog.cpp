@@ -2,6 +2,7 @@
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
+#include "app/document/value_bounds.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -104,11 +105,11 @@ bool PageSetupDialog::eventFilter(QObject* watched, QEvent* event)
 
 void PageSetupDialog::Check()
 {
-    bool numbers = true;
+    bool margins = true;
     for (const QLineEdit* box : boxes_) {
-        numbers = numbers && document::IsValidNumber(box->text());
+        margins = margins && document::IsTypedInRange(box->text(), document::range::kMargin);
     }
-    cmdOK_->setEnabled(numbers);
+    cmdOK_->setEnabled(margins);
 }
 
 void PageSetupDialog::TakeMargins()

@@ -114,43 +114,43 @@ void SolverInputComposer::Head()
     if (IsRectangular()) {
         floorWhere = Where(page::kCompartment, QStringLiteral("Depth x Length"));
         heightWhere = Where(page::kCompartment, QStringLiteral("Height"));
-        const float depth = out_.Number(c.txtRectCompartment[1], {Where(page::kCompartment, QStringLiteral("Depth")), kPositive});
-        const float length = out_.Number(c.txtRectCompartment[2], {Where(page::kCompartment, QStringLiteral("Length")), kPositive});
+        const float depth = out_.Number(c.txtRectCompartment[1], {Where(page::kCompartment, QStringLiteral("Depth")), kLength});
+        const float length = out_.Number(c.txtRectCompartment[2], {Where(page::kCompartment, QStringLiteral("Length")), kLength});
         floorArea = depth * length;
-        height = out_.Number(c.txtRectCompartment[0], {heightWhere, kPositive});
+        height = out_.Number(c.txtRectCompartment[0], {heightWhere, kLength});
     } else {
         floorWhere = Where(page::kCompartment, QStringLiteral("Floor Area"));
         heightWhere = Where(page::kCompartment, QStringLiteral("Height"));
-        floorArea = out_.Number(c.txtAnyCompartment[0], {floorWhere, kPositive});
-        height = out_.Number(c.txtAnyCompartment[2], {heightWhere, kPositive});
+        floorArea = out_.Number(c.txtAnyCompartment[0], {floorWhere, kArea});
+        height = out_.Number(c.txtAnyCompartment[2], {heightWhere, kLength});
     }
     out_.Header(QStringLiteral("   rAfloor        rHeight      zFireElev    rfuelheight"));
     out_.Begin();
-    out_.PutSingle(out_.Single(floorArea, {floorWhere, kPositive}), 10, floorWhere);
+    out_.PutSingle(out_.Single(floorArea, {floorWhere, kArea}), 10, floorWhere);
     out_.PutSingle(height, 15, heightWhere);
-    PutTyped(p_.fire.txtFireElevation, Where(page::kFire, QStringLiteral("Fire Elevation")), kNonNegative, 15);
-    PutTyped(p_.fire.txtFuelHeight, Where(page::kFire, QStringLiteral("Fuel Height")), kNonNegative, 15);
+    PutTyped(p_.fire.txtFireElevation, Where(page::kFire, QStringLiteral("Fire Elevation")), kElevation, 15);
+    PutTyped(p_.fire.txtFuelHeight, Where(page::kFire, QStringLiteral("Fuel Height")), kElevation, 15);
     out_.End();
 
     // Group 4: the effective heat of combustion, net heat times efficiency, in J/kg.
     const QString heat = Where(page::kFire, QStringLiteral("Combustion Heat of Fuel"));
     out_.Header(QStringLiteral("      Tini      rPinitial           rDHc    repsilglass      rstoechO2"));
     out_.Begin();
-    PutTyped(par[0], Where(page::kParameters, QStringLiteral("Initial Temperature")), kPositive, 10);
-    PutTyped(par[1], Where(page::kParameters, QStringLiteral("Initial Pressure")), kPositive, 15);
-    const float effectiveHeat = out_.Number(par[9], {heat, kPositive})
+    PutTyped(par[0], Where(page::kParameters, QStringLiteral("Initial Temperature")), kProperty, 10);
+    PutTyped(par[1], Where(page::kParameters, QStringLiteral("Initial Pressure")), kProperty, 15);
+    const float effectiveHeat = out_.Number(par[9], {heat, kHeatOfCombustion})
                                 * out_.Number(par[10], {Where(page::kFire, QStringLiteral("Combustion Efficiency Factor")), kPartialFactor});
     out_.PutSingle(out_.Single(effectiveHeat * kMegaToUnit, {heat, kPositive}), 15, heat);
-    PutTyped(par[2], Where(page::kParameters, QStringLiteral("Radiation Through Closed Openings")), kFraction, 15);
+    PutTyped(par[2], Where(page::kParameters, QStringLiteral("Radiation Through Closed Openings")), kPartialFactor, 15);
     PutTyped(par[13], Where(page::kFire, QStringLiteral("Stoichiometric Coefficient")), kPositive, 15);
     out_.End();
 
     // Group 5.
     out_.Header(QStringLiteral(" xtimestep      printstep        timemax"));
     out_.Begin();
-    PutTyped(par[8], Where(page::kParameters, QStringLiteral("Maximum Time Step for Calculation")), kPositive, 10);
-    PutTyped(par[7], Where(page::kParameters, QStringLiteral("Time Step for Printing Results")), kPositive, 15);
-    PutTyped(par[6], Where(page::kParameters, QStringLiteral("End of Calculation")), kPositive, 15);
+    PutTyped(par[8], Where(page::kParameters, QStringLiteral("Maximum Time Step for Calculation")), kDuration, 10);
+    PutTyped(par[7], Where(page::kParameters, QStringLiteral("Time Step for Printing Results")), kDuration, 15);
+    PutTyped(par[6], Where(page::kParameters, QStringLiteral("End of Calculation")), kDuration, 15);
     out_.End();
 }
 

@@ -25,8 +25,8 @@ const QString& BoundaryName(int boundary)
 const QString kLayerColumns[] = {QStringLiteral("Thickness"),    QStringLiteral("Unit mass"),
                                  QStringLiteral("Conductivity"), QStringLiteral("Specific Heat"),
                                  QStringLiteral("Rel Emissivity Hot Surface"), QStringLiteral("Rel Emissivity Cold Surface")};
-const ValueRange kLayerRanges[] = {range::kPositive, range::kPositive, range::kPositive,
-                                   range::kPositive, range::kFraction, range::kFraction};
+const ValueRange kLayerRanges[] = {range::kThickness, range::kProperty, range::kProperty,
+                                   range::kProperty, range::kFraction, range::kFraction};
 
 // Variation codes as the pages store them (Constant, Temp Dependent, Stepwise, Linear, Time
 // Dependent) and the engine's opening law of each.
@@ -133,7 +133,7 @@ void SolverInputComposer::CeilingAndFloor()
     const QString& riseText = p_.compartment.txtRectCompartment[3];
     float rise = 0.0F;
     if (RoofOption() != 0) {
-        rise = IsRectangular() ? out_.Number(riseText, {riseWhere, range::kPositive})
+        rise = IsRectangular() ? out_.Number(riseText, {riseWhere, range::kLength})
                                : out_.Single(document::ParseNumber(riseText), {riseWhere, range::kAny});
     }
     const std::size_t ceiling = boundaries_.size() - 2;
@@ -160,10 +160,10 @@ float SolverInputComposer::WallLength(int wall)
         // Walls 1 and 3 run along the depth, walls 2 and 4 along the length.
         const bool depth = wall % 2 == 1;
         const QString where = Where(page::kCompartment, depth ? QStringLiteral("Depth") : QStringLiteral("Length"));
-        return out_.Number(p_.compartment.txtRectCompartment[depth ? 1 : 2], {where, range::kPositive});
+        return out_.Number(p_.compartment.txtRectCompartment[depth ? 1 : 2], {where, range::kLength});
     }
     const QString where = Where(page::kLayers, BoundaryName(wall) + QStringLiteral(", Wall Length"));
-    return out_.Single(p_.stores.WallLengths[static_cast<std::size_t>(wall - 1)], {where, range::kPositive});
+    return out_.Single(p_.stores.WallLengths[static_cast<std::size_t>(wall - 1)], {where, range::kLength});
 }
 
 void SolverInputComposer::Walls()
@@ -186,8 +186,8 @@ void SolverInputComposer::Materials()
     const auto& par = p_.parameters.txtParameters;
     const QString hotWhere = Where(page::kParameters, QStringLiteral("Convection Coefficient at the Hot Surface"));
     const QString coldWhere = Where(page::kParameters, QStringLiteral("Convection Coefficient at the Cold Surface"));
-    const float hot = out_.Number(par[4], {hotWhere, range::kPositive});
-    const float cold = out_.Number(par[5], {coldWhere, range::kPositive});
+    const float hot = out_.Number(par[4], {hotWhere, range::kProperty});
+    const float cold = out_.Number(par[5], {coldWhere, range::kProperty});
     out_.Header(QStringLiteral("MATERIAL FOR PARTITIONS"));
     out_.Header(QStringLiteral("       rho        rk        rc repsilint repsilext     rhint     rhext"));
     for (int row : materials_.layerOfMaterial) {
@@ -231,8 +231,8 @@ void SolverInputComposer::Openings()
             const QString sillWhere = Where(where, QStringLiteral("Sill Height Hi"));
             const QString soffitWhere = Where(where, QStringLiteral("Soffit Height Hs"));
             const QString widthWhere = Where(where, QStringLiteral("Width"));
-            const QString sill = out_.CellText(cells[document::opening::kSill], {sillWhere, range::kNonNegative});
-            const QString soffit = out_.CellText(cells[document::opening::kSoffit], {soffitWhere, range::kPositive});
+            const QString sill = out_.CellText(cells[document::opening::kSill], {sillWhere, range::kElevation});
+            const QString soffit = out_.CellText(cells[document::opening::kSoffit], {soffitWhere, range::kLength});
             if (!(document::ReadFileNumber(soffit) > document::ReadFileNumber(sill))) {
                 out_.Refuse(soffitWhere, cells[document::opening::kSoffit].DisplayText() + QStringLiteral(" is not above the sill height ")
                                              + cells[document::opening::kSill].DisplayText());
@@ -242,7 +242,7 @@ void SolverInputComposer::Openings()
             out_.Begin();
             out_.Put(sill, 10, sillWhere);
             out_.Put(soffit, 10, soffitWhere);
-            out_.Put(out_.CellText(cells[document::opening::kWidth], {widthWhere, range::kPositive}), 10, widthWhere);
+            out_.Put(out_.CellText(cells[document::opening::kWidth], {widthWhere, range::kLength}), 10, widthWhere);
             out_.PutSingle(out_.Number(p_.parameters.txtParameters[11], {bernoulliWhere, range::kPartialFactor}), 10,
                            bernoulliWhere);
             out_.PutInteger(wall, 10);

@@ -33,12 +33,12 @@ void SolverInputComposer::DesignFire()
     const QString areaWhere = Where(page::kFire, QStringLiteral("Max Fire Area"));
     const QString rhrfWhere = Where(page::kFire, QStringLiteral("RHRf"));
     const QString growthWhere = Where(page::kFire, QStringLiteral("Fire Growth Rate"));
-    const float area = out_.Number(f.txtFireArea, {areaWhere, kPositive});
-    const float rhrf = out_.Number(cells[2], {rhrfWhere, kPositive});
+    const float area = out_.Number(f.txtFireArea, {areaWhere, kArea});
+    const float rhrf = out_.Number(cells[2], {rhrfWhere, kReleaseDensity});
     out_.Number(cells[3], {Where(page::kFire, QStringLiteral("Fire Load qf,k")), kPositive});
     out_.Number(cells[4], {Where(page::kFire, QStringLiteral("Danger of Fire Activation")), kPositive});
     if (cells[0] == kUserDefinedOccupancy) {
-        out_.Number(cells[1], {growthWhere, kPositive});
+        out_.Number(cells[1], {growthWhere, kDuration});
     } else if (fire::GrowthTime(cells[1].toStdString()) == 0.0F) {
         out_.Refuse(growthWhere, QLatin1Char('"') + cells[1] + QStringLiteral("\" is none of Slow, Medium, Fast and Ultra Fast"));
     }
@@ -87,11 +87,11 @@ void SolverInputComposer::UserFire()
             where[column] = Where(table, QStringLiteral("point %1, ").arg(j + 1) + kFireColumns[column]);
         }
         out_.Begin();
-        out_.Put(out_.CellText(row[0], {where[0], range::kNonNegative}), 10, where[0]);
-        const double rhr = out_.CellDouble(row[1], {where[1], range::kNonNegative}) * kMegaToUnit;
+        out_.Put(out_.CellText(row[0], {where[0], range::kMoment}), 10, where[0]);
+        const double rhr = out_.CellDouble(row[1], {where[1], range::kRate}) * kMegaToUnit;
         out_.PutDouble(rhr, 15, where[1]);
-        out_.Put(out_.CellText(row[2], {where[2], range::kNonNegative}), 15, where[2]);
-        const QString area = out_.CellText(row[3], {where[3], range::kNonNegative});
+        out_.Put(out_.CellText(row[2], {where[2], range::kRate}), 15, where[2]);
+        const QString area = out_.CellText(row[3], {where[3], range::kFireArea});
         out_.Put(area, 15, where[3]);
         out_.End();
         if (j > 0) {

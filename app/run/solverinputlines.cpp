@@ -2,6 +2,7 @@
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
+#include "app/document/value_bounds.h"
 #include "platform/services/cp1252.h"
 
 #include <QRegularExpression>
@@ -34,13 +35,6 @@ const QRegularExpression& WholePattern()
 QString Quoted(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-bool InRange(double value, const ValueRange& r)
-{
-    const bool aboveLow = r.lowIncluded ? value >= r.low : value > r.low;
-    const bool belowHigh = r.highIncluded ? value <= r.high : value < r.high;
-    return aboveLow && belowHigh;
 }
 
 } // namespace
@@ -87,9 +81,8 @@ double SolverInputLines::Ranged(double value, const QString& shown, const FieldS
         Refuse(source.where, Quoted(shown) + QStringLiteral(" is too large a number"));
         return 0.0;
     }
-    if (!InRange(value, source.range)) {
-        Refuse(source.where,
-               shown + QStringLiteral(" is out of range: it must be ") + QString::fromUtf8(source.range.rule));
+    if (!document::InRange(value, source.range)) {
+        Refuse(source.where, document::OutOfRange(shown, source.range));
         return 0.0;
     }
     return value;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/document/store_cell.h"
+#include "app/document/value_bounds.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,27 +18,8 @@
 
 namespace fyrel::run {
 
-// The values a field may take. The bounds are compared with the value as it is written.
-struct ValueRange {
-    double low = -std::numeric_limits<double>::infinity();
-    bool lowIncluded = true;
-    double high = std::numeric_limits<double>::infinity();
-    bool highIncluded = true;
-    const char* rule = nullptr; // what the message says the value must be; nullptr: any number
-};
-
-namespace range {
-inline constexpr ValueRange kAny{};
-inline constexpr ValueRange kPositive{0.0, false, std::numeric_limits<double>::infinity(), true, "greater than 0"};
-inline constexpr ValueRange kNonNegative{0.0, true, std::numeric_limits<double>::infinity(), true, "0 or more"};
-inline constexpr ValueRange kFraction{0.0, true, 1.0, true, "from 0 to 1"};
-// A factor that scales a quantity down but must keep some of it (combustion efficiency, the
-// contraction coefficient of an opening).
-inline constexpr ValueRange kPartialFactor{0.0, false, 1.0, true, "greater than 0 and at most 1"};
-inline constexpr ValueRange kPercentage{0.0, true, 100.0, true, "from 0 to 100"};
-// A temperature in °C: above absolute zero as the engine takes it (K - 273).
-inline constexpr ValueRange kCelsius{-273.0, false, std::numeric_limits<double>::infinity(), true, "above -273 \u00b0C"};
-} // namespace range
+using document::ValueRange;
+namespace range = document::range;
 
 // Where a value comes from, as the user finds it: "Parameters page, Initial Temperature".
 struct FieldSource {

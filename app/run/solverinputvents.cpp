@@ -47,7 +47,7 @@ void SolverInputComposer::OpeningLaws()
     out_.Header(QStringLiteral("   ropper1  roptime2"));
     out_.Begin();
     out_.Put(out_.NumberText(tables[2][0][1], {before, range::kPercentage}), 10, before);
-    out_.Put(out_.NumberText(tables[2][1][0], {from, range::kNonNegative}), 10, from);
+    out_.Put(out_.NumberText(tables[2][1][0], {from, range::kMoment}), 10, from);
     out_.End();
 
     const QString threshold = Where(page::kParameters, QStringLiteral("Temperature Dependent"));
@@ -60,7 +60,7 @@ void SolverInputComposer::OpeningLaws()
 void SolverInputComposer::ForcedVents()
 {
     const QString columns[] = {QStringLiteral("Height"), QStringLiteral("Diameter"), QStringLiteral("Volume")};
-    const ValueRange ranges[] = {range::kNonNegative, range::kPositive, range::kNonNegative};
+    const ValueRange ranges[] = {range::kElevation, range::kLength, range::kRate};
     out_.Header(QStringLiteral("       zFV    DiamFV       VFV   signMFV iopevolFV"));
     const int extractors = std::clamp<int>(p_.compartment.updExtractors, 0, document::kExtractors);
     for (int k = 0; k < extractors; ++k) {
@@ -86,7 +86,7 @@ void SolverInputComposer::HorizontalVents()
         const QString where = Where(page::kLayers, QStringLiteral("Ceiling, Group %1, ").arg(k + 1));
         const QString diameterWhere = where + QStringLiteral("Diameter");
         const QString numberWhere = where + QStringLiteral("Number of Openings");
-        const double diameter = out_.CellDouble(cells[document::horz::kDiameter], {diameterWhere, range::kPositive});
+        const double diameter = out_.CellDouble(cells[document::horz::kDiameter], {diameterWhere, range::kLength});
         out_.Begin();
         out_.Put(out_.CellWholeText(cells[document::horz::kNumber], {numberWhere, range::kPositive}), 10, numberWhere);
         out_.PutSingle(static_cast<float>(diameter * diameter * static_cast<double>(kPi) / 4.0), 10, diameterWhere);

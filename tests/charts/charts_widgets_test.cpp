@@ -434,8 +434,11 @@ private slots:
         QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("cboStyle"))->currentIndex(), 10);
         QVERIFY(!apply->isEnabled());
 
-        width->setText(QStringLiteral("abc"));
-        QVERIFY(!apply->isEnabled());
+        // Letters, a negative width and one beyond an inch are nothing a chart draws with.
+        for (const char* bad : {"abc", "-5", "1000000000", ""}) {
+            width->setText(QString::fromLatin1(bad));
+            QVERIFY2(!apply->isEnabled(), bad);
+        }
         width->setText(QStringLiteral("75"));
         QVERIFY(apply->isEnabled());
         colours_.answer = ChartColor{200, 0, 200};

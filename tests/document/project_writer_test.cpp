@@ -98,6 +98,9 @@ TEST(ProjectFileWriter, WritesEachValueInItsLineForm)
          "VESK", 1, {QStringLiteral("1.2,3")}},
         {"a point typed under a comma locale stays", &kComma,
          [](ProjectData& p) { p.fire.txtFireArea = QStringLiteral("2.5"); }, "VESK", 1, {QStringLiteral("2.5")}},
+        {"a text pasted with its line breaks stays one line", &kPoint,
+         [](ProjectData& p) { p.fire.txtFireElevation = QStringLiteral("1\r\n2\n"); }, "VESK", 2,
+         {QStringLiteral("1  2 ")}},
         {"an empty box and letters as typed", &kPoint,
          [](ProjectData& p) {
              p.fire.txtFireArea.clear();

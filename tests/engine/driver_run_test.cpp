@@ -90,7 +90,7 @@ TEST_F(DriverRun, RowsAtTheFirstTargetAtOrPastEachPrintTime)
         {"step 60, print 10", 60.0, 10.0, 300.0, Times({0, 60, 120, 180, 240, 300})},
         // A print time beyond the end never keeps the run going: the first target past the end
         // time writes the last row.
-        {"print step of 1E+09 s", 10.0, 1e9, 300.0, Times({0, 310})},
+        {"print step of 999999 s", 10.0, 999999.0, 300.0, Times({0, 310})},
     };
     for (const Case& c : cases) {
         SolverInputOptions options;

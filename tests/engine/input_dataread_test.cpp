@@ -149,6 +149,7 @@ std::vector<std::string> FirePoints(int count, const char* area, const std::stri
 // Line numbers of design_flat.DAT, counted from 1.
 constexpr int kTitleLine = 1;
 constexpr int kStrategyLine = 3;
+constexpr int kCompartmentLine = 7;
 constexpr int kInitialStateLine = 9;
 constexpr int kTimesLine = 11;
 constexpr int kCountsLine = 13;
@@ -290,6 +291,18 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
             " Problem DAT: rstoechO2 = 0 is not greater than 0", false},
         {"design fire without heat release density", {{kDesignFireLine, {" 0.8571428       300      1200      2400         6         0"}}},
             -1, " Problem DAT: RHRf = 0 is not greater than 0", false},
+        // A value that its echo in the run log cannot print: the log would show asterisks.
+        {"height of 1E+09 m", {{kCompartmentLine, {"        24          1E+09              0            0.5"}}}, -1,
+            " Problem DAT: Height of the compartment [m] = 1e+09 does not fit the run log's field of 10 characters",
+            false},
+        {"height at the widest the echo prints", {{kCompartmentLine, {"        24     9999999.99              0            0.5"}}},
+            -1, nullptr, false},
+        {"floor larger than the fire-size verdict prints",
+            {{kCompartmentLine, {"     10000              3              0            0.5"}}}, -1,
+            " Problem DAT: rAfloor = 10000 does not fit the run log's field of 7 characters", false},
+        {"design fire ending beyond its echo",
+            {{kDesignFireLine, {" 0.8571428       300      1200  1.0E+11         6    250000"}}}, -1,
+            " Problem DAT: tendfire = 1e+11 does not fit the run log's field of 10 characters", false},
         {"unknown strategy", {{kStrategyLine, {"         4"}}}, -1,
             " Problem DAT: iStrategy = 4 is outside the range 1 to 3", false},
         {"unknown fire kind", {{kCountsLine, {CountsLine({{kIrmf, "2"}})}}}, -1,

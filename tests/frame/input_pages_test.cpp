@@ -424,14 +424,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // Before anything reads the settings: this program's own folder, never the user's.
-    fyrel::frame::test::UseOwnSettingsFolder();
-    QApplication app(argc, argv);
-    // A consistent regional setting, so that the start shows no warning window.
-    const auto point = fyrel::platform::FixedLocale::WithDecimal(QStringLiteral("."));
-    fyrel::platform::ScopedLocale locale(point);
-    fyrel::frame::test::InputPagesTest test;
-    return QTest::qExec(&test, argc, argv);
+    return fyrel::frame::test::RunTestProgram<fyrel::frame::test::InputPagesTest>(argc, argv);
 }
 
 #include "input_pages_test.moc"

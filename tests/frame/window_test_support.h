@@ -9,7 +9,9 @@
 #include "platform/services/locale_access.h"
 #include "platform/services/message_box.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -49,6 +51,19 @@ bool BringToFront(QWidget& window);
 // The settings folder of the whole test program, set before anything reads it.
 QString SettingsFolder();
 void UseOwnSettingsFolder();
+
+// Runs one QtTest class as a program of its own: its own settings folder, and "." as the decimal
+// separator, a consistent regional setting, so that the start shows no warning window.
+template <typename Test>
+int RunTestProgram(int argc, char** argv)
+{
+    UseOwnSettingsFolder(); // before anything reads the settings
+    QApplication app(argc, argv);
+    const auto point = platform::FixedLocale::WithDecimal(QStringLiteral("."));
+    platform::ScopedLocale locale(point);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 // Empties the stored settings.
 void ClearSettings();
 

@@ -221,13 +221,30 @@ private slots:
                  in.extractorRows[1] = {Typed("2.5"), QString(), Typed("1.2")};
              },
              false},
-            {"one extractor with any sign; the row beyond is not read",
+            {"one extractor below the floor; the row beyond is not read",
              [](CompartmentCheckInput& in) {
                  in.extractors = QStringLiteral("1");
-                 in.extractorRows[0] = {QStringLiteral("-1"), QStringLiteral("0"), Typed("1.2")};
+                 in.extractorRows[0] = {QStringLiteral("-1"), Typed("0.5"), Typed("1.2")};
+             },
+             false},
+            {"one extractor of diameter 0", [](CompartmentCheckInput& in) {
+                 in.extractors = QStringLiteral("1");
+                 in.extractorRows[0] = {Typed("2.5"), QStringLiteral("0"), Typed("1.2")};
+             },
+             false},
+            {"one extractor in bounds; the row beyond is not read",
+             [](CompartmentCheckInput& in) {
+                 in.extractors = QStringLiteral("1");
+                 in.extractorRows[0] = {QStringLiteral("0"), Typed("0.5"), QStringLiteral("0")};
                  in.extractorRows[1] = {QStringLiteral("x"), QString(), QString()};
              },
              true},
+            {"a height of 1e9 m", [](CompartmentCheckInput& in) { in.rect[0] = QStringLiteral("1000000000"); }, false},
+            {"a floor of 200 m by 100 m", [](CompartmentCheckInput& in) {
+                 in.rect[1] = QStringLiteral("200");
+                 in.rect[2] = QStringLiteral("100");
+             },
+             false},
             {"extractor count beyond the table", [](CompartmentCheckInput& in) { in.extractors = QStringLiteral("4"); }, false},
             {"extractor count not whole", [](CompartmentCheckInput& in) { in.extractors = Typed("1.5"); }, false},
         };
@@ -271,7 +288,9 @@ private slots:
         const std::vector<Row> rows{
             {"layer 1 complete", [](LayersCheckInput&) {}, true},
             {"layer 1 of thickness 0", [](LayersCheckInput& in) { in.layers[0][1] = QStringLiteral("0"); }, false},
-            {"layer 1 of negative thickness", [](LayersCheckInput& in) { in.layers[0][1] = QStringLiteral("-2"); }, true},
+            {"layer 1 of negative thickness", [](LayersCheckInput& in) { in.layers[0][1] = QStringLiteral("-2"); }, false},
+            {"layer 1 of 1e9 cm", [](LayersCheckInput& in) { in.layers[0][1] = QStringLiteral("1000000000"); }, false},
+            {"layer 1 with an emissivity of 2", [](LayersCheckInput& in) { in.layers[0][5] = QStringLiteral("2"); }, false},
             {"layer 1 without material", [](LayersCheckInput& in) { in.layers[0][0].clear(); }, false},
             {"layer 1 without cold emissivity", [](LayersCheckInput& in) { in.layers[0][6].clear(); }, false},
             {"layer 2 without thickness, layer 3 complete",

@@ -79,6 +79,8 @@ class FireCheckTest : public QObject {
 private slots:
     void checkGreysOkAndTheFireCommands();
     void combustionValuesFollowTheLocale();
+    void fireRiskAreaTypedLastEnablesOk_data();
+    void fireRiskAreaTypedLastEnablesOk();
     void okCommitsAndCancelRestores();
     void compartmentAreaReachesTheFire();
     void goldenProjectShowsItsFire_data();
@@ -111,10 +113,14 @@ void FireCheckTest::checkGreysOkAndTheFireCommands()
         {"listed occupancy without a fire load", cell(3, ""), false},
         {"fire area 0", set(&document::FirePage::txtFireArea, "0"), false},
         {"fire area -5", set(&document::FirePage::txtFireArea, "-5"), false},
-        {"fuel height -1", set(&document::FirePage::txtFuelHeight, "-1"), true},
+        {"fuel height -1", set(&document::FirePage::txtFuelHeight, "-1"), false},
+        {"fuel height of 1e9 m", set(&document::FirePage::txtFuelHeight, "1000000000"), false},
+        {"fire area of 1e9 m2", set(&document::FirePage::txtFireArea, "1000000000"), false},
         {"fuel height empty", set(&document::FirePage::txtFuelHeight, ""), false},
         {"fuel height not a number", set(&document::FirePage::txtFuelHeight, "abc"), false},
-        {"fire elevation not a number", set(&document::FirePage::txtFireElevation, "abc"), true},
+        {"fire elevation not a number", set(&document::FirePage::txtFireElevation, "abc"), false},
+        {"fire elevation -5", set(&document::FirePage::txtFireElevation, "-5"), false},
+        {"combustion efficiency above 1", parameter(10, "1.5"), false},
         {"heat of combustion 0", parameter(9, "0"), false},
         {"stoichiometric coefficient empty", parameter(13, ""), false},
         {"user defined occupancy of four numbers", UserDefinedOccupancy, true},
@@ -142,6 +148,34 @@ void FireCheckTest::checkGreysOkAndTheFireCommands()
         QVERIFY2(f.page->Files().cmdSave->isEnabled() == row.ok, row.name);
         QVERIFY2(!f.fireDataItems.isEmpty() && f.fireDataItems.last() == row.ok, row.name);
     }
+}
+
+void FireCheckTest::fireRiskAreaTypedLastEnablesOk_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("area");
+    QTest::newRow("point locale") << "." << "120.5";
+    QTest::newRow("comma locale") << "," << "120,5";
+}
+
+// The user-defined occupancy typed first, the fire risk area last: the page's check follows the
+// area, whatever field was typed before it.
+void FireCheckTest::fireRiskAreaTypedLastEnablesOk()
+{
+    QFETCH(QString, decimal);
+    QFETCH(QString, area);
+    FirePageFixture f(decimal);
+    UserDefinedOccupancy(f.host.project);
+    f.host.project.fire.txtFRArea.clear();
+    f.LoadDocument();
+    f.page->Open();
+    QVERIFY(!f.page->cmdFire->isEnabled());
+    QLineEdit& riskArea = f.Box(QStringLiteral("txtFRArea"));
+    riskArea.setText(area);
+    QVERIFY(f.page->cmdFire->isEnabled());
+    QVERIFY(f.page->Files().cmdSave->isEnabled());
+    riskArea.setText(QStringLiteral("abc"));
+    QVERIFY(!f.page->cmdFire->isEnabled());
 }
 
 void FireCheckTest::combustionValuesFollowTheLocale()

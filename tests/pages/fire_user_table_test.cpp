@@ -96,6 +96,11 @@ void FireUserTableTest::typingDerivesTheOtherColumns()
         QVERIFY(f.TypeIntoCell(table, 2, row.typed, QStringLiteral("2")));
         QVERIFY(f.TypeIntoCell(table, 3, 1, QStringLiteral("60")));
         QVERIFY(f.TypeIntoCell(table, 3, row.typed, QStringLiteral("4")));
+        if (row.greyed == 0) {
+            // Both rates are typed: the page takes no point without its rate of heat release.
+            QVERIFY(f.TypeIntoCell(table, 2, 2, QStringLiteral("2")));
+            QVERIFY(f.TypeIntoCell(table, 3, 2, QStringLiteral("4")));
+        }
         QVERIFY2(f.page->UserFire().Points() == 2, row.name);
         if (row.greyed != 0) {
             QVERIFY2(table.TextMatrix(2, row.greyed) == QLatin1String(row.derived1), row.name);

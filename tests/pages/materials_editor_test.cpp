@@ -169,6 +169,7 @@ private slots:
     void okWritesTheInsulationTableAlone();
     void refusedEntriesGreyOk_data();
     void refusedEntriesGreyOk();
+    void pastedLinesNeverReachTheFile();
     void rowCommandsRenumberTheTable();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
@@ -381,7 +382,13 @@ void MaterialsEditorTest::refusedEntriesGreyOk_data()
     QTest::newRow("value with a letter") << "." << 3 << "1.2x" << false;
     QTest::newRow("point value under a comma locale") << "," << 3 << "1.5" << false;
     QTest::newRow("comma value under a comma locale") << "," << 3 << "1,5" << true;
-    QTest::newRow("negative value") << "." << 4 << "-5" << true;
+    // What a layer can compute with: positive properties, emissivities from 0 to 1.
+    QTest::newRow("negative value") << "." << 4 << "-5" << false;
+    QTest::newRow("conductivity of 0") << "." << 3 << "0" << false;
+    QTest::newRow("unit mass of 1e9, which the run log cannot print") << "." << 2 << "1000000000" << false;
+    QTest::newRow("unit mass of 22600") << "." << 2 << "22600" << true;
+    QTest::newRow("emissivity above 1") << "." << 5 << "1.5" << false;
+    QTest::newRow("emissivity of 0") << "." << 5 << "0" << true;
 }
 
 void MaterialsEditorTest::refusedEntriesGreyOk()
@@ -401,6 +408,18 @@ void MaterialsEditorTest::refusedEntriesGreyOk()
     QCOMPARE(f.editor->OkButton().isEnabled(), okEnabled);
     QCOMPARE(f.editor->CheckMaterials(), okEnabled);
     QVERIFY(f.host.flags.Materials.Changed);
+}
+
+// A name pasted with its line break would end the file's line inside the name.
+void MaterialsEditorTest::pastedLinesNeverReachTheFile()
+{
+    const platform::ScopedLocale locale(testing::kPoint);
+    const QStringList values = {QStringLiteral("1800"), QStringLiteral("0.8"), QStringLiteral("900"), QStringLiteral("0.9"),
+                                QStringLiteral("0.9")};
+    QVERIFY(CheckMaterials(MaterialTableKind::Wall, {{QStringLiteral("Clinker"), values}}));
+    for (const char* pasted : {"Clinker\nBrick", "Clinker\rBrick", "Clin\tker"}) {
+        QVERIFY2(!CheckMaterials(MaterialTableKind::Wall, {{QString::fromLatin1(pasted), values}}), pasted);
+    }
 }
 
 void MaterialsEditorTest::rowCommandsRenumberTheTable()

@@ -89,14 +89,23 @@ void ParametersPageTest::checkTestsTheBoxesItNames_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("okEnabled");
 
-    // Every tested box refuses what is not a number above 0; boxes 3 and 12 take anything.
+    // Every box refuses what is not a number above 0; the opening temperature (box 3) takes any
+    // temperature above absolute zero, the partial factor in fire (box 12) one from 1 to 2.
     const QStringList refused = {"0", "-2", "", "4a", "1,5,"};
     for (int box : {0, 1, 2, 4, 5, 6, 7, 8, 11, 3, 12}) {
-        const bool tested = box != 3 && box != 12;
         for (const QString& text : refused) {
-            QTest::addRow("box %d '%s'", box, qPrintable(text)) << "." << box << text << !tested;
+            const bool taken = box == 3 && (text == "0" || text == "-2");
+            QTest::addRow("box %d '%s'", box, qPrintable(text)) << "." << box << text << taken;
         }
     }
+    // The bounds of the fields whose captions or meaning give one.
+    QTest::newRow("radiation above its (0 - 1)") << "." << 2 << "2" << false;
+    QTest::newRow("radiation of 1") << "." << 2 << "1" << true;
+    QTest::newRow("end of calculation beyond 1000000 s") << "." << 6 << "1000000000" << false;
+    QTest::newRow("Bernoulli coefficient above 1") << "." << 11 << "1.2" << false;
+    QTest::newRow("partial factor below 1") << "." << 12 << "0.9" << false;
+    QTest::newRow("partial factor of 1.1") << "." << 12 << "1.1" << true;
+    QTest::newRow("opening temperature below absolute zero") << "." << 3 << "-300" << false;
     QTest::newRow("decimal comma under a comma locale") << "," << 2 << "0,5" << true;
     QTest::newRow("decimal point under a comma locale") << "," << 2 << "0.5" << false;
     QTest::newRow("decimal comma under a point locale") << "." << 2 << "0,5" << false;

@@ -51,16 +51,27 @@ private slots:
         QTest::addColumn<QStringList>("entries"); // control name, text, ...
         QTest::addColumn<bool>("valid");
         QTest::newRow("tension") << 0 << QStringList{"txtNfid", "120"} << true;
-        QTest::newRow("tension, a negative force") << 0 << QStringList{"txtNfid", "-5"} << true;
+        // The force and the moment that the resistance is divided by, and kappa2, in their ranges.
+        QTest::newRow("tension, a negative force") << 0 << QStringList{"txtNfid", "-5"} << false;
+        QTest::newRow("tension, 1000000000 kN") << 0 << QStringList{"txtNfid", "1000000000"} << false;
         QTest::newRow("tension, 0") << 0 << QStringList{"txtNfid", "0"} << false;
         QTest::newRow("tension, -0") << 0 << QStringList{"txtNfid", "-0"} << false;
         QTest::newRow("compression") << 1 << QStringList{"txtNfid", "100", "txtBLength(1)", "300", "txtBLength(2)", "150"} << true;
         QTest::newRow("compression, no buckling length") << 1 << QStringList{"txtNfid", "100", "txtBLength(1)", "300"} << false;
-        QTest::newRow("compression, a force of 0 passes") << 1 << QStringList{"txtNfid", "0", "txtBLength(1)", "3", "txtBLength(2)", "3"}
-                                                          << true;
+        QTest::newRow("compression, a force of 0") << 1 << QStringList{"txtNfid", "0", "txtBLength(1)", "3", "txtBLength(2)", "3"}
+                                                   << false;
+        QTest::newRow("compression, a buckling length of -5")
+            << 1 << QStringList{"txtNfid", "100", "txtBLength(1)", "-5", "txtBLength(2)", "3"} << false;
         QTest::newRow("bending, load and span") << 2 << QStringList{"txtPfid", "10", "txtSpan", "5"} << true;
         QTest::newRow("bending, no span") << 2 << QStringList{"txtPfid", "10"} << false;
         QTest::newRow("bending, typed moment") << 2 << QStringList{"chkElement", "1", "txtMfid", "50", "txtk2", "0.85"} << true;
+        for (const char* kappa2 : {"0", "-5", "5", "abc", "0,9"}) {
+            QTest::addRow("bending, typed moment with kappa2 %s", kappa2)
+                << 2 << QStringList{"chkElement", "1", "txtMfid", "50", "txtk2", kappa2} << false;
+        }
+        QTest::newRow("bending, typed moment of 0") << 2 << QStringList{"chkElement", "1", "txtMfid", "0", "txtk2", "1"} << false;
+        QTest::newRow("bending, kappa1 of a project file below 0.7")
+            << 2 << QStringList{"chkElement", "1", "txtMfid", "50", "txtk2", "1", "txtk1", "0.5"} << false;
         QTest::newRow("bending, typed moment without kappa2") << 2 << QStringList{"chkElement", "1", "txtMfid", "50", "txtk2", ""}
                                                               << false;
         QTest::newRow("combined, both diagrams defined")

@@ -74,7 +74,9 @@ private slots:
         QTest::addColumn<QString>("distance");
         QTest::addColumn<bool>("valid");
         QTest::newRow("localised fire, 3 m") << 1 << "3" << true;
-        QTest::newRow("a negative distance passes") << 2 << "-3" << true;
+        QTest::newRow("a negative distance") << 2 << "-3" << false;
+        QTest::newRow("a distance of 0") << 2 << "0" << true;
+        QTest::newRow("a distance of 1e9 m") << 2 << "1000000000" << false;
         QTest::newRow("empty distance") << 1 << "" << false;
         QTest::newRow("empty distance greys a nominal curve too") << 3 << "" << false;
         QTest::newRow("a distance that is no number") << 0 << "3 m" << false;

@@ -54,8 +54,8 @@ class StrategyPageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void okIsAlwaysEnabled_data();
-    void okIsAlwaysEnabled();
+    void okFollowsTheCriteria_data();
+    void okFollowsTheCriteria();
     void optionShowsItsDrawingAndCancelReturnsToTheLastOk_data();
     void optionShowsItsDrawingAndCancelReturnsToTheLastOk();
     void okCommitsAndMarksOnlyAnEditedPage_data();
@@ -65,30 +65,42 @@ private slots:
     void iconShowsItsPictureWhileThePointerRestsOnIt();
 };
 
-void StrategyPageTest::okIsAlwaysEnabled_data()
+void StrategyPageTest::okFollowsTheCriteria_data()
 {
     QTest::addColumn<QString>("criterion");
-    QTest::newRow("empty") << "";
-    QTest::newRow("letters") << "hot";
-    QTest::newRow("negative") << "-500";
-    QTest::newRow("number") << "500";
+    QTest::addColumn<bool>("okEnabled");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("letters") << "hot" << false;
+    QTest::newRow("below absolute zero") << "-500" << false;
+    QTest::newRow("decimal comma under a point locale") << "0,5" << false;
+    QTest::newRow("number") << "500" << true;
+    QTest::newRow("zero") << "0" << true;
 }
 
-void StrategyPageTest::okIsAlwaysEnabled()
+void StrategyPageTest::okFollowsTheCriteria()
 {
     QFETCH(QString, criterion);
+    QFETCH(bool, okEnabled);
+    const platform::ScopedLocale locale(testing::kPoint);
     RecordingHost host;
     StrategyPage page(host);
-    page.OkButton()->setEnabled(false);
     page.Open();
     for (int i = 0; i < 4; ++i)
-        page.Criterion(i).setText(criterion);
+        page.Criterion(i).setText(QStringLiteral("1"));
     QVERIFY(page.OkButton()->isEnabled());
-
+    for (int i = 0; i < 4; ++i) {
+        page.Criterion(i).setText(criterion);
+        QCOMPARE(page.OkButton()->isEnabled(), okEnabled);
+        page.Criterion(i).setText(QStringLiteral("1"));
+    }
+    for (int i = 0; i < 4; ++i)
+        page.Criterion(i).setText(criterion);
     page.OkButton()->click();
-    // The page takes what it holds: the solver input writer names what it cannot use.
-    for (const QString& stored : host.project.strategy.txtStrategy)
-        QCOMPARE(stored, criterion);
+    // Only a page that holds what the transition can compare with is taken.
+    if (okEnabled) {
+        for (const QString& stored : host.project.strategy.txtStrategy)
+            QCOMPARE(stored, criterion);
+    }
 }
 
 void StrategyPageTest::optionShowsItsDrawingAndCancelReturnsToTheLastOk_data()

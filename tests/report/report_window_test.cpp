@@ -396,8 +396,16 @@ void ReportWindowTest::marginsDialogShowsAndTakesTheMargins()
         QCOMPARE(top->text(), QString::fromUtf8(row.shownTop));
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblPrinterName"))->text(), QStringLiteral("Test printer"));
 
-        left->setText(QStringLiteral("two"));
-        QVERIFY2(!ok->isEnabled(), row.name);
+        // Letters, nothing, a negative margin, one wider than any sheet, the other separator and
+        // pasted lines: Ok stays unavailable.
+        const QString otherSeparator = row.locale == &testing::kComma ? QStringLiteral("2.5") : QStringLiteral("2,5");
+        for (const QString& bad : {QStringLiteral("two"), QString(), QStringLiteral("-5"), QStringLiteral("1000000000"),
+                                   QStringLiteral("11"), otherSeparator, QStringLiteral("2\n3")}) {
+            left->setText(bad);
+            QVERIFY2(!ok->isEnabled(), qPrintable(QString::fromUtf8(row.name) + QStringLiteral(": ") + bad));
+        }
+        left->setText(QStringLiteral("0"));
+        QVERIFY2(ok->isEnabled(), row.name);
         left->setText(QString::fromUtf8(row.left));
         QVERIFY2(ok->isEnabled(), row.name);
         if (row.ok) {

@@ -86,7 +86,15 @@ const std::vector<BadDocument>& BadDocuments()
         {"an empty depth", [](ProjectData& p) { p.compartment.txtRectCompartment[1].clear(); },
          "Compartment page, Depth: the value is empty."},
         {"a height of 0", [](ProjectData& p) { p.compartment.txtRectCompartment[0] = QStringLiteral("0"); },
-         "Compartment page, Height: 0 is out of range: it must be greater than 0."},
+         "Compartment page, Height: 0 is out of range: it must be greater than 0 and at most 1000 m."},
+        {"a height the run log cannot print", [](ProjectData& p) { p.compartment.txtRectCompartment[0] = QStringLiteral("1000000000"); },
+         "Compartment page, Height: 1000000000 is out of range: it must be greater than 0 and at most 1000 m."},
+        {"a floor larger than the fire-size verdict prints",
+         [](ProjectData& p) {
+             p.compartment.txtRectCompartment[1] = QStringLiteral("200");
+             p.compartment.txtRectCompartment[2] = QStringLiteral("100");
+         },
+         "Compartment page, Depth x Length: 20000 is out of range: it must be greater than 0 and at most 9999 m\u00b2."},
         {"a pitched roof without its rise",
          [](ProjectData& p) {
              p.compartment.optFlat = 1;
@@ -114,11 +122,13 @@ const std::vector<BadDocument>& BadDocuments()
          "Layers page, Ceiling, Layer 1, Conductivity: the value is empty."},
         {"a negative thickness past the first layer",
          [](ProjectData& p) { p.stores.WallLayers[1][1] = test::TypedLayer("Plaster", "-2", "1200", "0.5", "1000", "0.9", "0.9"); },
-         "Layers page, Wall 2, Layer 2, Thickness: -2 is out of range: it must be greater than 0."},
+         "Layers page, Wall 2, Layer 2, Thickness: -2 is out of range: it must be greater than 0 and at most 1000 cm."},
         {"a unit mass too long for its field of 10", [](ProjectData& p) { p.stores.WallLayers[4][0][2] = Text("2300.000001"); },
          "Layers page, Ceiling, Layer 1, Unit mass: \"2300.000001\" does not fit its field of 10 characters in the solver input."},
         {"an emissivity above 1", [](ProjectData& p) { p.stores.WallLayers[2][0][6] = Text("1.2"); },
          "Layers page, Wall 3, Layer 1, Rel Emissivity Cold Surface: 1.2 is out of range: it must be from 0 to 1."},
+        {"a unit mass the run log cannot print", [](ProjectData& p) { p.stores.WallLayers[4][0][2] = Text("1000000000"); },
+         "Layers page, Ceiling, Layer 1, Unit mass: 1000000000 is out of range: it must be greater than 0 and at most 1000000."},
         {"a layer too thin for its elements", [](ProjectData& p) { p.stores.WallLayers[0][0][1] = Text("0.0005"); },
          "Layers page, Wall 1, Layer 1, Thickness: the layer is too thin to be split into 7 elements of at least 0.0001 cm."},
         {"a wall length of 0",
@@ -127,7 +137,7 @@ const std::vector<BadDocument>& BadDocuments()
              p.compartment.txtAnyCompartment = {QStringLiteral("30"), QStringLiteral("4"), QStringLiteral("3")};
              p.stores.WallLengths = {5.0F, 0.0F, 5.0F, 6.0F, 0.0F, 0.0F};
          },
-         "Layers page, Wall 2, Wall Length: 0 is out of range: it must be greater than 0."},
+         "Layers page, Wall 2, Wall Length: 0 is out of range: it must be greater than 0 and at most 1000 m."},
         {"a soffit below the sill", [](ProjectData& p) { p.stores.WallOpenings[0][0] = test::Opening(2.0F, 1.0F, 1.0F, 0, 1); },
          "Layers page, Wall 1, Opening 1, Soffit Height Hs: 1 is not above the sill height 2."},
         {"an opening without its variation", [](ProjectData& p) { p.stores.WallOpenings[0][0][3] = kEmpty; },
@@ -150,9 +160,11 @@ const std::vector<BadDocument>& BadDocuments()
         {"a trailing sign", [](ProjectData& p) { p.parameters.txtParameters[6] = QStringLiteral("3600-"); },
          "Parameters page, End of Calculation: \"3600-\" is not a number."},
         {"a maximum time step of 0", [](ProjectData& p) { p.parameters.txtParameters[8] = QStringLiteral("0"); },
-         "Parameters page, Maximum Time Step for Calculation: 0 is out of range: it must be greater than 0."},
+         "Parameters page, Maximum Time Step for Calculation: 0 is out of range: it must be greater than 0 and at most "
+         "1000000 s."},
         {"a radiation through closed openings above 1", [](ProjectData& p) { p.parameters.txtParameters[2] = QStringLiteral("1.5"); },
-         "Parameters page, Radiation Through Closed Openings: 1.5 is out of range: it must be from 0 to 1."},
+         "Parameters page, Radiation Through Closed Openings: 1.5 is out of range: it must be greater than 0 and at "
+         "most 1."},
         {"a Bernoulli coefficient above 1", [](ProjectData& p) { p.parameters.txtParameters[11] = QStringLiteral("1.2"); },
          "Parameters page, Bernoulli Coefficient: 1.2 is out of range: it must be greater than 0 and at most 1."},
         {"a percentage above 100", [](ProjectData& p) { p.parameters.msgBernoulli[1][1][1] = QStringLiteral("120"); },
@@ -165,13 +177,29 @@ const std::vector<BadDocument>& BadDocuments()
          "Parameters page, Air Entrained Model: no model is chosen."},
         // Fire page.
         {"a heat of combustion of 0", [](ProjectData& p) { p.parameters.txtParameters[9] = QStringLiteral("0"); },
-         "Fire page, Combustion Heat of Fuel: 0 is out of range: it must be greater than 0."},
+         "Fire page, Combustion Heat of Fuel: 0 is out of range: it must be greater than 0 and at most 1000 MJ/kg."},
         {"an efficiency above 1", [](ProjectData& p) { p.parameters.txtParameters[10] = QStringLiteral("1.1"); },
          "Fire page, Combustion Efficiency Factor: 1.1 is out of range: it must be greater than 0 and at most 1."},
         {"an empty stoichiometric coefficient", [](ProjectData& p) { p.parameters.txtParameters[13].clear(); },
          "Fire page, Stoichiometric Coefficient: the value is empty."},
         {"a fuel height below the floor", [](ProjectData& p) { p.fire.txtFuelHeight = QStringLiteral("-1"); },
-         "Fire page, Fuel Height: -1 is out of range: it must be 0 or more."},
+         "Fire page, Fuel Height: -1 is out of range: it must be from 0 to 1000 m."},
+        {"a fire elevation that is no number", [](ProjectData& p) { p.fire.txtFireElevation = QStringLiteral("abc"); },
+         "Fire page, Fire Elevation: \"abc\" is not a number."},
+        {"an end of calculation beyond the bound", [](ProjectData& p) { p.parameters.txtParameters[6] = QStringLiteral("1e9"); },
+         "Parameters page, End of Calculation: \"1e9\" is not a number."},
+        {"a user fire time that is no number",
+         [](ProjectData& p) {
+             UserFireOf(p, 4);
+             p.fire.UserFireData[1][0] = Text("abc");
+         },
+         "Fire page, user fire table, point 2, Time: \"abc\" is not a number."},
+        {"a user fire rate beyond the bound",
+         [](ProjectData& p) {
+             UserFireOf(p, 4);
+             p.fire.UserFireData[2][1] = StoreCell::Double(5000);
+         },
+         "Fire page, user fire table, point 3, RHR: 5000 is out of range: it must be from 0 to 1000."},
         {"no combustion model", [](ProjectData& p) { p.fire.cboCombustion = -1; }, "Fire page, Combustion Model: no model is chosen."},
         {"an empty fire area", [](ProjectData& p) { p.fire.txtFireArea.clear(); }, "Fire page, Max Fire Area: the value is empty."},
         {"an unknown growth rate", [](ProjectData& p) { p.fire.msgFireCurve1[1] = QStringLiteral("medium"); },

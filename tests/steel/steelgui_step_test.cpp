@@ -252,7 +252,9 @@ private slots:
                     p.element.txtk1 = QStringLiteral("1");
                     p.element.txtk2 = QStringLiteral("1");
                 },
-                QStringLiteral("The design bending moment must not be 0 kNm."), false, 0},
+                QStringLiteral("The design moment Mfi,d of the element page is out of range: \"0\"; it must be greater than "
+                               "0 and at most 1000000."),
+                false, 0},
             {"an element field in letters", [](ProjectData& p) { p.element.txtNfid = QStringLiteral("kN"); },
                 QStringLiteral("The design axial force Nfi,d of the element page is not a number: \"kN\"."), false,
                 0},

@@ -196,13 +196,13 @@ TEST_F(StepInput, MemberCheckReadsTheFieldsOfItsAnalysisOnly)
     const std::vector<Case> cases{
         {"tension: the axial force alone",
             [](ProjectData& p) {
-                p.element.txtNfid = test::Typed(-5.5);
+                p.element.txtNfid = test::Typed(5.5);
                 p.element.txtBLength = {};
                 p.element.txtMfid.clear();
             },
             [](const MemberCheckInput& in) {
                 EXPECT_EQ(in.analysis, Analysis::Tension);
-                EXPECT_FLOAT_EQ(in.axialForce, -5.5F);
+                EXPECT_FLOAT_EQ(in.axialForce, 5.5F);
             }},
         {"compression: the force and both buckling lengths, grade VELMOR 355",
             [](ProjectData& p) {
@@ -293,7 +293,67 @@ TEST_F(StepInput, MemberCheckRefusesWhatItCannotCheck)
             "The adaptation factor kappa1 of the element page is not a number: \"\"."},
         {"no partial factor", [](ProjectData& p) { p.parameters.txtParameters[12] = QStringLiteral("-"); },
             "The partial factor of steel in fire of the parameters page is not a number: \"-\"."},
+        // Values a project file can hold that would give a resistance no engineer means: every
+        // divisor of the check lies in its sound range.
+        {"a partial factor of 0", [](ProjectData& p) { p.parameters.txtParameters[12] = QStringLiteral("0"); },
+            "The partial factor of steel in fire of the parameters page is out of range: \"0\"; it must be from 1 to 2."},
+        {"a tension force of -5",
+            [](ProjectData& p) {
+                p.element.cboAnalysis = 0;
+                p.element.txtNfid = QStringLiteral("-5");
+            },
+            "The design axial force Nfi,d of the element page is out of range: \"-5\"; it must be greater than 0 and "
+            "at most 1000000."},
+        {"a compression force of 0",
+            [](ProjectData& p) {
+                p.element.cboAnalysis = 1;
+                p.element.txtNfid = QStringLiteral("0");
+            },
+            "The design axial force Nfi,d of the element page is out of range: \"0\"; it must be greater than 0 and "
+            "at most 1000000."},
+        {"a buckling length of -5",
+            [](ProjectData& p) {
+                p.element.cboAnalysis = 1;
+                p.element.txtNfid = QStringLiteral("100");
+                p.element.txtBLength = {QStringLiteral("-5"), QStringLiteral("300")};
+            },
+            "The buckling length about the major axis (y - y) of the element page is out of range: \"-5\"; it must be "
+            "greater than 0 and at most 100000 cm."},
     };
+    // Bending with kappa1, kappa2 and the design moment outside their ranges.
+    // Numbers as the user's locale shows them; the message quotes the text refused.
+    struct Bending {
+        double moment;
+        double kappa1;
+        double kappa2;
+        const char* field; // the one refused, nullptr for none
+        const char* rule;
+    };
+    const std::vector<Bending> bending{
+        {80, 1, 0, "adaptation factor kappa2", "from 0.85 to 1"},
+        {80, 1, -5, "adaptation factor kappa2", "from 0.85 to 1"},
+        {80, 1, 5, "adaptation factor kappa2", "from 0.85 to 1"},
+        {80, 0.5, 1, "adaptation factor kappa1", "from 0.7 to 1"},
+        {0, 1, 1, "design moment Mfi,d", "greater than 0 and at most 1000000"},
+        {80, 0.7, 0.85, nullptr, nullptr},
+    };
+    for (const Bending& b : bending) {
+        ProjectData p = Project();
+        p.element.cboAnalysis = 2;
+        p.element.txtMfid = test::Typed(b.moment);
+        p.element.txtk1 = test::Typed(b.kappa1);
+        p.element.txtk2 = test::Typed(b.kappa2);
+        std::string expected;
+        if (b.field != nullptr) {
+            const std::string field(b.field);
+            const QString refused = field == "design moment Mfi,d" ? p.element.txtMfid
+                                    : field == "adaptation factor kappa1" ? p.element.txtk1 : p.element.txtk2;
+            expected = "The " + field + " of the element page is out of range: \"" + refused.toStdString() + "\"; it must be "
+                       + b.rule + ".";
+        }
+        EXPECT_EQ(BuildMemberCheckInput(p, test::ShippedCatalogue()).message, expected)
+            << b.moment << " " << b.kappa1 << " " << b.kappa2;
+    }
     for (const Case& c : cases) {
         ProjectData p = Project();
         c.change(p);

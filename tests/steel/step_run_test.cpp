@@ -172,7 +172,10 @@ TEST_F(SteelStep, FireResistanceOfASampleMemberByAnalysis)
                 p.element.txtNfid = QStringLiteral("0");
                 p.element.txtBLength = {QStringLiteral("300"), QStringLiteral("300")};
             },
-            false, 0, "The design axial load must not be 0 kN.", nullptr, 0},
+            false, 0,
+            "The design axial force Nfi,d of the element page is out of range: \"0\"; it must be greater than 0 and at "
+            "most 1000000.",
+            nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,13 +27,14 @@ struct CompartmentCheckInput {
 };
 
 // True exactly when:
-//  - the dimensions of the form are valid numbers greater than 0: height, depth and length of a
-//    rectangular floor, and its ceiling height under a pitched roof; floor area and height of an
-//    any-shaped compartment, whose number of walls must be a whole number from 1 to 4;
+//  - the dimensions of the form are valid lengths (document::range::kLength): height, depth and
+//    length of a rectangular floor, and its ceiling height under a pitched roof; height of an
+//    any-shaped compartment, whose floor area is a valid area and whose number of walls must be
+//    a whole number from 1 to 4; the floor of a rectangular one is a valid area too;
 //  - the floor, the ceiling and every wall in use have a build-up type;
 //  - every wall of an any-shaped compartment has a length;
-//  - the number of extractors is a whole number from 0 to 3 and each extractor in use has valid
-//    numbers for its height, diameter and volume flow (no sign or size is asked of them).
+//  - the number of extractors is a whole number from 0 to 3 and each extractor in use has a valid
+//    height above the floor, a valid diameter and a volume flow that is a valid rate.
 bool CheckCompartment(const CompartmentCheckInput& input);
 
 } // namespace fyrel::pages

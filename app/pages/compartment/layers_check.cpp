@@ -1,6 +1,7 @@
 #include "app/pages/compartment/layers_check.h"
 
 #include "app/document/locale_numbers.h"
+#include "app/document/value_bounds.h"
 #include "app/pages/compartment/count_text.h"
 
 #include <algorithm>
@@ -15,6 +16,23 @@ using document::ParseNumber;
 inline constexpr int kFirstNumber = 1;      // thickness
 inline constexpr int kLastStructural = 4;   // specific heat: the emissivities follow
 inline constexpr int kMaxGroups = 3;
+// Openings of one group: the solver input's field of ten characters holds any count a roof has.
+inline constexpr int kMostHorzOpenings = 9999;
+
+// Thickness, unit mass, conductivity, specific heat, and the emissivities of the two surfaces, as
+// the solver input takes them.
+constexpr document::ValueRange kLayerRanges[] = {document::range::kThickness, document::range::kProperty,
+                                                 document::range::kProperty,  document::range::kProperty,
+                                                 document::range::kFraction,  document::range::kFraction};
+
+bool LayerValid(const std::array<QString, document::kLayerProperties>& layer)
+{
+    for (int p = kFirstNumber; p < document::kLayerProperties; ++p) {
+        if (!document::IsTypedInRange(layer[static_cast<std::size_t>(p)], kLayerRanges[p - kFirstNumber]))
+            return false;
+    }
+    return true;
+}
 
 template <std::size_t N>
 bool AllValid(const std::array<QString, N>& cells, int first, int last)
@@ -31,16 +49,12 @@ bool AllEmpty(const std::array<QString, N>& cells, int first, int last)
 bool LayersValid(const LayersCheckInput& in)
 {
     const auto& first = in.layers[0];
-    const int lastProperty = document::kLayerProperties - 1;
-    if (first[document::layer::kMaterial].isEmpty() || !AllValid(first, kFirstNumber, lastProperty))
-        return false;
-    // A negative thickness passes; only a layer without thickness is refused.
-    if (ParseNumber(first[document::layer::kThickness]) == 0.0f)
+    if (first[document::layer::kMaterial].isEmpty() || !LayerValid(first))
         return false;
     for (std::size_t l = 1; l < in.layers.size(); ++l) {
         const auto& layer = in.layers[l];
         const bool valid = layer[document::layer::kMaterial].isEmpty() ? AllEmpty(layer, kFirstNumber, kLastStructural)
-                                                                         : AllValid(layer, kFirstNumber, lastProperty);
+                                                                         : LayerValid(layer);
         if (!valid)
             return false;
     }
@@ -62,7 +76,7 @@ bool OpeningValid(const std::array<QString, 3>& row, float height, const QString
         return false;
     if (IsValidNumber(sill) && IsValidNumber(soffit) && !(ParseNumber(sill) < ParseNumber(soffit)))
         return false;
-    if (IsValidNumber(width) && !(ParseNumber(width) > 0.0f))
+    if (IsValidNumber(width) && !document::IsTypedInRange(width, document::range::kLength))
         return false;
     // Also for a row not in use: an empty width counts as 0.
     return !IsValidNumber(wallLength) || ParseNumber(width) <= ParseNumber(wallLength);
@@ -79,7 +93,7 @@ bool CheckLayers(const LayersCheckInput& in)
         if (!OpeningValid(row, height, in.wallLength))
             return false;
     }
-    if (in.wallLengthBoxShown && !(IsValidNumber(in.wallLength) && ParseNumber(in.wallLength) > 0.0f))
+    if (in.wallLengthBoxShown && !document::IsTypedInRange(in.wallLength, document::range::kLength))
         return false;
     if (!in.horzEnabled)
         return true;
@@ -87,7 +101,8 @@ bool CheckLayers(const LayersCheckInput& in)
         return false;
     const auto groups = static_cast<std::size_t>(std::clamp(in.groupCount, 0, kMaxGroups));
     for (std::size_t g = 0; g < groups; ++g) {
-        if (!AllValid(in.groups[g], 0, 1))
+        const auto& group = in.groups[g];
+        if (!document::IsTypedInRange(group[0], document::range::kLength) || !IsWholeCount(group[1], 1, kMostHorzOpenings))
             return false;
     }
     return true;

@@ -244,6 +244,8 @@ void DesignFireLoad::FireRiskAreaChanged()
         UpdateDesignFireLoad();
     }
     page_.MarkChangedAlways();
+    // The page's check asks for a fire risk area that gives δq1: OK follows what is typed here.
+    page_.ApplyFireCheck();
 }
 
 void DesignFireLoad::Load(const document::FirePage& fire)

@@ -3,6 +3,7 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
+#include "app/document/value_bounds.h"
 #include "app/pagekit/grideditor/grid.h"
 #include "app/pagekit/grideditor/grid_cell_editor.h"
 #include "app/pagekit/help_texts.h"
@@ -34,21 +35,16 @@ namespace {
 constexpr int kHeatOfCombustion = 9;
 constexpr int kEfficiency = 10;
 constexpr int kStoichiometric = 13;
-constexpr int kCombustionBoxes[] = {kHeatOfCombustion, kEfficiency, kStoichiometric};
+constexpr std::array<int, 3> kCombustionBoxes = {kHeatOfCombustion, kEfficiency, kStoichiometric};
+// Heat of combustion (MJ/kg), combustion efficiency factor, stoichiometric coefficient.
+constexpr std::array<document::ValueRange, 3> kCombustionRanges = {
+    document::range::kHeatOfCombustion, document::range::kPartialFactor, document::range::kPositive};
+
 constexpr int kExtendedFireDuration = 2;
 constexpr int kNoCombustionModel = 0;
 
 const QStringList kGrowthRates = {QStringLiteral("Slow"), QStringLiteral("Medium"), QStringLiteral("Fast"),
                                   QStringLiteral("Ultra Fast")};
-
-// A valid number greater than 0; a number beyond single precision is no value.
-bool IsPositive(const QString& text)
-{
-    if (!document::IsValidNumber(text))
-        return false;
-    const float value = document::ParseNumber(text);
-    return std::isfinite(value) && value > 0.0F;
-}
 
 template <typename Control>
 Control* Named(const QString& name, Control* control)
@@ -205,16 +201,18 @@ void FirePage::BuildFrames()
     connect(cboCombustion, &QComboBox::currentIndexChanged, this, &FirePage::CombustionChanged);
     connect(txtFireArea, &QLineEdit::textChanged, this, &FirePage::FireAreaChanged);
     connect(txtFireElevation, &QLineEdit::textChanged, this, [this] {
-        if (!Quiet())
-            MarkChangedAlways();
+        if (Quiet())
+            return;
+        MarkChangedAlways();
+        ApplyFireCheck();
     });
     connect(txtFuelHeight, &QLineEdit::textChanged, this, &FirePage::FuelHeightChanged);
     SelectAllOnFocus(*txtFireArea);
     SelectAllOnFocus(*txtFuelHeight);
 
     frame::SetHelpTexts(*this, {
-        {"cmdFire", "Confirms the fire and returns to the flow chart. Greyed while a value the fire needs is missing "
-                    "or not a number above 0."},
+        {"cmdFire", "Confirms the fire and returns to the flow chart. Greyed while a value the fire needs is missing, "
+                    "not a number or outside the range the zone model takes."},
         {"cmdEscFire", "Returns to the flow chart with the fire as last confirmed."},
         {"optFireCurve(0)", "The design fire of EN 1991-1-2 Annex E, built from the occupancy, its fire load and the "
                             "active fire fighting measures."},
@@ -297,25 +295,32 @@ document::PageFlagPair& FirePage::ChangeFlags()
 
 bool FirePage::Check() const
 {
+    using document::IsTypedInRange;
+    namespace range = document::range;
     bool ok = true;
     if (txtFireArea->isEnabledTo(this))
-        ok = IsPositive(txtFireArea->text()) && ok;
-    ok = document::IsValidNumber(txtFuelHeight->text()) && ok;
-    for (QLineEdit* box : CombustionBoxes()) {
+        ok = IsTypedInRange(txtFireArea->text(), range::kArea) && ok;
+    ok = IsTypedInRange(txtFireElevation->text(), range::kElevation) && ok;
+    ok = IsTypedInRange(txtFuelHeight->text(), range::kElevation) && ok;
+    for (std::size_t i = 0; i < kCombustionBoxes.size(); ++i) {
+        QLineEdit* box = CombustionBoxes()[i];
         if (box->isEnabledTo(this))
-            ok = IsPositive(box->text()) && ok;
+            ok = IsTypedInRange(box->text(), kCombustionRanges[i]) && ok;
     }
     if (DesignFireSelected()) {
         const std::array<QString, 5> row = occupancy_->RowForCheck();
         if (occupancy_->UserDefined()) {
-            for (int col = 1; col <= 4; ++col)
-                ok = IsPositive(row[static_cast<std::size_t>(col)]) && ok;
+            ok = IsTypedInRange(row[1], range::kDuration) && ok;
         } else {
-            for (int col = 2; col <= 4; ++col)
-                ok = IsPositive(row[static_cast<std::size_t>(col)]) && ok;
             ok = kGrowthRates.contains(row[1], Qt::CaseSensitive) && ok;
         }
+        // RHRf in kW/m2, the fire load in MJ/m2 and the danger of activation.
+        ok = IsTypedInRange(row[2], range::kReleaseDensity) && ok;
+        ok = IsTypedInRange(row[3], range::kPositive) && ok;
+        ok = IsTypedInRange(row[4], range::kPositive) && ok;
         ok = measures_->DeltaQ1Holds() && ok;
+    } else {
+        ok = userFire_->InputsHold() && ok;
     }
     return ok;
 }

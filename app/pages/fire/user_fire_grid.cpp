@@ -3,6 +3,7 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/project_data.h"
 #include "app/document/run_time_error.h"
+#include "app/document/value_bounds.h"
 #include "app/pagekit/grideditor/grid.h"
 #include "app/pagekit/grideditor/grid_cell_editor.h"
 #include "app/pages/fire/fire_page.h"
@@ -357,6 +358,32 @@ void UserFireGrid::Commit(document::FirePage& fire) const
     fire.UserFirePoints = static_cast<std::int16_t>(points_);
     fire.optUser = optUser[0]->isChecked() ? 0 : optUser[1]->isChecked() ? 1 : optUser[2]->isChecked() ? 2 : -1;
     fire.chkUser = chkUser->isChecked() ? 1 : 0;
+}
+
+bool UserFireGrid::InputsHold() const
+{
+    const fire::UserFireModes modes = Modes();
+    // Time (s), rate of heat release (MW), pyrolysis rate (kg/s), fire area (m2).
+    const std::array<document::ValueRange, 4> ranges = {document::range::kMoment, document::range::kRate,
+                                                        document::range::kRate, document::range::kFireArea};
+    const std::array<bool, 4> typed = {true, modes.columns != fire::UserFireColumns::OnlyMf,
+                                       modes.columns != fire::UserFireColumns::OnlyRhr, modes.areaInput};
+    const auto open = page_.Cells().Open();
+    const bool editing = open && open->grid == msgUserFire;
+    const char separator = document::GetDecimalSeparator().toLatin1().at(0);
+    for (int row = 1; row <= points_; ++row) {
+        for (int col = 1; col <= 4; ++col) {
+            const auto c = static_cast<std::size_t>(col - 1);
+            if (!typed[c])
+                continue;
+            const bool edited = editing && TableRow(open->row) == row && open->col == col;
+            const QString text = edited ? page_.Cells().EditorText()
+                                        : QString::fromStdString(work_.DisplayText(row, col, separator));
+            if (!document::IsTypedInRange(text, ranges[c]))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace fyrel::pages::firepage

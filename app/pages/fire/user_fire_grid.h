@@ -57,6 +57,9 @@ public:
     const fire::UserFireTable& Work() const { return work_; }
     int Points() const { return points_; }
     fire::UserFireModes Modes() const;
+    // Whether every typed column of every point holds a value the zone model takes: a time from the
+    // start, rates and a fire area in their bounds. An open editor's text counts as its cell's.
+    bool InputsHold() const;
 
     // The colours of the columns by the column modes, and the page's fields that the modes enable:
     // the combustion boxes (not needed while both RHR and mf are typed) and the maximum fire area

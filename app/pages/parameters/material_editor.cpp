@@ -165,7 +165,7 @@ bool MaterialEditor::CheckMaterials() const
         QString& cell = open->col == kNameColumn ? row.name : row.values[open->col - kNameColumn - 1];
         cell = cells_->EditorText();
     }
-    return pages::CheckMaterials(rows);
+    return pages::CheckMaterials(kind_, rows);
 }
 
 void MaterialEditor::Ok()

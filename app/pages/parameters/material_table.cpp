@@ -25,11 +25,11 @@ MaterialTableLayout WallLayout()
     layout.listSection = sys::kMaterial;
     layout.listKey = QStringLiteral("Material");
     layout.columns = {
-        {QStringLiteral("Unit mass"), QStringLiteral("[kg/m\u00b3]"), sys::kMaterialUnitMass},
-        {QStringLiteral("Conductivity"), QStringLiteral("[W/mK]"), sys::kMaterialConductivity},
-        {QStringLiteral("Specific Heat"), QStringLiteral("[J/kgK]"), sys::kMaterialSpecificHeat},
-        {QStringLiteral("Rel Emissivity"), QStringLiteral("Hot Surface"), sys::kHotEmissivity},
-        {QStringLiteral("Rel Emissivity"), QStringLiteral("Cold Surface"), sys::kColdEmissivity},
+        {QStringLiteral("Unit mass"), QStringLiteral("[kg/m\u00b3]"), sys::kMaterialUnitMass, document::range::kProperty},
+        {QStringLiteral("Conductivity"), QStringLiteral("[W/mK]"), sys::kMaterialConductivity, document::range::kProperty},
+        {QStringLiteral("Specific Heat"), QStringLiteral("[J/kgK]"), sys::kMaterialSpecificHeat, document::range::kProperty},
+        {QStringLiteral("Rel Emissivity"), QStringLiteral("Hot Surface"), sys::kHotEmissivity, document::range::kFraction},
+        {QStringLiteral("Rel Emissivity"), QStringLiteral("Cold Surface"), sys::kColdEmissivity, document::range::kFraction},
     };
     layout.valueWidthTwips = kWallValueTwips;
     layout.deleteQuestion = QStringLiteral("Deleting a row from the table may lead to errors opening previous files "
@@ -45,9 +45,9 @@ MaterialTableLayout SteelLayout()
     layout.listSection = sys::kInsulation;
     layout.listKey = QStringLiteral("Insulation");
     layout.columns = {
-        {QStringLiteral("Specific Heat"), QStringLiteral("[J/kgK]"), sys::kSpecificHeat},
-        {QStringLiteral("Conductivity"), QStringLiteral("[W/mK]"), sys::kConductivity},
-        {QStringLiteral("Unit mass"), QStringLiteral("[kg/m\u00b3]"), sys::kUnitMass},
+        {QStringLiteral("Specific Heat"), QStringLiteral("[J/kgK]"), sys::kSpecificHeat, document::range::kProperty},
+        {QStringLiteral("Conductivity"), QStringLiteral("[W/mK]"), sys::kConductivity, document::range::kProperty},
+        {QStringLiteral("Unit mass"), QStringLiteral("[kg/m\u00b3]"), sys::kUnitMass, document::range::kProperty},
     };
     layout.valueWidthTwips = kSteelValueTwips;
     layout.deleteQuestion = QStringLiteral("Deleting a row from the table may lead to errors opening previous files "
@@ -65,7 +65,9 @@ QString NameKey(const QString& name)
 bool IsKeyableName(const QString& name)
 {
     const QString trimmed = name.trimmed();
-    return !trimmed.isEmpty() && !trimmed.contains(QLatin1Char('=')) && !trimmed.startsWith(QLatin1Char('['));
+    // A pasted line break or other control character would end the file's line inside the name.
+    const bool oneLine = std::none_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return oneLine && !trimmed.isEmpty() && !trimmed.contains(QLatin1Char('=')) && !trimmed.startsWith(QLatin1Char('['));
 }
 
 } // namespace
@@ -99,8 +101,9 @@ std::vector<MaterialRow> ReadMaterialTable(const document::SystemDataFile& file,
     return rows;
 }
 
-bool CheckMaterials(const std::vector<MaterialRow>& rows)
+bool CheckMaterials(MaterialTableKind kind, const std::vector<MaterialRow>& rows)
 {
+    const std::vector<MaterialColumn>& columns = LayoutOf(kind).columns;
     QSet<QString> names;
     for (const MaterialRow& row : rows) {
         if (!IsKeyableName(row.name)) {
@@ -111,8 +114,13 @@ bool CheckMaterials(const std::vector<MaterialRow>& rows)
             return false;
         }
         names.insert(key);
-        if (!std::all_of(row.values.begin(), row.values.end(), document::IsValidNumber)) {
+        if (row.values.size() != static_cast<qsizetype>(columns.size())) {
             return false;
+        }
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (!document::IsTypedInRange(row.values.at(static_cast<qsizetype>(c)), columns[c].values)) {
+                return false;
+            }
         }
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/document/system_data.h"
+#include "app/document/value_bounds.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,7 @@ struct MaterialColumn {
     QString heading;
     QString unit;
     QString section;
+    document::ValueRange values; // what a layer or a protection built of it can compute with
 };
 
 struct MaterialTableLayout {
@@ -55,11 +57,12 @@ struct MaterialRow {
 std::vector<MaterialRow> ReadMaterialTable(const document::SystemDataFile& file, MaterialTableKind kind);
 
 // Whether a table may be written: every material has a name and a valid number (digits, signs
-// and the locale's decimal separator) in every value column. A name must also be one the file can
-// key its properties by: no "=", no leading "[", and no other material of the same name (names
-// match without regard to case or surrounding blanks), since a second material of one name would
-// silently get the first one's values.
-bool CheckMaterials(const std::vector<MaterialRow>& rows);
+// and the locale's decimal separator) in every value column, within the column's range. A name must also be one the file can
+// key its properties by: on one line (no line break or other control character), no "=", no
+// leading "[", and no other material of the same name (names match without regard to case or
+// surrounding blanks), since a second material of one name would silently get the first one's
+// values.
+bool CheckMaterials(MaterialTableKind kind, const std::vector<MaterialRow>& rows);
 
 // Rewrites the table's sections, the list first and then every property section, each holding one
 // entry per row in table order; every other section of the file stays byte for byte. Stops at the

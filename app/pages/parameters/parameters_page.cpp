@@ -5,6 +5,7 @@
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
 #include "app/document/project_pages.h"
+#include "app/document/value_bounds.h"
 #include "app/pagekit/grideditor/grid.h"
 #include "app/pagekit/grideditor/grid_cell_editor.h"
 #include "app/pagekit/page_host.h"
@@ -27,8 +28,18 @@ namespace fyrel::pages {
 namespace {
 
 constexpr int kSnapshotSlot = 8;
-// The boxes the check tests; 9 lies on the fire page.
-constexpr int kTestedBoxes[] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 11};
+// The boxes the check tests and the values each takes; 9 lies on the fire page.
+struct TestedBox {
+    int index;
+    document::ValueRange values;
+};
+constexpr TestedBox kTestedBoxes[] = {
+    {0, document::range::kProperty},          {1, document::range::kProperty},
+    {2, document::range::kPartialFactor},     {3, document::range::kCelsius},
+    {4, document::range::kProperty},          {5, document::range::kProperty},
+    {6, document::range::kDuration},          {7, document::range::kDuration},
+    {8, document::range::kDuration},          {9, document::range::kHeatOfCombustion},
+    {11, document::range::kPartialFactor},    {12, document::range::kGammaMfi}};
 constexpr int kHeatOfCombustion = 9;
 constexpr int kCombustionEfficiency = 10;
 // The boxes this page shows.
@@ -39,9 +50,12 @@ constexpr int kTablePoints[] = {document::kBernoulliRows, document::kBernoulliRo
 constexpr int kTableColumnTwips = 1700;
 const QString kQuestionTitle = QStringLiteral("Fyrel");
 
-bool IsPositiveNumber(const QString& text)
+// A point of a temperature law: a temperature above 0 °C and a share of the openings.
+constexpr document::ValueRange kLawPointShare{0.0, false, 100.0, true, "greater than 0 and at most 100"};
+
+bool IsLawPointCell(const QString& text, int col)
 {
-    return document::IsValidNumber(text) && document::ParseNumber(text) > 0.0f;
+    return document::IsTypedInRange(text, col == 0 ? document::range::kPositive : kLawPointShare);
 }
 
 QGroupBox* Frame(int index, const QString& caption, QWidget* parent)
@@ -163,7 +177,7 @@ ParametersPage::ParametersPage(frame::PageHost& host, QWidget* parent) : Page(ho
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdParameters"));
     ok->setWhatsThis(QStringLiteral("Keeps the calculation parameters and returns to the flow chart. Greyed while a "
-                                    "tested value is not a number above 0."));
+                                    "value is not a number or lies outside the range the zone model takes."));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdEscParameters"));
     cancel->setWhatsThis(QStringLiteral("Returns the calculation parameters to their values at the last OK and goes "
@@ -228,9 +242,9 @@ bool ParametersPage::Check() const
 {
     const QString& heatOfCombustion = Host().Document().parameters.txtParameters[kHeatOfCombustion];
     bool ok = true;
-    for (int index : kTestedBoxes) {
-        const QString text = index == kHeatOfCombustion ? heatOfCombustion : Box(index)->text();
-        ok = IsPositiveNumber(text) && ok;
+    for (const TestedBox& box : kTestedBoxes) {
+        const QString text = box.index == kHeatOfCombustion ? heatOfCombustion : Box(box.index)->text();
+        ok = document::IsTypedInRange(text, box.values) && ok;
     }
     const std::optional<GridCellEditor::OpenEditor> open = cells_->Open();
     const bool editingTemperatureLaw = open && (open->grid == &Table(1) || open->grid == &Table(2));
@@ -238,7 +252,7 @@ bool ParametersPage::Check() const
         // Only the row being edited, with the editor's text in the cell it edits.
         const QString editor = cells_->EditorText();
         for (int col = 0; col < 2; ++col) {
-            ok = IsPositiveNumber(col == open->col ? editor : open->grid->TextMatrix(open->row, col)) && ok;
+            ok = IsLawPointCell(col == open->col ? editor : open->grid->TextMatrix(open->row, col), col) && ok;
         }
         return ok;
     }
@@ -247,7 +261,7 @@ bool ParametersPage::Check() const
     for (int index = 1; index <= 2; ++index) {
         for (int row = kFirstPointRow; row < kFirstPointRow + document::kBernoulliRows; ++row) {
             for (int col = 0; col < 2; ++col) {
-                ok = IsPositiveNumber(Table(index).TextMatrix(row, col)) && ok;
+                ok = IsLawPointCell(Table(index).TextMatrix(row, col), col) && ok;
             }
         }
     }

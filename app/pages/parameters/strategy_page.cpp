@@ -2,6 +2,7 @@
 
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
+#include "app/document/value_bounds.h"
 #include "app/pagekit/page_host.h"
 #include "app/pages/parameters/info_icon.h"
 #include "app/pages/parameters/info_window.h"
@@ -134,7 +135,10 @@ StrategyPage::StrategyPage(frame::PageHost& host, QWidget* parent) : Page(host, 
         });
     }
     for (QLineEdit* box : txtStrategy_) {
-        connect(box, &QLineEdit::textChanged, this, [this] { MarkChangedAlways(); });
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            MarkChangedAlways();
+            Recheck();
+        });
     }
 }
 
@@ -171,6 +175,18 @@ void StrategyPage::Commit(document::ProjectData& project)
     for (std::size_t i = 0; i < txtStrategy_.size(); ++i) {
         strategy.txtStrategy[i] = txtStrategy_[i]->text();
     }
+}
+
+bool StrategyPage::Check() const
+{
+    // Upper layer and ignition temperatures in °C, then the interface and fire-area shares.
+    static constexpr document::ValueRange kCriteria[] = {document::range::kCelsius, document::range::kCelsius,
+                                                         document::range::kNonNegative, document::range::kNonNegative};
+    bool ok = true;
+    for (std::size_t i = 0; i < txtStrategy_.size(); ++i) {
+        ok = document::IsTypedInRange(txtStrategy_[i]->text(), kCriteria[i]) && ok;
+    }
+    return ok;
 }
 
 document::PageFlagPair& StrategyPage::ChangeFlags()

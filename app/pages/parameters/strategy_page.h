@@ -34,7 +34,9 @@ public:
 
     void Load(const document::ProjectData& project) override;
     void Commit(document::ProjectData& project) override;
-    bool Check() const override { return true; }
+    // The four criteria are numbers the transition can compare with: two temperatures above
+    // absolute zero and two shares of the compartment.
+    bool Check() const override;
     document::PageFlagPair& ChangeFlags() override;
 
     // optStrategy(1) to (3), txtStrategy(0) to (3).

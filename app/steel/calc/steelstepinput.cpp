@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/document/locale_numbers.h"
+#include "app/document/value_bounds.h"
 #include "app/steel/calc/profilecatalogue.h"
 #include "app/steel/calc/steelconstants.h"
 #include "app/steel/calc/yieldstrength.h"
@@ -34,25 +35,39 @@ constexpr int kAnalyses = 4;
 // Reads text boxes as numbers and keeps the first one that holds none.
 class TextNumbers {
 public:
-    // `what` names the box for the user: "convection coefficient of the heating page".
-    float Read(const QString& text, const char* what)
+    // `what` names the box for the user: "convection coefficient of the heating page". A number
+    // outside `values` is refused as well: a project file can hold what the page would not take.
+    float Read(const QString& text, const char* what, const document::ValueRange& values = document::range::kAny)
     {
         const float value = document::ParseNumber(text);
-        if (document::IsValidNumber(text) && std::isfinite(value)) {
-            return value;
+        if (!document::IsValidNumber(text) || !std::isfinite(value)) {
+            Fault(std::string("The ") + what + " is not a number: \"" + text.toStdString() + "\".");
+            return 0;
         }
-        if (fault_.empty()) {
-            fault_ = std::string("The ") + what + " is not a number: \"" + text.toStdString() + "\".";
+        if (!document::InRange(value, values)) {
+            Fault(std::string("The ") + what + " is out of range: \"" + text.toStdString() + "\"; it must be "
+                + values.rule + ".");
+            return 0;
         }
-        return 0;
+        return value;
     }
 
     // An empty box reads 0.
-    float ReadOrZero(const QString& text, const char* what) { return text.isEmpty() ? 0.0F : Read(text, what); }
+    float ReadOrZero(const QString& text, const char* what, const document::ValueRange& values)
+    {
+        return text.isEmpty() ? 0.0F : Read(text, what, values);
+    }
 
     const std::string& Fault() const { return fault_; }
 
 private:
+    void Fault(std::string message)
+    {
+        if (fault_.empty()) {
+            fault_ = std::move(message);
+        }
+    }
+
     std::string fault_;
 };
 
@@ -166,13 +181,17 @@ SteelTemperatureJobBuild BuildSteelTemperatureJob(
     const auto& parameters = project.parameters.txtParameters;
 
     TextNumbers numbers;
-    const float convection = numbers.Read(heating[kConvection], "convection coefficient of the heating page");
+    namespace range = document::range;
+    const float convection =
+        numbers.Read(heating[kConvection], "convection coefficient of the heating page", range::kHeatingRanges[kConvection]);
     // The resultant emissivity heats an unprotected member and balances the localised fire's flux.
     const float emissivity = !protectedSection || localised
-                                 ? numbers.Read(heating[kEmissivity], "emissivity of the heating page")
+                                 ? numbers.Read(heating[kEmissivity], "emissivity of the heating page", range::kHeatingRanges[kEmissivity])
                                  : 0.0F;
-    job.heating.endTime = numbers.Read(parameters[kEndOfCalculation], "end of calculation of the parameters page");
-    job.heating.printStep = numbers.Read(parameters[kPrintingStep], "printing time step of the parameters page");
+    job.heating.endTime =
+        numbers.Read(parameters[kEndOfCalculation], "end of calculation of the parameters page", range::kDuration);
+    job.heating.printStep =
+        numbers.Read(parameters[kPrintingStep], "printing time step of the parameters page", range::kDuration);
     if (job.option != HeatingOption::HotZone) {
         // The time-0 row of the gas temperature file.
         job.initialTemperature =
@@ -180,10 +199,12 @@ SteelTemperatureJobBuild BuildSteelTemperatureJob(
     }
     if (localised) {
         job.localised.ceilingHeight =
-            numbers.Read(CompartmentHeight(project.compartment), "height of the compartment page");
-        job.localised.fireElevation = numbers.Read(project.fire.txtFireElevation, "fire elevation of the fire page");
+            numbers.Read(CompartmentHeight(project.compartment), "height of the compartment page", range::kLength);
+        job.localised.fireElevation =
+            numbers.Read(project.fire.txtFireElevation, "fire elevation of the fire page", range::kElevation);
         job.localised.distance = numbers.ReadOrZero(
-            heating[kDistance], "distance between the fire axis and the profile on the heating page");
+            heating[kDistance], "distance between the fire axis and the profile on the heating page",
+            range::kHeatingRanges[kDistance]);
         job.localised.convection = convection;
         job.localised.emissivity = emissivity;
     }
@@ -193,7 +214,8 @@ SteelTemperatureJobBuild BuildSteelTemperatureJob(
     if (protectedSection) {
         ProtectedSection protection;
         protection.thickness =
-            numbers.Read(project.steel.txtThickness, "protection thickness of the steel profile page") / kMmPerM;
+            numbers.Read(project.steel.txtThickness, "protection thickness of the steel profile page",
+                range::kProtectionThickness) / kMmPerM;
         protection.table = ProtectionTable(project.steel);
         job.heating.section = std::move(protection);
     } else {
@@ -228,24 +250,28 @@ MemberCheckBuild BuildMemberCheckInput(const document::ProjectData& project, con
     in.section = chosen.section;
     in.grade = std::string(grades[static_cast<std::size_t>(element.cboSteel)]);
     TextNumbers numbers;
-    in.gammaMfi = numbers.Read(
-        project.parameters.txtParameters[kGammaMfi], "partial factor of steel in fire of the parameters page");
+    namespace range = document::range;
+    in.gammaMfi = numbers.Read(project.parameters.txtParameters[kGammaMfi],
+        "partial factor of steel in fire of the parameters page", range::kGammaMfi);
     const auto bucklingLengths = [&] {
-        in.bucklingLengthY = numbers.Read(element.txtBLength[0], "buckling length about the major axis (y - y) of the element page");
-        in.bucklingLengthZ = numbers.Read(element.txtBLength[1], "buckling length about the minor axis (z - z) of the element page");
+        in.bucklingLengthY = numbers.Read(element.txtBLength[0],
+            "buckling length about the major axis (y - y) of the element page", range::kBucklingLength);
+        in.bucklingLengthZ = numbers.Read(element.txtBLength[1],
+            "buckling length about the minor axis (z - z) of the element page", range::kBucklingLength);
     };
+    // The force and the moment that the resistance is divided by.
     switch (in.analysis) {
     case Analysis::Tension:
-        in.axialForce = numbers.Read(element.txtNfid, "design axial force Nfi,d of the element page");
+        in.axialForce = numbers.Read(element.txtNfid, "design axial force Nfi,d of the element page", range::kAction);
         break;
     case Analysis::Compression:
-        in.axialForce = numbers.Read(element.txtNfid, "design axial force Nfi,d of the element page");
+        in.axialForce = numbers.Read(element.txtNfid, "design axial force Nfi,d of the element page", range::kAction);
         bucklingLengths();
         break;
     case Analysis::Bending:
-        in.bendingMoment = numbers.Read(element.txtMfid, "design moment Mfi,d of the element page");
-        in.kappa1 = numbers.Read(element.txtk1, "adaptation factor kappa1 of the element page");
-        in.kappa2 = numbers.Read(element.txtk2, "adaptation factor kappa2 of the element page");
+        in.bendingMoment = numbers.Read(element.txtMfid, "design moment Mfi,d of the element page", range::kAction);
+        in.kappa1 = numbers.Read(element.txtk1, "adaptation factor kappa1 of the element page", range::kKappa1);
+        in.kappa2 = numbers.Read(element.txtk2, "adaptation factor kappa2 of the element page", range::kKappa2);
         in.staticSystem = element.cboElement;
         break;
     case Analysis::BendingAndCompression:

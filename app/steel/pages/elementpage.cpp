@@ -4,6 +4,7 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
+#include "app/document/value_bounds.h"
 #include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
 #include "app/steel/calc/designmoment.h"
@@ -69,9 +70,9 @@ float ValueOrZero(const QLineEdit& text)
     return document::IsValidNumber(text.text()) ? document::ParseNumber(text.text()) : 0.0F;
 }
 
-bool Valid(const QLineEdit* text)
+bool Holds(const QLineEdit* text, const document::ValueRange& values)
 {
-    return document::IsValidNumber(text->text());
+    return document::IsTypedInRange(text->text(), values);
 }
 
 // The design load with its subscript: P for a concentrated load, p for a distributed one.
@@ -513,17 +514,26 @@ void ElementPage::Commit(document::ProjectData& project)
 
 bool ElementPage::Check() const
 {
+    namespace range = document::range;
+    // The action the resistance is divided by, and the factors that divide it, must lie in the
+    // bounds the fire-resistance step takes.
     switch (cboAnalysis_->currentIndex()) {
     case kTension:
-        // A negative force passes; a force of 0 (also "-0") does not.
-        return Valid(txtNfid_) && document::ParseNumber(txtNfid_->text()) != 0.0F;
+        return Holds(txtNfid_, range::kAction);
     case kCompression:
-        return Valid(txtNfid_) && Valid(txtBLength_[0]) && Valid(txtBLength_[1]);
-    case kBending:
-        return chkElement_->isChecked() ? Valid(txtMfid_) && Valid(txtk2_) : Valid(txtPfid_) && Valid(txtSpan_);
+        return Holds(txtNfid_, range::kAction) && Holds(txtBLength_[0], range::kBucklingLength)
+            && Holds(txtBLength_[1], range::kBucklingLength);
+    case kBending: {
+        // kappa1 comes from the steel profile page's OK: until then the fire-resistance step names
+        // it; a project file's value outside its range greys OK here.
+        const bool kappa1 = txtk1_->text().isEmpty() || Holds(txtk1_, range::kKappa1);
+        if (chkElement_->isChecked())
+            return kappa1 && Holds(txtMfid_, range::kAction) && Holds(txtk2_, range::kKappa2);
+        return kappa1 && Holds(txtPfid_, range::kAny) && Holds(txtSpan_, range::kLength);
+    }
     case kCombined:
-        return Valid(txtNMfi_[0]) && Valid(txtNMfi_[1]) && Valid(txtNMfi_[2]) && lblElement_[30]->text() == kDefined
-            && lblElement_[31]->text() == kDefined;
+        return Holds(txtNMfi_[0], range::kAny) && Holds(txtNMfi_[1], range::kAny) && Holds(txtNMfi_[2], range::kAny)
+            && lblElement_[30]->text() == kDefined && lblElement_[31]->text() == kDefined;
     default:
         return true;
     }

@@ -4,6 +4,7 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
+#include "app/document/value_bounds.h"
 #include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
 #include "app/steel/pages/steelpagewidgets.h"
@@ -231,8 +232,8 @@ void HeatingPage::Commit(document::ProjectData& project)
 
 bool HeatingPage::Check() const
 {
-    for (const QLineEdit* text : txtHeating_)
-        if (!document::IsValidNumber(text->text()))
+    for (std::size_t i = 0; i < txtHeating_.size(); ++i)
+        if (!document::IsTypedInRange(txtHeating_[i]->text(), document::range::kHeatingRanges[i]))
             return false;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
 #include "app/document/project_data.h"
+#include "app/document/value_bounds.h"
 #include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
 #include "app/steel/calc/elementlists.h"
@@ -271,12 +272,16 @@ void MomentDiagramPage::Commit(document::ProjectData& project)
 
 bool MomentDiagramPage::Check() const
 {
-    const auto valid = [this](int i) { return document::IsValidNumber(txtSlenderness_[static_cast<std::size_t>(i)]->text()); };
+    const auto holds = [this](int i, const document::ValueRange& values) {
+        return document::IsTypedInRange(txtSlenderness_[static_cast<std::size_t>(i)]->text(), values);
+    };
+    // The end moments take either sign; the moment M of the lateral loads must be > 0, as its
+    // caption says.
     switch (cboDiagram_->currentIndex()) {
     case kEndMoments:
-        return valid(0) && valid(1);
+        return holds(0, document::range::kAny) && holds(1, document::range::kAny);
     case kLateralLoadsAndEndMoments:
-        return valid(0) && valid(1) && valid(2);
+        return holds(0, document::range::kAny) && holds(1, document::range::kAny) && holds(2, document::range::kPositive);
     default:
         return true;
     }

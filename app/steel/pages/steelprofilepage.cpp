@@ -4,6 +4,7 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
+#include "app/document/value_bounds.h"
 #include "app/pagekit/grideditor/grid.h"
 #include "app/pagekit/grideditor/grid_cell_editor.h"
 #include "app/pagekit/help_texts.h"
@@ -385,7 +386,7 @@ bool SteelProfilePage::Check() const
     if (!IsProtected())
         return true;
     const QString thickness = txtThickness_->text();
-    return document::IsValidNumber(thickness) && document::ParseNumber(thickness) > 0
+    return document::IsTypedInRange(thickness, document::range::kProtectionThickness)
         && protection_->RowsAccepted(optProtection_[kTemperatureDependent]->isChecked());
 }
 

@@ -1,0 +1,61 @@
+#include "app/document/value_bounds.h"
+
+#include "app/document/locale_numbers.h"
+
+#include <cmath>
+
+namespace fyrel::document {
+
+namespace {
+
+template <typename Real>
+bool Within(Real value, const ValueRange& r)
+{
+    const auto low = static_cast<Real>(r.low);
+    const auto high = static_cast<Real>(r.high);
+    const bool aboveLow = r.lowIncluded ? value >= low : value > low;
+    const bool belowHigh = r.highIncluded ? value <= high : value < high;
+    return aboveLow && belowHigh;
+}
+
+} // namespace
+
+bool InRange(double value, const ValueRange& r)
+{
+    return Within(value, r);
+}
+
+bool InRange(float value, const ValueRange& r)
+{
+    return Within(value, r);
+}
+
+QString OutOfRange(const QString& shown, const ValueRange& range)
+{
+    return shown + QStringLiteral(" is out of range: it must be ") + QString::fromUtf8(range.rule);
+}
+
+QString TypedRefusal(const QString& text, const ValueRange& range)
+{
+    if (text.isEmpty()) {
+        return QStringLiteral("the value is empty");
+    }
+    if (!IsValidNumber(text)) {
+        return QLatin1Char('"') + text + QStringLiteral("\" is not a number");
+    }
+    const float value = ParseNumber(text);
+    if (!std::isfinite(value)) {
+        return QLatin1Char('"') + text + QStringLiteral("\" is too large a number");
+    }
+    if (!InRange(value, range)) {
+        return OutOfRange(text, range);
+    }
+    return {};
+}
+
+bool IsTypedInRange(const QString& text, const ValueRange& range)
+{
+    return TypedRefusal(text, range).isEmpty();
+}
+
+} // namespace fyrel::document

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QString>
+
+#include <limits>
+
+// The values a number field may take, and the one check of a typed text against them. The pages
+// grey their OK with it, the solver-input writer refuses its file with it and the steel check
+// refuses its run with it, so that a value the model cannot compute with, or that a file or the
+// run log cannot print, is stopped where it is typed and again wherever a project file brings it.
+
+namespace fyrel::document {
+
+// The bounds are compared with the value as the field holds it (its own unit).
+struct ValueRange {
+    double low = -std::numeric_limits<double>::infinity();
+    bool lowIncluded = true;
+    double high = std::numeric_limits<double>::infinity();
+    bool highIncluded = true;
+    const char* rule = nullptr; // what a message says the value must be; nullptr: any number
+};
+
+namespace range {
+inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+inline constexpr ValueRange kAny{};
+inline constexpr ValueRange kPositive{0.0, false, kInfinity, true, "greater than 0"};
+inline constexpr ValueRange kNonNegative{0.0, true, kInfinity, true, "0 or more"};
+inline constexpr ValueRange kFraction{0.0, true, 1.0, true, "from 0 to 1"};
+// A factor that scales a quantity down but must keep some of it (combustion efficiency, the
+// contraction coefficient of an opening).
+inline constexpr ValueRange kPartialFactor{0.0, false, 1.0, true, "greater than 0 and at most 1"};
+inline constexpr ValueRange kPercentage{0.0, true, 100.0, true, "from 0 to 100"};
+// A temperature in °C: above absolute zero as the engine takes it (K - 273).
+inline constexpr ValueRange kCelsius{-273.0, false, kInfinity, true, "above -273 \u00b0C"};
+
+// The model's sound bounds. Each upper bound keeps the value printable in the solver input and
+// in the run log's echo of it (fixed fields of ten characters with two decimals in metres,
+// seconds and kilograms; the fire-size verdict prints areas in seven).
+
+// A length in metres: a compartment dimension, a wall length, an opening's width or a diameter.
+inline constexpr ValueRange kLength{0.0, false, 1000.0, true, "greater than 0 and at most 1000 m"};
+// A height above the floor in metres: a sill, an elevation, a fuel height.
+inline constexpr ValueRange kElevation{0.0, true, 1000.0, true, "from 0 to 1000 m"};
+// An area in square metres: the floor, the fire.
+inline constexpr ValueRange kArea{0.0, false, 9999.0, true, "greater than 0 and at most 9999 m\u00b2"};
+// The area of a fire at one moment: none at all, up to the largest floor.
+inline constexpr ValueRange kFireArea{0.0, true, 9999.0, true, "from 0 to 9999 m\u00b2"};
+// The rate of heat release density of a design fire, in kW/m².
+inline constexpr ValueRange kReleaseDensity{0.0, false, 1000.0, true, "greater than 0 and at most 1000 kW/m\u00b2"};
+// A layer thickness in centimetres.
+inline constexpr ValueRange kThickness{0.0, false, 1000.0, true, "greater than 0 and at most 1000 cm"};
+// The thickness of a steel member's protection in millimetres.
+inline constexpr ValueRange kProtectionThickness{0.0, false, 1000.0, true, "greater than 0 and at most 1000 mm"};
+// A physical property the run log echoes with two decimals in ten characters: a unit mass,
+// conductivity or specific heat, a convection coefficient, the initial temperature and pressure.
+inline constexpr ValueRange kProperty{0.0, false, 1000000.0, true, "greater than 0 and at most 1000000"};
+// The net heat of combustion of the fuel in MJ/kg (the run log prints it in J/kg, ten digits).
+inline constexpr ValueRange kHeatOfCombustion{0.0, false, 1000.0, true, "greater than 0 and at most 1000 MJ/kg"};
+// A time span in seconds: the end of the calculation and its steps.
+inline constexpr ValueRange kDuration{0.0, false, 1000000.0, true, "greater than 0 and at most 1000000 s"};
+// A moment in seconds from the start: a point of a fire or of an opening law.
+inline constexpr ValueRange kMoment{0.0, true, 1000000.0, true, "from 0 to 1000000 s"};
+// A rate: heat release in MW or kW/m², pyrolysis in kg/s, a flow in m³/s.
+inline constexpr ValueRange kRate{0.0, true, 1000.0, true, "from 0 to 1000"};
+
+// The steel check's divisors (EN 1993-1-2: kappa1 from 0.7 to 1.0, kappa2 from 0.85 to 1.0; the
+// partial factor in fire is 1.0 where no annex raises it).
+inline constexpr ValueRange kKappa1{0.7, true, 1.0, true, "from 0.7 to 1"};
+inline constexpr ValueRange kKappa2{0.85, true, 1.0, true, "from 0.85 to 1"};
+inline constexpr ValueRange kGammaMfi{1.0, true, 2.0, true, "from 1 to 2"};
+// A design action in kN or kNm that the check divides by.
+inline constexpr ValueRange kAction{0.0, false, 1000000.0, true, "greater than 0 and at most 1000000"};
+// The heating of the member: the distance between the fire's axis and the member (m), the
+// convection coefficient (W/m²K) and the resultant emissivity.
+inline constexpr ValueRange kHeatingRanges[] = {kElevation, kPositive, kFraction};
+// A buckling length in centimetres.
+inline constexpr ValueRange kBucklingLength{0.0, false, 100000.0, true, "greater than 0 and at most 100000 cm"};
+
+// A print margin in centimetres: left and right together stay well within the narrowest sheet.
+inline constexpr ValueRange kMargin{0.0, true, 10.0, true, "from 0 to 10 cm"};
+} // namespace range
+
+// Whether a value lies in the range; a NaN lies in none.
+bool InRange(double value, const ValueRange& range);
+// The same for a value read in single precision, against the bounds in single precision: the
+// typed "0.7" must pass a lower bound of 0.7.
+bool InRange(float value, const ValueRange& range);
+
+// Why a text typed in the user's locale cannot stand in the field, empty when it can: it is empty,
+// it is no number (IsValidNumber), it overflows single precision, or it lies outside the range.
+// The reason reads after the field's name: "\"abc\" is not a number".
+QString TypedRefusal(const QString& text, const ValueRange& range);
+
+// Whether the typed text stands: a page's check.
+bool IsTypedInRange(const QString& text, const ValueRange& range);
+
+// The reason for a value outside the range: "1e+09 is out of range: it must be ...".
+QString OutOfRange(const QString& shown, const ValueRange& range);
+
+} // namespace fyrel::document
