@@ -251,5 +251,29 @@ TEST_F(IntegratedVents, HallsWhoseVentsWouldDrainTheFirstSmokeRunToTheirEnd)
     }
 }
 
+TEST_F(IntegratedVents, AFireThatFillsAVentedHallStillEndsTheRunAtTheLowerLayersLimit)
+{
+    // The ventilated hall with a 5 MW fire and, in place of its supply fan, a fan drawing 3.78 m3/s
+    // out half a metre above the floor. As the smoke comes down the fan takes its volume more and
+    // more from the smoke above, but the plume keeps entraining the last of the air: the layer
+    // really reaches its limit, and the run ends there with its problem line.
+    std::string input = IntegratedFixture("ventilated_hall.DAT");
+    input = WithValues(input, "    rmfmax", "      0.11        60      2000      3000         5    1000000");
+    input = WithValues(input, "       zFV", "       0.5       0.2      3.78        -1         0");
+    const testing::IntegratedRun run = RunIntegrated(folder_, input);
+    ASSERT_EQ(run.end, RunEnd::ModelError);
+    const std::vector<std::string> log = testing::SplitLines(testing::ReadBytes(folder_ / "Room.OUT"));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), " Problem 2ZM: LOWER LAYER THICKNESS Lower then 10 cm");
+    EXPECT_LT(run.returns.back().time, 600.0);
+
+    const ResultTable mas = ResultTable::Mas(folder_);
+    const std::size_t last = mas.Rows() - 1;
+    ASSERT_GT(last, 2U);
+    EXPECT_LT(mas.Value(1, "dmLFVout"), -4.0) << "at first the fan draws the air around it";
+    EXPECT_GT(mas.Value(last, "dmLFVout"), -0.1) << "in the end the smoke above";
+    EXPECT_LT(mas.Value(last, "dmUFVout"), -2.0);
+}
+
 } // namespace
 } // namespace fyrel::engine
