@@ -5,6 +5,7 @@
 #include "engine/forcedvents.h"
 #include "engine/gasproperties.h"
 #include "engine/horizontalvents.h"
+#include "engine/layer_reserve.h"
 #include "engine/radiation.h"
 #include "engine/statelayout.h"
 #include "engine/ventflow1z.h"
@@ -132,12 +133,19 @@ ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<d
     e.dEUrad = radiation.RU;
     e.dELrad = radiation.RL;
 
+    // A vent or a fan that would drain a nearly empty layer takes the rest of its draw from the
+    // layer beyond. The ceiling vents act on the upper layer, and on the lower one only through a
+    // nearly empty upper layer; their columns hold the vents' totals.
+    LayerVentFlows hv;
     if (!input_.horizontalVentGroups.empty()) {
-        const VentFlows hv = HORIZONTALVENT2Z(gas, input_.horizontalVentGroups, openings_.GroupPercent());
-        Store(hv, e.dmUHVin, e.dmUHVout, e.dEUHVin, e.dEUHVout);
+        hv = DrawFromLayers({HORIZONTALVENT2Z(gas, input_.horizontalVentGroups, openings_.GroupPercent()), {}}, gas);
+        VentFlows total = hv.U;
+        total += hv.L;
+        Store(total, e.dmUHVin, e.dmUHVout, e.dEUHVin, e.dEUHVout);
     }
     if (!input_.forcedVents.empty()) {
-        const LayerVentFlows fv = FORCEDVENT2Z(gas, input_.forcedVents, openings_.ForcedVentPercent());
+        const LayerVentFlows fv =
+            DrawFromLayers(FORCEDVENT2Z(gas, input_.forcedVents, openings_.ForcedVentPercent()), gas);
         Store(fv.U, e.dmUFVin, e.dmUFVout, e.dEUFVin, e.dEUFVout);
         Store(fv.L, e.dmLFVin, e.dmLFVout, e.dELFVin, e.dELFVout);
     }
@@ -155,18 +163,18 @@ ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<d
     // Inflow through the openings joins the lower layer at whatever height it enters; the
     // pyrolysis gas joins the upper layer. The plume's flow comes in Entrainment.
     LayerBalances balances;
-    balances.massUpper = e.dmUVVout + e.dmUFVin + e.dmUFVout + e.dmUHVin + e.dmUHVout + combustionAir + fire.mf;
-    balances.massLower = e.dmLVVin + e.dmLVVout + e.dmUVVin + e.dmLFVin + e.dmLFVout - combustionAir;
+    balances.massUpper = e.dmUVVout + e.dmUFVin + e.dmUFVout + hv.U.mIn + hv.U.mOut + combustionAir + fire.mf;
+    balances.massLower = e.dmLVVin + e.dmLVVout + e.dmUVVin + e.dmLFVin + e.dmLFVout + hv.L.mOut - combustionAir;
 
     e.qfireL = RADFIRETOWALLL(input_, gas.Zs, Q);
     Conduct(y, yp, {2, gas.TU, gas.TL, gas.Zs, e.qfireL});
 
     // Only the convective part of the heat release heats the upper layer; the radiative part
     // reaches the lower walls and the floor as qfireL.
-    balances.energyUpper = e.dEUVVout + e.dEUFVin + e.dEUFVout + e.dEUHVin + e.dEUHVout + e.dEwallU + e.dEceil
+    balances.energyUpper = e.dEUVVout + e.dEUFVin + e.dEUFVout + hv.U.hIn + hv.U.hOut + e.dEwallU + e.dEceil
         + e.dEUrad + (1.0 - kRadiativeFraction) * Q;
-    balances.energyLower = e.dELVVin + e.dELVVout + e.dEUVVin + e.dELFVin + e.dELFVout + e.dEwallL + e.dEfloor
-        + e.dELrad;
+    balances.energyLower = e.dELVVin + e.dELVVout + e.dEUVVin + e.dELFVin + e.dELFVout + hv.L.hOut + e.dEwallL
+        + e.dEfloor + e.dELrad;
 
     const GasDerivatives d = Entrainment(gas, Q, fire.fireDiameter, balances);
     yp[kPressureRise] = d.pressureRise;

@@ -86,7 +86,10 @@ int Integrator::ErrorWeights(N_Vector y, N_Vector weights, void* self)
     // sum, which holds every value to its own tolerance.
     const double share = std::sqrt(static_cast<double>(tolerances.size()));
     for (std::size_t i = 0; i < tolerances.size(); ++i) {
-        const double scale = tolerances[i].relative * std::fabs(values[i]) + tolerances[i].absolute;
+        const Tolerance& tolerance = tolerances[i];
+        const double size = tolerance.span > 0.0 ? std::min(std::fabs(values[i]), std::fabs(tolerance.span - values[i]))
+                                                 : std::fabs(values[i]);
+        const double scale = tolerance.relative * size + tolerance.absolute;
         if (!(scale > 0.0) || !std::isfinite(scale)) {
             return -1;
         }

@@ -29,6 +29,10 @@ using EventValues = std::function<void(double t, std::span<const double> y, std:
 struct Tolerance {
     double relative = 0.0;
     double absolute = 0.0;
+    // When positive, the value lies between 0 and this bound (a height under a ceiling) and its
+    // relative error is taken of its distance to the nearer end: what matters of the interface
+    // height is the thickness of the thinner layer.
+    double span = 0.0;
 };
 
 struct StepResult {

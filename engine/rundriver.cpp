@@ -41,7 +41,7 @@ std::string Message(std::string_view text)
 }
 
 // Error weights of the state: the gas values, then every boundary node; `scale` multiplies them all.
-std::vector<Tolerance> Tolerances(std::size_t size, double scale)
+std::vector<Tolerance> Tolerances(std::size_t size, double scale, double height)
 {
     std::vector<Tolerance> tolerances(size, {0.001, 0.1});  // nodes, K
     for (std::size_t i = 0; i < kGasStateSize; ++i) {
@@ -49,6 +49,10 @@ std::vector<Tolerance> Tolerances(std::size_t size, double scale)
     }
     tolerances[kUpperTemperature] = {0.01, 0.1};
     tolerances[kLowerTemperature] = {0.01, 0.1};
+    // The interface height is held to the thickness of the thinner layer, and to 3 mm: vents keep
+    // a nearly empty layer only a centimetre above its limit, which a step that could land the
+    // interface centimetres off would carry it through.
+    tolerances[kInterfaceHeight] = {0.01, 0.003, height};
     for (Tolerance& tolerance : tolerances) {
         tolerance.relative *= scale;
         tolerance.absolute *= scale;
@@ -65,7 +69,7 @@ class ZoneRun {
 public:
     ZoneRun(const ModelInput& input, files::TextFileWriter& log, const RunCallbacks& callbacks, const RunSeams& seams)
         : input_(input), log_(log), callbacks_(callbacks), seams_(seams), files_(input), openings_(input),
-          tolerances_(Tolerances(StateLayout::Of(input).size, seams.toleranceScale)),
+          tolerances_(Tolerances(StateLayout::Of(input).size, seams.toleranceScale, input.rHeight)),
           derivatives_(input, run_, openings_, kHeldInterfaceShare * tolerances_[kInterfaceHeight].absolute),
           y_(tolerances_.size()), yp_(y_.size())
     {

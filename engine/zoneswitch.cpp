@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/gasproperties.h"
+#include "engine/layer_reserve.h"
 #include "engine/statelayout.h"
 #include "engine/zonegeometry.h"
 #include "platform/files/cp1252.h"
@@ -14,9 +15,6 @@ namespace {
 
 // The run log gives temperatures in degrees Celsius as the kelvin value less 273.
 constexpr double kLogCelsiusZero = 273.0;  // K
-// Thinnest layers that two zones may have, m.
-constexpr double kThinnestLowerLayer = 0.1;
-constexpr double kThinnestUpperLayer = 0.02;
 
 // Event lines: a text, a threshold in a 5.1 field, a second text and the time in a 10.2 field.
 struct EventText {

@@ -3,6 +3,7 @@
 // two-zone state, and every row's totals in the extended result files are the sums of the terms
 // printed beside them.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -247,6 +248,67 @@ TEST_F(IntegratedBalance, TotalsOfEveryRowAreTheSumsOfTheirTerms)
                 ExpectEqualSums(pwr, row, "energy of the lower layer", {{1, "dELdt"}}, lowerEnergy);
             }
         }
+    }
+}
+
+TEST_F(IntegratedBalance, VentilatedHallStoresWhatItsFanVentAndFireBringIn)
+{
+    // ventilated_hall.DAT: a fan blows outside air in, a ceiling vent lets the hall's gas out, and
+    // with the Heskestad plume the vent takes most of it, for the first minute, through a smoke
+    // layer of a few centimetres from the air beyond. The gas keeps its balance all the same: at
+    // every row its mass and energy change by what the fan, the vent and the fire bring, and over
+    // the ten minutes the mass stored is what they brought; so too with Mc Caffrey's plume, whose
+    // smoke fills the layer sooner.
+    const std::vector<std::pair<double, const char*>> flows{
+        {1, "dmUHVin"}, {1, "dmUHVout"}, {1, "dmUFVin"}, {1, "dmLFVin"}, {1, "dmUFVout"}, {1, "dmLFVout"}, {1, "mfM"}};
+    const std::vector<std::pair<double, const char*>> energy{{1, "RHRU"}, {1, "dEceil"}, {1, "dEwallU"}, {1, "dEUrad"},
+        {1, "dEUHVin"}, {1, "dEUHVout"}, {1, "dEUFVin"}, {1, "dEUFVout"}, {1, "dEfloor"}, {1, "dEwallL"}, {1, "dELrad"},
+        {1, "dELFVin"}, {1, "dELFVout"}};
+    struct Case {
+        const char* plume;  // its field in the line of counts
+        bool drawsThrough;  // the vent draws through the first smoke layer for a minute
+    };
+    for (const auto [plume, drawsThrough] : {Case{"         2", true}, Case{"         1", false}}) {
+        SCOPED_TRACE(std::string("plume") + plume);
+        std::string input = IntegratedFixture("ventilated_hall.DAT");
+        input = WithValues(input, " xtimestep", "1 1 600");
+        input = WithValues(input, "  iceiling",
+            std::string("         1         1         4         1         0         0         0         0         0")
+                + plume + "         1         1         1");
+        ASSERT_EQ(RunIntegrated(folder_, input).end, RunEnd::Completed);
+        const ResultTable mas = ResultTable::Mas(folder_);
+        const ResultTable pwr = ResultTable::Pwr(folder_);
+        ASSERT_EQ(mas.Rows(), 601U);
+        ASSERT_EQ(pwr.Rows(), mas.Rows());
+        for (std::size_t row = 0; row < mas.Rows(); ++row) {
+            SCOPED_TRACE("row at " + std::to_string(mas.Value(row, "time")) + " s");
+            ExpectEqualSums(mas, row, "mass of the gas", {{1, "dmUdt"}, {1, "dmLdt"}}, flows);
+            ExpectEqualSums(pwr, row, "energy of the gas", {{1, "dEUdt"}, {1, "dELdt"}}, energy);
+        }
+
+        if (drawsThrough) {
+            // Over the first minute the vent lets out many times what the smoke layer ever held:
+            // the air beyond it.
+            const std::size_t minute = 60;
+            double mostAbove = 0.0;
+            for (std::size_t row = 0; row <= minute; ++row) {
+                mostAbove = std::max(mostAbove, mas.Value(row, "mU"));
+            }
+            EXPECT_LT(Integral(mas, {"dmUHVout"}, minute), -10.0 * mostAbove);
+        }
+
+        // About 2700 kg pass through the hall in ten minutes. What it keeps is what came in less
+        // what went out, within the integrator's tolerances and the trapezoidal rule over rows a
+        // second apart: 0.1 % of that throughput.
+        const std::size_t last = mas.Rows() - 1;
+        const double stored = mas.Value(last, "mU") + mas.Value(last, "mL") - mas.Value(0, "mU") - mas.Value(0, "mL");
+        std::vector<const char*> columns;
+        for (const auto& [sign, name] : flows) {
+            columns.push_back(name);
+        }
+        const double throughput = Integral(mas, {"dmUFVin"}, last) + Integral(mas, {"dmLFVin"}, last);
+        EXPECT_GT(throughput, 2000.0);
+        EXPECT_NEAR(stored, Integral(mas, columns, last), 0.001 * throughput);
     }
 }
 

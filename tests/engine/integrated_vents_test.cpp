@@ -1,11 +1,14 @@
 // Vents in whole runs: a smoke extractor and a roof vent take hot gas out of the room through their
-// own columns of the mass and energy balances, and openings that open by their laws show their
-// percentage open in the mass balance at the temperature or time of their law.
+// own columns of the mass and energy balances, openings that open by their laws show their
+// percentage open in the mass balance at the temperature or time of their law, and vents and fans
+// that would drain a nearly empty smoke layer leave it to the fire to fill.
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,7 @@ namespace {
 using testing::IntegratedFixture;
 using testing::ResultTable;
 using testing::RunIntegrated;
+using testing::WithValues;
 
 constexpr double kGasConstant = 287.04;       // J/(kg K)
 constexpr double kInitialPressure = 101325.0;  // Pa, of every fixture
@@ -168,6 +172,107 @@ TEST_F(IntegratedVents, ARoomAtRestUnderARoofVentStaysAtRestUntilItsFire)
         }
         EXPECT_LT(mas.Value(mas.Rows() - 1, "dmUHVout"), -0.1) << "the fire's smoke leaves through the vent";
     }
+}
+
+// The solver input with the plume model `model` (1 Mc Caffrey, 2 Heskestad, 3 Thomas, 4 Zukoski)
+// in its line of counts.
+std::string WithPlume(const std::string& input, int model)
+{
+    constexpr std::string_view kCounts = "  iceiling";
+    constexpr std::size_t kPlumeField = 9;
+    constexpr int kWidth = 10;
+    const std::size_t header = input.find(kCounts);
+    const std::size_t start = input.find('\n', header) + 1;
+    const std::size_t end = input.find('\r', start);
+    std::istringstream fields(input.substr(start, end - start));
+    std::ostringstream line;
+    std::string field;
+    for (std::size_t i = 0; fields >> field; ++i) {
+        line.width(kWidth);
+        line << (i == kPlumeField ? std::to_string(model) : field);
+    }
+    return WithValues(input, kCounts, line.str());
+}
+
+TEST_F(IntegratedVents, HallsWhoseVentsWouldDrainTheFirstSmokeRunToTheirEnd)
+{
+    // ventilated_hall.DAT: a hall 18.3 m by 12.2 m and 6.1 m high, a fan blowing 3.78 m3/s of
+    // outside air in at 4.9 m, one ceiling vent of 1.08 m2 and no other opening; a burner growing
+    // as t2 to 516 kW in 4 minutes. extract_fan_hall.DAT: the same hall with a door, no ceiling
+    // vent and a fan drawing 3.78 m3/s out through the ceiling itself, under a burner that takes
+    // 10 minutes to grow. The first smoke layer is 5 cm of air that the vent or the fan would
+    // empty in a few seconds, long before the small fire can fill it: it stays a few centimetres
+    // thick, the vent or the fan taking the air beyond it, until the fire's smoke builds it up.
+    constexpr double kHeight = 6.1;              // m
+    constexpr double kVolume = 3.78;             // m3/s, of either fan
+    constexpr double kAirDensity = 1.2;          // kg/m3, at about 20 C
+    constexpr double kThinnestUpper = 0.02;      // m, the limit of two zones
+    struct Case {
+        const char* name;
+        const char* fixture;
+        int plume;
+    };
+    const Case cases[] = {
+        {"ceiling vent, Mc Caffrey", "ventilated_hall.DAT", 1},
+        {"ceiling vent, Heskestad", "ventilated_hall.DAT", 2},
+        {"ceiling vent, Thomas", "ventilated_hall.DAT", 3},
+        {"ceiling vent, Zukoski", "ventilated_hall.DAT", 4},
+        {"extract fan, Mc Caffrey", "extract_fan_hall.DAT", 1},
+        {"extract fan, Heskestad", "extract_fan_hall.DAT", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool fan = std::string(c.fixture) == "extract_fan_hall.DAT";
+        const testing::IntegratedRun run =
+            RunIntegrated(folder_, WithPlume(IntegratedFixture(c.fixture, testing::kTwoZones), c.plume));
+        ASSERT_EQ(run.end, RunEnd::Completed);
+        const ResultTable pri = ResultTable::Pri(folder_);
+        const ResultTable mas = ResultTable::Mas(folder_);
+        ASSERT_EQ(pri.Rows(), 21U) << "rows every 30 s up to 600 s";
+
+        double thinnest = kHeight;
+        for (const testing::ReturnedState& state : run.returns) {
+            thinnest = std::min(thinnest, kHeight - state.y[kInterfaceHeight]);
+        }
+        EXPECT_GT(thinnest, kThinnestUpper) << "the layer stays clear of its limit";
+        EXPECT_GT(kHeight - pri.Value(pri.Rows() - 1, "Zs"), 1.0) << "the fire's smoke fills the hall from the top";
+
+        // Half a minute in, the smoke layer is still thin. What leaves the hall is the fan's volume;
+        // the fan in the ceiling takes part of it from the lower layer.
+        const std::size_t early = 1;
+        ASSERT_EQ(pri.Value(early, "time"), 30.0);
+        EXPECT_LT(kHeight - pri.Value(early, "Zs"), 0.2);
+        const double out = fan ? mas.Value(early, "dmUFVout") + mas.Value(early, "dmLFVout")
+                               : mas.Value(early, "dmUHVout");
+        EXPECT_NEAR(out, -kVolume * kAirDensity, 0.05 * kVolume * kAirDensity);
+        if (fan) {
+            EXPECT_LT(mas.Value(early, "dmLFVout"), -0.1) << "the fan draws through the layer";
+        }
+    }
+}
+
+TEST_F(IntegratedVents, AFireThatFillsAVentedHallStillEndsTheRunAtTheLowerLayersLimit)
+{
+    // The ventilated hall with a 5 MW fire and, in place of its supply fan, a fan drawing 3.78 m3/s
+    // out half a metre above the floor. As the smoke comes down the fan takes its volume more and
+    // more from the smoke above, but the plume keeps entraining the last of the air: the layer
+    // really reaches its limit, and the run ends there with its problem line.
+    std::string input = IntegratedFixture("ventilated_hall.DAT");
+    input = WithValues(input, "    rmfmax", "      0.11        60      2000      3000         5    1000000");
+    input = WithValues(input, "       zFV", "       0.5       0.2      3.78        -1         0");
+    const testing::IntegratedRun run = RunIntegrated(folder_, input);
+    ASSERT_EQ(run.end, RunEnd::ModelError);
+    const std::vector<std::string> log = testing::SplitLines(testing::ReadBytes(folder_ / "Room.OUT"));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), " Problem 2ZM: LOWER LAYER THICKNESS Lower then 10 cm");
+    EXPECT_LT(run.returns.back().time, 600.0);
+
+    const ResultTable mas = ResultTable::Mas(folder_);
+    const std::size_t last = mas.Rows() - 1;
+    ASSERT_GT(last, 2U);
+    EXPECT_LT(mas.Value(1, "dmLFVout"), -4.0) << "at first the fan draws the air around it";
+    EXPECT_GT(mas.Value(last, "dmLFVout"), -0.1) << "in the end the smoke above";
+    EXPECT_LT(mas.Value(last, "dmUFVout"), -2.0);
 }
 
 } // namespace
