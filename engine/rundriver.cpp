@@ -41,14 +41,18 @@ std::string Message(std::string_view text)
 }
 
 // Error weights of the state: the gas values, then every boundary node; `scale` multiplies them all.
+// A thousandth of each gas value (a ten-thousandth of a node temperature), with absolute floors of
+// 1 mPa, 10 mK, 1 mm, 1 g of oxygen and 1 mJ. The gas mass goes with the absolute pressure over the
+// layer temperatures: a per cent on the temperatures would let a sealed room make or lose gas by up
+// to that share, and the layer temperatures stray from a far tighter run by kelvins.
 std::vector<Tolerance> Tolerances(std::size_t size, double scale)
 {
-    std::vector<Tolerance> tolerances(size, {0.001, 0.1});  // nodes, K
+    std::vector<Tolerance> tolerances(size, {0.0001, 0.01});  // nodes, K
     for (std::size_t i = 0; i < kGasStateSize; ++i) {
-        tolerances[i] = {0.01, 0.01};
+        tolerances[i] = {0.001, 0.001};
     }
-    tolerances[kUpperTemperature] = {0.01, 0.1};
-    tolerances[kLowerTemperature] = {0.01, 0.1};
+    tolerances[kUpperTemperature] = {0.001, 0.01};
+    tolerances[kLowerTemperature] = {0.001, 0.01};
     for (Tolerance& tolerance : tolerances) {
         tolerance.relative *= scale;
         tolerance.absolute *= scale;
