@@ -92,10 +92,13 @@ public:
                 stop_ = derivatives_.Evaluate(t, y, yp);
                 return stop_.fatal ? 1 : 0;
             },
-            // A regime of the fire or of the plume changes where one of these crosses zero: the
-            // step ends there.
-            [this](double, std::span<const double> y, std::span<double> values) { derivatives_.Events(y, values); },
-            Derivatives::kEventCount);
+            // A regime of the fire or of the plume changes, or a criterion of the switch to one
+            // zone comes to hold, where one of these crosses zero: the step ends there.
+            [this](double, std::span<const double> y, std::span<double> values) {
+                derivatives_.Events(y, values.first(Derivatives::kEventCount));
+                SwitchEvents(input_, run_, y, values.subspan(Derivatives::kEventCount));
+            },
+            Derivatives::kEventCount + kSwitchEventCount);
         const RunEnd end = Integrate(integrator);
         if (seams_.counters != nullptr) {
             seams_.counters->steps = integrator.Steps();
