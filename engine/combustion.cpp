@@ -16,6 +16,12 @@ constexpr double kBurnoutShare = 0.7;
 constexpr double kDecayMassFactor = 0.6;
 // Oxygen mass (kg) below which an exhausted fire burns only what the incoming oxygen supports.
 constexpr double kOxygenReserve = 0.1;
+// Oxygen mass (kg) that must have built up again before a fire whose oxygen ran out burns its full
+// rate. Burning no more than the incoming oxygen supports cools the gas, which draws in more air:
+// at the edge of exhaustion the rate the oxygen supports swings across the fire's rate within
+// milliseconds, and a regime that came back with the first gram would flip at every step. Ten
+// grams (about 0.14 MJ of heat) make the regime change rare without moving the heat released.
+constexpr double kOxygenBack = 0.01;
 
 // Rate of a linear burnout that started at `start`. A burnout that starts from no burning at all
 // stays at zero (the limit of the law as its start rate goes to zero) instead of dividing by zero.
@@ -118,8 +124,8 @@ double ExtendedDurationRate(const ModelInput& in, const FireConditions& s,
 }
 
 // The regime that an accepted state starts. The oxygen is out from the first state without any;
-// it comes back only once oxygen has built up again and the fire no longer burns all that comes
-// in: burning the full rate before that would use it up at once.
+// it comes back only once kOxygenBack of it has built up again while the fire no longer burns all
+// that comes in: burning the full rate before that would use it up at once.
 FireRegime RegimeAt(const ModelInput& in, const FireConditions& s, const FireRegime& kept,
                     const FireResult& r)
 {
@@ -128,7 +134,7 @@ FireRegime RegimeAt(const ModelInput& in, const FireConditions& s, const FireReg
         if (!kept.oxygenOut) {
             next.oxygenOut = s.oxygenMass <= 0.0;
         } else {
-            next.oxygenOut = !(s.oxygenMass > 0.0 && r.burningRate < r.oxygenLimitedRate);
+            next.oxygenOut = !(s.oxygenMass >= kOxygenBack && r.burningRate < r.oxygenLimitedRate);
         }
     }
     if (in.icomb == kExtendedDuration) {
@@ -208,8 +214,8 @@ void FireEvents(const ModelInput& in, const FireMemory& kept, double oxygenMass,
     const FireRegime& regime = kept.regime;
     std::fill(values.begin(), values.end(), 1.0);
     const bool oxygenMatters = in.icomb == kExternalFlaming || in.icomb == kExtendedDuration;
-    if (oxygenMatters && !regime.oxygenOut) {
-        values[0] = oxygenMass;
+    if (oxygenMatters) {
+        values[0] = regime.oxygenOut ? oxygenMass - kOxygenBack : oxygenMass;
     }
     if (in.icomb == kExtendedDuration && regime.oxygenExhausted && !regime.oxygenOut) {
         values[1] = oxygenMass - kOxygenReserve;

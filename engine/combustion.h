@@ -96,9 +96,9 @@ struct FireResult
 FireResult ENTHA(const ModelInput& model, const FireConditions& state,
                  StepMemory<FireMemory>& memory);
 
-// Values that cross zero where the fire's regime kept in `kept` ends: the oxygen running out, the
-// oxygen reserve of the extended fire duration, the fuel energy at which the burnout starts. A value
-// that cannot cross in this regime is 1. oxygenMass in kg, fuelEnergy in J.
+// Values that cross zero where the fire's regime kept in `kept` ends: the oxygen running out or
+// building up again, the oxygen reserve of the extended fire duration, the fuel energy at which the
+// burnout starts. A value that cannot cross in this regime is 1. oxygenMass in kg, fuelEnergy in J.
 void FireEvents(const ModelInput& model, const FireMemory& kept, double oxygenMass, double fuelEnergy,
                 std::span<double> values);
 

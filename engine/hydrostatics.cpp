@@ -1,5 +1,6 @@
 #include "engine/hydrostatics.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -20,8 +21,6 @@ constexpr double kNeutralPlaneOutside = 10.0; // m
 // openings' cases: a layer cooled a few millikelvin below the ambient by expansion may push
 // against its case by that little.
 constexpr double kLeastDirection = 0.001;
-// Relative rounding of an absolute pressure after the exponentials of the gas columns.
-constexpr double kPressureRounding = 1e-14;
 // Points of the strip quadrature.
 constexpr int kStripPoints = 6;
 
@@ -40,9 +39,23 @@ PressureAtHeight PZ(const ZoneGas& gas, double Z)
     return {ColumnPressure(Pi, gas.TU, Z - gas.Zs), 1};
 }
 
-bool WithinPressureRounding(double delta, double P)
+// Difference of the reciprocals 1/T - 1/Tout (1/K): exactly 0 for a gas at the outside temperature.
+double InverseTemperatureExcess(double T, double Tout)
 {
-    return std::fabs(delta) <= kPressureRounding * P;
+    return (Tout - T) / (T * Tout);
+}
+
+PressureAtHeight PressureDifference(const ZoneGas& gas, double z)
+{
+    const double Tout = gas.Tini;
+    const double lower = std::min(z, gas.Zs);
+    const double upper = std::max(z - gas.Zs, 0.0);
+    // ln(inside / outside) at z: the floor's ratio, less what each layer's column loses against
+    // the outside one. Taken as one exponent, the difference carries no rounding of the absolute
+    // pressures, and a gas at rest (no rise, the outside temperature) gives exactly zero.
+    const double exponent = std::log1p(gas.dp / gas.rPinitial)
+        - kGravity / kGasConstant * (lower * InverseTemperatureExcess(gas.TL, Tout) + upper * InverseTemperatureExcess(gas.TU, Tout));
+    return {ColumnPressure(gas.rPinitial, Tout, z) * std::expm1(exponent), z <= gas.Zs ? 0 : 1};
 }
 
 double ZP(const ZoneGas& gas)
@@ -101,13 +114,11 @@ StripFlow INTEGRAM(const ZoneGas& gas, double Z1, double Z2, double B, double CD
     double Tlayer = gas.TL;
     for (std::size_t i = 0; i < x.size(); ++i) {
         const double z = h * x[i] + m;
-        const double Po = ColumnPressure(P0, Tout, z);
-        const PressureAtHeight inside = PZ(gas, z);
-        const bool upper = inside.LAYER == 1;
+        const PressureAtHeight difference = PressureDifference(gas, z);
+        const bool upper = difference.LAYER == 1;
         Tlayer = upper ? gas.TU : gas.TL;
         const double rhoLayer = upper ? rhoU : rhoL;
-        const double delta = inside.P - Po;
-        if (WithinPressureRounding(delta, P0)) continue;
+        const double delta = difference.P;
         const bool shows = std::fabs(delta) >= kLeastDirection;
         if (delta < 0.0) {
             if (shows) flow.FIN = 1;

@@ -4,10 +4,6 @@
 
 namespace fyrel::engine {
 
-// Whether a pressure difference delta (Pa) between two absolute pressures near P (Pa) lies within
-// their rounding: it then drives no flow and shows no direction.
-bool WithinPressureRounding(double delta, double P);
-
 // Absolute pressure inside at a height and the layer the height lies in (0 lower, 1 upper). A
 // height exactly at the interface belongs to the lower layer.
 struct PressureAtHeight {
@@ -21,6 +17,10 @@ double ColumnPressure(double Pbase, double T, double z);
 
 // Inside pressure at height Z (m): each layer an isothermal column at its own temperature.
 PressureAtHeight PZ(const ZoneGas& gas, double Z);
+
+// Inside pressure less outside pressure at height Z (m), Pa, and the layer the height lies in;
+// exactly 0 for a gas at rest at the outside temperature.
+PressureAtHeight PressureDifference(const ZoneGas& gas, double Z);
 
 // Height of the neutral plane, where inside and outside pressure are equal (m). It may lie outside
 // the compartment: -10 m when the floor is over-pressured, rHeight + 10 m when the upper layer is

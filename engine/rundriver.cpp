@@ -41,18 +41,22 @@ std::string Message(std::string_view text)
 }
 
 // Error weights of the state: the gas values, then every boundary node; `scale` multiplies them all.
+// A thousandth of each gas value (a ten-thousandth of a node temperature), with absolute floors of
+// 1 mPa, 10 mK, 1 mm, 1 g of oxygen and 1 mJ. The gas mass goes with the absolute pressure over the
+// layer temperatures: a per cent on the temperatures would let a sealed room make or lose gas by up
+// to that share, and the layer temperatures stray from a far tighter run by kelvins.
 std::vector<Tolerance> Tolerances(std::size_t size, double scale, double height)
 {
-    std::vector<Tolerance> tolerances(size, {0.001, 0.1});  // nodes, K
+    std::vector<Tolerance> tolerances(size, {0.0001, 0.01});  // nodes, K
     for (std::size_t i = 0; i < kGasStateSize; ++i) {
-        tolerances[i] = {0.01, 0.01};
+        tolerances[i] = {0.001, 0.001};
     }
-    tolerances[kUpperTemperature] = {0.01, 0.1};
-    tolerances[kLowerTemperature] = {0.01, 0.1};
-    // The interface height is held to the thickness of the thinner layer, and to 3 mm: vents keep
-    // a nearly empty layer only a centimetre above its limit, which a step that could land the
-    // interface centimetres off would carry it through.
-    tolerances[kInterfaceHeight] = {0.01, 0.003, height};
+    tolerances[kUpperTemperature] = {0.001, 0.01};
+    tolerances[kLowerTemperature] = {0.001, 0.01};
+    // The interface height is held to the thickness of the thinner layer: vents keep a nearly
+    // empty layer only a centimetre above its limit, which a step that could land the interface
+    // centimetres off would carry it through.
+    tolerances[kInterfaceHeight] = {0.001, 0.001, height};
     for (Tolerance& tolerance : tolerances) {
         tolerance.relative *= scale;
         tolerance.absolute *= scale;
@@ -92,10 +96,13 @@ public:
                 stop_ = derivatives_.Evaluate(t, y, yp);
                 return stop_.fatal ? 1 : 0;
             },
-            // A regime of the fire or of the plume changes where one of these crosses zero: the
-            // step ends there.
-            [this](double, std::span<const double> y, std::span<double> values) { derivatives_.Events(y, values); },
-            Derivatives::kEventCount);
+            // A regime of the fire or of the plume changes, or a criterion of the switch to one
+            // zone comes to hold, where one of these crosses zero: the step ends there.
+            [this](double, std::span<const double> y, std::span<double> values) {
+                derivatives_.Events(y, values.first(Derivatives::kEventCount));
+                SwitchEvents(input_, run_, y, values.subspan(Derivatives::kEventCount));
+            },
+            Derivatives::kEventCount + kSwitchEventCount);
         const RunEnd end = Integrate(integrator);
         if (seams_.counters != nullptr) {
             seams_.counters->steps = integrator.Steps();

@@ -21,13 +21,13 @@ constexpr int kPoints = 6;
 class Column {
 public:
     explicit Column(const ZoneGas& gas)
-        : P0_(gas.rPinitial)
-        , Pf_(gas.rPinitial + gas.dp)
+        : gas_(gas)
         , Tout_(gas.Tini)
         , Tg_(gas.TU)
-        , rhoOut_(GasDensity(P0_, Tout_))
-        , rhoG_(GasDensity(Pf_, Tg_))
+        , rhoOut_(GasDensity(gas.rPinitial, Tout_))
+        , rhoG_(GasDensity(gas.rPinitial + gas.dp, Tg_))
     {
+        gas_.TL = Tg_;  // one well-mixed zone: a single column at its temperature
         int ierr = 0;
         GAUSS(kPoints, x_, w_, ierr);
     }
@@ -39,8 +39,7 @@ public:
         VentFlows strip;
         for (std::size_t i = 0; i < x_.size(); ++i) {
             const double z = h * x_[i] + m;
-            const double delta = ColumnPressure(Pf_, Tg_, z) - ColumnPressure(P0_, Tout_, z);
-            if (WithinPressureRounding(delta, P0_)) continue;
+            const double delta = PressureDifference(gas_, z).P;
             if (delta < 0.0) {
                 const double q = w_[i] * Cd * Beff * std::sqrt(2.0 * rhoOut_) * OrificeRoot(-delta);
                 strip.mIn += q;
@@ -58,8 +57,7 @@ public:
     }
 
 private:
-    double P0_;
-    double Pf_;
+    ZoneGas gas_;
     double Tout_;
     double Tg_;
     double rhoOut_;

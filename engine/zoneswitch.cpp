@@ -1,5 +1,6 @@
 #include "engine/zoneswitch.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/gasproperties.h"
@@ -56,6 +57,23 @@ void DATA2TO1(const ModelInput& input, std::span<double> y)
     y[kPressureRise] += P * (v.upper * (Tm - TU) / TU + v.lower * (Tm - TL) / TL) / v.total;
     y[kUpperTemperature] = Tm;
     y[kLowerTemperature] = Tm;
+}
+
+void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const double> y, std::span<double> values)
+{
+    std::fill(values.begin(), values.end(), 1.0);
+    if (input.iStrategy != Strategy::TwoZonesToOneZone) return;
+    const Criteria& c = input.criteria;
+    const bool twoZones = run.zoneCount == 2;
+    const bool open = twoZones || !run.engulfed;
+    const double TU = y[kUpperTemperature];
+    const double TL = twoZones ? y[kLowerTemperature] : TU;
+    if (open) values[0] = TU - c.TFlashOver;
+    if (twoZones) values[1] = y[kInterfaceHeight] - c.rPercZsonH * input.rHeight;
+    if (open && input.rfuelheight > 0.0) {
+        values[2] = TL - c.rTFuelIgni;
+        values[3] = TU - c.rTFuelIgni;
+    }
 }
 
 SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const ModelInput& input, RunState& run,

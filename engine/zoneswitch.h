@@ -5,6 +5,7 @@
 // or fire area that makes two zones meaningless), writes their event lines to the run log, merges
 // the layers on a switch, and guards the thickness of both layers while two zones are in use.
 
+#include <cstddef>
 #include <span>
 
 #include "engine/derivatives.h"
@@ -34,5 +35,15 @@ struct SwitchResult {
 // event lines into the run log.
 SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const ModelInput& input, RunState& run,
     files::TextFileWriter& runLog);
+
+// Number of the criteria's event values.
+inline constexpr std::size_t kSwitchEventCount = 4;
+
+// Values that cross zero where a criterion of CHECK2TO1 that is still open can come to hold in
+// state y: the zone temperature reaching the flashover temperature, the interface coming down to
+// its share of the height, the lower and the upper layer reaching the fuel's ignition temperature.
+// The integrator ends its step there, so that the switch follows the state and not the step sizes.
+// A value that cannot matter is 1.
+void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const double> y, std::span<double> values);
 
 } // namespace fyrel::engine

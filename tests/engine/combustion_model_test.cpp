@@ -144,16 +144,24 @@ TEST(Combustion, ExternalFlamingChangesItsBurningOnlyAtAcceptedStates)
         std::vector<double> events; // oxygen, oxygen reserve, burnout start
     };
     // Within a step the fire burns as the last accepted state decided, so that its heat release
-    // has no jump there; the oxygen mass is watched for the time it runs out.
+    // has no jump there; the oxygen mass is watched for the time it runs out, and once out for the
+    // time ten grams of it have built up again.
+    const double back = 0.01;  // kg
     const std::vector<Row> rows = {
         {"a trial state without oxygen", At(300.0, -0.1, 0.1), false, 0.025, {-0.1, 1.0, 1.0}},
         {"an accepted state with oxygen", At(300.0, 2.0, 0.1), true, 0.025, {2.0, 1.0, 1.0}},
         {"the step that ends where the oxygen runs out", At(300.0, 0.0, 0.1), true, supported,
-         {1.0, 1.0, 1.0}},
+         {0.0 - back, 1.0, 1.0}},
         {"oxygen back, but the fire would use it up at once", At(300.0, 0.5, 0.1), true, supported,
-         {1.0, 1.0, 1.0}},
+         {0.5 - back, 1.0, 1.0}},
+        {"a few grams back with more coming in than the fire burns: still out, burning its rate",
+         At(300.0, 0.005, 1.0), true, 0.025, {0.005 - back, 1.0, 1.0}},
         {"oxygen back and more coming in than the fire burns", At(300.0, 0.5, 1.0), true, 0.025,
          {0.5, 1.0, 1.0}},
+        {"a step that ends with the oxygen just out again", At(300.0, 0.0, 0.1), true, supported,
+         {0.0 - back, 1.0, 1.0}},
+        {"the step that ends where ten grams are back", At(300.0, back, 1.0), true, 0.025,
+         {back, 1.0, 1.0}},
     };
     StepMemory<FireMemory> memory;
     for (const Row& row : rows) {

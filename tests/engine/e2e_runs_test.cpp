@@ -70,6 +70,16 @@ const std::vector<Expected>& Fixtures()
         {"atrium_hour", RunEnd::Completed, true, {}, 3600.0, {}},
         // Two zones for an hour, the smoke layer coming down to the base of an elevated fire.
         {"warehouse_hour", RunEnd::Completed, false, {}, 3600.0, {}},
+        // A small room whose fire with external flaming takes its oxygen to the edge of
+        // exhaustion and holds it there for minutes; the same room with a window 5 % wider.
+        {"oxygen_edge", RunEnd::Completed, false,
+            {" Switch to one zone: Lower layer Height < 10.0% ocompartment height at time [s]",
+                " All fire load is burning (Afi = Afi,max): Temperature of zone in contact with fuel >300.0" + kDegrees},
+            1800.0, {}},
+        {"oxygen_edge_wider", RunEnd::Completed, false,
+            {" Switch to one zone: Lower layer Height < 10.0% ocompartment height at time [s]",
+                " All fire load is burning (Afi = Afi,max): Temperature of zone in contact with fuel >300.0" + kDegrees},
+            1800.0, {}},
         {"two_zones_descending", RunEnd::ModelError, false, {}, 60.0,
             " Problem 2ZM: LOWER LAYER THICKNESS Lower then 10 cm"},
     };

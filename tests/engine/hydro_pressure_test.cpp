@@ -17,6 +17,7 @@ using test::Column;
 using test::Gas;
 using test::kHeight;
 using test::kP0;
+using test::kTini;
 using test::kTout;
 
 TEST(Hydrostatics, PressureAtAHeightTakesItsLayer)
@@ -97,6 +98,34 @@ TEST(Hydrostatics, NeutralPlaneIsWhereInsideAndOutsidePressuresMeet)
     }
 }
 
+TEST(Hydrostatics, PressureDifferenceIsInsideLessOutsideAndNothingAtRest)
+{
+    struct Row {
+        const char* name;
+        ZoneGas gas;
+    };
+    const Row rows[] = {
+        {"hot upper layer, under-pressured", Gas(-2.0, 700.0, 350.0, 1.2)},
+        {"over-pressured, lower layer cooled a little", Gas(3.0, 400.0, kTini - 0.01, 2.0)},
+        {"at rest", Gas(0.0, kTini, kTini, 1.5)},
+        {"at rest with a layer of outside air above a cooled one", Gas(0.0, kTini, kTini - 0.5, 0.3)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const double z : {0.0, 0.3, 1.1, 1.5, 2.4, kHeight}) {
+            const PressureAtHeight inside = PZ(row.gas, z);
+            const PressureAtHeight difference = PressureDifference(row.gas, z);
+            EXPECT_EQ(difference.LAYER, inside.LAYER) << z;
+            EXPECT_NEAR(difference.P, inside.P - Column(kP0, kTout, z), 1e-9) << z;
+        }
+    }
+    // Air inside that weighs what the outside air weighs pushes by nothing, not by the rounding of
+    // two absolute pressures, at every height.
+    for (const double z : {0.0, 0.7, 1.5, 2.2, kHeight}) {
+        EXPECT_EQ(PressureDifference(Gas(0.0, kTini, kTini, 1.5), z).P, 0.0) << z;
+    }
+}
+
 TEST(Hydrostatics, StripFlowMatchesTheIntegralOfTheVelocityProfile)
 {
     // Neutral plane in the upper layer at about 1.65 m.
@@ -142,23 +171,45 @@ TEST(Hydrostatics, StripFlowMatchesTheIntegralOfTheVelocityProfile)
     EXPECT_LT(both.MOUT, 0.0);
 }
 
-TEST(Hydrostatics, OrificeLawIsTheSquareRootAboveItsJointAndLinearAtZero)
+TEST(Hydrostatics, OrificeLawIsTheSquareRootAboveItsJointAndTwiceSmoothThroughZero)
 {
-    // Exact above the joint; below it a finite slope at zero, and at the joint the same value and
-    // slope as the root, so that the flow has no kink for the integrator to stumble on.
-    for (const double delta : {kOrificeLinearBelow, 0.5, 4.0, 250.0}) {
+    // The signed flow law q(d) = sign(d) OrificeRoot(|d|), with its first and second difference
+    // quotients: exact above the joint; through zero and through the joint the value, the slope and
+    // the curvature go on without a jump, so that the integrator's Newton iteration and its error
+    // estimate see a smooth flow however close the pressures inside and outside are.
+    const auto q = [](double d) { return d < 0.0 ? -OrificeRoot(-d) : OrificeRoot(d); };
+    const auto slope = [&](double d, double h) { return (q(d + h) - q(d - h)) / (2.0 * h); };
+    const auto curvature = [&](double d, double h) { return (q(d + h) - 2.0 * q(d) + q(d - h)) / (h * h); };
+    const double joint = kOrificeRootFrom;
+    for (const double delta : {joint, 0.5, 4.0, 250.0}) {
         EXPECT_EQ(OrificeRoot(delta), std::sqrt(delta)) << delta;
     }
     EXPECT_EQ(OrificeRoot(0.0), 0.0);
-    const double h = 1e-7;
-    EXPECT_NEAR(OrificeRoot(h) / h, 1.5 / std::sqrt(kOrificeLinearBelow), 1e-4);
-    const double joint = kOrificeLinearBelow;
-    EXPECT_NEAR(OrificeRoot(joint - h), std::sqrt(joint - h), 1e-12);
-    EXPECT_NEAR((OrificeRoot(joint) - OrificeRoot(joint - h)) / h, 0.5 / std::sqrt(joint), 1e-5);
-    double previous = 0.0;
-    for (double delta = 0.001; delta < 2.0 * kOrificeLinearBelow; delta += 0.001) {
-        EXPECT_GT(OrificeRoot(delta), previous) << "rising at " << delta;
-        previous = OrificeRoot(delta);
+
+    struct Point {
+        const char* where;
+        double at;
+        double h;  // step of the difference quotients, Pa
+    };
+    for (const Point& p : {Point{"zero", 0.0, 1e-5}, Point{"joint", joint, 1e-5}, Point{"minus joint", -joint, 1e-5}}) {
+        SCOPED_TRACE(p.where);
+        // The quotients just left and just right of the point agree with each other, but for
+        // what the next derivative makes of 40 micropascals; a kink or a jump of the curvature
+        // would part them by units.
+        const double gap = 2.0 * p.h;
+        EXPECT_NEAR(slope(p.at - gap, p.h), slope(p.at + gap, p.h), 1e-3 * std::fabs(slope(p.at, p.h)));
+        EXPECT_NEAR(curvature(p.at - gap, p.h), curvature(p.at + gap, p.h), 0.05);
+    }
+    // At the joint they are the root's: slope 1 / (2 sqrt d), curvature -1 / (4 d^1.5).
+    EXPECT_NEAR(slope(joint, 1e-5), 0.5 / std::sqrt(joint), 1e-6);
+    EXPECT_NEAR(curvature(joint, 1e-6), -0.25 / std::pow(joint, 1.5), 1e-3);
+    // No curvature at zero: the left and right branches are one odd polynomial.
+    EXPECT_NEAR(curvature(0.0, 1e-4), 0.0, 1e-9);
+
+    double previous = -OrificeRoot(2.0 * joint);
+    for (double delta = -2.0 * joint + 0.001; delta < 2.0 * joint; delta += 0.001) {
+        EXPECT_GT(q(delta), previous) << "rising at " << delta;
+        previous = q(delta);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/statelayout.h"
+#include "platform/files/fixedformat.h"
 #include "tests/engine/integrated_support.h"
 
 namespace fyrel::engine {
@@ -31,15 +32,15 @@ constexpr double kGasConstant = 287.04;        // J/(kg K)
 constexpr double kOxygenInAir = 0.23;          // mass fraction
 constexpr double kHeatOfCombustion = 1.75e7;   // J/kg, of every fixture's fuel
 
-// Mass of the gas in the compartment in state y, kg.
-double GasMass(const std::vector<double>& y, bool twoZones)
+// Mass of the gas in a compartment of the floor area and height given in state y, kg.
+double GasMass(const std::vector<double>& y, bool twoZones, double floorArea = kFloorArea, double height = kHeight)
 {
     const double P = kInitialPressure + y[kPressureRise];
     if (!twoZones) {
-        return P * kFloorArea * kHeight / (kGasConstant * y[kUpperTemperature]);
+        return P * floorArea * height / (kGasConstant * y[kUpperTemperature]);
     }
     const double Zs = y[kInterfaceHeight];
-    return P * kFloorArea / kGasConstant * ((kHeight - Zs) / y[kUpperTemperature] + Zs / y[kLowerTemperature]);
+    return P * floorArea / kGasConstant * ((height - Zs) / y[kUpperTemperature] + Zs / y[kLowerTemperature]);
 }
 
 // The sum of the named columns of a row, each with its sign, and how far the printed fields may
@@ -149,6 +150,48 @@ TEST_F(IntegratedBalance, ClosedRoomGasGainsExactlyThePyrolysedMass)
             const double rounding = mas.Rounding(row, "mU") + mas.Rounding(row, "mL") + mas.Rounding(0, "mU")
                 + mas.Rounding(0, "mL");
             EXPECT_NEAR(stored(row) - stored(0), Integral(mas, {"mfM"}, row), 0.01 * fuel + rounding);
+        }
+    }
+}
+
+TEST_F(IntegratedBalance, SealedRoomKeepsItsGasAtTheUsersTolerances)
+{
+    // What a user runs: the tolerances as they are. A sealed room's gas is its initial air and the
+    // fuel's gas, whatever the fire does to the pressure and the temperatures; the integrator may
+    // make or lose no more than 0.1 % of the gas and 5 % of the fuel's gas, at every return, in
+    // one zone and in two. Fires from a small steady one, whose pressure climbs for minutes, to one
+    // that brings the smoke layer down to the floor in two zones.
+    struct Fire {
+        const char* name;
+        double floorArea;  // m2
+        double height;     // m
+        const char* values;  // the design fire's line
+    };
+    const Fire fires[] = {
+        {"63 kW in a small room", 7.84, 2.13, "    0.0036     0.001     10000     10001       0.7    250000"},
+        {"175 kW", kFloorArea, kHeight, "      0.01     0.001     10000     10001       0.7    250000"},
+        {"growing to 700 kW in two minutes", kFloorArea, kHeight,
+            "      0.04       120     10000     10001       2.8    250000"},
+    };
+    for (const Fire& fire : fires) {
+        for (const testing::ZoneModel& model : {testing::kOneZone, testing::kTwoZones}) {
+            SCOPED_TRACE(std::string(fire.name) + ", " + model.name);
+            std::string input = IntegratedFixture("closed_room.DAT", model);
+            input = WithValues(input, " xtimestep", kEverySecond);
+            input = WithValues(input, "    rmfmax", fire.values);
+            input = WithValues(input, "   rAfloor", files::FormatFixed(fire.floorArea, 10, 2) + files::FormatFixed(fire.height, 15, 2)
+                + "              0              0");
+            const testing::IntegratedRun run = RunIntegrated(folder_, input);
+            ASSERT_NE(run.end, RunEnd::Breakdown);
+            ASSERT_GT(run.returns.size(), 30U);
+            const bool twoZones = model.zones == 2;
+            const double initial = GasMass(run.returns.front().y, twoZones, fire.floorArea, fire.height);
+            for (const testing::ReturnedState& state : run.returns) {
+                const double pyrolysed = state.y[kFuelEnergy] / kHeatOfCombustion;
+                const double gas = initial + pyrolysed;
+                EXPECT_NEAR(GasMass(state.y, twoZones, fire.floorArea, fire.height), gas, 0.001 * gas + 0.05 * pyrolysed)
+                    << "at " << state.time << " s";
+            }
         }
     }
 }

@@ -29,6 +29,25 @@ constexpr double kCelsiusZero = 273.0;         // K; the result files print K - 
 
 class IntegratedVents : public testing::ScratchFolderTest {};
 
+TEST_F(IntegratedVents, ADoorRunsThroughAThousandfoldTighterToleranceAsThroughTheUsers)
+{
+    // The door room at rest, then a fire: the pressures inside and outside the door are equal
+    // within rounding at the start, and a thousandfold tighter tolerance lets the integrator look
+    // at differences of micropascals. The flow through the door is smooth through zero, so the
+    // run completes at either tolerance, in one zone and in two, and ends with the same hot layer.
+    for (const testing::ZoneModel& model : {testing::kTwoZones, testing::kOneZone}) {
+        SCOPED_TRACE(model.name);
+        const std::string input = IntegratedFixture("door_room.DAT", model);
+        const testing::IntegratedRun asSet = RunIntegrated(folder_, input);
+        const testing::IntegratedRun tighter = RunIntegrated(folder_, input, 0.001);
+        ASSERT_EQ(asSet.end, RunEnd::Completed);
+        ASSERT_EQ(tighter.end, RunEnd::Completed);
+        const double upper = asSet.returns.back().y[kUpperTemperature];
+        EXPECT_GT(upper, 330.0) << "the fire heats the room";
+        EXPECT_NEAR(tighter.returns.back().y[kUpperTemperature], upper, 0.5);
+    }
+}
+
 TEST_F(IntegratedVents, ExtractorAndRoofVentTakeHotGasOut)
 {
     // extractor_roof_vent.DAT: an extractor of 1 m3/s, 0.4 m wide, centred 2.8 m high under a 3 m

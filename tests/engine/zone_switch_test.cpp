@@ -32,6 +32,48 @@ ModelInput Room(Strategy strategy, double largestFireArea, double fuelHeight = 0
 
 class ZoneSwitch : public testing::ScratchFolderTest {};
 
+TEST(ZoneSwitchEvents, TheIntegratorStopsWhereAnOpenCriterionComesToHold)
+{
+    // The values cross zero at the flashover temperature, at the interface's share of the height
+    // and at the fuel's ignition temperature in either layer, while the criterion can still act;
+    // 1 where it cannot.
+    struct Case {
+        const char* name;
+        ModelInput input;
+        RunState run;
+        std::vector<double> gas;  // dp, TU, TL, Zs
+        std::vector<double> values;
+    };
+    const ModelInput combined = Room(Strategy::TwoZonesToOneZone, 5.0);
+    const ModelInput noFuelHeight = Room(Strategy::TwoZonesToOneZone, 5.0, 0.0);
+    const Case cases[] = {
+        {"two zones, all open", combined, {2, false}, {0, 700, 400, 1.0}, {700 - 773.0, 1.0 - 0.3, 400 - 573.0, 700 - 573.0}},
+        {"two zones, engulfed: the switch still open", combined, {2, true}, {0, 700, 400, 1.0},
+            {700 - 773.0, 1.0 - 0.3, 400 - 573.0, 700 - 573.0}},
+        {"one zone, not yet engulfed: the zone's temperature", combined, {1, false}, {0, 700, 400, 1.0},
+            {700 - 773.0, 1.0, 700 - 573.0, 700 - 573.0}},
+        {"one zone, engulfed: nothing left", combined, {1, true}, {0, 700, 400, 1.0}, {1.0, 1.0, 1.0, 1.0}},
+        {"no fuel height: no ignition criterion", noFuelHeight, {2, false}, {0, 700, 400, 1.0},
+            {700 - 773.0, 1.0 - 0.3, 1.0, 1.0}},
+        {"two zones only: no criteria", Room(Strategy::TwoZones, 5.0), {2, false}, {0, 700, 400, 1.0},
+            {1.0, 1.0, 1.0, 1.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> y(kGasStateSize, 0.0);
+        y[kPressureRise] = c.gas[0];
+        y[kUpperTemperature] = c.gas[1];
+        y[kLowerTemperature] = c.gas[2];
+        y[kInterfaceHeight] = c.gas[3];
+        std::vector<double> values(kSwitchEventCount, 0.0);
+        SwitchEvents(c.input, c.run, y, values);
+        ASSERT_EQ(values.size(), c.values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            EXPECT_NEAR(values[i], c.values[i], 1e-12) << i;
+        }
+    }
+}
+
 TEST_F(ZoneSwitch, CriteriaWriteTheirLinesAndSwitchOnce)
 {
     const std::string atTime = "\xB0" "C at time [s]    600.00";
