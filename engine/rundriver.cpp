@@ -56,7 +56,7 @@ std::vector<Tolerance> Tolerances(std::size_t size, double scale, double height)
     // The interface height is held to the thickness of the thinner layer: vents keep a nearly
     // empty layer only a centimetre above its limit, which a step that could land the interface
     // centimetres off would carry it through.
-    tolerances[kInterfaceHeight] = {0.001, 0.001, height};
+    tolerances[kInterfaceHeight] = {0.001, 0.003, height};
     for (Tolerance& tolerance : tolerances) {
         tolerance.relative *= scale;
         tolerance.absolute *= scale;

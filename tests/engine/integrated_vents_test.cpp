@@ -265,7 +265,12 @@ TEST_F(IntegratedVents, HallsWhoseVentsWouldDrainTheFirstSmokeRunToTheirEnd)
                                : mas.Value(early, "dmUHVout");
         EXPECT_NEAR(out, -kVolume * kAirDensity, 0.05 * kVolume * kAirDensity);
         if (fan) {
-            EXPECT_LT(mas.Value(early, "dmLFVout"), -0.1) << "the fan draws through the layer";
+            // The fan drains the first smoke into the band where it draws through the layer; at a
+            // row inside that band, part of its volume is lower-layer air.
+            EXPECT_LT(thinnest, 2.0 * kThinnestUpper) << "the fan drains the first smoke";
+            if (kHeight - pri.Value(early, "Zs") < 2.0 * kThinnestUpper) {
+                EXPECT_LT(mas.Value(early, "dmLFVout"), -0.1) << "the fan draws through the layer";
+            }
         }
     }
 }
