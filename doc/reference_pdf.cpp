@@ -29,7 +29,7 @@ const QString kStyle = QStringLiteral(
     "h2 { font-family: 'DejaVu Sans'; font-size: 12.5pt; margin-top: 18px; margin-bottom: 6px; }"
     "h3 { font-family: 'DejaVu Sans'; font-size: 10.5pt; margin-top: 12px; margin-bottom: 4px; }"
     "p { margin-top: 0; margin-bottom: 6px; }"
-    ".eq { margin-left: 30px; margin-top: 4px; margin-bottom: 8px; }"
+    ".eq { margin-left: 30px; margin-top: 4px; margin-bottom: 8px; line-height: 140%; }"
     ".title { font-family: 'DejaVu Sans'; font-size: 26pt; margin-top: 160px; }"
     ".subtitle { font-family: 'DejaVu Sans'; font-size: 13pt; margin-bottom: 40px; }"
     "table { border-collapse: collapse; margin-top: 4px; margin-bottom: 10px; }"
