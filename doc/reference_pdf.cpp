@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QAbstractTextDocumentLayout>
 
@@ -21,6 +22,9 @@ namespace {
 
 const QString kTitle = QStringLiteral("Fyrel V2 - Technical Reference");
 const QString kContentsMark = QStringLiteral("<!-- contents -->");
+constexpr int kDotsPerInch = 300;
+constexpr qreal kPointsPerInch = 72.0;
+constexpr qreal kFooterPoints = 24.0; // the band under the text that holds the page line
 
 // Font sizes in points; margins in CSS pixels, the only length Qt's rich text takes for them.
 const QString kStyle = QStringLiteral(
@@ -77,8 +81,12 @@ QList<Heading> Headings(const QTextDocument& document)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
         if (level == 1 || level == 2) {
+            // Where its first line stands: a heading's top margin may end a page whose next one
+            // takes its text. Asking for the block's place lays the document out up to it.
             const qreal top = document.documentLayout()->blockBoundingRect(block).top();
-            headings.append({level, block.text().trimmed(), int(top / pageHeight) + 1});
+            const QTextLine line = block.layout()->lineCount() > 0 ? block.layout()->lineAt(0) : QTextLine();
+            const qreal middle = line.isValid() ? block.layout()->position().y() + line.y() + line.height() / 2 : top;
+            headings.append({level, block.text().trimmed(), int(middle / pageHeight) + 1});
         }
     }
     return headings;
@@ -89,6 +97,49 @@ void Lay(QTextDocument& document, const QString& html, QPdfWriter& writer, qreal
     document.setHtml(html);
     document.documentLayout()->setPaintDevice(&writer);
     document.setPageSize(QSizeF(writer.width(), writer.height() - footer));
+}
+
+// Lays the document out with its contents. The first layout, without them, shows where the
+// headings fall once the contents take their rows; the second, with every row, finds each
+// heading's page; the third prints those pages, whose digits change no line of the layout.
+void LayWithContents(QTextDocument& document, const QString& body, QPdfWriter& writer, qreal footer)
+{
+    QList<Heading> headings;
+    for (int pass = 0; pass < 3; ++pass) {
+        Lay(document, QString(body).replace(kContentsMark, ContentsTable(headings)), writer, footer);
+        headings = Headings(document);
+    }
+}
+
+// Paints every page with its footer line (title and page number; none on the title page).
+bool Print(const QTextDocument& document, QPdfWriter& writer, qreal footer)
+{
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return false;
+    }
+    const QSizeF page = document.pageSize();
+    const int pages = document.pageCount();
+    const QFont small(QStringLiteral("DejaVu Sans"), 8);
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0) {
+            writer.newPage();
+        }
+        painter.save();
+        painter.translate(0, -i * page.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, i * page.height(), page.width(), page.height());
+        painter.setClipRect(context.clip);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        if (i > 0) {
+            painter.setFont(small);
+            const QRectF line(0, writer.height() - footer / 2, page.width(), footer / 2);
+            painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, kTitle);
+            painter.drawText(line, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("%1 / %2").arg(i + 1).arg(pages));
+        }
+    }
+    return painter.end();
 }
 
 } // namespace
@@ -114,10 +165,10 @@ int main(int argc, char** argv)
     QPdfWriter writer(QString::fromLocal8Bit(argv[1]));
     writer.setTitle(kTitle);
     writer.setCreator(QStringLiteral("Fyrel"));
-    writer.setResolution(300);
+    writer.setResolution(kDotsPerInch);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(22, 18, 22, 14),
                                      QPageLayout::Millimeter));
-    const qreal footer = 12.0 / 72.0 * writer.resolution() * 2.0; // room for the page line
+    const qreal footer = kFooterPoints / kPointsPerInch * writer.resolution();
 
     QTextDocument document;
     document.setDefaultStyleSheet(kStyle);
@@ -125,40 +176,10 @@ int main(int argc, char** argv)
     // Latin text needs no shaping; without it no ligature hides "fi" from a reader's search.
     font.setStyleStrategy(QFont::PreferNoShaping);
     document.setDefaultFont(font);
-    // The contents take as many lines with placeholder pages as with the real ones, so the second
-    // layout puts every heading on the page the first one found.
-    const QString blank = ContentsTable({});
-    Lay(document, QString(body).replace(kContentsMark, blank), writer, footer);
-    QList<Heading> headings = Headings(document);
-    Lay(document, QString(body).replace(kContentsMark, ContentsTable(headings)), writer, footer);
-    headings = Headings(document);
-    Lay(document, QString(body).replace(kContentsMark, ContentsTable(headings)), writer, footer);
-
-    QPainter painter;
-    if (!painter.begin(&writer)) {
+    LayWithContents(document, body, writer, footer);
+    if (!Print(document, writer, footer)) {
         std::fprintf(stderr, "reference_pdf: cannot write %s\n", argv[1]);
         return 1;
     }
-    const QSizeF page = document.pageSize();
-    const int pages = document.pageCount();
-    QFont small(QStringLiteral("DejaVu Sans"), 8);
-    for (int i = 0; i < pages; ++i) {
-        if (i > 0) {
-            writer.newPage();
-        }
-        painter.save();
-        painter.translate(0, -i * page.height());
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, i * page.height(), page.width(), page.height());
-        painter.setClipRect(context.clip);
-        document.documentLayout()->draw(&painter, context);
-        painter.restore();
-        if (i > 0) {
-            painter.setFont(small);
-            const QRectF line(0, writer.height() - footer / 2, page.width(), footer / 2);
-            painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, kTitle);
-            painter.drawText(line, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("%1 / %2").arg(i + 1).arg(pages));
-        }
-    }
-    return painter.end() ? 0 : 1;
+    return 0;
 }
