@@ -1,7 +1,7 @@
 # Reads the printed technical reference as a reader's tools do (poppler's pdfinfo and pdftotext):
 #   cmake -DPDF=<file> -P check_reference.cmake
-# It must be a PDF that opens, of more than a few pages, whose contents list every chapter and whose
-# chapters start with their titles: each title stands at least twice in the text.
+# It must be a whole PDF that opens, of more than a few pages, whose contents list every chapter with
+# the page it starts on.
 
 set(chapters
   "What the program computes"
@@ -43,14 +43,20 @@ if(NOT info MATCHES "Title: +Fyrel V2 - Technical Reference")
   message(FATAL_ERROR "The PDF does not carry its title:\n${info}")
 endif()
 
-execute_process(COMMAND ${PDFTOTEXT} "${PDF}" - OUTPUT_VARIABLE text ERROR_VARIABLE errors RESULT_VARIABLE failed)
+# The contents on the title page give each chapter's page; the chapter must start there.
+execute_process(COMMAND ${PDFTOTEXT} -layout -f 1 -l 1 "${PDF}" - OUTPUT_VARIABLE contents ERROR_VARIABLE errors
+                RESULT_VARIABLE failed)
 if(failed OR NOT errors STREQUAL "")
   message(FATAL_ERROR "pdftotext cannot read ${PDF}: ${errors}")
 endif()
 foreach(title IN LISTS chapters)
-  string(FIND "${text}" "${title}" first)
-  string(FIND "${text}" "${title}" last REVERSE)
-  if(first EQUAL -1 OR first EQUAL last)
-    message(FATAL_ERROR "The chapter \"${title}\" is not both in the contents and in the text")
+  if(NOT contents MATCHES "${title} +([0-9]+)")
+    message(FATAL_ERROR "The contents do not list the chapter \"${title}\" with its page:\n${contents}")
+  endif()
+  set(page ${CMAKE_MATCH_1})
+  execute_process(COMMAND ${PDFTOTEXT} -f ${page} -l ${page} "${PDF}" - OUTPUT_VARIABLE text)
+  string(FIND "${text}" "${title}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "The contents put the chapter \"${title}\" on page ${page}, which does not hold it")
   endif()
 endforeach()
