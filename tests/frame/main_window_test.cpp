@@ -378,9 +378,6 @@ private slots:
         QCOMPARE(h.box.ShownBoxes()[0].title, QString());
         QCOMPARE(h.box.ShownBoxes()[0].style, kInformation);
 
-        h.box = platform::ScriptedMessageBox();
-        h.window->Menus().Item(QStringLiteral("mnuHelpHelp(1)"))->trigger();
-        QCOMPARE(h.Prompts(), QStringList{QStringLiteral("File not found")});
 
         QStringList shown;
         for (int i = 1; i <= 5; ++i) {

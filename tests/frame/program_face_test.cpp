@@ -3,17 +3,20 @@
 
 #include "app/charts/chartpage.h"
 #include "app/charts/chartview.h"
+#include "app/frame/main_menus.h"
 #include "app/frame/program_icon.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 namespace fyrel::frame::test {
 namespace {
@@ -35,6 +38,21 @@ QAction* SeriesItem(charts::ChartPage& page, int index)
 {
     return page.SeriesMenu().findChild<QAction*>(QStringLiteral("mnuSeries(%1)").arg(index));
 }
+
+// Stands in for the desktop: takes the files the program asks it to open, while it is installed.
+class DesktopStandIn : public QObject {
+    Q_OBJECT
+
+public:
+    DesktopStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~DesktopStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    DesktopStandIn(const DesktopStandIn&) = delete;
+    DesktopStandIn& operator=(const DesktopStandIn&) = delete;
+
+    Q_INVOKABLE void Open(const QUrl& url) { opened << url; }
+
+    QList<QUrl> opened;
+};
 
 } // namespace
 
@@ -93,6 +111,37 @@ private slots:
         }
         QVERIFY(warm > 200);
         QVERIFY(program.h.window->windowIcon().cacheKey() == icon.cacheKey());
+    }
+
+    // Help > "Technical References..." hands the reference printed beside the program to the
+    // desktop; a program folder without it answers "File not found" and opens nothing.
+    void helpOpensTheTechnicalReferenceBesideTheProgram()
+    {
+        const QString name = QStringLiteral("Fyrel V2-Technical Reference.pdf");
+        ProgramFolder bare(QStringLiteral(FYREL_SCRIPTED_ENGINE));
+        QVERIFY(bare.Ready());
+        QVERIFY(!QFile::exists(bare.Path() + QLatin1Char('/') + name));
+        struct Row {
+            const char* why;
+            QString folder;
+            QStringList prompts;
+            bool opens;
+        };
+        const Row rows[] = {
+            {"built beside the program", QStringLiteral(FYREL_BIN_DIR), {}, true},
+            {"a folder without it", bare.Path(), {QStringLiteral("File not found")}, false},
+        };
+        for (const Row& row : rows) {
+            DesktopStandIn desktop;
+            ProgramHarness program({}, row.folder);
+            Harness& h = program.h;
+            QVERIFY2(h.started, row.why);
+            h.window->Menus().Item(QStringLiteral("mnuHelpHelp(1)"))->trigger();
+            QVERIFY2(h.Prompts() == row.prompts, row.why);
+            const QList<QUrl> expected{QUrl::fromLocalFile(row.folder + QLatin1Char('/') + name)};
+            QVERIFY2(desktop.opened == (row.opens ? expected : QList<QUrl>{}), row.why);
+        }
+        QVERIFY(QFile::exists(QStringLiteral(FYREL_BIN_DIR "/") + name));
     }
 
     // Steel heated in a nominal fire: no zone results exist, so the steel chart offers only the

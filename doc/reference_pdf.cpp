@@ -1,0 +1,185 @@
+// Lays out the technical reference from its HTML chapters and prints it to PDF:
+//   reference_pdf <output.pdf> <title.html> <chapter.html>...
+// The title page carries a "<!-- contents -->" mark where the table of contents goes; the contents
+// list every chapter (h1) and section (h2) with the page it starts on.
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QList>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTextDocument>
+#include <QAbstractTextDocumentLayout>
+
+#include <cstdio>
+
+namespace fyrel::doc {
+namespace {
+
+const QString kTitle = QStringLiteral("Fyrel V2 - Technical Reference");
+const QString kContentsMark = QStringLiteral("<!-- contents -->");
+constexpr int kDotsPerInch = 300;
+constexpr qreal kPointsPerInch = 72.0;
+constexpr qreal kFooterPoints = 24.0; // the band under the text that holds the page line
+
+// Font sizes in points; margins in CSS pixels, the only length Qt's rich text takes for them.
+const QString kStyle = QStringLiteral(
+    "body { font-family: 'DejaVu Serif'; font-size: 10pt; }"
+    "h1 { font-family: 'DejaVu Sans'; font-size: 17pt; margin-top: 0; margin-bottom: 14px; page-break-before: always; }"
+    "h2 { font-family: 'DejaVu Sans'; font-size: 12.5pt; margin-top: 18px; margin-bottom: 6px; }"
+    "h3 { font-family: 'DejaVu Sans'; font-size: 10.5pt; margin-top: 12px; margin-bottom: 4px; }"
+    "p { margin-top: 0; margin-bottom: 6px; }"
+    ".eq { margin-left: 30px; margin-top: 4px; margin-bottom: 8px; line-height: 140%; }"
+    ".title { font-family: 'DejaVu Sans'; font-size: 26pt; margin-top: 160px; }"
+    ".subtitle { font-family: 'DejaVu Sans'; font-size: 13pt; margin-bottom: 40px; }"
+    "table { border-collapse: collapse; margin-top: 4px; margin-bottom: 10px; }"
+    "th { font-family: 'DejaVu Sans'; font-size: 8.5pt; background-color: #e8e8e8; text-align: left; }"
+    "td { font-size: 9pt; }"
+    ".n { text-align: right; }"
+    "code { font-family: 'DejaVu Sans Mono'; font-size: 8.5pt; }"
+    ".toc { font-size: 10pt; }"
+    ".page { text-align: right; }");
+
+struct Heading {
+    int level = 0;
+    QString text;
+    int page = 0;
+};
+
+bool ReadText(const QString& path, QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "reference_pdf: cannot read %s\n", qPrintable(path));
+        return false;
+    }
+    text = QString::fromUtf8(file.readAll());
+    return true;
+}
+
+QString ContentsTable(const QList<Heading>& headings)
+{
+    QString rows;
+    for (const Heading& heading : headings) {
+        const QString text = heading.text.toHtmlEscaped();
+        rows += heading.level == 1
+                    ? QStringLiteral("<tr><td><b>%1</b></td><td class=\"page\"><b>%2</b></td></tr>").arg(text).arg(heading.page)
+                    : QStringLiteral("<tr><td>&nbsp;&nbsp;&nbsp;&nbsp;%1</td><td class=\"page\">%2</td></tr>").arg(text).arg(heading.page);
+    }
+    return QStringLiteral("<table class=\"toc\" width=\"100%\" cellpadding=\"1\">%1</table>").arg(rows);
+}
+
+// Chapters and sections in document order, with the page each starts on (1 = the title page).
+QList<Heading> Headings(const QTextDocument& document)
+{
+    QList<Heading> headings;
+    const qreal pageHeight = document.pageSize().height();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level == 1 || level == 2) {
+            // Where its first line stands: a heading's top margin may end a page whose next one
+            // takes its text. Asking for the block's place lays the document out up to it.
+            const qreal top = document.documentLayout()->blockBoundingRect(block).top();
+            const QTextLine line = block.layout()->lineCount() > 0 ? block.layout()->lineAt(0) : QTextLine();
+            const qreal middle = line.isValid() ? block.layout()->position().y() + line.y() + line.height() / 2 : top;
+            headings.append({level, block.text().trimmed(), int(middle / pageHeight) + 1});
+        }
+    }
+    return headings;
+}
+
+void Lay(QTextDocument& document, const QString& html, QPdfWriter& writer, qreal footer)
+{
+    document.setHtml(html);
+    document.documentLayout()->setPaintDevice(&writer);
+    document.setPageSize(QSizeF(writer.width(), writer.height() - footer));
+}
+
+// Lays the document out with its contents. The first layout, without them, shows where the
+// headings fall once the contents take their rows; the second, with every row, finds each
+// heading's page; the third prints those pages, whose digits change no line of the layout.
+void LayWithContents(QTextDocument& document, const QString& body, QPdfWriter& writer, qreal footer)
+{
+    QList<Heading> headings;
+    for (int pass = 0; pass < 3; ++pass) {
+        Lay(document, QString(body).replace(kContentsMark, ContentsTable(headings)), writer, footer);
+        headings = Headings(document);
+    }
+}
+
+// Paints every page with its footer line (title and page number; none on the title page).
+bool Print(const QTextDocument& document, QPdfWriter& writer, qreal footer)
+{
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return false;
+    }
+    const QSizeF page = document.pageSize();
+    const int pages = document.pageCount();
+    const QFont small(QStringLiteral("DejaVu Sans"), 8);
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0) {
+            writer.newPage();
+        }
+        painter.save();
+        painter.translate(0, -i * page.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, i * page.height(), page.width(), page.height());
+        painter.setClipRect(context.clip);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        if (i > 0) {
+            painter.setFont(small);
+            const QRectF line(0, writer.height() - footer / 2, page.width(), footer / 2);
+            painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, kTitle);
+            painter.drawText(line, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("%1 / %2").arg(i + 1).arg(pages));
+        }
+    }
+    return painter.end();
+}
+
+} // namespace
+} // namespace fyrel::doc
+
+int main(int argc, char** argv)
+{
+    using namespace fyrel::doc;
+    QGuiApplication application(argc, argv);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: reference_pdf <output.pdf> <title.html> <chapter.html>...\n");
+        return 2;
+    }
+    QString body;
+    for (int i = 2; i < argc; ++i) {
+        QString text;
+        if (!ReadText(QString::fromLocal8Bit(argv[i]), text)) {
+            return 1;
+        }
+        body += text;
+    }
+
+    QPdfWriter writer(QString::fromLocal8Bit(argv[1]));
+    writer.setTitle(kTitle);
+    writer.setCreator(QStringLiteral("Fyrel"));
+    writer.setResolution(kDotsPerInch);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(22, 18, 22, 14),
+                                     QPageLayout::Millimeter));
+    const qreal footer = kFooterPoints / kPointsPerInch * writer.resolution();
+
+    QTextDocument document;
+    document.setDefaultStyleSheet(kStyle);
+    QFont font(QStringLiteral("DejaVu Serif"), 10);
+    // Latin text needs no shaping; without it no ligature hides "fi" from a reader's search.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    document.setDefaultFont(font);
+    LayWithContents(document, body, writer, footer);
+    if (!Print(document, writer, footer)) {
+        std::fprintf(stderr, "reference_pdf: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
