@@ -84,7 +84,7 @@ std::string WithEarlyEnd(const document::ProjectData& project, const std::string
     if (earlyEnd.empty()) {
         return notice;
     }
-    return earlyEnd + kHeatedUpToEarlyEnd + (notice.empty() ? std::string() : "\r\n\r\n" + notice);
+    return earlyEnd + (notice.empty() ? kHeatedUpToEarlyEnd : "\r\n" + notice);
 }
 
 } // namespace
