@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <functional>
 #include <memory>
@@ -338,6 +339,13 @@ private slots:
                 QVERIFY(StepEnabled(w, step::kSteelTemperature));
 #endif
             }
+            // The report says it beside the end of calculation.
+            w.RunCommand(MenuCommand::Report);
+            auto* report = w.findChild<QTextEdit*>(QStringLiteral("rtbReport"));
+            QVERIFY(report != nullptr);
+            const QString text = report->toPlainText();
+            QCOMPARE(text.contains(QStringLiteral("Run ended early")), !row.earlyEnd.isEmpty());
+            QVERIFY(text.contains(row.earlyEnd));
         }
     }
 
