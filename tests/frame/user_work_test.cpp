@@ -386,6 +386,14 @@ private slots:
         QVERIFY(!StepEnabled(w, step::kZoneTemperature));
         QTRY_COMPARE(w.StatusBar().ShownText(panel::kCompartment).left(6), QStringLiteral("Time ="));
 
+        // Closing asks first; "No" goes on with the run.
+        const QString stopAndClose =
+            QStringLiteral("A zone run is under way. Stop the run and close Fyrel?\r\nThe results computed so far are kept.");
+        h.box.Answer(msg::kResultNo);
+        QVERIFY(!w.QueryClose());
+        QCOMPARE(h.Prompts().last(), stopAndClose);
+        QVERIFY(w.ZoneRun()->Running());
+
         QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);
         QVERIFY(QFile::exists(Sibling(project, QStringLiteral("pri"))));
         QCOMPARE(document::ReadZoneRunEnd(w.Document()).lastRowTime, 7200.0);
@@ -393,6 +401,16 @@ private slots:
         QVERIFY(StepEnabled(w, step::kZoneTemperature));
         QVERIFY(w.Menus().Item(QStringLiteral("mnuViewReport"))->isEnabled());
         QVERIFY(w.ChartItemEnabled(ResultItemOf(ResultItem::HotZoneTemperature).chart));
+
+        // "Yes" stops the run, whose rows stay as an early end.
+        w.RunFlowStep(step::kZoneTemperature);
+        QVERIFY(w.ZoneRun()->Running());
+        h.box.Answer(msg::kResultYes);
+        QVERIFY(w.QueryClose());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);
+        const QString earlyEnd = document::EarlyEndText(document::ReadZoneRunEnd(w.Document()));
+        QVERIFY2(earlyEnd.startsWith(QStringLiteral("Run ended early at ")), qPrintable(earlyEnd));
+        QVERIFY2(earlyEnd.endsWith(QStringLiteral(" of 7200 s: stopped by the user")), qPrintable(earlyEnd));
     }
 
     // A new analysis leaves nothing of the previous project in status panel 1 or the run graph.
