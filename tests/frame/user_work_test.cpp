@@ -438,6 +438,31 @@ private slots:
         QVERIFY(graph->Canvas()->grab().toImage() == empty);
     }
 
+    // A confirmed change of the zone input deletes the run's results, and the run graph that
+    // showed them goes with them.
+    void staleZoneResultsTakeTheRunGraphAlong()
+    {
+        const GoldenProgram scripted(RunScript(kNormalEnd));
+        QVERIFY(scripted.ready);
+        MainWindow& w = scripted.w();
+        auto* graph = w.FlowChartPage().GraphArea().findChild<run::RunGraph*>();
+        QVERIFY(graph != nullptr);
+        auto* label = graph->findChild<QLabel*>(QStringLiteral("lblGraph(0)"));
+        QVERIFY(label != nullptr);
+        const QImage empty = graph->Canvas()->grab().toImage();
+        QVERIFY(RunZone(w));
+        QVERIFY(graph->Canvas()->grab().toImage() != empty);
+
+        w.RunFlowStep(step::kFire);
+        Page* fire = w.PageAt(page::kFire);
+        fire->findChild<QLineEdit*>(QStringLiteral("txtFireElevation"))->setText(QStringLiteral("2"));
+        fire->OkButton()->click();
+
+        QVERIFY(!QFile::exists(Sibling(scripted.project, QStringLiteral("pri"))));
+        QVERIFY(label->isHidden());
+        QVERIFY(graph->Canvas()->grab().toImage() == empty);
+    }
+
 #ifdef FYREL_HAVE_STEELPAGES
     // A design moment and kappa2 typed on the element page stay through a change of the steel
     // grade, into the file and back.
