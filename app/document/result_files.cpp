@@ -112,9 +112,4 @@ void DeleteBrokenRunResults(const QString& basePath)
     DeleteSet(basePath + QLatin1Char('.'), kRunResults, QString());
 }
 
-void DeleteResultFile(const QString& name)
-{
-    DeleteFile(name, QString());
-}
-
 } // namespace fyrel::document

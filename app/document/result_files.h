@@ -44,12 +44,8 @@ void DeleteResultFiles(const QString& path);
 bool DeleteResultsBeforeRun(const ProjectData& project);
 
 // Deletes the zone results of a run that failed (".pri", ".pwr", ".tcf" and ".mas" of basePath,
-// the project's folder and name): they hold no complete row that a reader could use. The run log and the
-// solver input stay, so that the user can read why the run failed.
+// the project's folder and name): they hold no complete row that a reader could use. The run log
+// and the solver input stay, so that the user can read why the run failed.
 void DeleteBrokenRunResults(const QString& basePath);
-
-// Deletes one result file, full path and name, in whichever case its name lies (".OUT" from the
-// engine, ".out" from us), as the two deletions above delete each of theirs.
-void DeleteResultFile(const QString& name);
 
 } // namespace fyrel::document

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/document/locale_numbers.h"
 #include "app/document/zone_run_end.h"
 
 #include <QFile>
@@ -59,7 +60,9 @@ TEST(ZoneRunEndFiles, ReadsWhetherAndWhyARunEndedEarly)
         EXPECT_EQ(end.rows, row.rows);
         EXPECT_EQ(end.early, row.early);
         EXPECT_DOUBLE_EQ(end.lastRowTime, row.lastRowTime);
-        EXPECT_EQ(EarlyEndText(end).toStdString(), row.text);
+        // Seconds show with the user's decimal separator.
+        const QString text = QString::fromUtf8(row.text).replace(QStringLiteral(".50"), GetDecimalSeparator() + "50");
+        EXPECT_EQ(EarlyEndText(end), text);
     }
 }
 
