@@ -158,6 +158,9 @@ private:
                 }
             }
             if (callbacks_.progress(t, y_[kUpperTemperature])) {
+                // The log keeps the stop, so that the rows written so far read as a run that ended
+                // early, also when the project is opened again.
+                log_.WriteLine(std::string(" User break at time [s]") + files::FormatFixed(t, 10, 2));
                 callbacks_.message(Message("User break"));
                 return RunEnd::Stopped;
             }

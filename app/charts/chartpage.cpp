@@ -8,6 +8,7 @@
 #include "app/charts/charthost.h"
 #include "app/charts/chartdrawing.h"
 #include "app/charts/chartoptionsdialog.h"
+#include "app/document/zone_run_end.h"
 #include "app/charts/chartprinting.h"
 #include "app/charts/chartview.h"
 #include "app/charts/colorchooser.h"
@@ -86,7 +87,7 @@ ChartContext ChartPage::Context() const
 {
     const document::ProjectData& project = host_.Project();
     return {project.ProjectFolder + project.ProjectName, project.heating.optHeating, project.txtName,
-        TextWidthTwips};
+        TextWidthTwips, document::EarlyEndText(document::ReadZoneRunEnd(project))};
 }
 
 void ChartPage::ShowChart(int chartType, bool silent)

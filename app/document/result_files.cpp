@@ -94,14 +94,22 @@ void DeleteResultFiles(const QString& path)
     DeleteSet(stem, kSteelResults, path);
 }
 
+bool DeleteResultsBeforeRun(const ProjectData& project)
+{
+    const QString stem = project.ProjectFolder + project.ProjectName + QLatin1Char('.');
+    const QString projectFile = stem + QStringLiteral("fyr");
+    DeleteSet(stem, QStringList{QStringLiteral("out")} + kRunResults, projectFile);
+    const int heating = project.heating.optHeating;
+    if (heating < 0 || heating > kLastZoneHeating) {
+        return false;
+    }
+    DeleteSet(stem, kSteelResults, projectFile);
+    return true;
+}
+
 void DeleteBrokenRunResults(const QString& basePath)
 {
     DeleteSet(basePath + QLatin1Char('.'), kRunResults, QString());
-}
-
-void DeleteResultFile(const QString& name)
-{
-    DeleteFile(name, QString());
 }
 
 } // namespace fyrel::document

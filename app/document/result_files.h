@@ -38,14 +38,14 @@ void DeleteStaleResults(const ProjectData& project, const ConfirmedChanges& chan
 // followed by each extension of the set. Never the project file itself.
 void DeleteResultFiles(const QString& path);
 
-// Deletes the zone results of a run that ended abnormally (".pri", ".pwr", ".tcf" and ".mas" of
-// basePath, the project's folder and name): they break off where the run did and would pass for
-// the results of the whole fire, also when the project is opened again. The run log and the
-// solver input stay, so that the user can read why the run failed.
-void DeleteBrokenRunResults(const QString& basePath);
+// Deletes what an earlier run left before a new one starts: the run log and the zone results, and
+// the member's temperatures when its heating comes from the zone results. The solver input stays:
+// it is the new run's. Returns whether the steel results went.
+bool DeleteResultsBeforeRun(const ProjectData& project);
 
-// Deletes one result file, full path and name, in whichever case its name lies (".OUT" from the
-// engine, ".out" from us), as the two deletions above delete each of theirs.
-void DeleteResultFile(const QString& name);
+// Deletes the zone results of a run that failed (".pri", ".pwr", ".tcf" and ".mas" of basePath,
+// the project's folder and name): they hold no complete row that a reader could use. The run log
+// and the solver input stay, so that the user can read why the run failed.
+void DeleteBrokenRunResults(const QString& basePath);
 
 } // namespace fyrel::document

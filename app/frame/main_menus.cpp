@@ -237,6 +237,14 @@ void MainMenus::ShowResultItems(const ResultItems& items)
     }
 }
 
+void MainMenus::EnableReport(bool enabled)
+{
+    Item(QStringLiteral("mnuViewReport"))->setEnabled(enabled);
+    if (auto* button = toolbar_->findChild<QAction*>(QStringLiteral("tlbMain(report)"))) {
+        button->setEnabled(enabled);
+    }
+}
+
 void MainMenus::EnableFireDataItems(bool enabled)
 {
     Item(QStringLiteral("mnuViewRHR"))->setEnabled(enabled);

@@ -57,6 +57,8 @@ public:
     QLineEdit& NameBox() const { return *name_; }
     QMenu& WhatsThisMenu() const { return *whatsThis_; }
 
+    // The report: its View item and its toolbar button together.
+    void EnableReport(bool enabled);
     // The result chart items: View item and drop-down entry together.
     void ShowResultItems(const ResultItems& items);
     // The fire-data charts (RHR and pyrolysis rate data), which the fire page's check governs.

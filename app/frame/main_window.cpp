@@ -5,6 +5,7 @@
 #include "app/frame/flow_chart.h"
 #include "app/frame/frame_services.h"
 #include "app/frame/main_menus.h"
+#include "app/frame/run_guards.h"
 #include "app/frame/shell.h"
 #include "app/frame/status_panels.h"
 #include "app/frame/window_charts.h"
@@ -62,6 +63,11 @@ MainWindow::MainWindow(Options options, QWidget* parent)
               [this] {
                   if (charts_ != nullptr) {
                       charts_->HideChartPage();
+                  }
+              },
+              [this] {
+                  if (run_ != nullptr) {
+                      run_->ClearRunGraph();
                   }
               },
               [this] { ApplySteps(); }}),
@@ -152,6 +158,11 @@ void MainWindow::EnableSteps()
     steps_.EnableSteps();
 }
 
+bool MainWindow::MayConfirm(const Page& page)
+{
+    return MayConfirmDuringRun(page, steps_.RunUnderWay());
+}
+
 void MainWindow::RefreshStep(int flowStep)
 {
     steps_.RefreshStep(flowStep);
@@ -169,6 +180,7 @@ void MainWindow::ApplySteps()
     if (report_ != nullptr) {
         report_->AnalysisChanged();
     }
+    menus_->EnableReport(!steps_.RunUnderWay());
 }
 
 // --- Pages
@@ -347,6 +359,16 @@ void MainWindow::StoreSteelResults(const steel::SteelCheckResults& results)
     }
 }
 
+void MainWindow::ClearSteelResults()
+{
+    results_.SteelResultsReady = false;
+    resistanceDone_ = false;
+    steelResults_ = {};
+    if (report_ != nullptr) {
+        report_->AnalysisChanged();
+    }
+}
+
 void MainWindow::RunFlowStep(int index)
 {
     if (index < 0 || index >= step::kCount) {
@@ -520,7 +542,9 @@ void MainWindow::HandOver(const QString& text)
     }
     raise();
     activateWindow();
+    // The run's project stays open until the run ends; the project handed over opens then.
     if (run_ != nullptr && run_->Running()) {
+        pendingHandOvers_.append(text);
         return;
     }
     if (!text.isEmpty() && text.contains(QLatin1Char('/'))) {
@@ -531,6 +555,11 @@ void MainWindow::HandOver(const QString& text)
 void MainWindow::StartupFinished()
 {
     started_ = true;
+    OpenHandedOver();
+}
+
+void MainWindow::OpenHandedOver()
+{
     const QStringList pending = std::exchange(pendingHandOvers_, {});
     for (const QString& text : pending) {
         HandOver(text);
@@ -555,6 +584,11 @@ bool MainWindow::QueryClose()
         registry.SetClassKey(document::HKEY_CURRENT_USER);
         registry.SetSectionKey(QStringLiteral("Software\\Fyrel\\Files"));
         mru_.Save(registry);
+    }
+    // A run under way is stopped only when the user says so; its rows stay as an early end.
+    const bool running = run_ != nullptr && run_->Running();
+    if (running && !ConfirmStopRunAndClose()) {
+        return false;
     }
     // Unload: a cancelled or failed save keeps the window and the unsaved changes.
     if (!commands_.SavePrompt()) {
@@ -601,7 +635,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyPress && keyStart) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape && run_ != nullptr && run_->Running()) {
+        // Esc on a page cancels the page; only on the flow chart does it stop the run.
+        if (key->key() == Qt::Key_Escape && run_ != nullptr && run_->Running() && currentPage_ == flowChart_
+            && cover_ == nullptr) {
             run_->Kill();
         }
         const Qt::KeyboardModifiers held = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);

@@ -69,6 +69,7 @@ public:
     void SetPanelText(int panel, const QString& text) override;
     void EnableSteps() override;
     void RefreshStep(int flowStep) override;
+    bool MayConfirm(const Page& page) override;
 
     // --- Pages, by page number (1 compartment, 2 layers, 3 fire, 4 steel, 5 element, 7 strategy,
     // 8 parameters, 9 bending-moment diagram, 10 heating). The window shows a registered page in
@@ -104,6 +105,8 @@ public:
     // ResistanceDone and the results of the last fire-resistance check, for the report.
     void StoreSteelResults(const steel::SteelCheckResults& results);
     const steel::SteelCheckResults& SteelResults() const { return steelResults_; }
+    // The steel results are gone (a zone run started): none is ready or reported.
+    void ClearSteelResults();
     // The user's default parameters, written over the program's by every reset.
     void SetUserParameters(std::function<void(document::ProjectData&)> load) { userParameters_ = std::move(load); }
     // Page hooks of the project reader that only a page knows (the numbering of the wall
@@ -146,11 +149,13 @@ public:
     void ShowChart(int chart);
     // The fire page's OK: the fire data chart drawn into the chart page, which stays hidden.
     void ChartLoad(int chart, bool addSerie, bool silent);
-    // A command line handed over by a copy started later: the window comes to the front and,
-    // unless a zone run is in progress, opens the project it names (asking to save first).
-    // Texts that arrive while the window is still starting wait for StartupFinished.
+    // A command line handed over by a copy started later: the window comes to the front and opens
+    // the project it names (asking to save first). Texts that arrive while the window is still
+    // starting wait for StartupFinished, those that arrive during a zone run for its end.
     void HandOver(const QString& text);
     void StartupFinished();
+    // Opens the projects handed over while the window was starting or a zone run was under way.
+    void OpenHandedOver();
     // The right-button help of a control: the "What's This?" popup with ThisControl set.
     void ShowContextHelp(QWidget& control);
     QWidget* ThisControl() const { return thisControl_; }

@@ -16,6 +16,12 @@ const std::array<QString, kPanels> kInitialTexts = {
     QString(), QString(), QStringLiteral("Compartment"), QStringLiteral("Fire"),
     QStringLiteral("Steel"), QStringLiteral("Heating"), QStringLiteral("Element")};
 
+// Panels 1 to 7, whether shown or away.
+bool IsPanel(int panel)
+{
+    return panel >= 1 && panel <= kPanels;
+}
+
 } // namespace
 
 StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent)
@@ -63,13 +69,16 @@ bool StatusPanels::Exists(int panel) const
 
 QString StatusPanels::Text(int panel) const
 {
-    return Exists(panel) ? texts_.at(static_cast<std::size_t>(panel - 1)) : QString();
+    return IsPanel(panel) ? texts_.at(static_cast<std::size_t>(panel - 1)) : QString();
 }
 
 void StatusPanels::SetText(int panel, const QString& text)
 {
-    if (Exists(panel)) {
-        texts_.at(static_cast<std::size_t>(panel - 1)) = text;
+    if (!IsPanel(panel)) {
+        return;
+    }
+    texts_.at(static_cast<std::size_t>(panel - 1)) = text;
+    if (!passing_.at(static_cast<std::size_t>(panel - 1))) {
         Label(panel).setText(text);
     }
 }
@@ -77,6 +86,7 @@ void StatusPanels::SetText(int panel, const QString& text)
 void StatusPanels::ShowPassingText(int panel, const QString& text)
 {
     if (Exists(panel)) {
+        passing_.at(static_cast<std::size_t>(panel - 1)) = true;
         Label(panel).setText(text);
     }
 }
@@ -84,6 +94,7 @@ void StatusPanels::ShowPassingText(int panel, const QString& text)
 void StatusPanels::ShowOwnText(int panel)
 {
     if (Exists(panel)) {
+        passing_.at(static_cast<std::size_t>(panel - 1)) = false;
         Label(panel).setText(Text(panel));
     }
 }
@@ -103,7 +114,7 @@ std::optional<bool> StatusPanels::Enabled(int panel) const
 
 void StatusPanels::SetEnabled(int panel, bool enabled)
 {
-    if (Exists(panel)) {
+    if (IsPanel(panel)) {
         Label(panel).setEnabled(enabled);
     }
 }
@@ -134,6 +145,17 @@ void StatusPanels::AddPanel(const QString& text)
     texts_.at(static_cast<std::size_t>(count_ - 1)) = text;
     label.setText(text);
     label.setEnabled(true);
+    label.show();
+}
+
+void StatusPanels::RestorePanel()
+{
+    if (count_ >= kPanels) {
+        return;
+    }
+    ++count_;
+    QLabel& label = Label(count_);
+    label.setText(Text(count_));
     label.show();
 }
 

@@ -13,7 +13,8 @@ class QProgressBar;
 // text, 2 under the progress bar pbMain, 3 to 7 the pages "Compartment", "Fire", "Steel",
 // "Heating" and "Element". A panel of pages 3 to 7 is enabled (drawn normally) while its page is
 // confirmed: that is the page's StepMark. A zone run takes panels 5 to 7 away and puts them back
-// afterwards; a panel that is away does not exist for the step checks.
+// afterwards; a panel that is away does not exist for the step checks, but keeps the text and
+// mark that a page confirmed during the run gives it.
 
 namespace fyrel::frame {
 
@@ -27,7 +28,7 @@ public:
     int Count() const;
     bool Exists(int panel) const;
 
-    // The panel's own text. Setting it also shows it.
+    // The panel's own text. Setting it also shows it, unless a passing text is shown there.
     QString Text(int panel) const;
     void SetText(int panel, const QString& text);
     // Shows a passing text in the panel (a run's progress) and keeps its own text, which
@@ -40,9 +41,11 @@ public:
     void SetEnabled(int panel, bool enabled);
     void SetMinWidth(int panel, int twips);
 
-    // Takes the last panel away, or puts panel Count() + 1 back with a text.
+    // Takes the last panel away, or puts panel Count() + 1 back with a text, or with the text and
+    // mark it kept while it was away.
     void RemoveLastPanel();
     void AddPanel(const QString& text);
+    void RestorePanel();
 
     QProgressBar& Progress() const { return *progress_; }
 
@@ -51,6 +54,7 @@ private:
 
     std::array<QLabel*, 7> labels_{};
     std::array<QString, 7> texts_;
+    std::array<bool, 7> passing_{};
     QProgressBar* progress_ = nullptr;
     int count_ = 7;
 };

@@ -94,12 +94,31 @@ void StepAvailability::Changed() const
 
 bool StepAvailability::CheckMain(int index, bool bFromInit)
 {
+    if (runUnderWay_) {
+        // The steel pages may be confirmed during the run: their stale files go, never the zone's.
+        document::ConfirmedChanges steelOnly;
+        if (sources_.changes) {
+            const document::ConfirmedChanges changes = sources_.changes();
+            steelOnly.SteelDirty = changes.SteelDirty;
+            steelOnly.HeatingDirty = changes.HeatingDirty;
+        }
+        document::DeleteStaleResults(project_, steelOnly, results_);
+        if (!bFromInit) {
+            InitMenus(QString());
+        }
+        return index != step::kZoneTemperature && index != step::kSteelTemperature && index != step::kFireResistance;
+    }
     const bool result = StepRule(index, IsNominalHeating(project_), results_.ZoneResultsReady,
                                  results_.SteelResultsReady, sources_.stepMark);
     // The decision above stands even when the deletion takes the results it relied on away: the
     // refresh below follows the files and the next check sees the flags.
-    document::DeleteStaleResults(project_, sources_.changes ? sources_.changes() : document::ConfirmedChanges{},
-                                 results_);
+    const document::ConfirmedChanges changes = sources_.changes ? sources_.changes() : document::ConfirmedChanges{};
+    document::DeleteStaleResults(project_, changes, results_);
+    const bool zoneChanged = changes.CompartmentDirty || changes.AnyWallChanged || changes.FireDirty
+                          || changes.StrategyDirty || changes.ParametersDirty;
+    if (zoneChanged && !project_.ProjectName.isEmpty() && sources_.zoneResultsDeleted) {
+        sources_.zoneResultsDeleted();
+    }
     if (!bFromInit) {
         InitMenus(ProjectFile());
     }
@@ -125,7 +144,7 @@ void StepAvailability::InitMenus(const QString& szFileName)
     if (sources_.hideChartPage) {
         sources_.hideChartPage();
     }
-    if (szFileName.isEmpty()) {
+    if (szFileName.isEmpty() || runUnderWay_) {
         items_.fill(false);
         Changed();
         return;

@@ -15,7 +15,8 @@
 // fire and steel profile pages; the fire resistance (step 7) steel results of the current data
 // and every page it reads confirmed. A page counts as confirmed while its status panel is marked.
 // Every check first deletes the result files that confirmed changes made stale; the result charts
-// then follow the files that lie beside the project.
+// then follow the files that lie beside the project. While a zone run is under way no computation
+// step may run, no result chart is offered and nothing is deleted: the engine is writing the files.
 //
 // No widgets here: the main window shows Buttons() and Items() after each call (Changed).
 
@@ -41,6 +42,8 @@ public:
         std::function<document::ConfirmedChanges()> changes;
         // The chart page is closed by every refresh of the result items.
         std::function<void()> hideChartPage;
+        // The zone results were deleted as stale: the run graph that showed them goes too.
+        std::function<void()> zoneResultsDeleted;
         // Told after every call that may have changed the buttons or the items.
         std::function<void()> changed;
     };
@@ -61,6 +64,10 @@ public:
     void SetStepEnabled(int index, bool enabled);
     void SetItem(ResultItem item, bool enabled);
 
+    // A zone run is under way (from its run layout to the end of it).
+    void SetRunUnderWay(bool underWay) { runUnderWay_ = underWay; }
+    bool RunUnderWay() const { return runUnderWay_; }
+
     bool StepEnabled(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
     const ResultItems& Items() const { return items_; }
     bool ItemEnabled(ResultItem item) const { return At(items_, item); }
@@ -74,6 +81,7 @@ private:
     Sources sources_;
     std::array<bool, step::kCount> buttons_;
     ResultItems items_{};
+    bool runUnderWay_ = false;
 };
 
 } // namespace fyrel::frame

@@ -22,11 +22,6 @@ constexpr int kPageWidth = 1000;
 constexpr int kRunWidth = 2400;
 constexpr int kRunPanels = 3; // panels 5 to 7 make room for the run
 
-std::size_t Saved(int panel)
-{
-    return static_cast<std::size_t>(panel - panel::kCompartment);
-}
-
 // The zone result items; the interface elevation only for a run with two zones.
 constexpr ResultItem kZoneItems[] = {
     ResultItem::PyrolysisComputed, ResultItem::RhrComputed,  ResultItem::HotZoneTemperature,
@@ -46,6 +41,8 @@ WindowZoneRun::WindowZoneRun(MainWindow& window, const QString& serverProgram)
     layout->addWidget(graph_, 0, Qt::AlignRight | Qt::AlignBottom);
     summary_ = new run::RunSummaryWindow(&window);
     run_ = std::make_unique<run::ZoneRun>(*this, window.Document(), serverProgram);
+    // A project handed over during the run opens once the run's end has been handled.
+    QObject::connect(run_.get(), &run::ZoneRun::Ended, &window, &MainWindow::OpenHandedOver, Qt::QueuedConnection);
 }
 
 WindowZoneRun::~WindowZoneRun() = default;
@@ -116,21 +113,21 @@ void WindowZoneRun::SetStatusText(const QString& text)
 void WindowZoneRun::EnterRunLayout()
 {
     StatusPanels& status = window_.StatusBar();
-    for (int panel = panel::kCompartment; panel <= panel::kElement; ++panel) {
-        savedText_.at(Saved(panel)) = status.Text(panel);
-        savedEnabled_.at(Saved(panel)) = status.Enabled(panel).value_or(false);
-    }
     status.SetMinWidth(panel::kCompartment, kRunWidth);
     status.SetMinWidth(panel::kFire, kRunWidth);
     for (int i = 0; i < kRunPanels; ++i) {
         status.RemoveLastPanel();
     }
+    // The steps, the charts and the report would read the files the engine is writing.
     StepAvailability& steps = window_.Steps();
+    steps.SetRunUnderWay(true);
     for (const int index : {step::kZoneTemperature, step::kSteelTemperature, step::kFireResistance}) {
         steps.SetStepEnabled(index, false);
     }
+    steps.InitMenus(QString());
 }
 
+// Panels 5 to 7 come back with their texts and marks, also those a page confirmed during the run.
 void WindowZoneRun::LeaveRunLayout()
 {
     // The last reports of the run still get their bars.
@@ -138,7 +135,7 @@ void WindowZoneRun::LeaveRunLayout()
     StatusPanels& status = window_.StatusBar();
     status.Progress().setValue(0);
     while (status.Count() < panel::kCount) {
-        status.AddPanel(savedText_.at(Saved(status.Count() + 1)));
+        status.RestorePanel();
     }
     status.SetMinWidth(panel::kCompartment, kCompartmentWidth);
     for (int panel = panel::kFire; panel <= panel::kElement; ++panel) {
@@ -146,8 +143,8 @@ void WindowZoneRun::LeaveRunLayout()
     }
     for (int panel = panel::kCompartment; panel <= panel::kElement; ++panel) {
         status.ShowOwnText(panel);
-        status.SetEnabled(panel, savedEnabled_.at(Saved(panel)));
     }
+    window_.Steps().SetRunUnderWay(false);
     window_.Steps().SetStepEnabled(step::kZoneTemperature, true);
 }
 
@@ -181,6 +178,11 @@ void WindowZoneRun::ShowRunSummary(const QString& text)
 void WindowZoneRun::SetZoneResultsReady(bool ready)
 {
     window_.Results().ZoneResultsReady = ready;
+}
+
+void WindowZoneRun::ClearSteelResults()
+{
+    window_.ClearSteelResults();
 }
 
 int WindowZoneRun::PendingStep() const

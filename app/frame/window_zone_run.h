@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -52,6 +51,7 @@ public:
     void ShowProgress(const run::RunProgress& progress) override;
     void ShowRunSummary(const QString& text) override;
     void SetZoneResultsReady(bool ready) override;
+    void ClearSteelResults() override;
     int PendingStep() const override;
     void EnableZoneCharts(bool interfaceElevation) override;
     void ComputeSteelTemperature() override;
@@ -66,9 +66,6 @@ private:
     run::RunSummaryWindow* summary_ = nullptr;
     run::ProgressPacer pacer_;
     std::unique_ptr<run::ZoneRun> run_;
-    // SavedPanelText and SavedPanelEnabled of panels 3 to 7, from the start of the run.
-    std::array<QString, 5> savedText_;
-    std::array<bool, 5> savedEnabled_{};
 };
 
 } // namespace fyrel::frame

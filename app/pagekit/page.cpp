@@ -28,6 +28,8 @@ void Page::Open()
 
 void Page::Ok()
 {
+    if (!host_.MayConfirm(*this))
+        return;
     Commit(host_.Document());
     ShowReturnView();
     if (info_.parent != nullptr) {

@@ -56,6 +56,9 @@ public:
     // Decides anew which computation steps of the flow chart may run (zone temperature, steel
     // temperature, fire resistance) and enables their buttons.
     virtual void EnableSteps() = 0;
+    // Whether the page's OK may commit now; a host that refuses has told the user why, and the
+    // page stays open with its edits.
+    virtual bool MayConfirm(const Page& /*page*/) { return true; }
     // Decides one computation step (3, 5 or 7) anew and enables its button by the result; the
     // heating and element pages refresh only the steps that depend on them.
     virtual void RefreshStep(int flowStep) = 0;

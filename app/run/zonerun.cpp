@@ -7,6 +7,7 @@
 #include "app/document/save_before_computing.h"
 #include "app/document/result_files.h"
 #include "app/document/run_time_error.h"
+#include "app/document/zone_run_end.h"
 #include "app/run/asyncshell.h"
 #include "app/run/runreceiver.h"
 #include "app/run/solverinput.h"
@@ -109,8 +110,11 @@ bool ZoneRun::WriteInput() {
     platform::ShowMessage(input.message, msg::kCritical, document::kApplicationTitle);
     return false;
   }
-  // The log read at the end must be this run's own, also when the engine never gets to write one.
-  document::DeleteResultFile(BasePath() + QStringLiteral(".out"));
+  // The log and the rows read at the end must be this run's own, also when the engine never gets
+  // to write any; steel heated in an earlier run's gas would be offered beside this run.
+  if (document::DeleteResultsBeforeRun(project_)) {
+    view_.ClearSteelResults();
+  }
   return true;
 }
 
@@ -134,18 +138,12 @@ void ZoneRun::Terminated() {
     return;
   }
   const QString hostFailure = shell_->Failure();
-  const bool normal = receiver_->NormalEnd() && hostFailure.isEmpty();
+  const bool endSeen = receiver_->NormalEnd();
   Release();
 
   view_.LeaveRunLayout();
   view_.SetStatusText(StatusFileName());
-  if (normal) {
-    view_.SetZoneResultsReady(true);
-  }
   view_.SetBusyPointer(false);
-  if (normal) {
-    view_.EnableZoneCharts(project_.strategy.optStrategy != kOneZoneStrategy);
-  }
 
   RunLog log;
   if (const int error = ReadRunLog(BasePath(), log); error != 0) {
@@ -157,19 +155,24 @@ void ZoneRun::Terminated() {
     emit Ended();
     return;
   }
-  // A run log means the engine ran and began its result files; without one they are an earlier
-  // run's, which this run never touched.
-  if (!normal && log.exists) {
-    document::DeleteBrokenRunResults(BasePath());
+  // The rows decide: a run that left none failed, whatever its host said; one that left some
+  // keeps them, and says so when it ended before its end time.
+  const document::ZoneRunEnd end =
+      document::ReadZoneRunEnd(BasePath(), document::RunTimesOf(project_), hostFailure);
+  if (!end.rows) {
+    if (log.exists) {
+      document::DeleteBrokenRunResults(BasePath());
+    }
+    const QString failure = endSeen && hostFailure.isEmpty() ? kNoResultRow : hostFailure;
+    platform::ShowMessage(AbnormalEndMessage(log, failure), msg::kCritical, document::kApplicationTitle);
+    view_.EnableSteps();
+    emit Ended();
+    return;
   }
-  if (normal) {
-    view_.ShowRunSummary(RunSummaryText(log));
-  } else {
-    platform::ShowMessage(AbnormalEndMessage(log, hostFailure), msg::kCritical,
-                          document::kApplicationTitle);
-  }
-  // Steel heated in the temperatures of a failed run would pass for a result.
-  if (normal && view_.PendingStep() == kSteelStep) {
+  view_.SetZoneResultsReady(true);
+  view_.EnableZoneCharts(project_.strategy.optStrategy != kOneZoneStrategy);
+  view_.ShowRunSummary(RunSummaryText(log, document::EarlyEndText(end)));
+  if (view_.PendingStep() == kSteelStep) {
     view_.ComputeSteelTemperature();
   }
   view_.EnableSteps();

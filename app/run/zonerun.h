@@ -22,12 +22,12 @@ class RunView;
 // given back, the outcome told (the run summary, or the engine's problem text) and the steel step
 // continued when it started the run.
 //
-// The outcome is decided from this run alone: every run has a fresh runner and receiver, and the
-// run log of an earlier run is removed before the host starts, so neither an earlier "End" nor
-// an earlier log can speak for it. A run is normal only when the host's last text was "End" and
-// nothing went wrong with the host; only a normal end (a stopped run included) marks the zone
-// results as ready, enables their charts or lets the steel step follow. An abnormal end deletes
-// the zone results the run broke off in, keeping its run log to show why.
+// The outcome is decided from this run alone: every run has a fresh runner and receiver, and what
+// an earlier run left (its log, its rows, the steel heated in its gas) is removed before the host
+// starts, so nothing of it can speak for this one. A run that left complete result rows keeps
+// them: it is complete when they reach the end of calculation, and otherwise ended early (stopped,
+// a model limit, a breakdown, a host that died), which the summary says with when and why. A run
+// that left no complete row failed: its message is shown and nothing is offered.
 class ZoneRun : public QObject {
   Q_OBJECT
 
@@ -47,7 +47,7 @@ class ZoneRun : public QObject {
   // goes on in the event loop.
   void ComputeZoneTemperature();
   // The stop request (Esc, or the main window closing): the host stops the engine at its next
-  // report, and the run ends as a normal one with what the run log holds so far.
+  // report, and the run ends early with the rows written so far.
   void Kill();
   // A host has been started and its end not yet handled.
   bool Running() const { return shell_ != nullptr; }

@@ -30,13 +30,13 @@ class RunView : public document::SaveCommands {
   // Status panel 1.
   virtual void SetStatusText(const QString& text) = 0;
 
-  // The run layout: remembers the texts and step marks of status panels 3 to 7, widens panels 3
-  // and 4, removes panels 5 to 7 and greys the steps "&Zone Temperature", "&Steel Temperature"
-  // and "Fire &Resistance".
+  // The run layout: widens status panels 3 and 4, takes panels 5 to 7 away (they keep their texts
+  // and step marks), greys the steps "&Zone Temperature", "&Steel Temperature" and "Fire
+  // &Resistance", and makes the result charts and the report unavailable until the run's end.
   virtual void EnterRunLayout() = 0;
   // Back from the run layout: the progress bar at 0 and over panel 2 again, panels 5 to 7 back
-  // with their remembered texts, panels 3 and 4 showing their own texts, the step marks as
-  // remembered, and "&Zone Temperature" enabled.
+  // with their texts and marks, panels 3 and 4 showing their own texts, and "&Zone Temperature"
+  // enabled.
   virtual void LeaveRunLayout() = 0;
 
   // Clears the run graph and shows its axis labels.
@@ -49,6 +49,8 @@ class RunView : public document::SaveCommands {
   // The run summary window, shown without waiting.
   virtual void ShowRunSummary(const QString& text) = 0;
 
+  // The steel results heated in an earlier run's gas have been deleted: none is ready, none offered.
+  virtual void ClearSteelResults() = 0;
   // Whether the zone results of the current data exist; the step check reads it.
   virtual void SetZoneResultsReady(bool ready) = 0;
   // The flow-chart step that started the run: 3 "&Zone Temperature" or 5 "&Steel Temperature".

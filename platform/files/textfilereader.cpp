@@ -33,10 +33,13 @@ bool TextFileReader::ReadLine(std::string& line)
         return false;
     int c = 0;
     bool any = false;
+    lineEnded_ = false;
     while ((c = std::getc(file_)) != EOF) {
         any = true;
-        if (c == '\n')
+        if (c == '\n') {
+            lineEnded_ = true;
             break;
+        }
         line += static_cast<char>(c);
     }
     if (c == EOF && std::ferror(file_) != 0) {

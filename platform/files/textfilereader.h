@@ -27,12 +27,16 @@ public:
     bool ReadLine(std::string& line);
     // True when reading stopped on an error of the device rather than at the end of the file.
     bool Failed() const { return failed_; }
+    // Whether the line read last was ended by a line break: a writer still at work (or one that
+    // died) leaves its last line without one.
+    bool LineEnded() const { return lineEnded_; }
     void Close();
 
 private:
     std::FILE* file_ = nullptr;
     std::filesystem::path path_;
     bool failed_ = false;
+    bool lineEnded_ = false;
 };
 
 } // namespace fyrel::files

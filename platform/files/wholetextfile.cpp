@@ -33,9 +33,7 @@ int WriteAll(int fd, const std::string& content)
     return 0;
 }
 
-} // namespace
-
-int ReadTextFile(const std::filesystem::path& path, std::vector<std::string>& lines)
+int ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines, bool completeOnly)
 {
     lines.clear();
     TextFileReader reader;
@@ -43,11 +41,26 @@ int ReadTextFile(const std::filesystem::path& path, std::vector<std::string>& li
     if (!reader.Open(path))
         return errno != 0 ? errno : ENOENT;
     std::string line;
-    while (reader.ReadLine(line))
+    while (reader.ReadLine(line)) {
+        if (completeOnly && !reader.LineEnded())
+            break;
         lines.push_back(line);
+    }
     if (reader.Failed())
         return errno != 0 ? errno : EIO;
     return 0;
+}
+
+} // namespace
+
+int ReadTextFile(const std::filesystem::path& path, std::vector<std::string>& lines)
+{
+    return ReadLines(path, lines, false);
+}
+
+int ReadCompleteLines(const std::filesystem::path& path, std::vector<std::string>& lines)
+{
+    return ReadLines(path, lines, true);
 }
 
 int SaveTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines)

@@ -18,6 +18,10 @@ namespace fyrel::files {
 // the operating system's error number of the failure.
 int ReadTextFile(const std::filesystem::path& path, std::vector<std::string>& lines);
 
+// As ReadTextFile, for a file that another process may still be writing or may have left when it
+// died: a last line without its line break is half-written and left out.
+int ReadCompleteLines(const std::filesystem::path& path, std::vector<std::string>& lines);
+
 // Writes `lines`, each ended by CR LF. Returns 0, or the operating system's error number of the
 // failure; no temporary file is left behind either way.
 int SaveTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines);

@@ -122,6 +122,37 @@ TEST(ResultChartData, InterfaceElevationAxisRunsFromZeroToTheHighestElevation)
     EXPECT_EQ(ResolveAxis(chart, chart.x, true), (AxisRange{0, 4, 4}));
 }
 
+// A chart drawn from the rows of a run that ended early says so under the chart, on screen, in
+// its printout and in the report's figures; a nominal curve owes nothing to the run.
+TEST(ResultChartData, ChartsOfAnEarlyEndSaySo)
+{
+    struct EarlyRow {
+        const char* name;
+        int chart;
+        int heating;
+        const char* file;
+        const char* fixture;
+        bool labelled;
+    };
+    const EarlyRow rows[] = {
+        {"hot zone temperature", 6, 3, "Hall.pri", "two_zone.pri", true},
+        {"localised fire temperature", 12, 1, "Hall.nat", "two_zone.pri", true},
+        {"nominal fire temperature", 12, 3, "Hall.nat", "two_zone.pri", false},
+    };
+    const QString earlyEnd = QStringLiteral("Run ended early at 240 s of 7200 s: stopped by the user");
+    for (const EarlyRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ProjectFolder project;
+        project.Copy(row.fixture, row.file);
+        ChartModel chart;
+        ChartLegend legend;
+        charts::ChartContext context = Context(project.Base(), row.heating, QStringLiteral("Hall"));
+        context.earlyEnd = earlyEnd;
+        ASSERT_FALSE(DrawResultChart(row.chart, false, ChartLook::Report, chart, legend, context));
+        EXPECT_EQ(chart.footnote, QStringLiteral("Analysis Name: Hall") + (row.labelled ? " - " + earlyEnd : QString()));
+    }
+}
+
 TEST(ResultChartData, DecimalCommaInLabelsAndAxisFormats)
 {
     platform::ScopedLocale locale(testing::kComma);

@@ -156,6 +156,10 @@ TEST_F(DriverRun, StopAtTheFirstReportLeavesTheHeaders)
     EXPECT_EQ(Lines(folder_ / "Room.pri").size(), 2U);
     EXPECT_EQ(Lines(folder_ / "Room.mas").size(), 2U);
     EXPECT_EQ(Lines(folder_ / "Room.WL4").size(), 1U);
+    // The log keeps the stop, so that the rows read as a run that ended early.
+    const std::vector<std::string> log = Lines(folder_ / "Room.OUT");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), " User break at time [s]      0.00");
 }
 
 TEST_F(DriverRun, NotANumberInTheStateIsABreakdown)

@@ -533,15 +533,20 @@ private slots:
         for (const int index : {3, 5, 7}) {
             QVERIFY(!w.FlowChartPage().Button(index).isEnabled());
         }
-        // A page confirmed during the run: the steel steps need panels that are away.
+        // A page confirmed during the run: no step may run until the run's end, nothing is
+        // offered, and its marks wait for the panels to come back.
         w.Results().ZoneResultsReady = true;
         w.Results().SteelResultsReady = true;
         w.EnableSteps();
-        QVERIFY(w.FlowChartPage().Button(3).isEnabled());
-        QVERIFY(!w.FlowChartPage().Button(5).isEnabled());
-        QVERIFY(!w.FlowChartPage().Button(7).isEnabled());
+        for (const int index : {3, 5, 7}) {
+            QVERIFY(!w.FlowChartPage().Button(index).isEnabled());
+        }
+        QVERIFY(!w.Menus().Item(QStringLiteral("mnuViewReport"))->isEnabled());
+        QVERIFY(!w.ChartItemEnabled(ResultItemOf(ResultItem::HotZoneTemperature).chart));
 
         view.ShowProgress({40, QStringLiteral("Time = 12.00"), QStringLiteral("Temp = 350"), 20, 23});
+        status.SetText(3, QStringLiteral("Compartment *"));
+        status.SetText(5, QStringLiteral("Steel *"));
         QCOMPARE(status.Progress().value(), 40);
         QCOMPARE(status.ShownText(3), QStringLiteral("Time = 12.00"));
         QCOMPARE(status.ShownText(4), QStringLiteral("Temp = 350"));
@@ -551,10 +556,12 @@ private slots:
         QCOMPARE(status.Count(), 7);
         QCOMPARE(status.Progress().value(), 0);
         for (int panel = 3; panel <= 7; ++panel) {
-            QCOMPARE(status.ShownText(panel), words[panel - 3] + (panel == 3 ? QStringLiteral(" *") : QString()));
+            const bool marked = panel == 3 || panel == 5;
+            QCOMPARE(status.ShownText(panel), words[panel - 3] + (marked ? QStringLiteral(" *") : QString()));
             QCOMPARE(status.Enabled(panel), std::optional<bool>(panel != 6));
         }
         QVERIFY(w.FlowChartPage().Button(3).isEnabled());
+        QVERIFY(w.Menus().Item(QStringLiteral("mnuViewReport"))->isEnabled());
 
         view.EnableZoneCharts(false);
         QVERIFY(ItemEnabled(w, QStringLiteral("mnuViewHotTemp")));

@@ -2,6 +2,7 @@
 #include "window_tests.h"
 
 #include "app/document/project_reader.h"
+#include "app/document/zone_run_end.h"
 #include "app/frame/flow_chart.h"
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_menus.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <functional>
 #include <memory>
@@ -89,19 +91,26 @@ std::optional<document::ProjectData> ReadBack(const QString& path)
     return project;
 }
 
-// The lines of a scripted engine's run (see tests/run/zonerun_fakeengine.cpp): reports, a line of
-// the zone results, and how the run ends.
+// The lines of a scripted engine's run (see tests/run/zonerun_fakeengine.cpp): reports, the zone
+// results' header and rows at 0 and 60 s, and how the run ends. The golden project computes to
+// 7200 s.
 QStringList RunScript(const QStringList& end)
 {
     return QStringList{QStringLiteral("log  Fyrel run log"), QStringLiteral("report 0 293"),
+                       QStringLiteral("write pri  Time"), QStringLiteral("write pri  [s]"),
                        QStringLiteral("write pri     0.00    20.00"), QStringLiteral("report 60 400"),
                        QStringLiteral("write pri    60.00   127.00")}
          + end;
 }
 
 const QStringList kNormalEnd = {QStringLiteral("log  Fully engulfed fire:Temperature of zone >600.0 at time [s]    90.00"),
-                                QStringLiteral("report 120 500")};
-const QStringList kHostDies = {QStringLiteral("crash")};
+                                QStringLiteral("report 120 500"), QStringLiteral("write pri  7200.00   300.00")};
+const QStringList kHostDies = {QStringLiteral("part pri   120.00"), QStringLiteral("crash")};
+const QStringList kLayerGuard = {QStringLiteral("log  Problem 2ZM: UPPER LAYER THICKNESS Lower then 2 cm"),
+                                 QStringLiteral("return 1")};
+// Reports that keep the run going long enough for a user to open a page.
+const QStringList kLongRun = {QStringLiteral("sleep 300"), QStringLiteral("report 120 500"), QStringLiteral("sleep 300"),
+                              QStringLiteral("report 180 500"), QStringLiteral("write pri  7200.00   300.00")};
 
 // The program with the golden project open. With a script, the program is started from a
 // folder whose engine plays it for the project's run.
@@ -248,7 +257,8 @@ private slots:
     }
 
     // While a run is under way the window keeps its project: Open, New and Save As are refused
-    // with a message, and the run's end reads its own project's log.
+    // with a message, a hand-over waits for the run's end, and the run's end reads its own
+    // project's log.
     void aRunKeepsItsProjectToItsEnd()
     {
         const GoldenProgram scripted(RunScript(kNormalEnd));
@@ -268,26 +278,29 @@ private slots:
         QCOMPARE(w.Document().ProjectName, QStringLiteral("Hall"));
         QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);
 
-        QCOMPARE(h.Prompts().size(), 3);
         auto* summary = w.findChild<run::RunSummaryWindow*>();
         QVERIFY(summary != nullptr);
         QVERIFY2(summary->Text().contains(QStringLiteral("Fully engulfed fire")), qPrintable(summary->Text()));
-        QVERIFY(w.Results().ZoneResultsReady);
-        QVERIFY(w.ChartItemEnabled(ResultItemOf(ResultItem::HotZoneTemperature).chart));
+        // The project handed over during the run opens once the run has ended.
+        QTRY_COMPARE(w.Document().ProjectName, QStringLiteral("Other"));
+        QCOMPARE(h.Prompts().size(), 3);
     }
 
-    // Only a run that ended normally feeds the steel steps and the zone charts, in the session
-    // and once the project is opened again; an abnormal end keeps its run log.
-    void anAbnormalEndNeverFeedsTheSteelSteps()
+    // A run that ends early keeps its rows for the charts and the steel steps, says when and why
+    // in its summary and again after the project is opened anew; steel heated in an earlier run's
+    // gas is never offered beside it.
+    void anEarlyEndKeepsItsRowsAndSaysSo()
     {
         struct Row {
             const char* name;
             QStringList end;
-            bool normal;
+            QString earlyEnd; // empty: complete
         };
         const Row rows[] = {
-            {"ran to its end", kNormalEnd, true},
-            {"the host dies mid-run", kHostDies, false},
+            {"ran to its end", kNormalEnd, QString()},
+            {"the layer guard ends the run",
+             kLayerGuard, QStringLiteral("Run ended early at 60 s of 7200 s: UPPER LAYER THICKNESS Lower then 2 cm")},
+            {"the host dies in the middle of a row", kHostDies, QStringLiteral("Run ended early at 60 s of 7200 s")},
         };
         for (const Row& row : rows) {
             const RowNote note(row.name);
@@ -296,23 +309,108 @@ private slots:
             Harness& h = scripted.h();
             MainWindow& w = scripted.w();
             const QString& project = scripted.project;
+            // Steel of an earlier run, heated by the maximum of both temperatures.
+            for (const QString& extension : {QStringLiteral("nat"), QStringLiteral("stt")}) {
+                WriteLines(Sibling(project, extension), {QStringLiteral("h"), QStringLiteral("h"), QStringLiteral("0 20")});
+            }
 
             QVERIFY(RunZone(w));
-            QCOMPARE(h.Prompts().isEmpty(), row.normal);
+            QVERIFY2(h.Prompts().isEmpty(), qPrintable(h.Prompts().join(QStringLiteral(" | "))));
+            auto* summary = w.findChild<run::RunSummaryWindow*>();
+            QVERIFY(summary != nullptr);
+            QCOMPARE(summary->Text().contains(QStringLiteral("Run ended early")), !row.earlyEnd.isEmpty());
+            QVERIFY2(summary->Text().contains(row.earlyEnd), qPrintable(summary->Text()));
             for (const bool reopened : {false, true}) {
                 const RowNote when(reopened ? "opened again" : "after the run");
                 if (reopened) {
                     QVERIFY(w.Commands().OpenAnalysis(project));
                 }
-                QCOMPARE(w.Results().ZoneResultsReady, row.normal);
-                QCOMPARE(QFile::exists(Sibling(project, QStringLiteral("pri"))), row.normal);
-                QVERIFY(QFile::exists(Sibling(project, QStringLiteral("OUT"))));
-                QCOMPARE(w.ChartItemEnabled(ResultItemOf(ResultItem::HotZoneTemperature).chart), row.normal);
+                QVERIFY(w.Results().ZoneResultsReady);
+                QVERIFY(!w.Results().SteelResultsReady);
+                QVERIFY(QFile::exists(Sibling(project, QStringLiteral("pri"))));
+                QVERIFY(!QFile::exists(Sibling(project, QStringLiteral("nat"))));
+                QVERIFY(!QFile::exists(Sibling(project, QStringLiteral("stt"))));
+                QVERIFY(w.ChartItemEnabled(ResultItemOf(ResultItem::HotZoneTemperature).chart));
+                QVERIFY(!w.ChartItemEnabled(ResultItemOf(ResultItem::SteelTemperature).chart));
+                const document::ZoneRunEnd end = document::ReadZoneRunEnd(w.Document());
+                QCOMPARE(end.lastRowTime, row.earlyEnd.isEmpty() ? 7200.0 : 60.0);
+                QVERIFY2(document::EarlyEndText(end).startsWith(row.earlyEnd), qPrintable(document::EarlyEndText(end)));
 #ifdef FYREL_HAVE_STEELPAGES
-                QCOMPARE(StepEnabled(w, step::kSteelTemperature), row.normal);
+                QVERIFY(StepEnabled(w, step::kSteelTemperature));
 #endif
             }
+            // The report says it beside the end of calculation.
+            w.RunCommand(MenuCommand::Report);
+            auto* report = w.findChild<QTextEdit*>(QStringLiteral("rtbReport"));
+            QVERIFY(report != nullptr);
+            const QString text = report->toPlainText();
+            QCOMPARE(text.contains(QStringLiteral("Run ended early")), !row.earlyEnd.isEmpty());
+            QVERIFY(text.contains(row.earlyEnd));
         }
+    }
+
+    // During a run the charts, the steel steps and the report wait for its end; Esc on a page
+    // cancels the page and the run goes on; a zone page's OK is refused and leaves the engine's
+    // files whole; a steel page's OK is taken and keeps the run's buttons off.
+    void aRunIsLeftAloneByThePages()
+    {
+        const GoldenProgram scripted(RunScript(kLongRun));
+        QVERIFY(scripted.ready);
+        Harness& h = scripted.h();
+        MainWindow& w = scripted.w();
+        const QString& project = scripted.project;
+
+        w.RunFlowStep(step::kZoneTemperature);
+        QVERIFY(w.ZoneRun()->Running());
+        for (const int index : {step::kZoneTemperature, step::kSteelTemperature, step::kFireResistance}) {
+            QVERIFY(!StepEnabled(w, index));
+        }
+        QVERIFY(!w.Menus().Item(QStringLiteral("mnuViewReport"))->isEnabled());
+        QVERIFY(!w.ChartItemEnabled(ResultItemOf(ResultItem::HotZoneTemperature).chart));
+
+        // Esc on the fire page: the page goes, the run stays.
+        w.RunFlowStep(step::kFire);
+        Page* fire = w.PageAt(page::kFire);
+        QTest::keyClick(fire->OkButton(), Qt::Key_Escape);
+        QVERIFY(w.CurrentPage() != fire);
+        QVERIFY(w.ZoneRun()->Running());
+
+        // The fire page's OK is refused with a message; the page stays open with its edit.
+        w.RunFlowStep(step::kFire);
+        fire->findChild<QLineEdit*>(QStringLiteral("txtFireElevation"))->setText(QStringLiteral("2"));
+        fire->OkButton()->click();
+        QCOMPARE(w.CurrentPage(), fire);
+        QVERIFY(h.Prompts().last().startsWith(QStringLiteral("A zone run is under way: its input cannot be changed")));
+        QVERIFY(!w.Flags().CheckIsDirty());
+        fire->CancelButton()->click();
+        QVERIFY(!StepEnabled(w, step::kZoneTemperature));
+        QTRY_COMPARE(w.StatusBar().ShownText(panel::kCompartment).left(6), QStringLiteral("Time ="));
+
+        // Closing asks first; "No" goes on with the run.
+        const QString stopAndClose =
+            QStringLiteral("A zone run is under way. Stop the run and close Fyrel?\r\nThe results computed so far are kept.");
+        h.box.Answer(msg::kResultNo);
+        QVERIFY(!w.QueryClose());
+        QCOMPARE(h.Prompts().last(), stopAndClose);
+        QVERIFY(w.ZoneRun()->Running());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);
+        QVERIFY(QFile::exists(Sibling(project, QStringLiteral("pri"))));
+        QCOMPARE(document::ReadZoneRunEnd(w.Document()).lastRowTime, 7200.0);
+        QVERIFY(!document::ReadZoneRunEnd(w.Document()).early);
+        QVERIFY(StepEnabled(w, step::kZoneTemperature));
+        QVERIFY(w.Menus().Item(QStringLiteral("mnuViewReport"))->isEnabled());
+        QVERIFY(w.ChartItemEnabled(ResultItemOf(ResultItem::HotZoneTemperature).chart));
+
+        // "Yes" stops the run, whose rows stay as an early end.
+        w.RunFlowStep(step::kZoneTemperature);
+        QVERIFY(w.ZoneRun()->Running());
+        h.box.Answer(msg::kResultYes);
+        QVERIFY(w.QueryClose());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);
+        const QString earlyEnd = document::EarlyEndText(document::ReadZoneRunEnd(w.Document()));
+        QVERIFY2(earlyEnd.startsWith(QStringLiteral("Run ended early at ")), qPrintable(earlyEnd));
+        QVERIFY2(earlyEnd.endsWith(QStringLiteral(" of 7200 s: stopped by the user")), qPrintable(earlyEnd));
     }
 
     // A new analysis leaves nothing of the previous project in status panel 1 or the run graph.
@@ -336,6 +434,31 @@ private slots:
 
         QCOMPARE(w.Document().ProjectName, QString());
         QCOMPARE(w.StatusBar().Text(panel::kFile), QString());
+        QVERIFY(label->isHidden());
+        QVERIFY(graph->Canvas()->grab().toImage() == empty);
+    }
+
+    // A confirmed change of the zone input deletes the run's results, and the run graph that
+    // showed them goes with them.
+    void staleZoneResultsTakeTheRunGraphAlong()
+    {
+        const GoldenProgram scripted(RunScript(kNormalEnd));
+        QVERIFY(scripted.ready);
+        MainWindow& w = scripted.w();
+        auto* graph = w.FlowChartPage().GraphArea().findChild<run::RunGraph*>();
+        QVERIFY(graph != nullptr);
+        auto* label = graph->findChild<QLabel*>(QStringLiteral("lblGraph(0)"));
+        QVERIFY(label != nullptr);
+        const QImage empty = graph->Canvas()->grab().toImage();
+        QVERIFY(RunZone(w));
+        QVERIFY(graph->Canvas()->grab().toImage() != empty);
+
+        w.RunFlowStep(step::kFire);
+        Page* fire = w.PageAt(page::kFire);
+        fire->findChild<QLineEdit*>(QStringLiteral("txtFireElevation"))->setText(QStringLiteral("2"));
+        fire->OkButton()->click();
+
+        QVERIFY(!QFile::exists(Sibling(scripted.project, QStringLiteral("pri"))));
         QVERIFY(label->isHidden());
         QVERIFY(graph->Canvas()->grab().toImage() == empty);
     }

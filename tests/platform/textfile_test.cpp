@@ -104,6 +104,33 @@ TEST_F(TextFileTest, ReaderRefusesMissingFilesAndFolders)
     EXPECT_FALSE(reader.Open(folder_ / "folder.dat"));
 }
 
+// A file another process is still writing, or left when it died, ends in a line without its
+// line break: that line is half-written and no line of the file.
+TEST_F(TextFileTest, CompleteLinesLeaveOutAHalfWrittenLastLine)
+{
+    struct Row {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const Row rows[] = {
+        {"every line ended", "Time\r\n  60.00\r\n", {"Time", "  60.00"}},
+        {"line feeds alone", "Time\n  60.00\n", {"Time", "  60.00"}},
+        {"the last row cut off", "Time\r\n  60.00\r\n 120.0", {"Time", "  60.00"}},
+        {"cut off after its carriage return", "Time\r\n  60.00\r", {"Time"}},
+        {"a single half line", "Ti", {}},
+        {"empty", "", {}},
+    };
+    for (const Row& row : rows) {
+        std::ofstream(folder_ / "run.pri", std::ios::binary) << row.bytes;
+        std::vector<std::string> lines;
+        ASSERT_EQ(ReadCompleteLines(folder_ / "RUN.PRI", lines), 0) << row.name;
+        EXPECT_EQ(lines, row.lines) << row.name;
+    }
+    std::vector<std::string> lines;
+    EXPECT_EQ(ReadCompleteLines(folder_ / "absent.pri", lines), ENOENT);
+}
+
 TEST_F(TextFileTest, SaveReplacesTheFileOfAnyCaseWhole)
 {
     std::ofstream(folder_ / "curve.nat") << "an earlier curve that was longer than the new one\n";

@@ -6,14 +6,19 @@
 //   log <text>                         the text (to the end of the script line) as a run-log line
 //   return <status>                    Zone returns the status at once
 //   write <extension> <text>           the text as a line of the result file "<base>.<extension>"
+//   part <extension> <text>            the text without a line end, as a row cut off by a fault
+//   sleep <ms>                         waits, as a long step of the engine would
 //   crash                              the engine ends its host process at once, as a fault would
-// A stop request ends the run at the report that carries it, as the engine's does.
+// A stop request ends the run at the report that carries it, as the engine's does, and the log
+// keeps the stop.
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -58,6 +63,13 @@ extern "C" __attribute__((visibility("default"))) std::int32_t Zone(
       const std::size_t blank = rest.find(' ');
       std::ofstream result(base + "." + rest.substr(0, blank), std::ios::binary | std::ios::app);
       result << (blank == std::string::npos ? std::string() : rest.substr(blank + 1)) << "\r\n";
+    } else if (command == "part") {
+      const std::string rest = Rest(line, command);
+      const std::size_t blank = rest.find(' ');
+      std::ofstream result(base + "." + rest.substr(0, blank), std::ios::binary | std::ios::app);
+      result << (blank == std::string::npos ? std::string() : rest.substr(blank + 1));
+    } else if (command == "sleep") {
+      std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long>(ReadFloat(Rest(line, command)))));
     } else if (command == "crash") {
       std::fclose(log);
       std::abort();
@@ -65,6 +77,11 @@ extern "C" __attribute__((visibility("default"))) std::int32_t Zone(
       const std::string number = Rest(line, command);
       std::from_chars(number.data(), number.data() + number.size(), status);
     }
+  }
+  if (stop != 0) {
+    // As the engine does: the log keeps the stop.
+    const std::string text = " User break at time [s]\r\n";
+    std::fwrite(text.data(), 1, text.size(), log);
   }
   std::fclose(log);
   return status;

@@ -62,7 +62,8 @@ TEST(ZoneRunProgress, PanelsKeepTheirDecimalsUnderEveryLocale) {
       continue;
     }
     HostFolder folder(kScriptedEngine);
-    WriteLines(folder.BasePath() + ".script", {"report 0 293.15", "report 61.75 345.6"});
+    WriteLines(folder.BasePath() + ".script",
+               {"report 0 293.15", "report 61.75 345.6", "write pri h", "write pri h", "write pri  7200.00"});
     const document::ProjectData project = ProjectIn(folder);
     RecordingView view;
     platform::ScriptedMessageBox box;

@@ -65,6 +65,7 @@ class RecordingView final : public RunView {
     calls << QStringLiteral("ZoneResultsReady:%1").arg(ready ? "true" : "false");
     zoneResultsReady = ready;
   }
+  void ClearSteelResults() override { calls << QStringLiteral("ClearSteelResults"); }
   int PendingStep() const override { return pendingStep; }
   void EnableZoneCharts(bool interfaceElevation) override {
     calls << QStringLiteral("EnableZoneCharts:%1").arg(interfaceElevation ? "all" : "no interface");

@@ -21,23 +21,28 @@ namespace msg = platform::msg;
 const QString kSaveFirst =
     QStringLiteral("You must save data before continuing.\r\nSave new values to file ?");
 
-// The window's calls of a run that starts and ends normally with an empty run log.
+// The window's calls of a run that starts and ends complete with an empty run log; the steel
+// results of the member heated by the hot zone go when it starts.
 QStringList StartedAndEnded(const QString& fileName) {
   return {QStringLiteral("EnterRunLayout"),
           QStringLiteral("ZoneResultsReady:false"),
           QStringLiteral("BusyPointer:on"),
           QStringLiteral("Status:Writing Files. Please Wait ... "),
+          QStringLiteral("ClearSteelResults"),
           QStringLiteral("Status:Computing... Press Esc to Cancel."),
           QStringLiteral("StartRunGraph"),
           QStringLiteral("BusyPointer:off"),
           QStringLiteral("LeaveRunLayout"),
           QStringLiteral("Status:") + fileName,
-          QStringLiteral("ZoneResultsReady:true"),
           QStringLiteral("BusyPointer:off"),
+          QStringLiteral("ZoneResultsReady:true"),
           QStringLiteral("EnableZoneCharts:all"),
           QStringLiteral("ShowRunSummary"),
           QStringLiteral("EnableSteps")};
 }
+
+// A run that reaches the end of calculation (7200 s) with one row.
+const std::vector<std::string> kCompleteRun = {"write pri h", "write pri h", "write pri  7200.00    20.00"};
 
 TEST(ZoneRunStart, SavesTheProjectFirstOrStartsNothing) {
   // The project's base path: a name 110 characters long takes it past the 124 the engine takes.
@@ -110,6 +115,7 @@ TEST(ZoneRunStart, SavesTheProjectFirstOrStartsNothing) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     HostFolder folder(kScriptedEngine);
+    WriteLines(folder.BasePath() + ".script", kCompleteRun);
     document::ProjectData project = ProjectIn(folder);
     RecordingView view;
     if (row.arrange) {
@@ -143,7 +149,8 @@ TEST(ZoneRunStart, SavesTheProjectFirstOrStartsNothing) {
 // before they are: neither then nor during the run does it start anything more.
 TEST(ZoneRunStart, ASecondClickStartsNothingMore) {
   HostFolder folder(kScriptedEngine);
-  WriteLines(folder.BasePath() + ".script", {"report 0 293", "report 10 300", "report 20 310"});
+  WriteLines(folder.BasePath() + ".script",
+             {"report 0 293", "report 10 300", "report 20 310", "write pri h", "write pri h", "write pri  7200.00"});
   const document::ProjectData project = ProjectIn(folder);
   RecordingView view;
   platform::ScriptedMessageBox box;

@@ -155,7 +155,8 @@ private slots:
                 QStringLiteral("charts gas 1 steel 1"), QString(), 0, 100},
             {"zone results that end early: told, and heated to their end", HeatingOption::HotZone, "two_zone.pri",
                 QStringLiteral("1200"), true, QStringLiteral("charts gas 0 steel 1"),
-                QStringLiteral("The gas temperature ends at 600 s: the steel is heated up to that time only."), 48, 50},
+                QStringLiteral("Run ended early at 600 s of 1200 s.\r\n"
+                               "The gas temperature ends at 600 s: the steel is heated up to that time only."), 48, 50},
             {"hot zone without zone results", HeatingOption::HotZone, nullptr, QStringLiteral("600"), false,
                 QStringLiteral("charts gas 0 steel 0"), kStepError + QStringLiteral("The zone result file "), 16, 0},
         };

@@ -87,6 +87,9 @@ TEST_F(SteelStep, AFailedStepLeavesNoTemperaturesOfEarlierData)
                 p.heating.txtHeating[2] = QStringLiteral("0");
             },
             ""},
+        {"a nominal curve written, then a heating of too many steps", HeatingOption::Iso834, nullptr,
+            [](ProjectData& p) { p.parameters.txtParameters[6] = QStringLiteral("1000000"); },
+            "The steel heating takes more than 32767 time steps"},
         {"a refused input", HeatingOption::Iso834, nullptr,
             [](ProjectData& p) { p.parameters.txtParameters[7] = QStringLiteral("a"); },
             "The printing time step of the parameters page is not a number: \"a\"."},

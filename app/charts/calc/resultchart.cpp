@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace fyrel::charts {
 
@@ -97,7 +98,10 @@ ResultSeriesRead ReadResultSeries(const std::filesystem::path& path, const Resul
 {
     ResultSeriesRead read;
     std::vector<std::string> lines;
-    if (const int error = files::ReadTextFile(path, lines); error != 0) {
+    // The engine may still be writing the zone results, or have died in the middle of a row.
+    const bool zoneResults = std::string_view(source.extension) == ".pri";
+    const int error = zoneResults ? files::ReadCompleteLines(path, lines) : files::ReadTextFile(path, lines);
+    if (error != 0) {
         read.error = ReadFailure(error);
         return read;
     }
@@ -135,6 +139,18 @@ ResultSeriesRead ReadResultSeries(const std::filesystem::path& path, const Resul
     return read;
 }
 
+namespace {
+
+// Whether the chart's values come from the zone run's rows: the zone results themselves, or the
+// gas and steel temperatures of a member heated by the hot zone or the localised fire.
+bool FromZoneRun(const ResultChartSource& source, int heatingOption)
+{
+    constexpr int kLastZoneHeating = 2;
+    return std::string_view(source.extension) == ".pri" || heatingOption <= kLastZoneHeating;
+}
+
+} // namespace
+
 std::optional<document::RunTimeError> DrawResultChart(
     int chartType, bool addSerie, ChartLook look, ChartModel& target, ChartLegend& legend, const ChartContext& context)
 {
@@ -163,6 +179,9 @@ std::optional<document::RunTimeError> DrawResultChart(
     target.y.labelFormat = LabelFormat(source->axisDecimals);
 
     LayoutChart(target, look, context.analysisName, context.textWidth);
+    if (!context.earlyEnd.isEmpty() && FromZoneRun(*source, context.heatingOption)) {
+        target.footnote += QStringLiteral(" - ") + context.earlyEnd;
+    }
 
     ResultSeriesRead read = ReadResultSeries(ResultFilePath(context.projectBase, source->extension), *source);
     if (read.error) return read.error;

@@ -66,6 +66,9 @@ struct ChartContext {
     int heatingOption = 0; // optHeating of the heating page
     QString analysisName;  // txtName
     TextWidth textWidth;   // measures the legend for the screen look
+    // When and why the zone run ended early (EarlyEndText), empty for a complete run: the charts
+    // drawn from its rows say so under the chart.
+    QString earlyEnd;
 };
 
 // Chart: draws chart `chartType` (3 to 12) into `target`, as its only series or, with `addSerie`,

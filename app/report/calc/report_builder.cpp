@@ -1,5 +1,7 @@
 #include "app/report/calc/report_builder.h"
 
+#include "app/document/zone_run_end.h"
+
 #include "app/report/calc/report_sections.h"
 #include "app/report/calc/rtf_writer.h"
 #include "app/report/calc/tab_sets.h"
@@ -68,7 +70,8 @@ ReportOutcome CreateReport(ReportDocument& document, const ReportInput& input, c
     out.Tabs(TabsGeneral);
     WriteTitleBlock(out, input);
     WriteStrategySection(out, project.strategy);
-    WriteParametersSection(out, project.parameters);
+    // A zone run that ended early is named beside the end of calculation it did not reach.
+    WriteParametersSection(out, project.parameters, document::EarlyEndText(document::ReadZoneRunEnd(project)));
     WriteCompartmentSection(out, project.compartment);
     WriteBoundariesSection(out, project.compartment, project.stores);
     WriteFireSection(out, input);

@@ -15,7 +15,9 @@ namespace fyrel::report {
 
 void WriteTitleBlock(ReportText& out, const ReportInput& input);
 void WriteStrategySection(ReportText& out, const document::StrategyPage& strategy);
-void WriteParametersSection(ReportText& out, const document::ParametersPage& parameters);
+// `earlyEnd`: when and why the zone run ended early, printed beside the end of calculation; empty
+// for a complete run.
+void WriteParametersSection(ReportText& out, const document::ParametersPage& parameters, const QString& earlyEnd);
 void WriteCompartmentSection(ReportText& out, const document::CompartmentPage& compartment);
 void WriteBoundariesSection(ReportText& out, const document::CompartmentPage& compartment,
                             const document::BoundaryStores& stores);

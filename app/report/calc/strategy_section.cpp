@@ -54,7 +54,7 @@ void WriteStrategySection(ReportText& out, const document::StrategyPage& strateg
     out.Text(" " + criteria[3] + " Floor Area" + CRLF + CRLF);
 }
 
-void WriteParametersSection(ReportText& out, const document::ParametersPage& parameters)
+void WriteParametersSection(ReportText& out, const document::ParametersPage& parameters, const QString& earlyEnd)
 {
     const auto& p = parameters.txtParameters;
     out.SectionHeading(QStringLiteral("PARAMETERS"));
@@ -69,6 +69,9 @@ void WriteParametersSection(ReportText& out, const document::ParametersPage& par
     out.Text(TAB + "Convection Coefficient at the Cold Surface:" + TAB + p[5] + " W/m²K" + CRLF);
     out.SubHeading(QStringLiteral("Calculation Parameters"));
     out.Text(TAB + "End of Calculation:" + TAB + p[6] + " sec" + CRLF);
+    if (!earlyEnd.isEmpty()) {
+        out.Text(TAB + TAB + earlyEnd + CRLF);
+    }
     out.Text(TAB + "Time Step for Printing Results:" + TAB + p[7] + " sec" + CRLF);
     out.Text(TAB + "Maximum Time Step for Calculation:" + TAB + p[8] + " sec" + CRLF);
     out.Text(CRLF + TAB + "Air Entrained Model:" + TAB + ListText(AirEntrainmentModels(), parameters.cboParameters)

@@ -5,10 +5,11 @@
 namespace fyrel::steel {
 
 std::string ReadRecords(const std::filesystem::path& path, std::size_t headerLines, const char* what,
-    const std::function<void(const std::string&)>& record)
+    const std::function<void(const std::string&)>& record, bool completeOnly)
 {
     std::vector<std::string> lines;
-    if (const int error = files::ReadTextFile(path, lines); error != 0) {
+    const int error = completeOnly ? files::ReadCompleteLines(path, lines) : files::ReadTextFile(path, lines);
+    if (error != 0) {
         return std::string("The ") + what + " " + path.string() + " cannot be read: " + files::DescribeError(error);
     }
     for (std::size_t i = headerLines; i < lines.size(); ++i) record(lines[i]);

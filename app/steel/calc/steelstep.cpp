@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "app/document/locale_numbers.h"
+#include "app/document/zone_run_end.h"
 #include "app/steel/calc/criticaltemperature.h"
 #include "app/steel/calc/fireresistancetime.h"
 #include "app/steel/calc/steelstepinput.h"
 #include "app/steel/calc/steeltemperaturefile.h"
+#include "app/steel/calc/steeltemperaturerun.h"
 
 namespace fyrel::steel {
 
@@ -63,6 +65,28 @@ std::filesystem::path WithExtension(std::filesystem::path base, const char* exte
     return base;
 }
 
+const std::string kHeatedUpToEarlyEnd = "\r\nThe gas temperature ends at that time: the steel is heated up to it only.";
+const std::string kJudgedUpToEarlyEnd = "\r\nThe fire resistance is judged up to that time only.";
+
+// When and why the zone run ended early, for a member heated by its gas; empty otherwise.
+std::string EarlyEndOfZoneHeating(const document::ProjectData& project)
+{
+    if (IsNominalCurve(static_cast<HeatingOption>(project.heating.optHeating))) {
+        return {};
+    }
+    return document::EarlyEndText(document::ReadZoneRunEnd(project)).toStdString();
+}
+
+// The step's notice, led by the zone run's early end when the member is heated by its gas.
+std::string WithEarlyEnd(const document::ProjectData& project, const std::string& notice)
+{
+    const std::string earlyEnd = EarlyEndOfZoneHeating(project);
+    if (earlyEnd.empty()) {
+        return notice;
+    }
+    return earlyEnd + (notice.empty() ? kHeatedUpToEarlyEnd : "\r\n" + notice);
+}
+
 } // namespace
 
 SteelTemperatureStepOutcome ComputeSteelTemperature(
@@ -86,7 +110,7 @@ SteelTemperatureStepOutcome ComputeSteelTemperature(
     const SteelTemperatureOutcome run = ComputeSteelTemperatureFiles(
         build.job, [&](double t) { percent(HeatingProgressPercent(t, endOfCalculation)); });
     out.ok = run.ok;
-    out.notice = run.notice;
+    out.notice = WithEarlyEnd(project, run.notice);
     out.gasFileWritten = run.gasFileWritten;
     out.steelFileWritten = run.ok;
     if (!run.ok) {
@@ -133,6 +157,7 @@ FireResistanceStepOutcome ComputeFireResistance(
     }
     const FireResistanceResult resistance = FireResistanceTime(history, critical.temperature);
     out.results.SteelFireResistance = resistance.steelFireResistance;
+    const std::string earlyEnd = EarlyEndOfZoneHeating(project);
 
     const document::SteelPage& steel = project.steel;
     ResultWindowInput window;
@@ -140,7 +165,8 @@ FireResistanceStepOutcome ComputeFireResistance(
     window.analysisText = AnalysisName(build.input.analysis);
     window.criticalTemperature = critical.temperature;
     window.fireResistance = resistance.time;
-    window.message = resistance.message;
+    window.message = earlyEnd.empty() ? resistance.message
+                                       : resistance.message + "\r\n\r\n" + earlyEnd + kJudgedUpToEarlyEnd;
     window.profileName = build.profileName;
     window.section = build.input.section;
     window.grade = build.input.grade;

@@ -19,14 +19,16 @@ std::filesystem::path WithExtension(const std::filesystem::path& base, const cha
     return p;
 }
 
-// A failed step leaves no steel temperatures behind that could pass for results of the current data.
-SteelTemperatureOutcome Failed(const std::filesystem::path& stt, std::string message, bool gasFileWritten = false)
+// A failed step leaves no steel temperatures behind that could pass for results of the current data,
+// nor a gas temperature curve that would offer its chart beside no steel.
+SteelTemperatureOutcome Failed(const std::filesystem::path& stt, std::string message,
+    const std::filesystem::path& nat = {})
 {
     std::error_code ignored;
     std::filesystem::remove(stt, ignored);
+    if (!nat.empty()) std::filesystem::remove(nat, ignored);
     SteelTemperatureOutcome out;
     out.message = std::move(message);
-    out.gasFileWritten = gasFileWritten;
     return out;
 }
 
@@ -71,24 +73,20 @@ SteelTemperatureOutcome ComputeSteelTemperatureFiles(
             localised.initialTemperature = job.initialTemperature;
             failure = ComputeLocalisedFire(localised, pri, nat).message;
         }
-        if (!failure.empty()) {
-            // The gas curve of earlier data must not stay beside the project either.
-            std::error_code ignored;
-            std::filesystem::remove(nat, ignored);
-            return Failed(stt, failure);
-        }
+        // The gas curve of earlier data must not stay beside the project either.
+        if (!failure.empty()) return Failed(stt, failure, nat);
         gasFileWritten = true;
         // The heating reads the curve as the file holds it.
         GasTemperatureRead gas = ReadGasTemperatureFile(nat);
-        if (!gas.ok) return Failed(stt, gas.message, gasFileWritten);
+        if (!gas.ok) return Failed(stt, gas.message, nat);
         curve = std::move(gas.points);
     }
 
     const SteelHeatingResult heated = HeatSteel(job.heating, std::move(curve), progress);
-    if (!heated.ok) return Failed(stt, heated.message, gasFileWritten);
+    if (!heated.ok) return Failed(stt, heated.message, gasFileWritten ? nat : std::filesystem::path());
     const bool protectedSection = std::holds_alternative<ProtectedSection>(job.heating.section);
     const std::string error = WriteSteelTemperatureFile(stt, protectedSection, heated.rows);
-    if (!error.empty()) return Failed(stt, error, gasFileWritten);
+    if (!error.empty()) return Failed(stt, error, gasFileWritten ? nat : std::filesystem::path());
     SteelTemperatureOutcome out;
     out.ok = true;
     out.notice = heated.notice;

@@ -18,7 +18,7 @@ ZoneResultRead ReadZoneResults(const std::filesystem::path& path)
         using files::ReadColumn;
         read.rows.push_back({ReadColumn(line, 1, 8), ReadColumn(line, 19, 28), ReadColumn(line, 29, 38),
             ReadColumn(line, 69, 78), ReadColumn(line, 109, 118)});
-    });
+    }, /*completeOnly=*/true);
     read.ok = read.message.empty();
     return read;
 }

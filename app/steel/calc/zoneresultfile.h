@@ -23,7 +23,8 @@ struct ZoneResultRead {
 };
 
 // Every line after the two header lines is a row; a field is read leniently (blanks ignored, an
-// empty field is 0), so an empty line reads as a row at time 0.
+// empty field is 0), so an empty line reads as a row at time 0. A last line that the engine did
+// not finish (no line break) is no row.
 ZoneResultRead ReadZoneResults(const std::filesystem::path& path);
 
 } // namespace fyrel::steel
