@@ -5,9 +5,11 @@
 #include "app/frame/flow_chart.h"
 #include "app/frame/frame_services.h"
 #include "app/frame/main_menus.h"
+#include "app/frame/page_view.h"
 #include "app/frame/shell.h"
 #include "app/frame/status_panels.h"
 #include "app/frame/window_charts.h"
+#include "app/frame/window_fit.h"
 #include "app/frame/window_report.h"
 #include "app/frame/window_zone_run.h"
 #include "app/pagekit/page.h"
@@ -20,11 +22,14 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QWhatsThis>
@@ -124,8 +129,9 @@ void MainWindow::ShowPage(Page& page)
         menus_->ToolBar().hide();
         status_->hide();
     }
-    stack_->setCurrentWidget(&page);
+    stack_->setCurrentWidget(&ViewOf(page));
     currentPage_ = &page;
+    FitToView();
 }
 
 void MainWindow::ShowFlowChart()
@@ -135,6 +141,34 @@ void MainWindow::ShowFlowChart()
     cover_ = nullptr;
     menus_->ToolBar().show();
     status_->show();
+    FitToView();
+}
+
+void MainWindow::FitToView()
+{
+    // A maximised window keeps its state; one not shown yet is fitted when it is shown.
+    if (!isVisible() || isMaximized() || isFullScreen() || screen() == nullptr) {
+        return;
+    }
+    layout()->activate();
+    // Room for the largest of the views, so that the window keeps its size from one page to the
+    // next; what the screen cannot give, the page's view scrolls.
+    QSize wanted;
+    for (int i = 0; i < stack_->count(); ++i) {
+        const QWidget* view = stack_->widget(i);
+        const auto* scroll = qobject_cast<const QScrollArea*>(view);
+        const QWidget* shown = scroll != nullptr && scroll->widget() != nullptr ? scroll->widget() : view;
+        wanted = wanted.expandedTo(shown->minimumSizeHint());
+    }
+    const QSize more = (wanted - stack_->size()).expandedTo(QSize(0, 0));
+    if (more.width() == 0 && more.height() == 0) {
+        return;
+    }
+    const QRect client = geometry();
+    const QRect outer = frameGeometry();
+    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                         outer.bottom() - client.bottom());
+    setGeometry(FitWindow(client, size() + more, frame, screen()->availableGeometry()));
 }
 
 void MainWindow::SetStepMark(int panel, bool marked)
@@ -173,7 +207,7 @@ void MainWindow::ApplySteps()
 void MainWindow::RegisterPage(Page& page)
 {
     pages_[page.Info().snapshotSlot] = &page;
-    stack_->addWidget(&page);
+    stack_->addWidget(MakePageView(page, stack_));
 }
 
 Page* MainWindow::PageAt(int pageNumber) const
@@ -211,16 +245,18 @@ void MainWindow::ShowCover(QWidget& cover)
     }
     stack_->setCurrentWidget(&cover);
     cover_ = &cover;
+    FitToView();
 }
 
 void MainWindow::HideCover()
 {
     cover_ = nullptr;
-    stack_->setCurrentWidget(currentPage_);
+    stack_->setCurrentWidget(&ViewOf(*currentPage_));
     if (currentPage_ == flowChart_) {
         menus_->ToolBar().show();
         status_->show();
     }
+    FitToView();
 }
 
 // --- State
@@ -561,6 +597,12 @@ bool MainWindow::QueryClose()
         run_->CloseRunWindows();
     }
     return true;
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    FitToView();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -1,7 +1,6 @@
 #include "program_harness.h"
 #include "window_tests.h"
 
-#include "app/document/project_reader.h"
 #include "app/frame/flow_chart.h"
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_menus.h"
@@ -76,17 +75,6 @@ bool SaveQuestionAsked(const Harness& h)
 bool StepEnabled(MainWindow& w, int index)
 {
     return w.FlowChartPage().Button(index).isEnabled();
-}
-
-// The project as its file holds it, read without any page.
-std::optional<document::ProjectData> ReadBack(const QString& path)
-{
-    document::ProjectData project;
-    document::ProjectPages noPages;
-    if (!document::ReadFile(project, path, noPages)) {
-        return std::nullopt;
-    }
-    return project;
 }
 
 // The lines of a scripted engine's run (see tests/run/zonerun_fakeengine.cpp): reports, a line of
@@ -212,12 +200,12 @@ private slots:
             std::function<bool(const document::ProjectData&)> inFile;
         };
         const Row rows[] = {
-            {"a page edited, saved while open, then confirmed",
+            {"a page saved while open, then edited and confirmed",
              [](MainWindow& w) {
                  w.RunFlowStep(step::kFire);
                  Page* fire = w.PageAt(page::kFire);
-                 fire->findChild<QLineEdit*>(QStringLiteral("txtFireElevation"))->setText(QStringLiteral("2"));
                  w.RunCommand(MenuCommand::SaveFile);
+                 fire->findChild<QLineEdit*>(QStringLiteral("txtFireElevation"))->setText(QStringLiteral("2"));
                  fire->OkButton()->click();
              },
              [](const document::ProjectData& p) { return p.fire.txtFireElevation == QStringLiteral("2"); }},

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -40,6 +41,9 @@ QString SettingsFolder();
 void UseOwnSettingsFolder();
 // Empties the stored settings.
 void ClearSettings();
+
+// The project as its file holds it, read without any page; nothing when the read fails.
+std::optional<document::ProjectData> ReadBack(const QString& path);
 
 // A started window, with everything a test scripts around it.
 struct Harness {
