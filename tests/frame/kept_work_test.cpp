@@ -6,6 +6,7 @@
 #include "app/frame/main_menus.h"
 #include "app/frame/mru_file_list.h"
 #include "app/frame/page_view.h"
+#include "app/frame/status_panels.h"
 #include "app/pages/parameters/user_parameters.h"
 
 #include <QFile>
@@ -256,6 +257,8 @@ private slots:
         MainWindow& w = opened.w();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The test program's screen is the smallest the window is made for.
+        QCOMPARE(w.screen()->size(), QSize(1280, 800));
         const QRect available = w.screen()->availableGeometry();
         const auto fits = [&w, &available] { return available.contains(w.frameGeometry()); };
         QVERIFY(fits());
@@ -272,8 +275,38 @@ private slots:
         QVERIFY(view != nullptr);
         QCoreApplication::processEvents();
         QVERIFY(view->verticalScrollBar()->maximum() > 0 || fire->height() <= view->viewport()->height());
-        fire->CancelButton()->click();
+        fire->OkButton()->click();
         QVERIFY(fits());
+        // Every page, the user fire's among them, shows its OK and Cancel whole.
+        for (int index = 0; index < step::kCount; ++index) {
+            Page* page = FlowStep(index).page != 0 ? w.PageAt(FlowStep(index).page) : nullptr;
+            if (page == nullptr) {
+                continue;
+            }
+            const QByteArray title = page->Info().title.toLatin1();
+            const RowNote note(title.constData());
+            w.RunFlowStep(index);
+            QCoreApplication::processEvents();
+            QVERIFY(fits());
+            for (QPushButton* button : {page->OkButton(), page->CancelButton()}) {
+                QCOMPARE(button->visibleRegion().boundingRect(), button->rect());
+            }
+            page->CancelButton()->click();
+        }
+
+        // A read that fails part-way, inside the user fire, leaves the status bar at the window's
+        // foot and the window on the screen.
+        QFile whole(kUserFire);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QFile cut(opened.h().PathOf(QStringLiteral("Cut.fyr")));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.readAll().split('\n').mid(0, 310).join('\n'));
+        cut.close();
+        QVERIFY(!w.Commands().OpenAnalysis(cut.fileName()));
+        QCoreApplication::processEvents();
+        QVERIFY(fits());
+        QVERIFY(w.StatusBar().isVisible());
+        QCOMPARE(w.StatusBar().geometry().bottom(), w.rect().bottom());
 
         w.showMaximized();
         QTRY_VERIFY(w.isMaximized());

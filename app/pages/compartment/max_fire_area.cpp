@@ -59,8 +59,8 @@ MaxFireArea MaxFireAreaAfterOk(const QString& current, std::optional<float> floo
 
 QString ReducedFireAreaMessage(const QString& typed, const QString& floor)
 {
-    return QStringLiteral("The Max Fire Area of %1 m\u00b2 does not fit on the new floor of %2 m\u00b2. The Max Fire Area is "
-                          "now the floor area, %2 m\u00b2.")
+    return QStringLiteral("The Max Fire Area of %1 m\u00b2 is larger than the new floor area of %2 m\u00b2. It is now "
+                          "%2 m\u00b2.")
         .arg(typed, floor);
 }
 
