@@ -29,7 +29,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QWhatsThis>
@@ -156,9 +155,8 @@ void MainWindow::FitToView()
     QSize wanted;
     for (int i = 0; i < stack_->count(); ++i) {
         const QWidget* view = stack_->widget(i);
-        const auto* scroll = qobject_cast<const QScrollArea*>(view);
-        const QWidget* shown = scroll != nullptr && scroll->widget() != nullptr ? scroll->widget() : view;
-        wanted = wanted.expandedTo(shown->minimumSizeHint());
+        const auto* page = qobject_cast<const PageView*>(view);
+        wanted = wanted.expandedTo(page != nullptr ? page->FullSize() : view->minimumSizeHint());
     }
     const QSize more = (wanted - stack_->size()).expandedTo(QSize(0, 0));
     if (more.width() == 0 && more.height() == 0) {
@@ -207,7 +205,7 @@ void MainWindow::ApplySteps()
 void MainWindow::RegisterPage(Page& page)
 {
     pages_[page.Info().snapshotSlot] = &page;
-    stack_->addWidget(MakePageView(page, stack_));
+    stack_->addWidget(new PageView(page, stack_));
 }
 
 Page* MainWindow::PageAt(int pageNumber) const

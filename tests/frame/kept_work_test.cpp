@@ -5,7 +5,6 @@
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_menus.h"
 #include "app/frame/mru_file_list.h"
-#include "app/frame/page_view.h"
 #include "app/frame/status_panels.h"
 #include "app/pages/parameters/user_parameters.h"
 
@@ -271,7 +270,7 @@ private slots:
         fire->findChild<QRadioButton*>(QStringLiteral("optFireCurve(1)"))->click();
         QVERIFY(fits());
         // What does not fit can be reached by scrolling.
-        auto* view = qobject_cast<QScrollArea*>(&ViewOf(*fire));
+        auto* view = qobject_cast<QScrollArea*>(fire->parentWidget()->parentWidget());
         QVERIFY(view != nullptr);
         QCoreApplication::processEvents();
         QVERIFY(view->verticalScrollBar()->maximum() > 0 || fire->height() <= view->viewport()->height());
@@ -314,6 +313,42 @@ private slots:
         QVERIFY(w.isMaximized());
         fire->CancelButton()->click();
         QVERIFY(w.isMaximized());
+    }
+
+    // OK and Cancel stand below the scrolling page: Enter and Esc pressed on them still do what
+    // they say.
+    void enterAndEscOnOkAndCancelDoWhatTheySay()
+    {
+        const OpenedProgram opened(kGolden);
+        QVERIFY(opened.ready);
+        MainWindow& w = opened.w();
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        Page* compartment = w.PageAt(page::kCompartment);
+        struct Row {
+            const char* name;
+            bool onOk;
+            Qt::Key key;
+            const char* height;
+            bool confirmed;
+        };
+        const Row rows[] = {
+            {"Enter on OK", true, Qt::Key_Return, "7.5", true},
+            {"Enter on Cancel", false, Qt::Key_Return, "8.5", false},
+            {"Esc on OK", true, Qt::Key_Escape, "9.5", false},
+        };
+        for (const Row& row : rows) {
+            const RowNote note(row.name);
+            w.RunFlowStep(step::kCompartment);
+            Box(compartment, kHeightBox)->setText(QString::fromLatin1(row.height));
+            QPushButton* button = row.onOk ? compartment->OkButton() : compartment->CancelButton();
+            button->setFocus();
+            QTRY_VERIFY(button->hasFocus());
+            QTest::keyClick(button, row.key);
+            QCOMPARE(w.CurrentPage(), &w.FlowChartPage());
+            QCOMPARE(w.Document().compartment.txtRectCompartment[0] == QString::fromLatin1(row.height), row.confirmed);
+        }
     }
 
     // A settings file with values out of every range starts the program cleanly, with the
