@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolBar>
 #include <QWhatsThis>
 
@@ -164,8 +165,14 @@ void MainWindow::FitToView()
     }
     const QRect client = geometry();
     const QRect outer = frameGeometry();
-    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
-                         outer.bottom() - client.bottom());
+    QMargins frame(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                   outer.bottom() - client.bottom());
+    if (frame.isNull()) {
+        // At the first showing the window manager has not framed the window yet: leave room for a
+        // title bar and borders, so that the foot with OK and Cancel stays on the screen.
+        const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + border, border, border);
+    }
     setGeometry(FitWindow(client, size() + more, frame, screen()->availableGeometry()));
 }
 
