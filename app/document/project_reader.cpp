@@ -3,6 +3,7 @@
 #include "app/document/new_analysis.h"
 #include "app/document/project_keywords.h"
 #include "app/document/project_lines.h"
+#include "app/document/project_revision.h"
 #include "platform/services/message_box.h"
 
 #include <QFileInfo>
@@ -551,6 +552,10 @@ private:
 
 bool ReadFile(ProjectData& project, const QString& FName, ProjectPages& pages)
 {
+    // A newer layout is refused before the document is touched.
+    if (RefuseNewerRevision(FName)) {
+        return false;
+    }
     const ProjectData before = project;
     try {
         Reader reader(project, pages, ProjectLines::Load(FName), QFileInfo(FName).completeBaseName());

@@ -14,7 +14,8 @@ namespace fyrel::document {
 //
 // A file that cannot be read to its end shows "Error Open File" with the failure and gives the
 // document back as it was before the read, untitled, so that no half-read analysis can be saved
-// over the file it came from; the result is then false.
+// over the file it came from; the result is then false. A file of a newer revision than this
+// program writes is refused with a message naming its revision, and the document stays as it was.
 bool ReadFile(ProjectData& project, const QString& FName, ProjectPages& pages);
 
 } // namespace fyrel::document

@@ -3,6 +3,7 @@
 #include "app/document/file_exists.h"
 #include "app/document/new_analysis.h"
 #include "app/document/project_reader.h"
+#include "app/document/project_revision.h"
 #include "app/document/project_writer.h"
 #include "app/document/run_time_error.h"
 #include "app/frame/file_dialog.h"
@@ -10,6 +11,7 @@
 #include "app/frame/frame_services.h"
 #include "app/frame/main_menus.h"
 #include "app/frame/main_window.h"
+#include "app/frame/open_page.h"
 #include "app/frame/status_panels.h"
 #include "platform/services/message_box.h"
 
@@ -41,7 +43,7 @@ const QString DocumentCommands::kSaveFilter = QStringLiteral("All Files (*.*);;F
 
 bool DocumentCommands::SavePrompt()
 {
-    if (!window_.flags_.CheckIsDirty()) {
+    if (!window_.flags_.CheckIsDirty() && !HasUnconfirmedEdits(window_)) {
         return true;
     }
     const QString& name = window_.project_.ProjectName;
@@ -106,6 +108,10 @@ bool DocumentCommands::OpenAnalysis(const QString& path)
 
 bool DocumentCommands::OpenProject(const ProjectPath& path)
 {
+    // Refused before the reset, so that the open analysis stays as it was.
+    if (document::RefuseNewerRevision(path.ProjectFile())) {
+        return false;
+    }
     ResetAll();
     window_.project_.ProjectFolder = path.folder;
     window_.project_.ProjectName = path.name;
@@ -143,6 +149,11 @@ bool DocumentCommands::SaveFileAs()
 
 bool DocumentCommands::Save(bool askName)
 {
+    // What the open page shows goes into the file too: its OK comes first, and a page whose check
+    // fails keeps the save from running.
+    if (!ConfirmOpenPage(window_)) {
+        return false;
+    }
     document::ProjectData& project = window_.project_;
     ProjectPath target{project.ProjectFolder, project.ProjectName};
     bool overwriting = false;
@@ -179,7 +190,13 @@ bool DocumentCommands::Save(bool askName)
     project.ProjectName = target.name;
     status.SetText(panel::kFile, window_.ProjectFileText());
     window_.ClearSaved();
-    window_.ShowProjectCaption();
+    // The page still shown (one without edits) keeps its own caption, with the project's new name.
+    const QString caption = ViewCaption(window_);
+    if (window_.Cover() != nullptr) {
+        window_.SetSavedCaption(caption);
+    } else {
+        window_.SetCaption(caption);
+    }
     window_.mru_.AddFile(target.ProjectFile());
     window_.DisplayMRU();
     return true;

@@ -7,7 +7,9 @@
 // The analysis as a document: File "&New Analysis", "&Open Analysis...", "&Save  Analysis" and
 // "Save Analysis &As...", the recent files, a project handed over by a second copy and the one
 // named on the command line. Before an analysis with unsaved changes is replaced the user is
-// asked "Save changes to <name>?" (Yes saves first, Cancel stops). A save that fails keeps the
+// asked "Save changes to <name>?" (Yes saves first, Cancel stops); edits on the page shown that
+// its OK has not confirmed count as unsaved changes. Every save confirms such edits first through
+// the page's OK, and does not run while the page's check fails. A save that fails keeps the
 // unsaved-changes flags and the name the project had, and stops whatever waited for it. A read
 // deletes no result file: the results beside the project are its own.
 

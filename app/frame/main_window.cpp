@@ -6,9 +6,11 @@
 #include "app/frame/frame_services.h"
 #include "app/frame/main_menus.h"
 #include "app/frame/run_guards.h"
+#include "app/frame/page_view.h"
 #include "app/frame/shell.h"
 #include "app/frame/status_panels.h"
 #include "app/frame/window_charts.h"
+#include "app/frame/window_fit.h"
 #include "app/frame/window_report.h"
 #include "app/frame/window_zone_run.h"
 #include "app/pagekit/page.h"
@@ -21,12 +23,15 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolBar>
 #include <QWhatsThis>
 
@@ -130,8 +135,9 @@ void MainWindow::ShowPage(Page& page)
         menus_->ToolBar().hide();
         status_->hide();
     }
-    stack_->setCurrentWidget(&page);
+    stack_->setCurrentWidget(&ViewOf(page));
     currentPage_ = &page;
+    FitToView();
 }
 
 void MainWindow::ShowFlowChart()
@@ -141,6 +147,39 @@ void MainWindow::ShowFlowChart()
     cover_ = nullptr;
     menus_->ToolBar().show();
     status_->show();
+    FitToView();
+}
+
+void MainWindow::FitToView()
+{
+    // A maximised window keeps its state; one not shown yet is fitted when it is shown.
+    if (!isVisible() || isMaximized() || isFullScreen() || screen() == nullptr) {
+        return;
+    }
+    layout()->activate();
+    // Room for the largest of the views, so that the window keeps its size from one page to the
+    // next; what the screen cannot give, the page's view scrolls.
+    QSize wanted;
+    for (int i = 0; i < stack_->count(); ++i) {
+        const QWidget* view = stack_->widget(i);
+        const auto* page = qobject_cast<const PageView*>(view);
+        wanted = wanted.expandedTo(page != nullptr ? page->FullSize() : view->minimumSizeHint());
+    }
+    const QSize more = (wanted - stack_->size()).expandedTo(QSize(0, 0));
+    if (more.width() == 0 && more.height() == 0) {
+        return;
+    }
+    const QRect client = geometry();
+    const QRect outer = frameGeometry();
+    QMargins frame(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                   outer.bottom() - client.bottom());
+    if (frame.isNull()) {
+        // At the first showing the window manager has not framed the window yet: leave room for a
+        // title bar and borders, so that the foot with OK and Cancel stays on the screen.
+        const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + border, border, border);
+    }
+    setGeometry(FitWindow(client, size() + more, frame, screen()->availableGeometry()));
 }
 
 void MainWindow::SetStepMark(int panel, bool marked)
@@ -188,7 +227,7 @@ void MainWindow::ApplySteps()
 void MainWindow::RegisterPage(Page& page)
 {
     pages_[page.Info().snapshotSlot] = &page;
-    stack_->addWidget(&page);
+    stack_->addWidget(new PageView(page, stack_));
 }
 
 Page* MainWindow::PageAt(int pageNumber) const
@@ -226,16 +265,18 @@ void MainWindow::ShowCover(QWidget& cover)
     }
     stack_->setCurrentWidget(&cover);
     cover_ = &cover;
+    FitToView();
 }
 
 void MainWindow::HideCover()
 {
     cover_ = nullptr;
-    stack_->setCurrentWidget(currentPage_);
+    stack_->setCurrentWidget(&ViewOf(*currentPage_));
     if (currentPage_ == flowChart_) {
         menus_->ToolBar().show();
         status_->show();
     }
+    FitToView();
 }
 
 // --- State
@@ -601,6 +642,12 @@ bool MainWindow::QueryClose()
         run_->CloseRunWindows();
     }
     return true;
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    FitToView();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -180,6 +180,7 @@ public:
     bool QueryClose();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -187,6 +188,9 @@ private:
     // The report command's key, which no control of the window keeps for itself.
     bool IsReportKey(const QKeyEvent& key) const;
     void ApplySteps();
+    // The window grows to the room its largest view needs, within the screen's available area
+    // (window_fit.h); a view that gets less scrolls.
+    void FitToView();
     void ClearPanelMarks();
     void ReportCommand();
 

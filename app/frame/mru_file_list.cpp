@@ -22,6 +22,22 @@ int StoredNumber(const QVariant& value)
     return ok ? number : 0;
 }
 
+// A stored entry, or "" when it cannot be a path: too long, or holding a line break or another
+// control character that no file name the program wrote has.
+QString StoredPath(const QVariant& value)
+{
+    const QString path = value.toString();
+    if (path.size() > kLongestRecentPath) {
+        return {};
+    }
+    for (const QChar c : path) {
+        if (c.category() == QChar::Other_Control) {
+            return {};
+        }
+    }
+    return path;
+}
+
 } // namespace
 
 void cMRUFileList::SetMaxFileCount(int lMax)
@@ -117,10 +133,10 @@ bool cMRUFileList::Load(document::cRegistry& cR)
         return true;
     }
     cR.SetValueType(document::REG_DWORD);
+    // A capacity beyond the menu's four, such as 0x7fffffff in an edited settings file, would size
+    // the list by it: it takes the default.
     const int capacity = StoredNumber(cR.Value());
-    if (capacity > 0) {
-        SetMaxFileCount(capacity);
-    }
+    SetMaxFileCount(capacity >= 1 && capacity <= kRecentFileCapacity ? capacity : kRecentFileCapacity);
     if (capacity_ <= 0) {
         return true;
     }
@@ -131,7 +147,7 @@ bool cMRUFileList::Load(document::cRegistry& cR)
     for (int i = 1; i <= count_; ++i) {
         cR.SetValueKey(ValueName(i));
         cR.SetValueType(document::REG_SZ);
-        entries_[i - 1] = cR.Value().toString();
+        entries_[i - 1] = StoredPath(cR.Value());
     }
     return true;
 }

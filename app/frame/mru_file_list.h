@@ -11,6 +11,12 @@
 
 namespace fyrel::frame {
 
+// The File menu has four items for the list: the capacity the program runs with, and the largest
+// one a stored list may have.
+inline constexpr int kRecentFileCapacity = 4;
+// The longest path an entry may hold; a longer stored value is no path this program wrote.
+inline constexpr int kLongestRecentPath = 4096;
+
 class cMRUFileList {
 public:
     int MaxFileCount() const { return capacity_; }
@@ -33,7 +39,10 @@ public:
     // The list as the values "MaxCount", "Count" and "File1" ... of the accessor's key. False when
     // a write fails; what was written before stays.
     bool Save(document::cRegistry& cR) const;
-    // Reads the list back. A key that does not exist leaves the list empty and is no failure.
+    // Reads the list back. A key that does not exist leaves the list empty and is no failure. A
+    // stored value out of its range takes its default: a capacity outside 1 to four is four, a
+    // negative count none (a count beyond the capacity reads the entries the list holds), and an
+    // entry longer than a path or holding a control character is empty.
     bool Load(document::cRegistry& cR);
 
 private:

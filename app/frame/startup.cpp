@@ -22,7 +22,6 @@
 namespace fyrel::frame {
 namespace {
 
-constexpr int kRecentFileCapacity = 4;
 // Interface colour values of the system's highlight.
 constexpr std::uint32_t kHighlight = 0x8000000Du;
 

@@ -243,13 +243,16 @@ SolverInputResult WriteSolverInput(const document::ProjectData& project, const S
     // The name the engine will open: an existing file of another case is replaced, not joined.
     result.path = QtPath(files::ResolveFileName(path));
 
-    const qsizetype length = QFile::encodeName(basePath).size();
-    if (length > kLongestBasePath) {
+    // The engine's limit is on the bytes of the encoded path: a letter outside ASCII takes more than one.
+    const qsizetype bytes = QFile::encodeName(basePath).size();
+    if (bytes > kLongestBasePath) {
         result.message = SolverInputLines::RefusalPrefix()
-                         + QStringLiteral("The path of the project, %1, is %2 characters long; the zone model takes at most %3. "
+                         + QStringLiteral("The path of the project, %1, is %2 characters long and takes %3 bytes; the zone "
+                                          "model takes at most %4 bytes (a letter outside plain ASCII takes two or more). "
                                           "Save the project in a folder with a shorter path or under a shorter name.")
                                .arg(basePath)
-                               .arg(length)
+                               .arg(basePath.size())
+                               .arg(bytes)
                                .arg(kLongestBasePath);
     } else if (const SolverInput input = ComposeSolverInput(project, context); !input.refusal.isEmpty()) {
         result.message = input.refusal;

@@ -3,6 +3,7 @@
 
 #include "app/document/new_analysis.h"
 #include "app/document/project_reader.h"
+#include "app/document/project_revision.h"
 #include "app/document/project_writer.h"
 #include "platform/services/cp1252.h"
 #include "platform/services/locale_access.h"
@@ -401,9 +402,6 @@ TEST(ProjectFileReader, ABrokenFileIsReportedAndLeavesTheDocumentAsItWasUntitled
          [] { return GoldenWith("any_user_fire.fyr", [](QStringList& l) { l[1] = QStringLiteral("two"); }); }, mismatch},
         {"an option state that is no Boolean",
          [] { return GoldenWith("any_user_fire.fyr", [](QStringList& l) { l[301] = QStringLiteral("yes"); }); }, mismatch},
-        {"a revision beyond 16 bits",
-         [] { return GoldenWith("any_user_fire.fyr", [](QStringList& l) { l[1] = QStringLiteral("70000"); }); },
-         QStringLiteral("Error Open File6: Overflow")},
         {"a list index the list does not hold",
          [] { return GoldenWith("any_user_fire.fyr", [](QStringList& l) { l[344] = QStringLiteral(" 4 "); }); }, refused},
         {"a check box value of 3",
@@ -471,6 +469,39 @@ TEST(ProjectFileReader, AMissingFileIsReported)
     EXPECT_FALSE(ReadFile(p, folder.filePath(QStringLiteral("none.fyr")), pages));
     EXPECT_EQ(ShownOf(box), (std::vector<Shown>{{QStringLiteral("Error Open File53: File not found"), 16, QStringLiteral("Fyrel V2.2")}}));
     EXPECT_EQ(pages.calls, QStringList{QStringLiteral("Failed")});
+}
+
+// A file of a revision this program does not know yet (70000 lies beyond 16 bits as well) is
+// refused by its name and revision, before anything of the document changes.
+TEST(ProjectFileReader, ANewerRevisionIsRefusedAndLeavesTheDocumentAsItWas)
+{
+    for (const char* revision : {" 207 ", "999", "70000"}) {
+        SCOPED_TRACE(revision);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Newer.fyr"));
+        ASSERT_TRUE(WriteBytes(path, GoldenWith("any_user_fire.fyr", [revision](QStringList& l) {
+            l[1] = QString::fromLatin1(revision);
+        })));
+        ScriptedMessageBox box;
+        ScopedMessageBox installed(box);
+        RecordingPages pages;
+        ProjectData p = Prepared();
+        p.ProjectName = QStringLiteral("Open");
+        const ProjectData before = p;
+
+        EXPECT_FALSE(ReadFile(p, path, pages));
+
+        const QString named = QString::fromLatin1(revision).trimmed();
+        EXPECT_EQ(ShownOf(box), (std::vector<Shown>{
+                                    {QStringLiteral("The file Newer.fyr was written by a newer release of Fyrel (Revision %1). "
+                                                    "This release reads files up to Revision 206, so the file was not opened.")
+                                         .arg(named),
+                                     48, QStringLiteral("Fyrel V2.2")}}));
+        EXPECT_TRUE(p == before);
+        EXPECT_TRUE(pages.calls.isEmpty());
+    }
+    // The revision this program writes is read.
+    EXPECT_FALSE(NewerRevision(QStringLiteral(FYREL_FIXTURES "/document/project/any_user_fire.fyr")));
 }
 
 } // namespace

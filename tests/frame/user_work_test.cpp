@@ -221,12 +221,12 @@ private slots:
             std::function<bool(const document::ProjectData&)> inFile;
         };
         const Row rows[] = {
-            {"a page edited, saved while open, then confirmed",
+            {"a page saved while open, then edited and confirmed",
              [](MainWindow& w) {
                  w.RunFlowStep(step::kFire);
                  Page* fire = w.PageAt(page::kFire);
-                 fire->findChild<QLineEdit*>(QStringLiteral("txtFireElevation"))->setText(QStringLiteral("2"));
                  w.RunCommand(MenuCommand::SaveFile);
+                 fire->findChild<QLineEdit*>(QStringLiteral("txtFireElevation"))->setText(QStringLiteral("2"));
                  fire->OkButton()->click();
              },
              [](const document::ProjectData& p) { return p.fire.txtFireElevation == QStringLiteral("2"); }},

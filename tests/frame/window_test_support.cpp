@@ -1,5 +1,6 @@
 #include "window_test_support.h"
 
+#include "app/document/project_reader.h"
 #include "app/document/project_writer.h"
 #include "app/frame/startup.h"
 
@@ -54,6 +55,16 @@ void UseOwnSettingsFolder()
 void ClearSettings()
 {
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Fyrel"), QStringLiteral("Fyrel")).clear();
+}
+
+std::optional<document::ProjectData> ReadBack(const QString& path)
+{
+    document::ProjectData project;
+    document::ProjectPages noPages;
+    if (!document::ReadFile(project, path, noPages)) {
+        return std::nullopt;
+    }
+    return project;
 }
 
 Harness::Harness(QStringList arguments, const QString& programFolder, const std::function<void(MainWindow&)>& install)

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -66,6 +67,9 @@ int RunTestProgram(int argc, char** argv)
 }
 // Empties the stored settings.
 void ClearSettings();
+
+// The project as its file holds it, read without any page; nothing when the read fails.
+std::optional<document::ProjectData> ReadBack(const QString& path);
 
 // A started window, with everything a test scripts around it.
 struct Harness {

@@ -12,5 +12,6 @@ int RunWholeAnalysisTests(int argc, char** argv);
 int RunUserWorkTests(int argc, char** argv);
 int RunProgramFaceTests(int argc, char** argv);
 int RunReportFlowTests(int argc, char** argv);
+int RunKeptWorkTests(int argc, char** argv);
 
 } // namespace fyrel::frame::test

@@ -9,6 +9,10 @@ int main(int argc, char** argv)
 {
     // Before anything reads the settings: this program's own folder, never the user's.
     fyrel::frame::test::UseOwnSettingsFolder();
+    // The smallest screen the window is made for, in place of the offscreen platform's 800 x 600.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" FYREL_FIXTURES "/frame/small_laptop_screen.json");
+    }
     QApplication app(argc, argv);
     // A consistent regional setting, so that the start shows no warning window.
     const auto point = fyrel::platform::FixedLocale::WithDecimal(QStringLiteral("."));
@@ -17,7 +21,8 @@ int main(int argc, char** argv)
     for (const auto run : {fyrel::frame::test::RunMainWindowTests, fyrel::frame::test::RunInstanceTests,
                            fyrel::frame::test::RunProgramSmokeTests, fyrel::frame::test::RunPagePresentationTests,
                            fyrel::frame::test::RunWholeAnalysisTests, fyrel::frame::test::RunUserWorkTests,
-                           fyrel::frame::test::RunProgramFaceTests, fyrel::frame::test::RunReportFlowTests}) {
+                           fyrel::frame::test::RunProgramFaceTests, fyrel::frame::test::RunReportFlowTests,
+                           fyrel::frame::test::RunKeptWorkTests}) {
         failed += run(argc, argv);
     }
 #ifdef FYREL_HAVE_STEELPAGES

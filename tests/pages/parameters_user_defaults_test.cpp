@@ -1,3 +1,4 @@
+#include "app/document/locale_numbers.h"
 #include "app/document/new_analysis.h"
 #include "app/pages/parameters/parameters_page.h"
 #include "app/pages/parameters/user_parameters.h"
@@ -45,8 +46,9 @@ private slots:
     void savedValuesComeBackInTheUserFormat_data();
     void savedValuesComeBackInTheUserFormat();
     void nothingIsReadWithoutTheKey();
-    void aMissingValueReadsZeroAndGreysTheParametersPage();
-    void aListIndexBeyondItsListEndsTheReading();
+    void aMissingValueKeepsItsDefault();
+    void aListIndexBeyondItsListKeepsItsDefault();
+    void absurdValuesKeepTheirDefaults();
     void aRefusedWriteIsReported();
 
 private:
@@ -94,7 +96,6 @@ void UserDefaultsTest::savedValuesComeBackInTheUserFormat_data()
     QTest::newRow("comma to point") << "," << "." << "0,8" << "0.8" << "0.8";
     QTest::newRow("point to comma") << "." << "," << "0.8" << "0.8" << "0,8";
     QTest::newRow("comma to comma") << "," << "," << "12,25" << "12.25" << "12,25";
-    QTest::newRow("text that is no number reads 0") << "." << "." << "abc" << "abc" << "0";
     QTest::newRow("leading number of a text") << "." << "." << "25x" << "25x" << "25";
     QTest::newRow("leading zeros are not kept") << "," << "," << "007,50" << "007.50" << "7,5";
 }
@@ -107,7 +108,7 @@ void UserDefaultsTest::savedValuesComeBackInTheUserFormat()
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     document::ProjectData saved = Defaults();
-    saved.parameters.txtParameters[2] = typed;
+    saved.parameters.txtParameters[4] = typed;
     saved.parameters.txtParameters[9] = typed;
     saved.parameters.msgBernoulli[2][1][1] = typed;
     saved.parameters.cboParameters = 3;
@@ -116,13 +117,13 @@ void UserDefaultsTest::savedValuesComeBackInTheUserFormat()
         const platform::ScopedLocale locale(savedUnder == "," ? testing::kComma : testing::kPoint);
         QVERIFY(SaveUserParameters(registry, saved.parameters, 0));
     }
-    QCOMPARE(Stored(registry, "txtParameters(2)"), stored);
+    QCOMPARE(Stored(registry, "txtParameters(4)"), stored);
     QCOMPARE(Stored(registry, "msgBernoulli3(2,2)"), stored);
 
     const platform::ScopedLocale locale(loadedUnder == "," ? testing::kComma : testing::kPoint);
     document::ProjectData loaded = Defaults();
     QVERIFY(LoadUserParameters(registry, loaded));
-    QCOMPARE(loaded.parameters.txtParameters[2], shown);
+    QCOMPARE(loaded.parameters.txtParameters[4], shown);
     QCOMPARE(loaded.parameters.txtParameters[9], shown);
     QCOMPARE(loaded.parameters.msgBernoulli[2][1][1], shown);
     QCOMPARE(loaded.parameters.cboParameters, 3);
@@ -144,7 +145,7 @@ void UserDefaultsTest::nothingIsReadWithoutTheKey()
     QVERIFY(project == defaults);
 }
 
-void UserDefaultsTest::aMissingValueReadsZeroAndGreysTheParametersPage()
+void UserDefaultsTest::aMissingValueKeepsItsDefault()
 {
     document::cRegistry registry = UserParametersRegistry();
     QVERIFY(SaveUserParameters(registry, Defaults().parameters, 2));
@@ -157,16 +158,16 @@ void UserDefaultsTest::aMissingValueReadsZeroAndGreysTheParametersPage()
     host.project = Defaults();
     host.project.parameters.cboParameters = 2;
     QVERIFY(LoadUserParameters(registry, host.project));
-    QCOMPARE(host.project.parameters.txtParameters[7], QStringLiteral("0"));
-    QCOMPARE(host.project.parameters.cboParameters, 0);
+    QCOMPARE(host.project.parameters.txtParameters[7], Defaults().parameters.txtParameters[7]);
+    QCOMPARE(host.project.parameters.cboParameters, 2);
 
     ParametersPage page(host);
     page.Load(host.project);
     page.Open();
-    QVERIFY(!page.OkButton()->isEnabled());
+    QVERIFY(page.OkButton()->isEnabled());
 }
 
-void UserDefaultsTest::aListIndexBeyondItsListEndsTheReading()
+void UserDefaultsTest::aListIndexBeyondItsListKeepsItsDefault()
 {
     document::cRegistry registry = UserParametersRegistry();
     document::ProjectData saved = Defaults();
@@ -181,7 +182,7 @@ void UserDefaultsTest::aListIndexBeyondItsListEndsTheReading()
         QVERIFY(LoadUserParameters(registry, project, entries));
         QCOMPARE(project.parameters.txtParameters[0], QStringLiteral("300"));
         QCOMPARE(project.fire.cboCombustion, entries == 2 ? 1 : 2);
-        QCOMPARE(project.parameters.msgBernoulli[0][0][0], entries == 2 ? QStringLiteral("20") : QStringLiteral("30"));
+        QCOMPARE(project.parameters.msgBernoulli[0][0][0], QStringLiteral("30"));
     }
 
     // The air entrainment list holds four models; a stored half rounds to the even index.
@@ -189,8 +190,38 @@ void UserDefaultsTest::aListIndexBeyondItsListEndsTheReading()
         Store(registry, QStringLiteral("cboParameters"), QString::fromLatin1(stored));
         document::ProjectData project = Defaults();
         QVERIFY(LoadUserParameters(registry, project));
-        QCOMPARE(project.parameters.cboParameters, index == -9 ? 1 : index);
-        QCOMPARE(project.parameters.msgBernoulli[0][0][0], index == -9 ? QStringLiteral("20") : QStringLiteral("30"));
+        QCOMPARE(project.parameters.cboParameters, index == -9 ? Defaults().parameters.cboParameters : index);
+        QCOMPARE(project.parameters.msgBernoulli[0][0][0], QStringLiteral("30"));
+    }
+}
+
+// A settings file edited by hand: every key holding a value no compartment has, or no number,
+// keeps the program's default, and the page that shows them can be confirmed.
+void UserDefaultsTest::absurdValuesKeepTheirDefaults()
+{
+    const document::ProjectData defaults = Defaults();
+    const char* absurd[] = {"abc", "-5", "0", "1e9", "1e400", "nan", "inf", "2147483647", "-2147483648"};
+    for (const QString& name : UserParameterNames()) {
+        for (const char* value : absurd) {
+            const QByteArray note = (name + QStringLiteral(" = ") + QLatin1String(value)).toLatin1();
+            settings_.Clear();
+            document::cRegistry registry = UserParametersRegistry();
+            QVERIFY(SaveUserParameters(registry, defaults.parameters, 2));
+            Store(registry, name, QString::fromLatin1(value));
+            RecordingHost host;
+            host.project = defaults;
+            QVERIFY(LoadUserParameters(registry, host.project));
+            // A few keys take 0: a time and a percentage of the time law, and the first model of
+            // each list.
+            const bool zeroAllowed = name.startsWith(QStringLiteral("msgBernoulli3")) || name.startsWith(QStringLiteral("cbo"));
+            if (zeroAllowed && document::ReadFileNumber(QString::fromLatin1(value)) == 0)
+                continue;
+            QVERIFY2(host.project == defaults, note.constData());
+            ParametersPage page(host);
+            page.Load(host.project);
+            page.Open();
+            QVERIFY2(page.OkButton()->isEnabled(), note.constData());
+        }
     }
 }
 

@@ -287,10 +287,14 @@ TEST_F(SolverInputRefusal, ABasePathBeyondTheEnginesLimitIsRefused)
     const QString basePath = project.ProjectFolder + project.ProjectName;
     const SolverInputResult result = WriteSolverInput(project, test::Context());
     EXPECT_FALSE(result.written);
-    EXPECT_EQ(result.message, QStringLiteral("Solver input not written. The path of the project, %1, is 125 characters long; "
-                                             "the zone model takes at most 124. Save the project in a folder with a shorter "
+    // The message counts the characters the user sees apart from the bytes the limit is on.
+    EXPECT_EQ(result.message, QStringLiteral("Solver input not written. The path of the project, %1, is %2 characters long "
+                                             "and takes 125 bytes; the zone model takes at most 124 bytes (a letter outside "
+                                             "plain ASCII takes two or more). Save the project in a folder with a shorter "
                                              "path or under a shorter name.")
-                                  .arg(basePath));
+                                  .arg(basePath)
+                                  .arg(basePath.size()));
+    EXPECT_EQ(basePath.size(), 124);
     EXPECT_EQ(Entries(), std::vector<std::string>());
 
     // One byte less is written.

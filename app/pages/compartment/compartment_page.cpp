@@ -10,6 +10,7 @@
 #include "app/pages/compartment/count_text.h"
 #include "app/pages/compartment/illustration.h"
 #include "app/pages/compartment/layers_page.h"
+#include "app/pages/compartment/max_fire_area.h"
 #include "app/pages/compartment/up_down.h"
 #include "app/pages/compartment/ventilation_frame.h"
 #include "app/pages/compartment/wall_copy.h"
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace fyrel::pages {
 
@@ -314,6 +316,7 @@ void CompartmentPage::Load(const document::ProjectData& project)
 void CompartmentPage::Commit(document::ProjectData& project)
 {
     document::CompartmentPage& c = project.compartment;
+    const std::optional<float> floorBefore = FloorArea(c);
     c.optCompartment = IsRectangular() ? 0 : 1;
     c.optFlat = Roof();
     for (std::size_t i = 0; i < txtRectCompartment_.size(); ++i)
@@ -323,25 +326,23 @@ void CompartmentPage::Commit(document::ProjectData& project)
     c.updAnyCompartment = updAnyCompartment_->value();
     ventilation_->Commit(c);
 
-    project.fire.txtFireArea = FireArea();
-    emit FireAreaWritten(project.fire.txtFireArea);
+    const QString typed = project.fire.txtFireArea;
+    const MaxFireArea area = MaxFireAreaAfterOk(typed, floorBefore, FloorArea(c).value_or(0.0F));
+    reducedFireArea_ = area.reduced ? ReducedFireAreaMessage(typed, area.text) : QString();
+    if (area.text != typed) {
+        project.fire.txtFireArea = area.text;
+        emit FireAreaWritten(area.text);
+    }
     // A boundary confirmed on the layers page or copied to is an unsaved change of the compartment.
     if (Host().Flags().AnyWallChanged())
         ChangeFlags().Changed = true;
 }
 
-QString CompartmentPage::FireArea() const
-{
-    if (IsRectangular()) {
-        const float area = document::ParseNumber(txtRectCompartment_[kRectDepth]->text())
-            * document::ParseNumber(txtRectCompartment_[kRectLength]->text());
-        return document::FormatGeneral(area);
-    }
-    return document::FormatGeneral(document::ParseNumber(txtAnyCompartment_[kAnyArea]->text()));
-}
-
 void CompartmentPage::Confirmed()
 {
+    if (!reducedFireArea_.isEmpty())
+        platform::ShowMessage(std::exchange(reducedFireArea_, QString()), platform::msg::kInformation,
+                              QStringLiteral("Warning"));
     const int walls = WallCount();
     bool anyOpening = false;
     for (int boundary : {kFloor, kCeiling})

@@ -24,9 +24,9 @@ class QWidget;
 //
 // The page holds no store: the boundaries' layers and openings live in the document and are
 // changed by the layers page's OK and by the copy, at once; the walls table mirrors them, so a
-// Cancel of this page restores every control but the walls table. OK writes the maximum fire
-// area into the fire page's box through the document and tells the fire page (FireAreaWritten),
-// then warns when no boundary has an opening.
+// Cancel of this page restores every control but the walls table. OK sets the maximum fire area
+// (max_fire_area.h) in the document and, when it changes, tells the fire page (FireAreaWritten);
+// it then warns when no boundary has an opening.
 
 namespace fyrel::pages {
 
@@ -106,8 +106,9 @@ private:
     void CopySelectionChanged();
     bool IsRectangular() const;
     int Roof() const;
-    QString FireArea() const;
 
+    // The OK made a typed maximum fire area the smaller floor area: what the user is told.
+    QString reducedFireArea_;
     std::array<QRadioButton*, 2> optCompartment_{};
     std::array<QRadioButton*, 3> optFlat_{};
     std::array<QLineEdit*, 4> txtRectCompartment_{};

@@ -429,8 +429,16 @@ void FirePage::FireInputEdited()
 
 void FirePage::MaxFireAreaWritten(const QString& area)
 {
-    SetMaxFireArea(Host().Document().fire, area);
+    document::FirePage& fire = Host().Document().fire;
+    // The page is closed: its controls hold what was last confirmed, its table the committed one.
+    // Writing the box runs the page's change handling as an edit would (the fire risk area, the
+    // user fire's derived columns, the fire marked changed); what follows is the document's at
+    // once, and the snapshot's, so that a run, a save and a later Cancel of this page all see it.
+    userFire_->LoadTable(fire);
     txtFireArea->setText(area);
+    SetMaxFireArea(fire, area);
+    userFire_->Commit(fire);
+    SaveWindow();
 }
 
 void FirePage::FuelHeightChanged()

@@ -69,8 +69,9 @@ public:
     void SetChartLoad(std::function<void()> chartLoad) { chartLoad_ = std::move(chartLoad); }
     void SetFireDataItems(std::function<void(bool)> enable) { fireDataItems_ = std::move(enable); }
 
-    // The compartment's OK wrote its floor area as the maximum fire area (FireAreaWritten): the
-    // document's fire risk area follows it as the page's does, and the page is changed.
+    // The compartment's OK changed the maximum fire area (FireAreaWritten): the box takes it as an
+    // edit would, the fire risk area and a user fire's derived area column follow, in the page and
+    // in the document, and the fire counts as changed.
     void MaxFireAreaWritten(const QString& area);
 
     bool DesignFireSelected() const;

@@ -35,12 +35,12 @@ bool SaveUserParameters(document::cRegistry& registry, const document::Parameter
                         int cboCombustion);
 
 // Reads the values over the document's parameters and the fire page's combustion model, each
-// number shown in the user's format ("0.8" becomes "0,8" under a decimal comma); a value missing
-// under an existing key reads "0" (list index 0). Nothing is read when the key does not exist
-// (never saved, or a registry object pointed at no key): the result is then false. A stored list
-// index that its list has no entry for ends the reading there; the values read before stay and the
-// result is true. combustionListCount: the entries the combustion list holds (three for a design
-// fire).
+// number shown in the user's format ("0.8" becomes "0,8" under a decimal comma). Nothing is read
+// when the key does not exist (never saved, or a registry object pointed at no key): the result is
+// then false. A value that is missing, no number, out of its range (a temperature, pressure, time
+// or coefficient no compartment has) or a list index its list has no entry for keeps the value the
+// document held, the program's default, and the values after it are read all the same.
+// combustionListCount: the entries the combustion list holds (three for a design fire).
 bool LoadUserParameters(document::cRegistry& registry, document::ProjectData& project,
                         int combustionListCount = 3);
 
