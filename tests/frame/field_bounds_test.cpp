@@ -137,7 +137,9 @@ private slots:
         MainWindow& w = *h.window;
         QVERIFY(!w.FlowChartPage().Button(step::kZoneTemperature).isEnabled());
         w.RunFlowStep(step::kCompartment);
-        QVERIFY(!w.CurrentPage()->findChild<QPushButton*>(QStringLiteral("cmdCompartment"))->isEnabled());
+        auto* compartment = qobject_cast<Page*>(w.CurrentPage());
+        QVERIFY(compartment != nullptr);
+        QVERIFY(!compartment->OkButton()->isEnabled());
         QVERIFY(!QFile::exists(h.PathOf(QStringLiteral("Office.dat"))));
     }
 };

@@ -80,17 +80,6 @@ bool StepEnabled(MainWindow& w, int index)
     return w.FlowChartPage().Button(index).isEnabled();
 }
 
-// The project as its file holds it, read without any page.
-std::optional<document::ProjectData> ReadBack(const QString& path)
-{
-    document::ProjectData project;
-    document::ProjectPages noPages;
-    if (!document::ReadFile(project, path, noPages)) {
-        return std::nullopt;
-    }
-    return project;
-}
-
 // The lines of a scripted engine's run (see tests/run/zonerun_fakeengine.cpp): reports, the zone
 // results' header and rows at 0 and 60 s, and how the run ends. The golden project computes to
 // 7200 s.
