@@ -169,8 +169,12 @@ void ChartScene::PlaceTexts()
                                                 : QRectF(8, size.height() - 22, size.width() - 16, 18);
     const QRectF t = title_->boundingRect();
     title_->setPos(titleBand.center().x() - t.width() / 2, titleBand.center().y() - t.height() / 2);
+    // A footnote that says why a run ended early can be longer than the chart is wide: it is drawn
+    // smaller rather than cut off at the chart's right edge.
     const QRectF f = footnote_->boundingRect();
-    footnote_->setPos(footBand.left(), footBand.center().y() - f.height() / 2);
+    const double room = size.width() - 2 * footBand.left();
+    footnote_->setScale(f.width() > room ? room / f.width() : 1.0);
+    footnote_->setPos(footBand.left(), footBand.center().y() - f.height() * footnote_->scale() / 2);
 }
 
 void ChartScene::BuildLegend()

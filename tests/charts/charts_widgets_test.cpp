@@ -5,10 +5,12 @@
 #include "chart_support.h"
 
 #include "app/charts/calc/chartcatalogue.h"
+#include "app/charts/calc/chartlayout.h"
 #include "app/charts/charthost.h"
 #include "app/charts/chartoptionsdialog.h"
 #include "app/charts/chartpage.h"
 #include "app/charts/chartprinting.h"
+#include "app/charts/chartscene.h"
 #include "app/charts/chartview.h"
 #include "app/charts/colorchooser.h"
 #include "app/charts/legendstrip.h"
@@ -21,6 +23,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGraphicsSimpleTextItem>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -667,6 +670,41 @@ private slots:
         QCOMPARE(fire.peak, QStringLiteral("25.00"));
         QCOMPARE(fire.at, QStringLiteral("25.0"));
         QCOMPARE(page_->Legend().Caption(label::kQuantity), QStringLiteral("Peak:"));
+    }
+
+    // A footnote longer than the chart is wide (a long analysis name and why the run ended early)
+    // is drawn whole inside the chart, on screen as in the report's figure.
+    void ALongFootnoteStaysWithinTheChart()
+    {
+        page_->ShowChart(chart::kHotZone, false);
+        struct Row {
+            const char* name;
+            ChartModel model;
+        };
+        const Row rows[] = {{"the chart page", page_->MainChart()}, {"a report figure", ReportChartDesign()}};
+        const QString footnote = QStringLiteral("Analysis Name: Warehouse with high-bay racking, north hall, "
+                                                "second variant - Run ended early at 1234.50 s of 7200 s: "
+                                                "UPPER LAYER THICKNESS Lower then 2 cm");
+        for (Row row : rows) {
+            const QByteArray name(row.name);
+            row.model.footnote = footnote;
+            ChartScene scene;
+            scene.Show(row.model);
+            const QRectF chart(QPointF(0, 0), scene.PixelSize());
+            QGraphicsSimpleTextItem* shown = nullptr;
+            for (QGraphicsItem* item : scene.items()) {
+                auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+                if (text != nullptr && text->text() == footnote) {
+                    shown = text;
+                }
+            }
+            QVERIFY2(shown != nullptr, name.constData());
+            QVERIFY2(chart.contains(shown->sceneBoundingRect()), name.constData());
+            // Short footnotes keep their size.
+            row.model.footnote = QStringLiteral("Analysis Name: Hall");
+            scene.Show(row.model);
+            QCOMPARE(shown->scale(), 1.0);
+        }
     }
 };
 

@@ -5,6 +5,8 @@
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_menus.h"
 #include "app/frame/status_panels.h"
+#include "app/charts/chartpage.h"
+#include "app/document/zone_run_end.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,7 +31,7 @@ constexpr int kRunGuardMs = 600000;
 constexpr int kPageGuardMs = 30000;
 
 // Closes every modal window the analysis shows (the steel result window) as soon as it is up,
-// noting its class, so that the test goes on as a user who read it would.
+// noting its class and what its labels said, so that the test goes on as a user who read it would.
 class ModalCloser {
 public:
     ModalCloser()
@@ -37,26 +40,40 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 closed_ << QString::fromLatin1(modal->metaObject()->className());
+                for (const QLabel* label : modal->findChildren<QLabel*>()) {
+                    texts_ << label->text();
+                }
                 modal->close();
             }
         });
         timer_.start();
     }
     const QStringList& Closed() const { return closed_; }
+    const QStringList& Texts() const { return texts_; }
 
 private:
     QTimer timer_;
     QStringList closed_;
+    QStringList texts_;
 };
 
-// The golden rectangular project, opened from a copy as "Hall.fyr", so that a run writes its results
-// beside the copy and not beside the fixture.
-bool OpenGoldenProject(Harness& h)
+// A project fixture, opened from a copy as "Hall.fyr", so that a run writes its results beside the
+// copy and not beside the fixture.
+bool OpenProjectCopy(Harness& h, const QString& fixture)
 {
     const QString project = h.PathOf(QStringLiteral("Hall.fyr"));
-    return QFile::copy(QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr"), project) &&
-           h.window->Commands().OpenAnalysis(project);
+    return QFile::copy(fixture, project) && h.window->Commands().OpenAnalysis(project);
 }
+
+// The golden rectangular project with a design fire and a protected member.
+bool OpenGoldenProject(Harness& h)
+{
+    return OpenProjectCopy(h, QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr"));
+}
+
+// A hall of 30 x 20 x 7.5 m with two gates and six roof vents open all the time, a user fire of
+// 15 MW, and the golden project's member heated by the maximum of both temperatures.
+const QString kVentedHall = QStringLiteral(FYREL_FIXTURES "/frame/vented_hall.fyr");
 
 // The result files of one extension beside the project, whatever the case of their extension.
 QStringList ResultFiles(const QString& folder, const QString& extension)
@@ -189,6 +206,78 @@ private slots:
         QVERIFY(label->heightForWidth(label->width()) <= label->height());
         QVERIFY(summary->rect().contains(label->geometry()));
         w.hide();
+    }
+
+    // The engine fills the vented hall with smoke down to its lower layer's limit within minutes:
+    // the run ends there and keeps its rows. The summary, the steel steps and the fire resistance
+    // say when and why, the charts and the report as well, and all of them again after the project
+    // is closed and opened anew.
+    void anEarlyEndOfTheEngineIsKeptAndSaidWhereTheResultsAreRead()
+    {
+        ProgramHarness program;
+        Harness& h = program.h;
+        QVERIFY(h.started);
+        MainWindow& w = *h.window;
+        ModalCloser closer;
+        QVERIFY(OpenProjectCopy(h, kVentedHall));
+        const QString project = h.PathOf(QStringLiteral("Hall.fyr"));
+        const QString earlyEnd = QStringLiteral("Run ended early at 300 s of 7200 s: LOWER LAYER THICKNESS Lower then 10 cm");
+
+        w.RunFlowStep(step::kZoneTemperature);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);
+        QVERIFY2(h.Prompts().isEmpty(), qPrintable(h.Prompts().join(QStringLiteral(" | "))));
+        auto* summary = w.findChild<QWidget*>(QStringLiteral("frmResFire"));
+        QVERIFY(summary != nullptr);
+        auto* label = summary->findChild<QLabel*>(QStringLiteral("lblResult"));
+        QVERIFY(label != nullptr);
+        QVERIFY2(label->text().contains(earlyEnd), qPrintable(label->text()));
+        QVERIFY(w.Results().ZoneResultsReady);
+
+        // Read where the user reads the results, in this program and in a new one that opens the
+        // closed project.
+        const QString judged = earlyEnd + QStringLiteral("\r\nThe fire resistance is judged up to that time only.");
+        const auto saidEverywhere = [&](Harness& in) {
+            MainWindow& at = *in.window;
+            QVERIFY(at.Results().ZoneResultsReady);
+            QCOMPARE(document::ReadZoneRunEnd(at.Document()).lastRowTime, 300.0);
+
+            // A zone chart says it in its footnote, which its printout shares.
+            at.Menus().Item(QStringLiteral("mnuViewHotTemp"))->trigger();
+            auto* charts = at.findChild<charts::ChartPage*>();
+            QVERIFY(charts != nullptr);
+            QVERIFY2(charts->MainChart().footnote.endsWith(QStringLiteral(" - ") + earlyEnd),
+                     qPrintable(charts->MainChart().footnote));
+            charts->Close();
+
+#ifdef FYREL_HAVE_STEELPAGES
+            // The member heated in the gas of the rows there are: the step warns that the gas
+            // temperature ends at that time, and the fire resistance is judged up to it only.
+            const qsizetype prompts = in.Prompts().size();
+            at.RunFlowStep(step::kSteelTemperature);
+            QTRY_COMPARE_WITH_TIMEOUT(in.Prompts().size(), prompts + 1, kRunGuardMs);
+            QCOMPARE(in.Prompts().last(),
+                     earlyEnd + QStringLiteral("\r\nThe gas temperature ends at 300 s: the steel is heated up to that time only."));
+            QVERIFY(at.Results().SteelResultsReady);
+            const qsizetype shown = closer.Texts().size();
+            at.RunFlowStep(step::kFireResistance);
+            QTRY_VERIFY_WITH_TIMEOUT(closer.Texts().size() > shown, kRunGuardMs);
+            const QString window = closer.Texts().mid(shown).join(QLatin1Char('|'));
+            QVERIFY2(window.contains(judged), qPrintable(window));
+#endif
+
+            // The report, beside the end of calculation.
+            at.RunCommand(MenuCommand::Report);
+            auto* report = at.findChild<QTextEdit*>(QStringLiteral("rtbReport"));
+            QVERIFY(report != nullptr);
+            QVERIFY2(report->toPlainText().contains(earlyEnd), qPrintable(report->toPlainText()));
+        };
+        saidEverywhere(h);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(w.QueryClose());
+        ProgramHarness reopened({project});
+        QVERIFY(reopened.h.started);
+        QCOMPARE(reopened.h.window->Document().ProjectName, QStringLiteral("Hall"));
+        saidEverywhere(reopened.h);
     }
 
     // The compartment's OK writes its floor area into the fire page, which shows it and keeps it
