@@ -90,24 +90,18 @@ VentExchange VENTCF2(
     const Adjacent side1 = AdjacentLayer(above, Zv);
     const Adjacent side2 = AdjacentLayer(below, Zv);
 
-    // Pressure-driven volume flows, m3/s.
+    // Pressure-driven volume flows, m3/s; at zero difference F is 0 and so is the flow.
     double Vup = 0.0;
     double Vdown = 0.0;
-    double F = 0.0;
-    double Cd = 0.0;
-    double Y = 0.0;
-    if (delta != 0.0) {
-        const bool upward = delta > 0.0;
-        const double rhoUp = upward ? side2.rho : side1.rho;
-        const double epsilon = std::fabs(delta) / (upward ? Pv2 : Pv1);
-        Cd = 0.6 + 0.25 * epsilon;
-        const double epscut = epsp * std::max({1.0, above.floorPressure, below.floorPressure});
-        const double s = std::sqrt(std::fabs(delta) / epscut);
-        F = s <= kLargestSmoothing ? 1.0 - std::exp(-s) : 1.0;
-        Y = ExpansionFactor(epsilon);
-        const double V = F * Cd * Y * A * std::sqrt(2.0 * std::fabs(delta) / rhoUp);
-        (upward ? Vup : Vdown) = V;
-    }
+    const bool upward = delta > 0.0;
+    const double rhoUp = upward ? side2.rho : side1.rho;
+    const double epsilon = std::fabs(delta) / (upward ? Pv2 : Pv1);
+    const double Cd = 0.6 + 0.25 * epsilon;
+    const double epscut = epsp * std::max({1.0, above.floorPressure, below.floorPressure});
+    const double s = std::sqrt(std::fabs(delta) / epscut);
+    const double F = s <= kLargestSmoothing ? 1.0 - std::exp(-s) : 1.0;
+    const double Y = ExpansionFactor(epsilon);
+    (upward ? Vup : Vdown) = F * Cd * Y * A * std::sqrt(2.0 * std::fabs(delta) / rhoUp);
 
     // Buoyant exchange: only with the denser gas above the vent.
     if (side1.rho > side2.rho) {
@@ -119,14 +113,17 @@ VentExchange VENTCF2(
         double e = (side1.rho - side2.rho) / rhoMean;
         const double D = std::sqrt(4.0 * A / kPi);
         const double Gr = D * D * D * kTwoG * e / (nu * nu);
-        if (delta > 0.0) e = -e;
+        if (upward) e = -e;
 
         const double Vex =
             kExchangeFlow * A * std::sqrt(kTwoG * D * std::fabs(e)) * std::exp(kExchangeGrowth * e);
         const double dpFlood = kFloodingFactor * kFourG * D * std::fabs(e * rhoMean) *
             (1.0 + 0.5 * e) * std::exp(kFloodingGrowth * e);
         const double q = std::fabs(delta) / dpFlood;
-        const double c = F * Cd * Y / kFlowCoefficientRef;
+        // The exchange law has no root to smooth at zero difference: below flooding it is linear
+        // in q there. It takes the orifice's coefficient without F, which would drive c to 0 and
+        // the two-way law onto its other root (a main flow of Vex + Vc at 0+, Vc at 0).
+        const double c = Cd * Y / kFlowCoefficientRef;
 
         double Vmain = 0.0;
         double Vcounter = 0.0;
@@ -136,20 +133,16 @@ VentExchange VENTCF2(
             const double Vb = kCounterFlow * A * std::sqrt(kG * D * std::fabs(e));
             const double shape = (1.0 - q) * (kCounterShape * (1.0 - q) - kCounterShapeSum);
             Vcounter = Vb * shape * shape;
+            // c > 2.3 at every pressure ratio, so w > 3. The share of Vex in the main flow,
+            // (w - sqrt((w^2 - 1)(1 - q) + 1)) / (w - 1), taken with the root in the denominator:
+            // no 0/0 at w = 1, no cancellation at small q, and 0 at q = 0.
             const double ratio = c / kFloodedBase;
             const double w = ratio * ratio - 1.0;
-            if (q == 0.0) {
-                Vmain = Vcounter;
-            } else if (w == 1.0) {
-                // The quotient below is 0/0 here; its limit is q.
-                Vmain = Vex * q + Vcounter;
-            } else {
-                Vmain =
-                    Vex * (w - std::sqrt((w * w - 1.0) * (1.0 - q) + 1.0)) / (w - 1.0) + Vcounter;
-            }
+            const double share = (w + 1.0) * q / (w + std::sqrt(w * w + (1.0 - w * w) * q));
+            Vmain = Vex * share + Vcounter;
         }
-        const double VupEx = delta > 0.0 ? Vmain : Vcounter;
-        const double VdownEx = delta > 0.0 ? Vcounter : Vmain;
+        const double VupEx = upward ? Vmain : Vcounter;
+        const double VdownEx = upward ? Vcounter : Vmain;
         if (Gr > 0.0 && Gr < kGrashofBlend) {
             Vup += (VupEx - Vup) * Gr / kGrashofBlend;
             Vdown += (VdownEx - Vdown) * Gr / kGrashofBlend;

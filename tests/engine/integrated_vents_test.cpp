@@ -29,22 +29,32 @@ constexpr double kCelsiusZero = 273.0;         // K; the result files print K - 
 
 class IntegratedVents : public testing::ScratchFolderTest {};
 
-TEST_F(IntegratedVents, ADoorRunsThroughAThousandfoldTighterToleranceAsThroughTheUsers)
+TEST_F(IntegratedVents, OpeningsRunThroughAThousandfoldTighterToleranceAsThroughTheUsers)
 {
-    // The door room at rest, then a fire: the pressures inside and outside the door are equal
-    // within rounding at the start, and a thousandfold tighter tolerance lets the integrator look
-    // at differences of micropascals. The flow through the door is smooth through zero, so the
-    // run completes at either tolerance, in one zone and in two, and ends with the same hot layer.
-    for (const testing::ZoneModel& model : {testing::kTwoZones, testing::kOneZone}) {
-        SCOPED_TRACE(model.name);
-        const std::string input = IntegratedFixture("door_room.DAT", model);
-        const testing::IntegratedRun asSet = RunIntegrated(folder_, input);
-        const testing::IntegratedRun tighter = RunIntegrated(folder_, input, 0.001);
-        ASSERT_EQ(asSet.end, RunEnd::Completed);
-        ASSERT_EQ(tighter.end, RunEnd::Completed);
-        const double upper = asSet.returns.back().y[kUpperTemperature];
-        EXPECT_GT(upper, 330.0) << "the fire heats the room";
-        EXPECT_NEAR(tighter.returns.back().y[kUpperTemperature], upper, 0.5);
+    // Rooms at rest, then a fire: the pressures on the two sides of each opening are equal within
+    // rounding at the start, and a thousandfold tighter tolerance lets the integrator look at
+    // differences of micropascals. The flows through a door and through a roof vent (with its
+    // buoyant exchange, once the layer under it is warm) are continuous and smooth through zero,
+    // so each run completes at either tolerance, in one zone and in two, and ends with the same
+    // hot layer.
+    struct Row {
+        const char* fixture;
+        double heated;  // K, the fire heats the upper layer above this by the end
+    };
+    // door_room.DAT: a door and a fire from the start. roof_vent.DAT: a door, a roof vent of
+    // 0.5 m2 and a fire that starts after a minute.
+    for (const Row& row : {Row{"door_room.DAT", 330.0}, Row{"roof_vent.DAT", 330.0}}) {
+        for (const testing::ZoneModel& model : {testing::kTwoZones, testing::kOneZone}) {
+            SCOPED_TRACE(std::string(row.fixture) + ", " + model.name);
+            const std::string input = IntegratedFixture(row.fixture, model);
+            const testing::IntegratedRun asSet = RunIntegrated(folder_, input);
+            const testing::IntegratedRun tighter = RunIntegrated(folder_, input, 0.001);
+            ASSERT_EQ(asSet.end, RunEnd::Completed);
+            ASSERT_EQ(tighter.end, RunEnd::Completed);
+            const double upper = asSet.returns.back().y[kUpperTemperature];
+            EXPECT_GT(upper, row.heated) << "the fire heats the room";
+            EXPECT_NEAR(tighter.returns.back().y[kUpperTemperature], upper, 0.5);
+        }
     }
 }
 

@@ -69,6 +69,51 @@ TEST(HorizontalVentFlow, DenserGasAboveWithNoPressureDifferenceExchangesEqualVol
     }
 }
 
+TEST(HorizontalVentFlow, ExchangeRunsThroughZeroPressureDifferenceWithoutAJump)
+{
+    // Outside air above hot gas: the flows at a difference of a nanopascal either way are those at
+    // none, and the net upward mass flow grows with the difference all the way from an inflow
+    // (equal volumes, the denser gas coming down) through the two-way flow to flooding.
+    struct Row {
+        std::string name;
+        double A;
+        double T2;
+    };
+    const std::vector<Row> rows = {
+        {"large vent, hot layer", 1.0, 700.0},
+        {"large vent, layer a few kelvins warm", 1.0, 300.0},
+        {"small vent: blended with the pressure-driven flow", 0.01, 700.0},
+    };
+    std::vector<double> differences = {0.0};
+    for (const double d : {1e-9, 1e-7, 1e-5, 1e-3, 1e-2, 0.1, 1.0, 10.0, 100.0}) {
+        differences.push_back(d);
+        differences.push_back(-d);
+    }
+    std::sort(differences.begin(), differences.end());
+    const double rho1 = kPref / (kGasConstant * 293.0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const double rho2 = kPref / (kGasConstant * row.T2);
+        const auto flow = [&](double delta) {
+            return VENTCF2(row.A, Flat(kHeight, 0.0, 293.0, rho1), Flat(kHeight, delta, row.T2, rho2), kHeight,
+                kPref, 0.01);
+        };
+        const VentExchange atZero = flow(0.0);
+        ASSERT_GT(atZero.down, 0.0);
+        for (const double delta : {-1e-9, 1e-9}) {
+            SCOPED_TRACE(delta);
+            EXPECT_NEAR(flow(delta).up, atZero.up, 1e-6 * atZero.up);
+            EXPECT_NEAR(flow(delta).down, atZero.down, 1e-6 * atZero.down);
+        }
+        for (std::size_t i = 1; i < differences.size(); ++i) {
+            const VentExchange lower = flow(differences[i - 1]);
+            const VentExchange higher = flow(differences[i]);
+            EXPECT_GT(higher.up - higher.down, lower.up - lower.down)
+                << "from " << differences[i - 1] << " Pa to " << differences[i] << " Pa";
+        }
+    }
+}
+
 // Pressure-driven volume flow from the orifice law with compressibility (ratio of specific
 // heats 1.4) and the smoothing near zero difference.
 double OrificeVolume(double A, double delta, double upstreamPressure, double rhoUp, double epscut)
