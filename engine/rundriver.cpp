@@ -42,9 +42,10 @@ std::string Message(std::string_view text)
 
 // Error weights of the state: the gas values, then every boundary node; `scale` multiplies them all.
 // A thousandth of each gas value (a ten-thousandth of a node temperature), with absolute floors of
-// 1 mPa, 10 mK, 1 mm, 1 g of oxygen and 1 mJ. The gas mass goes with the absolute pressure over the
-// layer temperatures: a per cent on the temperatures would let a sealed room make or lose gas by up
-// to that share, and the layer temperatures stray from a far tighter run by kelvins.
+// 1 mPa, 10 mK, 1 g of oxygen and 1 mJ (3 mm on the interface height, below). The gas mass goes
+// with the absolute pressure over the layer temperatures: a per cent on the temperatures would let
+// a sealed room make or lose gas by up to that share, and the layer temperatures stray from a far
+// tighter run by kelvins.
 std::vector<Tolerance> Tolerances(std::size_t size, double scale, double height)
 {
     std::vector<Tolerance> tolerances(size, {0.0001, 0.01});  // nodes, K
@@ -53,9 +54,9 @@ std::vector<Tolerance> Tolerances(std::size_t size, double scale, double height)
     }
     tolerances[kUpperTemperature] = {0.001, 0.01};
     tolerances[kLowerTemperature] = {0.001, 0.01};
-    // The interface height is held to the thickness of the thinner layer: vents keep a nearly
-    // empty layer only a centimetre above its limit, which a step that could land the interface
-    // centimetres off would carry it through.
+    // The interface height is held to the thickness of the thinner layer and to 3 mm: vents keep a
+    // nearly empty layer only a centimetre above its limit, which a step that could land the
+    // interface centimetres off would carry it through.
     tolerances[kInterfaceHeight] = {0.001, 0.003, height};
     for (Tolerance& tolerance : tolerances) {
         tolerance.relative *= scale;
