@@ -252,10 +252,10 @@ double RunHost(const QString& input)
     QTemporaryDir scratch;
     const QString base = scratch.filePath(QStringLiteral("host"));
     QFile::copy(input, base + QStringLiteral(".dat"));
-    AsyncShell shell;
-    RunReceiver receiver(shell, base);
+    run::AsyncShell shell;
+    run::RunReceiver receiver(shell, base);
     bool ended = false;
-    QObject::connect(&shell, &AsyncShell::Terminated, [&ended] { ended = true; });
+    QObject::connect(&shell, &run::AsyncShell::Terminated, [&ended] { ended = true; });
     const auto start = std::chrono::steady_clock::now();
     shell.Shell(QStringLiteral(FYREL_BIN_DIR "/Server"), 0);
     WaitFor([&ended] { return ended; });

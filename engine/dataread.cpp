@@ -26,7 +26,7 @@ std::string Text(double value)
 class Reading
 {
 public:
-    Reading(ListReader& input, files::TextFileWriter& log, ModelInput& model)
+    Reading(ListReader& input, platform::TextFileWriter& log, ModelInput& model)
         : input_(input)
         , log_(log)
         , echo_(log)
@@ -363,7 +363,7 @@ private:
     }
 
     ListReader& input_;
-    files::TextFileWriter& log_;
+    platform::TextFileWriter& log_;
     InputEcho echo_;
     ModelInput& model_;
 
@@ -381,7 +381,7 @@ private:
 
 } // namespace
 
-bool DATAREAD(ListReader& input, files::TextFileWriter& log, ModelInput& model)
+bool DATAREAD(ListReader& input, platform::TextFileWriter& log, ModelInput& model)
 {
     model = ModelInput{};
     return Reading(input, log, model).Run();

@@ -22,6 +22,6 @@ inline constexpr const char* kInputProblemPrefix = " Problem DAT: ";
 
 // `input` stands at the first line of the file, `log` at the start of the new run log. On success
 // `model` holds the whole input. Either way `log` stays open after its last line.
-bool DATAREAD(ListReader& input, files::TextFileWriter& log, ModelInput& model);
+bool DATAREAD(ListReader& input, platform::TextFileWriter& log, ModelInput& model);
 
 } // namespace fyrel::engine

@@ -11,8 +11,8 @@ namespace fyrel::engine {
 
 namespace {
 
-using files::FormatFixed;
-using files::FormatInteger;
+using platform::FormatFixed;
+using platform::FormatInteger;
 
 std::string Count(const char* label, int value)
 {

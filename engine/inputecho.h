@@ -16,7 +16,7 @@ namespace fyrel::engine {
 class InputEcho
 {
 public:
-    explicit InputEcho(files::TextFileWriter& log)
+    explicit InputEcho(platform::TextFileWriter& log)
         : log_(log)
     { }
 
@@ -51,7 +51,7 @@ private:
     // The fixed field of a value; a value too wide for it is kept as the overflow.
     std::string Fixed(double value, int width, int decimals, const std::string& what);
 
-    files::TextFileWriter& log_;
+    platform::TextFileWriter& log_;
     std::string overflow_;
 };
 

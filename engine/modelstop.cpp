@@ -43,7 +43,7 @@ StopLine& StopLine::operator<<(double value)
 
 StopLine& StopLine::Fixed(double value, int width, int decimals)
 {
-    line_ += files::FormatFixed(value, width, decimals);
+    line_ += platform::FormatFixed(value, width, decimals);
     return *this;
 }
 

@@ -29,13 +29,13 @@ struct Field {
 
 std::string Format(double value, const Field& field)
 {
-    return field.exponent ? files::FormatExponent(value, field.width, field.decimals)
-                          : files::FormatFixed(value, field.width, field.decimals);
+    return field.exponent ? platform::FormatExponent(value, field.width, field.decimals)
+                          : platform::FormatFixed(value, field.width, field.decimals);
 }
 
 // Writes the values into the fields of the layout in turn; when the layout is used up the row
 // goes on in a new line that starts again with the layout's first field.
-void WriteFields(files::TextFileWriter& out, std::span<const double> values, std::span<const Field> layout)
+void WriteFields(platform::TextFileWriter& out, std::span<const double> values, std::span<const Field> layout)
 {
     std::string line;
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -97,7 +97,7 @@ std::string NodeHeader(bool lowerGas, const std::string& boundary)
         "C] (from the first node inside the compartment to the outside)";
 }
 
-void WriteHeader(files::TextFileWriter& file, std::span<const char* const> lines)
+void WriteHeader(platform::TextFileWriter& file, std::span<const char* const> lines)
 {
     for (const char* line : lines) {
         file.WriteLine(line);
@@ -110,7 +110,7 @@ ResultFiles::ResultFiles(const ModelInput& input) : input_(input), layout_(State
 
 std::string ResultFiles::Open(const std::string& basePath)
 {
-    const auto open = [&basePath](files::TextFileWriter& file, const char* extension) {
+    const auto open = [&basePath](platform::TextFileWriter& file, const char* extension) {
         return file.Create(basePath + extension);
     };
     if (!open(pri_, ".pri")) {

@@ -43,7 +43,7 @@ public:
 
 private:
     struct NodeFile {
-        files::TextFileWriter writer;
+        platform::TextFileWriter writer;
         NodeRange nodes;
         bool lowerGas = false;  // the column after the time holds TL, else TU
         std::string header;
@@ -53,9 +53,9 @@ private:
 
     const ModelInput& input_;
     StateLayout layout_;
-    files::TextFileWriter pri_;
-    files::TextFileWriter pwr_;
-    files::TextFileWriter mas_;
+    platform::TextFileWriter pri_;
+    platform::TextFileWriter pwr_;
+    platform::TextFileWriter mas_;
     std::vector<NodeFile> nodeFiles_;  // ceiling, floor, then each wall's upper and lower part
 };
 

@@ -72,7 +72,7 @@ bool AllFinite(std::span<const double> y)
 
 class ZoneRun {
 public:
-    ZoneRun(const ModelInput& input, files::TextFileWriter& log, const RunCallbacks& callbacks, const RunSeams& seams)
+    ZoneRun(const ModelInput& input, platform::TextFileWriter& log, const RunCallbacks& callbacks, const RunSeams& seams)
         : input_(input), log_(log), callbacks_(callbacks), seams_(seams), files_(input), openings_(input),
           tolerances_(Tolerances(StateLayout::Of(input).size, seams.toleranceScale, input.rHeight)),
           derivatives_(input, run_, openings_, kHeldInterfaceShare * tolerances_[kInterfaceHeight].absolute),
@@ -161,7 +161,7 @@ private:
             if (callbacks_.progress(t, y_[kUpperTemperature])) {
                 // The log keeps the stop, so that the rows written so far read as a run that ended
                 // early, also when the project is opened again.
-                log_.WriteLine(std::string(" User break at time [s]") + files::FormatFixed(t, 10, 2));
+                log_.WriteLine(std::string(" User break at time [s]") + platform::FormatFixed(t, 10, 2));
                 callbacks_.message(Message("User break"));
                 return RunEnd::Stopped;
             }
@@ -255,20 +255,20 @@ private:
     RunEnd SolverProblem(double t, const std::string& reason)
     {
         log_.WriteLine(kSolverProblem + std::string("The solver failed (") + reason + ") at time [s]"
-            + files::FormatFixed(t, 10, 2));
+            + platform::FormatFixed(t, 10, 2));
         return RunEnd::ModelError;
     }
 
     RunEnd Breakdown(double t)
     {
         log_.WriteLine(kSolverProblem + std::string("Numerical breakdown (overflow) at time [s]")
-            + files::FormatFixed(t, 10, 2));
+            + platform::FormatFixed(t, 10, 2));
         callbacks_.message(Message("Overflow"));
         return RunEnd::Breakdown;
     }
 
     const ModelInput& input_;
-    files::TextFileWriter& log_;
+    platform::TextFileWriter& log_;
     const RunCallbacks& callbacks_;
     const RunSeams& seams_;
     ResultFiles files_;
@@ -294,7 +294,7 @@ RunEnd RunZone(const std::string& basePath, const RunCallbacks& callbacks, const
 RunEnd RunZone(const std::string& basePath, const RunCallbacks& callbacks, const RunSeams& seams)
 {
     ModelInput input;
-    files::TextFileWriter log;
+    platform::TextFileWriter log;
     if (!ReadRunInput(basePath, input, log)) {
         return RunEnd::ModelError;
     }

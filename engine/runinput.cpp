@@ -6,9 +6,9 @@
 
 namespace fyrel::engine {
 
-bool ReadRunInput(const std::string& basePath, ModelInput& model, files::TextFileWriter& runLog)
+bool ReadRunInput(const std::string& basePath, ModelInput& model, platform::TextFileWriter& runLog)
 {
-    files::TextFileReader input;
+    platform::TextFileReader input;
     const bool opened = input.Open(basePath + ".DAT");
     if (!runLog.Create(basePath + ".OUT"))
         return false;

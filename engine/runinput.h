@@ -17,6 +17,6 @@ namespace fyrel::engine {
 // then the last line of the run log (" Problem DAT: ..."), written even when the solver input
 // itself could not be opened, and the run log is closed; no run log exists only when it could not
 // be created.
-bool ReadRunInput(const std::string& basePath, ModelInput& model, files::TextFileWriter& runLog);
+bool ReadRunInput(const std::string& basePath, ModelInput& model, platform::TextFileWriter& runLog);
 
 } // namespace fyrel::engine

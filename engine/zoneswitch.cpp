@@ -34,10 +34,10 @@ constexpr EventText kE2{" Fully engulfed fire: Temperature of zone in contact wi
 constexpr EventText kS3{" Switch to one zone: Lower layer Height <", "% ocompartment height at time [s]"};
 constexpr EventText kS4{" Switch to one zone: Area of fire >", "% of floor area at time [s]"};
 
-void WriteEvent(files::TextFileWriter& log, const EventText& text, double threshold, double t)
+void WriteEvent(platform::TextFileWriter& log, const EventText& text, double threshold, double t)
 {
-    log.WriteLine(std::string(text.before) + files::FormatFixed(threshold, 5, 1) + text.after
-        + files::FormatFixed(t, 10, 2));
+    log.WriteLine(std::string(text.before) + platform::FormatFixed(threshold, 5, 1) + text.after
+        + platform::FormatFixed(t, 10, 2));
 }
 
 } // namespace
@@ -77,7 +77,7 @@ void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const 
 }
 
 SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const ModelInput& input, RunState& run,
-    files::TextFileWriter& runLog)
+    platform::TextFileWriter& runLog)
 {
     const bool twoZonesAtStart = run.zoneCount == 2;
     const double TU = y[kUpperTemperature];

@@ -34,7 +34,7 @@ struct SwitchResult {
 // Updates the zone count and the engulfed flag of `run`, merges y on a switch, and writes the
 // event lines into the run log.
 SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const ModelInput& input, RunState& run,
-    files::TextFileWriter& runLog);
+    platform::TextFileWriter& runLog);
 
 // Number of the criteria's event values.
 inline constexpr std::size_t kSwitchEventCount = 4;

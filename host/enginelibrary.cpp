@@ -7,7 +7,7 @@
 #include <climits>
 #include <cstring>
 
-namespace fyrel {
+namespace fyrel::host {
 
 namespace {
 
@@ -45,4 +45,4 @@ ZoneFunction LoadZone(std::string& error) {
   return reinterpret_cast<ZoneFunction>(entry);
 }
 
-}  // namespace fyrel
+}  // namespace fyrel::host

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace fyrel {
+namespace fyrel::host {
 
 // The computation library's one export. `message` receives a 50-character blank-padded text
 // that the library owns; `progress` receives the time (s), the upper-layer temperature (K) and
@@ -21,4 +21,4 @@ inline constexpr const char* kEngineLibraryName = "libFyrel.so";
 // entry, when either cannot be had.
 ZoneFunction LoadZone(std::string& error);
 
-}  // namespace fyrel
+}  // namespace fyrel::host

@@ -15,11 +15,11 @@ int main(int argc, char** argv) {
   }
 
   std::string error = "expected one argument, the number of the channel";
-  const int fd = argc == 2 ? fyrel::ChannelFromArgument(argv[1], error) : -1;
+  const int fd = argc == 2 ? fyrel::host::ChannelFromArgument(argv[1], error) : -1;
   if (fd < 0) {
     std::fprintf(stderr, "Server: %s\n", error.c_str());
-    return fyrel::kHostBadArgument;
+    return fyrel::host::kHostBadArgument;
   }
-  fyrel::Server server{fyrel::Channel(fd)};
+  fyrel::host::Server server{fyrel::platform::Channel(fd)};
   return server.Run();
 }

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <system_error>
 
-namespace fyrel {
+namespace fyrel::host {
 
 namespace {
 
@@ -22,4 +22,4 @@ std::string ProgressNumber(float value) {
   return std::string(buffer, result.ptr);
 }
 
-}  // namespace fyrel
+}  // namespace fyrel::host

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace fyrel {
+namespace fyrel::host {
 
 // The number after "Time" or "Temp" in a progress text: the single-precision value in its
 // shortest form with at most 7 significant digits, "." as the decimal separator whatever the
@@ -11,4 +11,4 @@ namespace fyrel {
 // its decimals under every locale.
 std::string ProgressNumber(float value);
 
-}  // namespace fyrel
+}  // namespace fyrel::host

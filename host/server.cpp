@@ -11,7 +11,7 @@
 #include "host/enginelibrary.h"
 #include "host/progressnumber.h"
 
-namespace fyrel {
+namespace fyrel::host {
 
 namespace {
 
@@ -43,7 +43,7 @@ int ChannelFromArgument(std::string_view text, std::string& error) {
   return fd;
 }
 
-Server::Server(Channel channel) : channel_(std::move(channel)) {
+Server::Server(platform::Channel channel) : channel_(std::move(channel)) {
   active_ = this;
 }
 
@@ -62,8 +62,8 @@ int Server::Run() {
       Unload();
       return mainGone_ ? kHostMainGone : kHostNormal;
     }
-    Frame frame;
-    if (channel_.Receive(frame, true) != Channel::Status::Frame) {
+    platform::Frame frame;
+    if (channel_.Receive(frame, true) != platform::Channel::Status::Frame) {
       mainGone_ = true;
       break;
     }
@@ -140,49 +140,49 @@ void Server::RelayMessage(const char* text) noexcept {
 }
 
 bool Server::SendText(std::string_view text) {
-  if (mainGone_ || !channel_.Send(FrameKind::Text, text)) {
+  if (mainGone_ || !channel_.Send(platform::FrameKind::Text, text)) {
     mainGone_ = true;
     return false;
   }
   for (;;) {
-    Frame frame;
-    if (channel_.Receive(frame, true) != Channel::Status::Frame) {
+    platform::Frame frame;
+    if (channel_.Receive(frame, true) != platform::Channel::Status::Frame) {
       mainGone_ = true;
       return false;
     }
-    if (frame.kind == FrameKind::Ack) {
+    if (frame.kind == platform::FrameKind::Ack) {
       return true;
     }
     Take(frame);
   }
 }
 
-void Server::Take(const Frame& frame) {
+void Server::Take(const platform::Frame& frame) {
   switch (frame.kind) {
-    case FrameKind::RunPath:
+    case platform::FrameKind::RunPath:
       // One run per process: a second path is not a second run.
       if (!runPath_) {
         runPath_ = frame.payload;
       }
       break;
-    case FrameKind::Close:
+    case platform::FrameKind::Close:
       // Taken at the next yield, between two progress reports, never in the middle of one.
       closeRequested_ = true;
       break;
-    case FrameKind::Text:
-    case FrameKind::Ack:
+    case platform::FrameKind::Text:
+    case platform::FrameKind::Ack:
       break;  // not ours to act on outside a send
   }
 }
 
 void Server::Yield() {
-  Frame frame;
+  platform::Frame frame;
   while (!mainGone_) {
-    const Channel::Status status = channel_.Receive(frame, false);
-    if (status == Channel::Status::Nothing) {
+    const platform::Channel::Status status = channel_.Receive(frame, false);
+    if (status == platform::Channel::Status::Nothing) {
       break;
     }
-    if (status == Channel::Status::Closed) {
+    if (status == platform::Channel::Status::Closed) {
       mainGone_ = true;
       break;
     }
@@ -202,4 +202,4 @@ void Server::Unload() {
   SendText("End");
 }
 
-}  // namespace fyrel
+}  // namespace fyrel::host

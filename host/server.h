@@ -7,7 +7,7 @@
 
 #include "platform/channel/channel.h"
 
-namespace fyrel {
+namespace fyrel::host {
 
 // Exit statuses of Server. The main program tells a normal end from an abnormal one by the last
 // text it received ("End" or not); the status tells whoever looks at the process why it ended.
@@ -30,7 +30,7 @@ int ChannelFromArgument(std::string_view text, std::string& error);
 // than one report ahead of what the main program has handled.
 class Server {
  public:
-  explicit Server(Channel channel);
+  explicit Server(platform::Channel channel);
   ~Server();
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
@@ -45,12 +45,12 @@ class Server {
   void RelayProgress(float* time, float* tempUpper, std::int32_t* stop) noexcept;
   void RelayMessage(const char* text) noexcept;
   bool SendText(std::string_view text);
-  void Take(const Frame& frame);
+  void Take(const platform::Frame& frame);
   void Yield();
   void Unload();
   int CallZone();
 
-  Channel channel_;
+  platform::Channel channel_;
   std::optional<std::string> runPath_;
   bool closeRequested_ = false;  // a close request has come and waits for the next yield
   bool stopRequested_ = false;   // the host has unloaded: the engine is told to stop, never cleared
@@ -61,4 +61,4 @@ class Server {
   static Server* active_;
 };
 
-}  // namespace fyrel
+}  // namespace fyrel::host

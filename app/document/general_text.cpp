@@ -24,27 +24,27 @@ QString WithSeparator(const std::string& text, const QString& separator)
 
 QString FormatGeneral(float value)
 {
-    return WithSeparator(files::GeneralText(value), platform::CurrentLocale().decimalSeparator());
+    return WithSeparator(platform::GeneralText(value), platform::CurrentLocale().decimalSeparator());
 }
 
 QString FormatGeneral(double value)
 {
-    return WithSeparator(files::GeneralText(value), platform::CurrentLocale().decimalSeparator());
+    return WithSeparator(platform::GeneralText(value), platform::CurrentLocale().decimalSeparator());
 }
 
 QString FormatGeneralFile(float value)
 {
-    return QString::fromStdString(files::GeneralText(value));
+    return QString::fromStdString(platform::GeneralText(value));
 }
 
 QString FormatGeneralFile(double value)
 {
-    return QString::fromStdString(files::GeneralText(value));
+    return QString::fromStdString(platform::GeneralText(value));
 }
 
 double RoundHalfEven(double value, int decimals)
 {
-    return files::RoundHalfEven(value, decimals);
+    return platform::RoundHalfEven(value, decimals);
 }
 
 } // namespace fyrel::document

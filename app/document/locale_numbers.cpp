@@ -23,7 +23,7 @@ bool IsDigit(QChar c)
 double ReadLeadingNumber(const QString& input)
 {
     const QByteArray bytes = input.toUtf8();
-    return files::ReadLeadingNumber(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return platform::ReadLeadingNumber(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 float ToSingle(double value)

@@ -24,7 +24,7 @@ const QStringList kSteelResults = {QStringLiteral("nat"), QStringLiteral("stt")}
 
 QString Resolve(const QString& name)
 {
-    const std::filesystem::path resolved = files::ResolveFileName(std::filesystem::path(QFile::encodeName(name).toStdString()));
+    const std::filesystem::path resolved = platform::ResolveFileName(std::filesystem::path(QFile::encodeName(name).toStdString()));
     return QFile::decodeName(QByteArray::fromStdString(resolved.string()));
 }
 

@@ -64,7 +64,7 @@ int ReadRunLog(const QString& basePath, RunLog& log) {
   // The engine writes ".OUT"; the reader finds it in whatever case it lies.
   const std::filesystem::path path(QFile::encodeName(basePath + QStringLiteral(".out")).toStdString());
   std::vector<std::string> lines;
-  const int error = files::ReadCompleteLines(path, lines);
+  const int error = platform::ReadCompleteLines(path, lines);
   if (error == ENOENT) {
     return 0;
   }

@@ -51,13 +51,13 @@ ZoneRunEnd ReadZoneRunEnd(const QString& basePath, const RunTimes& times, const 
     end.endOfCalculation = times.endOfCalculation;
     std::vector<std::string> lines;
     const std::filesystem::path pri(QFile::encodeName(basePath + QStringLiteral(".pri")).toStdString());
-    if (files::ReadCompleteLines(pri, lines) != 0) {
+    if (platform::ReadCompleteLines(pri, lines) != 0) {
         return end;
     }
     for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
         if (!Blank(lines[i])) {
             end.rows = true;
-            end.lastRowTime = files::ReadColumn(lines[i], kTimeFirst, kTimeLast);
+            end.lastRowTime = platform::ReadColumn(lines[i], kTimeFirst, kTimeLast);
         }
     }
     if (!end.rows) {

@@ -18,7 +18,7 @@ constexpr int kOneZoneStrategy = 3;
 bool ResultFileExists(const QString& path)
 {
     const std::filesystem::path resolved =
-        files::ResolveFileName(std::filesystem::path(QFile::encodeName(path).toStdString()));
+        platform::ResolveFileName(std::filesystem::path(QFile::encodeName(path).toStdString()));
     return document::FileExists(QFile::decodeName(QByteArray::fromStdString(resolved.string())));
 }
 

@@ -85,7 +85,7 @@ WindowReport::Basis WindowReport::CurrentBasis() const
     if (!project.ProjectName.isEmpty()) {
         const std::array<const char*, 4> extensions{".out", ".pri", ".nat", ".stt"};
         for (std::size_t i = 0; i < extensions.size(); ++i) {
-            const std::filesystem::path file = files::ResolveFileName(
+            const std::filesystem::path file = platform::ResolveFileName(
                 QFile::encodeName(basis.project + QLatin1String(extensions[i])).toStdString());
             basis.files[i] = QFileInfo(QFile::decodeName(file.c_str())).lastModified();
         }

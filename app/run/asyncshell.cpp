@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace fyrel {
+namespace fyrel::run {
 
 namespace {
 
@@ -51,13 +51,13 @@ bool AsyncShell::Shell(const QString& program, int pollingInterval) {
 
   int mainFd = -1;
   int hostFd = -1;
-  if (!OpenChannelPair(mainFd, hostFd)) {
+  if (!platform::OpenChannelPair(mainFd, hostFd)) {
     NoteFailure(QStringLiteral("The run channel could not be opened: %1")
                     .arg(QString::fromLocal8Bit(std::strerror(errno))));
     QMetaObject::invokeMethod(this, &AsyncShell::Tick, Qt::QueuedConnection);
     return true;
   }
-  channel_ = Channel(mainFd);
+  channel_ = platform::Channel(mainFd);
   notifier_ = std::make_unique<QSocketNotifier>(mainFd, QSocketNotifier::Read);
   connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { ReadTexts(kTextSlice); });
   connect(process_.get(), &QProcess::finished, this, &AsyncShell::Tick);
@@ -81,13 +81,13 @@ bool AsyncShell::Shell(const QString& program, int pollingInterval) {
 }
 
 void AsyncShell::Send(const QByteArray& text) {
-  if (!channel_.Send(FrameKind::RunPath, std::string_view(text.constData(), text.size())) &&
+  if (!channel_.Send(platform::FrameKind::RunPath, std::string_view(text.constData(), text.size())) &&
       inUse_) {
     NoteFailure(QStringLiteral("The run path could not be handed to Server."));
   }
 }
 
-void AsyncShell::Kill() { channel_.Send(FrameKind::Close, {}); }
+void AsyncShell::Kill() { channel_.Send(platform::FrameKind::Close, {}); }
 
 void AsyncShell::ReadTexts(std::chrono::milliseconds slice) {
   // A text's handler waiting in a modal message runs the event loop: the texts after it wait for
@@ -97,19 +97,19 @@ void AsyncShell::ReadTexts(std::chrono::milliseconds slice) {
   }
   reading_ = true;
   const auto deadline = std::chrono::steady_clock::now() + slice;
-  Frame frame;
+  platform::Frame frame;
   for (;;) {
-    const Channel::Status status = channel_.ReceiveBefore(frame, deadline);
-    if (status != Channel::Status::Frame) {
-      if (status == Channel::Status::Closed && notifier_ != nullptr) {
+    const platform::Channel::Status status = channel_.ReceiveBefore(frame, deadline);
+    if (status != platform::Channel::Status::Frame) {
+      if (status == platform::Channel::Status::Closed && notifier_ != nullptr) {
         notifier_->setEnabled(false);
       }
       break;
     }
-    if (frame.kind == FrameKind::Text) {
+    if (frame.kind == platform::FrameKind::Text) {
       emit TextReceived(
           QByteArray(frame.payload.data(), static_cast<qsizetype>(frame.payload.size())));
-      channel_.Send(FrameKind::Ack, {});
+      channel_.Send(platform::FrameKind::Ack, {});
     }
   }
   reading_ = false;
@@ -147,4 +147,4 @@ void AsyncShell::NoteFailure(const QString& text) {
   failure_ += text;
 }
 
-}  // namespace fyrel
+}  // namespace fyrel::run

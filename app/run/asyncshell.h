@@ -13,7 +13,7 @@
 class QProcess;
 class QSocketNotifier;
 
-namespace fyrel {
+namespace fyrel::run {
 
 // Starts the engine host without waiting for it and tells its owner by Terminated when the host
 // has ended, which the system reports as it happens. Between the two runs a private channel: the
@@ -76,7 +76,7 @@ class AsyncShell : public QObject {
   void NoteFailure(const QString& text);
 
   std::unique_ptr<QProcess> process_;
-  Channel channel_;
+  platform::Channel channel_;
   std::unique_ptr<QSocketNotifier> notifier_;
   QTimer moTimer_;  // looks again for an end that had to wait
   bool inUse_ = false;
@@ -84,4 +84,4 @@ class AsyncShell : public QObject {
   QString failure_;
 };
 
-}  // namespace fyrel
+}  // namespace fyrel::run

@@ -8,7 +8,7 @@
 
 #include "app/run/asyncshell.h"
 
-namespace fyrel {
+namespace fyrel::run {
 
 namespace {
 
@@ -94,4 +94,4 @@ void RunReceiver::Fail(int number, const char* description) {
   emit ShellError(QStringLiteral("Error Shell %1: %2").arg(number).arg(QLatin1String(description)));
 }
 
-}  // namespace fyrel
+}  // namespace fyrel::run

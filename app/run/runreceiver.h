@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace fyrel {
+namespace fyrel::run {
 
 class AsyncShell;
 
@@ -61,4 +61,4 @@ class RunReceiver : public QObject {
   qint32 hWindow_ = 0;
 };
 
-}  // namespace fyrel
+}  // namespace fyrel::run

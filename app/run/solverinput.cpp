@@ -241,7 +241,7 @@ SolverInputResult WriteSolverInput(const document::ProjectData& project, const S
     const std::filesystem::path path = NativePath(basePath + QStringLiteral(".dat"));
     SolverInputResult result;
     // The name the engine will open: an existing file of another case is replaced, not joined.
-    result.path = QtPath(files::ResolveFileName(path));
+    result.path = QtPath(platform::ResolveFileName(path));
 
     // The engine's limit is on the bytes of the encoded path: a letter outside ASCII takes more than one.
     const qsizetype bytes = QFile::encodeName(basePath).size();
@@ -256,8 +256,8 @@ SolverInputResult WriteSolverInput(const document::ProjectData& project, const S
                                .arg(kLongestBasePath);
     } else if (const SolverInput input = ComposeSolverInput(project, context); !input.refusal.isEmpty()) {
         result.message = input.refusal;
-    } else if (const int error = files::SaveTextFile(path, input.lines); error != 0) {
-        result.message = QStringLiteral("Error Write File ") + QString::fromStdString(files::DescribeError(error));
+    } else if (const int error = platform::SaveTextFile(path, input.lines); error != 0) {
+        result.message = QStringLiteral("Error Write File ") + QString::fromStdString(platform::DescribeError(error));
     } else {
         result.written = true;
         return result;

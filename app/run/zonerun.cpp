@@ -150,7 +150,7 @@ void ZoneRun::Terminated() {
     platform::ShowMessage(
         document::FailureText(QStringLiteral("Error Shell Finish "),
                               document::runtime::PathFileAccess(
-                                  QString::fromStdString(files::DescribeError(error)))),
+                                  QString::fromStdString(platform::DescribeError(error)))),
         msg::kCritical, document::kApplicationTitle);
     emit Ended();
     return;

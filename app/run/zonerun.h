@@ -7,13 +7,10 @@
 
 #include "app/document/project_data.h"
 
-namespace fyrel {
-class AsyncShell;
-class RunReceiver;
-}  // namespace fyrel
-
 namespace fyrel::run {
 
+class AsyncShell;
+class RunReceiver;
 class RunView;
 
 // One zone run from the flow chart's "&Zone Temperature" (or "&Steel Temperature" when the zone

@@ -41,7 +41,7 @@ int Pixels(double value) {
 QString FormatPointTwo(double value) {
   constexpr int kDecimals = 2;
   const QString text = QString::fromStdString(
-      files::DecimalsText(value, kDecimals, files::Ties::AwayFromZero, /*leadingZero=*/false));
+      platform::DecimalsText(value, kDecimals, platform::Ties::AwayFromZero, /*leadingZero=*/false));
   QString shown = text;
   shown.replace(QLatin1Char('.'), document::GetDecimalSeparator());
   return shown;

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace fyrel {
+namespace fyrel::platform {
 
 namespace {
 
@@ -122,4 +122,4 @@ bool OpenChannelPair(int& mainEnd, int& hostEnd) {
   return true;
 }
 
-}  // namespace fyrel
+}  // namespace fyrel::platform

@@ -6,7 +6,7 @@
 
 #include "platform/channel/frame.h"
 
-namespace fyrel {
+namespace fyrel::platform {
 
 // One end of the run channel: a stream socket of a private socket pair, owned by this object.
 // Every call checks its system calls; a failed write or read, an end of file and a malformed
@@ -49,4 +49,4 @@ class Channel {
 // False (with errno set) when the system refuses.
 bool OpenChannelPair(int& mainEnd, int& hostEnd);
 
-}  // namespace fyrel
+}  // namespace fyrel::platform

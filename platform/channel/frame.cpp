@@ -1,6 +1,6 @@
 #include "platform/channel/frame.h"
 
-namespace fyrel {
+namespace fyrel::platform {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::optional<Frame> FrameReader::Next() {
   return frame;
 }
 
-}  // namespace fyrel
+}  // namespace fyrel::platform

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace fyrel {
+namespace fyrel::platform {
 
 // What a frame on the run channel carries. Texts go from the host to the main program, which
 // answers each one with an acknowledgement once it has handled it; the run path and the stop
@@ -46,4 +46,4 @@ class FrameReader {
   bool broken_ = false;
 };
 
-}  // namespace fyrel
+}  // namespace fyrel::platform

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace fyrel::files {
+namespace fyrel::platform {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::string Cp1252ToUtf8(std::string_view bytes)
     return out;
 }
 
-} // namespace fyrel::files
+} // namespace fyrel::platform

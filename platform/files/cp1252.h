@@ -16,7 +16,7 @@
 #define FYREL_CP1252_SUPERSCRIPT_TWO "\xB2"
 #define FYREL_CP1252_SUPERSCRIPT_THREE "\xB3"
 
-namespace fyrel::files {
+namespace fyrel::platform {
 
 // The Unicode character of one byte.
 char32_t Cp1252ToUnicode(unsigned char byte);
@@ -30,4 +30,4 @@ std::string Utf8ToCp1252(std::string_view utf8);
 // Code page bytes to UTF-8 text.
 std::string Cp1252ToUtf8(std::string_view bytes);
 
-} // namespace fyrel::files
+} // namespace fyrel::platform

@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-namespace fyrel::files {
+namespace fyrel::platform {
 
 namespace {
 
@@ -42,4 +42,4 @@ std::filesystem::path ResolveFileName(const std::filesystem::path& path)
     return path.has_parent_path() ? path.parent_path() / best : std::filesystem::path(best);
 }
 
-} // namespace fyrel::files
+} // namespace fyrel::platform

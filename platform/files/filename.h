@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-namespace fyrel::files {
+namespace fyrel::platform {
 
 // The existing file whose name equals the last component of `path` without regard to ASCII case,
 // in the same folder; `path` itself when it exists or when no such file exists (a new file is then
@@ -15,4 +15,4 @@ namespace fyrel::files {
 // The folder part is used as given.
 std::filesystem::path ResolveFileName(const std::filesystem::path& path);
 
-} // namespace fyrel::files
+} // namespace fyrel::platform

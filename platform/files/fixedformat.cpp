@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace fyrel::files {
+namespace fyrel::platform {
 
 namespace {
 
@@ -189,4 +189,4 @@ std::string FormatExponent(double value, int width, int digits)
     return Fit(text, width);
 }
 
-} // namespace fyrel::files
+} // namespace fyrel::platform

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string>
 
-namespace fyrel::files {
+namespace fyrel::platform {
 
 std::string FormatInteger(std::int64_t value, int width);
 std::string FormatFixed(double value, int width, int decimals);
@@ -35,4 +35,4 @@ enum class Ties {
 // user's decimal separator in place of the ".".
 std::string DecimalsText(double value, int decimals, Ties ties = Ties::AwayFromZero, bool leadingZero = true);
 
-} // namespace fyrel::files
+} // namespace fyrel::platform

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <system_error>
 
-namespace fyrel::files {
+namespace fyrel::platform {
 
 namespace {
 
@@ -114,4 +114,4 @@ double RoundHalfEven(double value, int decimals)
     return std::nearbyint(value * scale) / scale;
 }
 
-} // namespace fyrel::files
+} // namespace fyrel::platform

@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace fyrel::files {
+namespace fyrel::platform {
 
 std::string GeneralText(float value);
 std::string GeneralText(double value);
@@ -22,4 +22,4 @@ std::string GeneralText(double value);
 // that the binary value does not hold exactly rounds by the value it does hold.
 double RoundHalfEven(double value, int decimals = 0);
 
-} // namespace fyrel::files
+} // namespace fyrel::platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-namespace fyrel::files {
+namespace fyrel::platform {
 
 namespace {
 
@@ -124,4 +124,4 @@ std::string FileNumberText(std::string_view shown, int width, char decimalSepara
     return out;
 }
 
-} // namespace fyrel::files
+} // namespace fyrel::platform

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace fyrel::files {
+namespace fyrel::platform {
 
 // The leading number of a text written with "." as the decimal point. Blanks, tabs and line
 // feeds are dropped wherever they stand; then an optional sign, digits with at most one ".", an
@@ -25,4 +25,4 @@ double ReadColumn(std::string_view line, std::size_t first, std::size_t last);
 // Width 0 adds nothing.
 std::string FileNumberText(std::string_view shown, int width, char decimalSeparator = '.');
 
-} // namespace fyrel::files
+} // namespace fyrel::platform

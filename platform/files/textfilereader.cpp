@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-namespace fyrel::files {
+namespace fyrel::platform {
 
 TextFileReader::~TextFileReader()
 {
@@ -59,4 +59,4 @@ void TextFileReader::Close()
     }
 }
 
-} // namespace fyrel::files
+} // namespace fyrel::platform

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-namespace fyrel::files {
+namespace fyrel::platform {
 
 class TextFileReader
 {
@@ -39,4 +39,4 @@ private:
     bool lineEnded_ = false;
 };
 
-} // namespace fyrel::files
+} // namespace fyrel::platform

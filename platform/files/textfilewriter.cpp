@@ -4,7 +4,7 @@
 
 #include "platform/files/filename.h"
 
-namespace fyrel::files {
+namespace fyrel::platform {
 
 TextFileWriter::~TextFileWriter()
 {
@@ -66,4 +66,4 @@ bool TextFileWriter::Close()
     return !failed_;
 }
 
-} // namespace fyrel::files
+} // namespace fyrel::platform

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace fyrel::files {
+namespace fyrel::platform {
 
 class TextFileWriter
 {
@@ -40,4 +40,4 @@ private:
     bool failed_ = false;
 };
 
-} // namespace fyrel::files
+} // namespace fyrel::platform

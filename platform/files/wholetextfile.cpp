@@ -11,7 +11,7 @@
 #include "platform/files/filename.h"
 #include "platform/files/textfilereader.h"
 
-namespace fyrel::files {
+namespace fyrel::platform {
 
 namespace {
 
@@ -99,4 +99,4 @@ std::string DescribeError(int error)
     return std::to_string(error) + ": " + std::strerror(error);
 }
 
-} // namespace fyrel::files
+} // namespace fyrel::platform

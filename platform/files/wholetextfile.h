@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace fyrel::files {
+namespace fyrel::platform {
 
 // Every line of the file (CR LF or LF alone; the line end is not part of the line). Returns 0, or
 // the operating system's error number of the failure.
@@ -30,4 +30,4 @@ int SaveTextFile(const std::filesystem::path& path, const std::vector<std::strin
 // or directory").
 std::string DescribeError(int error);
 
-} // namespace fyrel::files
+} // namespace fyrel::platform

@@ -10,7 +10,7 @@ QString DecodeCp1252(const QByteArray& bytes)
     text.reserve(bytes.size());
     for (char b : bytes) {
         // Every character of the code page lies in the basic multilingual plane: one UTF-16 unit.
-        text += QChar(static_cast<char16_t>(files::Cp1252ToUnicode(static_cast<unsigned char>(b))));
+        text += QChar(static_cast<char16_t>(platform::Cp1252ToUnicode(static_cast<unsigned char>(b))));
     }
     return text;
 }
@@ -20,7 +20,7 @@ QByteArray EncodeCp1252(const QString& text)
     QByteArray bytes;
     bytes.reserve(text.size());
     for (QChar c : text) {
-        bytes += files::UnicodeToCp1252(c.unicode());
+        bytes += platform::UnicodeToCp1252(c.unicode());
     }
     return bytes;
 }

@@ -65,7 +65,7 @@ std::vector<std::string> Times(std::initializer_list<double> times)
 {
     std::vector<std::string> fields;
     for (const double t : times) {
-        fields.push_back(files::FormatFixed(t, 8, 1));
+        fields.push_back(platform::FormatFixed(t, 8, 1));
     }
     return fields;
 }
@@ -81,7 +81,7 @@ TEST_F(DriverRun, RowsAtTheFirstTargetAtOrPastEachPrintTime)
     };
     std::vector<std::string> everyMinute;
     for (int t = 0; t <= 3600; t += 60) {
-        everyMinute.push_back(files::FormatFixed(t, 8, 1));
+        everyMinute.push_back(platform::FormatFixed(t, 8, 1));
     }
     const Case cases[] = {
         {"step 3, print 10", 3.0, 10.0, 60.0, Times({0, 12, 21, 30, 42, 51, 60})},
@@ -106,7 +106,7 @@ TEST_F(DriverRun, RowsAtTheFirstTargetAtOrPastEachPrintTime)
 TEST_F(DriverRun, ClosedRoomWithoutFireStaysAtRest)
 {
     // 20 m2 by 3 m at 293 K and 101325 Pa: the oxygen is 0.23 of the air's mass.
-    const std::string oxygen = files::FormatFixed(101325.0 / 287.04 / 293.0 * 60.0 * 0.23, 10, 3);
+    const std::string oxygen = platform::FormatFixed(101325.0 / 287.04 / 293.0 * 60.0 * 0.23, 10, 3);
     struct Case {
         const char* name;
         int strategy;

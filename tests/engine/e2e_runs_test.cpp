@@ -126,7 +126,7 @@ TEST_F(EndToEnd, RunsEndWithTheirEventLinesAndTheRowsOfTheirZones)
         ASSERT_FALSE(rows.empty()) << e.fixture;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const double time = static_cast<double>(i) * kPrintStep;
-            EXPECT_EQ(rows[i].substr(0, 8), files::FormatFixed(time, 8, 1)) << e.fixture << ": row " << i;
+            EXPECT_EQ(rows[i].substr(0, 8), platform::FormatFixed(time, 8, 1)) << e.fixture << ": row " << i;
             // A row at the time of the switch is written from the merged state.
             EXPECT_EQ(rows[i].size(), time < switchTime ? kTwoZoneRow : kOneZoneRow) << e.fixture << " at " << time;
             // Every fixture burns under a combustion model that no oxygen burns without; nor is a

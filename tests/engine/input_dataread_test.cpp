@@ -25,7 +25,7 @@ protected:
     bool Run(const std::string& datBytes, ModelInput& model)
     {
         WriteBytes(folder_ / "run.dat", datBytes);
-        files::TextFileWriter log;
+        platform::TextFileWriter log;
         const bool ok = ReadRunInput((folder_ / "run").string(), model, log);
         EXPECT_EQ(log.IsOpen(), ok) << "the run log stays open exactly when the run goes on";
         log.Close();
@@ -140,7 +140,7 @@ std::vector<std::string> FirePoints(int count, const char* area, const std::stri
     std::vector<std::string> lines = {"      time       RHR       rmf    rfArea"};
     for (int i = 0; i < count; ++i) {
         const std::string shownArea = i == 0 ? "0" : area;
-        lines.push_back(files::FormatInteger(10 * i, 10) + std::string(15 - rhr.size(), ' ') + rhr + "         0.0571"
+        lines.push_back(platform::FormatInteger(10 * i, 10) + std::string(15 - rhr.size(), ' ') + rhr + "         0.0571"
             + std::string(15 - shownArea.size(), ' ') + shownArea);
     }
     return lines;
@@ -339,7 +339,7 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
 
 TEST_F(DataRead, MissingSolverInputIsNamedInTheRunLog)
 {
-    files::TextFileWriter log;
+    platform::TextFileWriter log;
     ModelInput model;
     const std::string base = (folder_ / "absent").string();
     EXPECT_FALSE(ReadRunInput(base, model, log));

@@ -49,7 +49,7 @@ TEST_F(RoofChecks, WriteALinePerDisagreement)
         model.rAfloor = c.rAfloor;
         for (double length : c.walls)
             model.walls.push_back(Wall{length, {}});
-        files::TextFileWriter log;
+        platform::TextFileWriter log;
         ASSERT_TRUE(log.Create(folder_ / "run.OUT"));
         InputEcho(log).RoofChecks(model);
         ASSERT_TRUE(log.Close());

@@ -179,7 +179,7 @@ TEST_F(IntegratedBalance, SealedRoomKeepsItsGasAtTheUsersTolerances)
             std::string input = IntegratedFixture("closed_room.DAT", model);
             input = WithValues(input, " xtimestep", kEverySecond);
             input = WithValues(input, "    rmfmax", fire.values);
-            input = WithValues(input, "   rAfloor", files::FormatFixed(fire.floorArea, 10, 2) + files::FormatFixed(fire.height, 15, 2)
+            input = WithValues(input, "   rAfloor", platform::FormatFixed(fire.floorArea, 10, 2) + platform::FormatFixed(fire.height, 15, 2)
                 + "              0              0");
             const testing::IntegratedRun run = RunIntegrated(folder_, input);
             ASSERT_NE(run.end, RunEnd::Breakdown);

@@ -45,7 +45,7 @@ protected:
     {
         testing::WriteBytes(folder_ / "Model.DAT", IntegratedFixture(fixture));
         ModelInput input;
-        files::TextFileWriter log;
+        platform::TextFileWriter log;
         EXPECT_TRUE(ReadRunInput((folder_ / "Model").string(), input, log));
         EXPECT_TRUE(log.Close());
         return input;

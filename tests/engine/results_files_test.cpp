@@ -179,8 +179,8 @@ TEST_F(ResultFilesTest, LayerMassesAtTheirOwnDensities)
 
     const double P = 101425.0;
     const std::string row = Lines(".mas").at(0);
-    EXPECT_EQ(row.substr(10, 10), files::FormatFixed(20.0 * P / (kGasConstant * 873.0), 10, 2));
-    EXPECT_EQ(row.substr(20, 10), files::FormatFixed(40.0 * P / (kGasConstant * 293.0), 10, 2));
+    EXPECT_EQ(row.substr(10, 10), platform::FormatFixed(20.0 * P / (kGasConstant * 873.0), 10, 2));
+    EXPECT_EQ(row.substr(20, 10), platform::FormatFixed(40.0 * P / (kGasConstant * 293.0), 10, 2));
     const std::string flo = Lines(".flo").at(0);
     EXPECT_EQ(flo.substr(8, 8), "   20.00") << "the floor file's gas column holds TL";
 }

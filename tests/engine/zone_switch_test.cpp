@@ -113,7 +113,7 @@ TEST_F(ZoneSwitch, CriteriaWriteTheirLinesAndSwitchOnce)
             {2, false}},
     };
     for (const Case& c : cases) {
-        files::TextFileWriter log;
+        platform::TextFileWriter log;
         ASSERT_TRUE(log.Create(folder_ / "Run.OUT"));
         RunState run = c.before;
         std::vector<double> y(kGasStateSize + 4, 293.0);
@@ -155,7 +155,7 @@ TEST_F(ZoneSwitch, ThinLayersEndTheRun)
         {"layers thick enough", Room(Strategy::TwoZones, 4.0), 0.1, {}, false},
     };
     for (const Case& c : cases) {
-        files::TextFileWriter log;
+        platform::TextFileWriter log;
         ASSERT_TRUE(log.Create(folder_ / "Run.OUT"));
         RunState run;
         std::vector<double> y{0.0, 350.0, 300.0, c.Zs, 0.0, 0.0, 0.0};
@@ -171,7 +171,7 @@ TEST_F(ZoneSwitch, ThresholdsOfAThousandDegreesDoNotFit)
 {
     ModelInput input = Room(Strategy::TwoZonesToOneZone, 4.0);
     input.criteria.TFlashOver = 1300.0;
-    files::TextFileWriter log;
+    platform::TextFileWriter log;
     ASSERT_TRUE(log.Create(folder_ / "Run.OUT"));
     RunState run;
     std::vector<double> y{0.0, 1400.0, 300.0, 1.0, 0.0, 0.0, 0.0};

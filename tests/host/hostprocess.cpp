@@ -53,11 +53,11 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 HostProcess::HostProcess(const std::string& program, const std::vector<std::string>& environment,
                          std::optional<std::vector<std::string>> arguments) {
   int mainFd = -1;
-  if (!OpenChannelPair(mainFd, hostFd_)) {
+  if (!platform::OpenChannelPair(mainFd, hostFd_)) {
     ADD_FAILURE() << "socketpair: " << std::strerror(errno);
     return;
   }
-  channel_ = Channel(mainFd);
+  channel_ = platform::Channel(mainFd);
   std::vector<std::string> argv{program};
   if (arguments) {
     argv.insert(argv.end(), arguments->begin(), arguments->end());
@@ -90,13 +90,13 @@ HostProcess::~HostProcess() {
 
 std::optional<std::string> HostProcess::NextText() {
   for (;;) {
-    Frame frame;
-    const Channel::Status status = channel_.Receive(frame, false);
-    if (status == Channel::Status::Closed) {
+    platform::Frame frame;
+    const platform::Channel::Status status = channel_.Receive(frame, false);
+    if (status == platform::Channel::Status::Closed) {
       return std::nullopt;
     }
-    if (status == Channel::Status::Frame) {
-      EXPECT_EQ(frame.kind, FrameKind::Text) << "the host sends only texts";
+    if (status == platform::Channel::Status::Frame) {
+      EXPECT_EQ(frame.kind, platform::FrameKind::Text) << "the host sends only texts";
       return frame.payload;
     }
     pollfd p{channel_.Descriptor(), POLLIN, 0};
@@ -112,11 +112,11 @@ bool HostProcess::Silent() {
   return ::poll(&p, 1, kSilenceLookMs) == 0;
 }
 
-void HostProcess::Ack() { channel_.Send(FrameKind::Ack, {}); }
+void HostProcess::Ack() { channel_.Send(platform::FrameKind::Ack, {}); }
 
-void HostProcess::SendRunPath(const std::string& path) { channel_.Send(FrameKind::RunPath, path); }
+void HostProcess::SendRunPath(const std::string& path) { channel_.Send(platform::FrameKind::RunPath, path); }
 
-void HostProcess::SendClose() { channel_.Send(FrameKind::Close, {}); }
+void HostProcess::SendClose() { channel_.Send(platform::FrameKind::Close, {}); }
 
 int HostProcess::Wait() {
   if (!status_) {

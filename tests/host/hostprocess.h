@@ -42,7 +42,7 @@ class HostProcess {
   int HostDescriptor() const { return hostFd_; }
 
  private:
-  Channel channel_;
+  platform::Channel channel_;
   int hostFd_ = -1;
   pid_t pid_ = -1;
   std::optional<int> status_;

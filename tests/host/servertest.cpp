@@ -32,58 +32,58 @@ TEST(Server, RelaysEachRunInTheOrderOfTheProtocol) {
        {"report 0 293.15", "report 10 300.5", "report 20.25 345.6"},
        0,
        {"Time0", "Temp293.15", "Time10", "Temp300.5", "Time20.25", "Temp345.6", "End"},
-       kHostNormal,
+       host::kHostNormal,
        {"report 1", "stop 1 0", "report 2", "stop 2 0", "report 3", "stop 3 0"}},
       {"comma locale sends the numbers as a point locale does", HostFolder::Engine::Fake,
        "de_DE.UTF-8",
        {"report 0 293.15", "report 61.75 345.6"},
        0,
        {"Time0", "Temp293.15", "Time61.75", "Temp345.6", "End"},
-       kHostNormal,
+       host::kHostNormal,
        {"report 1", "stop 1 0", "report 2", "stop 2 0"}},
       {"point locale keeps decimals", HostFolder::Engine::Fake, "C.UTF-8",
        {"report 61.75 345.6"},
        0,
        {"Time61.75", "Temp345.6", "End"},
-       kHostNormal,
+       host::kHostNormal,
        {"report 1", "stop 1 0"}},
       {"stop after report 2: End next, the engine sees -1 at report 3, User break not relayed",
        HostFolder::Engine::Fake, "C.UTF-8",
        {"report 0 293", "report 10 300", "report 20 310", "report 30 320"},
        2,
        {"Time0", "Temp293", "Time10", "Temp300", "End"},
-       kHostNormal,
+       host::kHostNormal,
        {"report 1", "stop 1 0", "report 2", "stop 2 0", "report 3", "stop 3 -1", "user break"}},
       {"stop at the first report", HostFolder::Engine::Fake, "C.UTF-8",
        {"report 0 293", "report 10 300"},
        1,
        {"Time0", "Temp293", "End"},
-       kHostNormal,
+       host::kHostNormal,
        {"report 1", "stop 1 0", "report 2", "stop 2 -1", "user break"}},
       {"breakdown the engine survives: Overflow relayed as it is, then End",
        HostFolder::Engine::Fake, "C.UTF-8",
        {"report 0 293", "message Overflow"},
        0,
        {"Time0", "Temp293", Overflow(), "End"},
-       kHostNormal,
+       host::kHostNormal,
        {"report 1", "stop 1 0"}},
       {"breakdown returned as a failure: Overflow relayed, no End", HostFolder::Engine::Fake,
        "C.UTF-8",
        {"report 0 293", "message Overflow", "return 1"},
        0,
        {"Time0", "Temp293", Overflow()},
-       kHostEngineFailed,
+       host::kHostEngineFailed,
        {"report 1", "stop 1 0"}},
       {"fatal model error: no End", HostFolder::Engine::Fake, "C.UTF-8",
        {"report 0 293", "report 10 300", "return 2"},
        0,
        {"Time0", "Temp293", "Time10", "Temp300"},
-       kHostEngineFailed,
+       host::kHostEngineFailed,
        {"report 1", "stop 1 0", "report 2", "stop 2 0"}},
       {"library missing: no End", HostFolder::Engine::Missing, "C.UTF-8", {}, 0, {},
-       kHostNoEngine, {}},
+       host::kHostNoEngine, {}},
       {"library without Zone: no End", HostFolder::Engine::NoZoneEntry, "C.UTF-8", {}, 0, {},
-       kHostNoEngine, {}},
+       host::kHostNoEngine, {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -118,7 +118,7 @@ TEST(Server, ClosedBeforeAnyRunSendsEndAndLeavesTheEngineAlone) {
   const Conversation seen = Converse(host, std::nullopt);
   EXPECT_EQ(seen.handshake.size(), 2u);
   EXPECT_EQ(seen.texts, Lines{"End"});
-  EXPECT_EQ(seen.exitStatus, kHostNormal);
+  EXPECT_EQ(seen.exitStatus, host::kHostNormal);
   EXPECT_TRUE(folder.EngineLog().empty());
 }
 
@@ -147,7 +147,7 @@ TEST(Server, EngineIsNeverAheadOfTheAcknowledgedTexts) {
   }
   EXPECT_EQ(host.NextText(), "End");
   host.Ack();
-  EXPECT_EQ(host.Wait(), kHostNormal);
+  EXPECT_EQ(host.Wait(), host::kHostNormal);
 }
 
 // The main program dies in the middle of report 3 (its end of the channel closes, as the kernel
@@ -172,7 +172,7 @@ TEST(Server, MainProgramGoneStopsTheEngineAtItsNextReport) {
   }();
   ASSERT_EQ(before.texts.back(), "Time20");
   host.CloseChannel();
-  EXPECT_EQ(host.Wait(), kHostMainGone);
+  EXPECT_EQ(host.Wait(), host::kHostMainGone);
   const Lines log = folder.EngineLog();
   ASSERT_GE(log.size(), 3u);
   EXPECT_EQ((Lines{log.end() - 3, log.end()}), (Lines{"report 4", "stop 4 -1", "user break"}));
@@ -199,7 +199,7 @@ TEST(Server, RefusesAnArgumentThatIsNotItsChannel) {
     SCOPED_TRACE(row.name);
     HostProcess host(folder.Server(), {}, row.arguments);
     EXPECT_EQ(host.NextText(), std::nullopt) << "a text was sent";
-    EXPECT_EQ(host.Wait(), kHostBadArgument);
+    EXPECT_EQ(host.Wait(), host::kHostBadArgument);
   }
   EXPECT_TRUE(folder.EngineLog().empty());
 }
@@ -223,7 +223,7 @@ TEST(ServerWithRealEngine, NormalRunEndsWithEnd) {
     EXPECT_EQ(seen.texts[i].substr(0, 4), i % 2 == 0 ? "Time" : "Temp") << "text " << i;
   }
   EXPECT_EQ(seen.texts.front(), "Time0");
-  EXPECT_EQ(seen.exitStatus, kHostNormal);
+  EXPECT_EQ(seen.exitStatus, host::kHostNormal);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "tests/platform/scratchfolder.h"
 #include "platform/files/filename.h"
 
-namespace fyrel::files {
+namespace fyrel::platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -56,4 +56,4 @@ TEST_F(FileNameTest, MissingFolderGivesTheNameAsAsked)
 }
 
 } // namespace
-} // namespace fyrel::files
+} // namespace fyrel::platform

@@ -7,7 +7,7 @@
 
 #include "platform/files/fixedformat.h"
 
-namespace fyrel::files {
+namespace fyrel::platform {
 namespace {
 
 struct FieldCase {
@@ -92,4 +92,4 @@ TEST(FixedFormat, PointWhateverTheLocale)
 }
 
 } // namespace
-} // namespace fyrel::files
+} // namespace fyrel::platform

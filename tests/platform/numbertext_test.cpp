@@ -11,7 +11,7 @@
 #include "platform/files/generaltext.h"
 #include "platform/files/numberfield.h"
 
-namespace fyrel::files {
+namespace fyrel::platform {
 namespace {
 
 TEST(NumberText, FixedFormatsRoundExactHalvesAwayFromZero)
@@ -89,4 +89,4 @@ TEST(NumberText, LenientNumberReading)
 }
 
 } // namespace
-} // namespace fyrel::files
+} // namespace fyrel::platform

@@ -13,7 +13,7 @@
 
 #include <cerrno>
 
-namespace fyrel::files {
+namespace fyrel::platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -174,4 +174,4 @@ TEST_F(TextFileTest, ReadTextFileNamesItsFailure)
 }
 
 } // namespace
-} // namespace fyrel::files
+} // namespace fyrel::platform

@@ -19,7 +19,7 @@
 #include "app/run/runreceiver.h"
 #include "tests/host/hostfolder.h"
 
-namespace fyrel {
+namespace fyrel::run {
 namespace {
 
 using test::HostFolder;
@@ -296,4 +296,4 @@ TEST(AsyncShell, ReleasedDuringARunTheHostStopsWithinOneReport) {
 }
 
 }  // namespace
-}  // namespace fyrel
+}  // namespace fyrel::run

@@ -10,20 +10,20 @@ int main(int argc, char** argv) {
   if (argc != 2 || std::from_chars(argv[1], argv[1] + std::strlen(argv[1]), fd).ec != std::errc()) {
     return 3;
   }
-  fyrel::Channel channel(fd);
+  fyrel::platform::Channel channel(fd);
   bool runPath = false;
-  fyrel::Frame frame;
+  fyrel::platform::Frame frame;
   for (const char* handshake : {"3", "4"}) {
-    if (!channel.Send(fyrel::FrameKind::Text, handshake)) {
+    if (!channel.Send(fyrel::platform::FrameKind::Text, handshake)) {
       return 4;
     }
-    while (channel.Receive(frame, true) == fyrel::Channel::Status::Frame &&
-           frame.kind != fyrel::FrameKind::Ack) {
-      runPath = runPath || frame.kind == fyrel::FrameKind::RunPath;
+    while (channel.Receive(frame, true) == fyrel::platform::Channel::Status::Frame &&
+           frame.kind != fyrel::platform::FrameKind::Ack) {
+      runPath = runPath || frame.kind == fyrel::platform::FrameKind::RunPath;
     }
   }
-  while (!runPath && channel.Receive(frame, true) == fyrel::Channel::Status::Frame) {
-    runPath = frame.kind == fyrel::FrameKind::RunPath;
+  while (!runPath && channel.Receive(frame, true) == fyrel::platform::Channel::Status::Frame) {
+    runPath = frame.kind == fyrel::platform::FrameKind::RunPath;
   }
-  return channel.Send(fyrel::FrameKind::Text, "End") ? 0 : 4;
+  return channel.Send(fyrel::platform::FrameKind::Text, "End") ? 0 : 4;
 }

@@ -6,7 +6,7 @@
 
 #include "app/run/asyncshell.h"
 
-namespace fyrel {
+namespace fyrel::run {
 namespace {
 
 struct Report {
@@ -78,4 +78,4 @@ TEST(RunReceiver, HandlesEachTextByTheCounter) {
 }
 
 }  // namespace
-}  // namespace fyrel
+}  // namespace fyrel::run

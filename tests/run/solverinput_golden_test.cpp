@@ -77,7 +77,7 @@ TEST_F(SolverInputEngine, TheEngineReadsEveryFileAndEchoesTheDocument)
 
         const std::string base = (folder_ / project.ProjectName.toStdString()).string();
         engine::ModelInput model;
-        files::TextFileWriter runLog;
+        platform::TextFileWriter runLog;
         const bool read = engine::ReadRunInput(base, model, runLog);
         runLog.Close();
         const std::string echo = ReadBytes(base + ".OUT");

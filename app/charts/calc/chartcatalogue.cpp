@@ -105,7 +105,7 @@ ResultFilesPresent FindResultFiles(const QString& projectFolder, const QString& 
     if (projectName.isEmpty()) return {};
     const auto exists = [&](const char* extension) {
         const QString path = projectFolder + projectName + QLatin1String(extension);
-        const std::filesystem::path resolved = files::ResolveFileName(QFile::encodeName(path).toStdString());
+        const std::filesystem::path resolved = platform::ResolveFileName(QFile::encodeName(path).toStdString());
         return document::FileExists(QFile::decodeName(resolved.string().c_str()));
     };
     return {exists(".pri"), exists(".nat"), exists(".stt")};

@@ -7,7 +7,7 @@ namespace fyrel::charts {
 
 QString FormatPattern(double value, int decimals, bool leadingZero)
 {
-    return UserNumberText(files::DecimalsText(value, decimals, files::Ties::AwayFromZero, leadingZero));
+    return UserNumberText(platform::DecimalsText(value, decimals, platform::Ties::AwayFromZero, leadingZero));
 }
 
 QString UserNumberText(const std::string& dotted)

@@ -100,7 +100,7 @@ ResultSeriesRead ReadResultSeries(const std::filesystem::path& path, const Resul
     std::vector<std::string> lines;
     // The engine may still be writing the zone results, or have died in the middle of a row.
     const bool zoneResults = std::string_view(source.extension) == ".pri";
-    const int error = zoneResults ? files::ReadCompleteLines(path, lines) : files::ReadTextFile(path, lines);
+    const int error = zoneResults ? platform::ReadCompleteLines(path, lines) : platform::ReadTextFile(path, lines);
     if (error != 0) {
         read.error = ReadFailure(error);
         return read;
@@ -120,7 +120,7 @@ ResultSeriesRead ReadResultSeries(const std::filesystem::path& path, const Resul
             points.clear();
             return read;
         }
-        points.push_back({files::ReadColumn(line, 1, kTimeWidth) / kSecondsPerMinute, files::ReadLeadingNumber(field)});
+        points.push_back({platform::ReadColumn(line, 1, kTimeWidth) / kSecondsPerMinute, platform::ReadLeadingNumber(field)});
     }
     if (points.empty()) points.push_back({0, 0});
 

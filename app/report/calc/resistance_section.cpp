@@ -85,7 +85,7 @@ void WriteResults(ReportText& out, ResultForm form, const SteelResults& results)
     };
     const auto resistance = [&] {
         const float minutes = std::fabs(r) / kSecondsPerMinute;
-        const QString shown = ShownNumber(files::DecimalsText(minutes, 2));
+        const QString shown = ShownNumber(platform::DecimalsText(minutes, 2));
         out.Text(TAB + TAB + "Fire Resistance:" + TAB + shown + (r < 0 ? " min at least" : " min") + CRLF);
     };
 

@@ -34,7 +34,7 @@ long Himetric(int twips)
 
 long WholeTwips(double twips)
 {
-    return std::lround(files::RoundHalfEven(twips));
+    return std::lround(platform::RoundHalfEven(twips));
 }
 
 class RtfComposer {
@@ -130,7 +130,7 @@ private:
                 line_ += static_cast<char>(code);
             } else if (code >= 0x20 && code < 0x80) {
                 line_ += static_cast<char>(code);
-            } else if (const char byte = files::UnicodeToCp1252(code); byte != '?') {
+            } else if (const char byte = platform::UnicodeToCp1252(code); byte != '?') {
                 line_ += "\\'" + HexByte(static_cast<unsigned char>(byte));
             } else {
                 // Outside the code page: the Unicode value as a signed 16-bit number, with "?" for
@@ -177,7 +177,7 @@ std::vector<std::string> RtfLines(const ReportDocument& document)
 
 int SaveRtf(const std::filesystem::path& path, const ReportDocument& document)
 {
-    return files::SaveTextFile(path, RtfLines(document));
+    return platform::SaveTextFile(path, RtfLines(document));
 }
 
 } // namespace fyrel::report

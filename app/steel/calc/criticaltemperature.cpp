@@ -65,7 +65,7 @@ std::string InputFault(const MemberCheckInput& input, Analysis analysis)
 
 std::string FailureMessage(const std::string& text, float resistance, const char* unit)
 {
-    return text + files::GeneralText(resistance) + unit + kLineBreak + kSelectAnother;
+    return text + platform::GeneralText(resistance) + unit + kLineBreak + kSelectAnother;
 }
 
 // The search from 20 °C upward by 0.1 °C, rounded to single precision after every step. The
@@ -86,7 +86,7 @@ CriticalTemperatureResult Search(const std::function<Resistance(float)>& evaluat
     const auto class4 = [&](float theta) {
         result.outcome = CheckOutcome::Class4;
         result.temperature = -theta;
-        result.message = "Profile is Class 4 at " + files::GeneralText(std::trunc(theta)) + " \u00B0C";
+        result.message = "Profile is Class 4 at " + platform::GeneralText(std::trunc(theta)) + " \u00B0C";
         return result;
     };
 
@@ -154,8 +154,8 @@ CriticalTemperatureResult CriticalTemperatureTension(const MemberCheckInput& inp
     }
     result.outcome = CheckOutcome::FailsAt20;
     result.temperature = kFailsAt20;
-    result.message = "The axial load: " + files::GeneralText(input.axialForce) +
-                     "kN is higher than the critical load at 20\u00B0C: " + files::GeneralText(n20) +
+    result.message = "The axial load: " + platform::GeneralText(input.axialForce) +
+                     "kN is higher than the critical load at 20\u00B0C: " + platform::GeneralText(n20) +
                      " kN." + kLineBreak + kSelectAnother;
     return result;
 }
@@ -210,7 +210,7 @@ CriticalTemperatureResult CriticalTemperatureCombined(const MemberCheckInput& in
                   [](float ratio20) {
                       return "The design buckling loads are higher than the critical load at "
                              "20\u00B0C by:" +
-                             files::GeneralText(ratio20) + " times." + kLineBreak + kSelectAnother;
+                             platform::GeneralText(ratio20) + " times." + kLineBreak + kSelectAnother;
                   },
                   true, progress);
 }

@@ -13,8 +13,8 @@ namespace {
 
 std::string TimeText(float seconds)
 {
-    return files::GeneralText(std::trunc(seconds)) + " sec = " +
-           files::DecimalsText(seconds / kSecondsPerMinute, 1, files::Ties::ToEven, false) + " min.";
+    return platform::GeneralText(std::trunc(seconds)) + " sec = " +
+           platform::DecimalsText(seconds / kSecondsPerMinute, 1, platform::Ties::ToEven, false) + " min.";
 }
 
 } // namespace
@@ -54,8 +54,8 @@ FireResistanceResult FireResistanceTime(std::span<const SteelCurvePoint> history
     result.steelFireResistance = -t;
     result.message = "Fire Resistance at least: " + TimeText(t) +
                      "\r\n\r\nThe critical temperature: " +
-                     files::DecimalsText(criticalTemperature, 1, files::Ties::ToEven) +
-                     " is higher than the steel maximum temperature: " + files::GeneralText(hottest) + ".";
+                     platform::DecimalsText(criticalTemperature, 1, platform::Ties::ToEven) +
+                     " is higher than the steel maximum temperature: " + platform::GeneralText(hottest) + ".";
     return result;
 }
 

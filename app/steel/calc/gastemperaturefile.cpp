@@ -20,8 +20,8 @@ constexpr const char* kHeader2 = "     [s]      [" FYREL_CP1252_DEGREE "C]";
 // Times in their shortest plain form (60, 60.5), as a single-precision number shows itself.
 std::string Row(double time, double temperature)
 {
-    return files::FileNumberText(files::GeneralText(static_cast<float>(time)), kTimeWidth)
-        + files::FileNumberText(files::DecimalsText(temperature, 2), kTemperatureWidth);
+    return platform::FileNumberText(platform::GeneralText(static_cast<float>(time)), kTimeWidth)
+        + platform::FileNumberText(platform::DecimalsText(temperature, 2), kTemperatureWidth);
 }
 
 } // namespace
@@ -42,7 +42,7 @@ GasTemperatureRead ReadGasTemperatureFile(const std::filesystem::path& path)
         const std::size_t gap = line.find(' ', start == std::string::npos ? line.size() : start);
         const std::string first = start == std::string::npos ? std::string() : line.substr(start, gap - start);
         const std::string rest = gap == std::string::npos ? std::string() : line.substr(gap);
-        read.points.push_back({files::ReadLeadingNumber(first), files::ReadLeadingNumber(rest)});
+        read.points.push_back({platform::ReadLeadingNumber(first), platform::ReadLeadingNumber(rest)});
     });
     read.ok = read.message.empty();
     return read;

@@ -34,7 +34,7 @@ LocalisedFireResult Failed(std::string message)
 
 std::string Seconds(float t)
 {
-    return files::GeneralText(t) + " s";
+    return platform::GeneralText(t) + " s";
 }
 
 } // namespace
@@ -112,7 +112,7 @@ LocalisedFireResult ComputeLocalisedFireCurve(const LocalisedFireInput& in, cons
                 const float theta = FindRoot(flux, in.convection, in.emissivity, kLowest, kHighest, kTolerance);
                 if (theta == kNoRoot) {
                     return Failed("No localised fire temperature between 0 and 2000 \u00B0C balances the heat flux of "
-                        + files::GeneralText(flux) + " W/m\u00B2 at " + Seconds(t) + ".");
+                        + platform::GeneralText(flux) + " W/m\u00B2 at " + Seconds(t) + ".");
                 }
                 temperature = in.maximumOfBoth && upper > theta ? upper : theta;
             }

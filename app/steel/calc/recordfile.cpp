@@ -8,9 +8,9 @@ std::string ReadRecords(const std::filesystem::path& path, std::size_t headerLin
     const std::function<void(const std::string&)>& record, bool completeOnly)
 {
     std::vector<std::string> lines;
-    const int error = completeOnly ? files::ReadCompleteLines(path, lines) : files::ReadTextFile(path, lines);
+    const int error = completeOnly ? platform::ReadCompleteLines(path, lines) : platform::ReadTextFile(path, lines);
     if (error != 0) {
-        return std::string("The ") + what + " " + path.string() + " cannot be read: " + files::DescribeError(error);
+        return std::string("The ") + what + " " + path.string() + " cannot be read: " + platform::DescribeError(error);
     }
     for (std::size_t i = headerLines; i < lines.size(); ++i) record(lines[i]);
     return {};
@@ -18,9 +18,9 @@ std::string ReadRecords(const std::filesystem::path& path, std::size_t headerLin
 
 std::string WriteRecords(const std::filesystem::path& path, const char* what, const std::vector<std::string>& lines)
 {
-    const int error = files::SaveTextFile(path, lines);
+    const int error = platform::SaveTextFile(path, lines);
     if (error == 0) return {};
-    return std::string("The ") + what + " " + path.string() + " cannot be written: " + files::DescribeError(error);
+    return std::string("The ") + what + " " + path.string() + " cannot be written: " + platform::DescribeError(error);
 }
 
 } // namespace fyrel::steel

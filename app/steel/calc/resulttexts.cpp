@@ -38,21 +38,21 @@ ResultWindowTexts ShowResults(const ResultWindowInput& input)
     ResultWindowTexts texts;
     texts.message = input.message;
     texts.analysis = input.analysisText;
-    texts.criticalTemperature = files::DecimalsText(input.criticalTemperature, 2, files::Ties::ToEven);
-    texts.fireResistance = files::DecimalsText(input.fireResistance / kSecondsPerMinute, 2, files::Ties::ToEven);
+    texts.criticalTemperature = platform::DecimalsText(input.criticalTemperature, 2, platform::Ties::ToEven);
+    texts.fireResistance = platform::DecimalsText(input.fireResistance / kSecondsPerMinute, 2, platform::Ties::ToEven);
     texts.sectionClass = ClassText(input);
     texts.profile = input.profileName;
-    texts.area = files::GeneralText(s.A);
-    texts.sectionFactor = files::DecimalsText(input.sectionFactor.factor, 2, files::Ties::ToEven);
+    texts.area = platform::GeneralText(s.A);
+    texts.sectionFactor = platform::DecimalsText(input.sectionFactor.factor, 2, platform::Ties::ToEven);
     texts.shadowFactor = input.sectionFactor.ksh != 0
-                             ? files::DecimalsText(input.sectionFactor.ksh, 3, files::Ties::ToEven)
+                             ? platform::DecimalsText(input.sectionFactor.ksh, 3, platform::Ties::ToEven)
                              : "No (Protected Section)";
-    texts.wely = files::GeneralText(s.Wely);
-    texts.welz = files::GeneralText(s.Welz);
-    texts.wply = files::GeneralText(s.Wply);
-    texts.wplz = files::GeneralText(s.Wplz);
-    texts.iy = files::GeneralText(s.iy);
-    texts.iz = files::GeneralText(s.iz);
+    texts.wely = platform::GeneralText(s.Wely);
+    texts.welz = platform::GeneralText(s.Welz);
+    texts.wply = platform::GeneralText(s.Wply);
+    texts.wplz = platform::GeneralText(s.Wplz);
+    texts.iy = platform::GeneralText(s.iy);
+    texts.iz = platform::GeneralText(s.iz);
     return texts;
 }
 

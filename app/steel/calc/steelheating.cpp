@@ -126,14 +126,14 @@ SteelHeatingResult HeatSteel(
     const double lastTime = curve.back().time;
     // Times show as the single-precision seconds of the program's own time texts.
     if (endTime > lastTime) {
-        result.notice = "The gas temperature ends at " + files::GeneralText(static_cast<float>(lastTime))
+        result.notice = "The gas temperature ends at " + platform::GeneralText(static_cast<float>(lastTime))
             + " s: the steel is heated up to that time only.";
         endTime = lastTime;
     }
     const double steps = std::nearbyint(endTime / in.timeStep + 1.0);
     if (steps > kMostSteps) {
         return Failed("The steel heating takes more than 32767 time steps of "
-            + files::GeneralText(static_cast<float>(in.timeStep)) + " s: shorten the end of calculation.");
+            + platform::GeneralText(static_cast<float>(in.timeStep)) + " s: shorten the end of calculation.");
     }
 
     RowPrinter printer(in.printStep, result.rows);
@@ -163,7 +163,7 @@ SteelHeatingResult HeatSteel(
             steel += UnprotectedIncrement(std::get<UnprotectedSection>(in.section), in, gas, steel, ca);
         }
         if (!std::isfinite(steel)) {
-            return Failed("The steel temperature overflows at " + files::GeneralText(static_cast<float>(t)) + " s.");
+            return Failed("The steel temperature overflows at " + platform::GeneralText(static_cast<float>(t)) + " s.");
         }
         printer.Step({t, gas, steel});
         if (progress) progress(t);

@@ -25,9 +25,9 @@ std::string WriteSteelTemperatureFile(
     std::vector<std::string> lines = {protectedSection ? kProtectedTitle : kUnprotectedTitle,
         protectedSection ? kProtectedColumns : kUnprotectedColumns};
     for (const SteelRow& row : rows) {
-        lines.push_back(files::FileNumberText(files::DecimalsText(row.time, 1), 8)
-            + files::FileNumberText(files::DecimalsText(row.gas, 2), 10)
-            + files::FileNumberText(files::DecimalsText(row.steel, 2), 10));
+        lines.push_back(platform::FileNumberText(platform::DecimalsText(row.time, 1), 8)
+            + platform::FileNumberText(platform::DecimalsText(row.gas, 2), 10)
+            + platform::FileNumberText(platform::DecimalsText(row.steel, 2), 10));
     }
     return WriteRecords(path, kWhat, lines);
 }
@@ -36,7 +36,7 @@ SteelTemperatureRead ReadSteelTemperatureFile(const std::filesystem::path& path)
 {
     SteelTemperatureRead read;
     read.message = ReadRecords(path, kHeaderLines, kWhat, [&read](const std::string& line) {
-        using files::ReadColumn;
+        using platform::ReadColumn;
         read.rows.push_back({ReadColumn(line, 1, 8), ReadColumn(line, 9, 18), ReadColumn(line, 19, 28)});
     });
     read.ok = read.message.empty();

@@ -15,7 +15,7 @@ ZoneResultRead ReadZoneResults(const std::filesystem::path& path)
 {
     ZoneResultRead read;
     read.message = ReadRecords(path, kHeaderLines, "zone result file", [&read](const std::string& line) {
-        using files::ReadColumn;
+        using platform::ReadColumn;
         read.rows.push_back({ReadColumn(line, 1, 8), ReadColumn(line, 19, 28), ReadColumn(line, 29, 38),
             ReadColumn(line, 69, 78), ReadColumn(line, 109, 118)});
     }, /*completeOnly=*/true);

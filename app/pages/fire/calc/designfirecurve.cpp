@@ -44,8 +44,8 @@ float GrowthTime(std::string_view growthRate)
 std::array<std::string, 4> DesignFireKeys::KeyTexts() const
 {
     // With a steady state the peak pyrolysis rate is a single-precision value.
-    return {files::GeneralText(SteadyStart()), files::GeneralText(SteadyEnd()), files::GeneralText(FireEnd()),
-        steadyState ? files::GeneralText(static_cast<float>(peakPyrolysis)) : files::GeneralText(peakPyrolysis)};
+    return {platform::GeneralText(SteadyStart()), platform::GeneralText(SteadyEnd()), platform::GeneralText(FireEnd()),
+        steadyState ? platform::GeneralText(static_cast<float>(peakPyrolysis)) : platform::GeneralText(peakPyrolysis)};
 }
 
 DesignFireKeys ComputeDesignFireKeys(const DesignFireInput& in)
@@ -106,8 +106,8 @@ DesignFireChart ChartDesignFire(const DesignFireInput& in, FireChartType type)
     if (keys.status != DesignFireStatus::Computed) return out;
     FireDataChart& chart = out.chart;
     chart.peak = static_cast<float>(PeakOf(keys, type));
-    chart.legend = {files::DecimalsText(chart.peak, 2), files::DecimalsText(keys.SteadyStart() / 60.0, 1),
-        files::DecimalsText(keys.SteadyEnd() / 60.0, 1), files::DecimalsText(keys.FireEnd() / 60.0, 1)};
+    chart.legend = {platform::DecimalsText(chart.peak, 2), platform::DecimalsText(keys.SteadyStart() / 60.0, 1),
+        platform::DecimalsText(keys.SteadyEnd() / 60.0, 1), platform::DecimalsText(keys.FireEnd() / 60.0, 1)};
     chart.reportPeak = chart.legend[0];
     chart.reportAt = chart.legend[1];
 
@@ -142,9 +142,9 @@ FireDataChart ChartUserFire(const UserFireTable& table, int points, FireChartTyp
         chart.points.push_back({time / 60.0, value});
     }
     chart.legend = {
-        files::DecimalsText(chart.peak, 2), "", "", files::GeneralText(static_cast<float>(totalTime / 60.0))};
+        platform::DecimalsText(chart.peak, 2), "", "", platform::GeneralText(static_cast<float>(totalTime / 60.0))};
     chart.reportPeak = chart.legend[0];
-    chart.reportAt = files::DecimalsText(peakTime / 60.0, 1);
+    chart.reportAt = platform::DecimalsText(peakTime / 60.0, 1);
     chart.valueAxisMaximum = FireDataAxisMaximum(type, chart.peak);
     return chart;
 }

@@ -13,7 +13,7 @@ namespace {
 // A factor label holds "1" or the single-precision factor as plain number text.
 std::string FactorText(float factor)
 {
-    return files::GeneralText(factor);
+    return platform::GeneralText(factor);
 }
 
 } // namespace
@@ -55,9 +55,9 @@ ActiveFactors ComputeActiveFactors(const ActiveMeasures& m, const DeltaFactors& 
     // dn is the product of the label texts read back, in single precision.
     float p = 1.0F;
     for (const int i : {1, 2, 3, 4, 5, 8, 9, 10}) {
-        p = static_cast<float>(files::ReadLeadingNumber(label[static_cast<std::size_t>(i)])) * p;
+        p = static_cast<float>(platform::ReadLeadingNumber(label[static_cast<std::size_t>(i)])) * p;
     }
-    const double rounded = files::RoundHalfEven(p, 4);
+    const double rounded = platform::RoundHalfEven(p, 4);
     out.deltaN = static_cast<float>(rounded);
     out.deltaNText = FactorText(out.deltaN);
     return out;
@@ -66,7 +66,7 @@ ActiveFactors ComputeActiveFactors(const ActiveMeasures& m, const DeltaFactors& 
 std::optional<double> DeltaQ1(double fireRiskArea)
 {
     if (!(fireRiskArea > 0.0)) return std::nullopt;
-    return files::RoundHalfEven(0.1688 * std::log(fireRiskArea) + 0.5752, 2);
+    return platform::RoundHalfEven(0.1688 * std::log(fireRiskArea) + 0.5752, 2);
 }
 
 float DesignFireLoadDensity(float fireLoad, float deltaQ1, float deltaQ2, float deltaN, float efficiency)
@@ -76,7 +76,7 @@ float DesignFireLoadDensity(float fireLoad, float deltaQ1, float deltaQ2, float 
 
 std::string DesignFireLoadText(float designFireLoad)
 {
-    return files::DecimalsText(designFireLoad, 1);
+    return platform::DecimalsText(designFireLoad, 1);
 }
 
 } // namespace fyrel::fire

@@ -70,14 +70,14 @@ std::string WriteUserFireFile(const std::filesystem::path& path, const UserFireT
     for (int row = 1; row <= points; ++row) {
         std::string line;
         for (int column = 1; column <= 4; ++column) {
-            const std::string shown = files::Utf8ToCp1252(table.DisplayText(row, column, decimalSeparator));
-            line += files::FileNumberText(shown, kFieldWidth, decimalSeparator);
+            const std::string shown = platform::Utf8ToCp1252(table.DisplayText(row, column, decimalSeparator));
+            line += platform::FileNumberText(shown, kFieldWidth, decimalSeparator);
         }
         lines.push_back(std::move(line));
     }
-    const int error = files::SaveTextFile(path, lines);
+    const int error = platform::SaveTextFile(path, lines);
     if (error == 0) return {};
-    return "Error Save File " + files::DescribeError(error);
+    return "Error Save File " + platform::DescribeError(error);
 }
 
 UserFireFileRead ReadUserFireFile(const std::filesystem::path& path, const UserFireModes& currentModes)
@@ -85,8 +85,8 @@ UserFireFileRead ReadUserFireFile(const std::filesystem::path& path, const UserF
     UserFireFileRead read;
     read.modes = currentModes;
     std::vector<std::string> lines;
-    if (const int error = files::ReadTextFile(path, lines); error != 0) {
-        return Refuse(std::move(read), "Error File Open " + files::DescribeError(error));
+    if (const int error = platform::ReadTextFile(path, lines); error != 0) {
+        return Refuse(std::move(read), "Error File Open " + platform::DescribeError(error));
     }
     const std::string first = lines.empty() ? std::string() : lines.front();
     bool known = true;
@@ -114,13 +114,13 @@ UserFireFileRead ReadUserFireFile(const std::filesystem::path& path, const UserF
         if (known) {
             for (int column = 1; column <= 4; ++column) {
                 const auto start = static_cast<std::size_t>((column - 1) * kFieldWidth + 1);
-                read.table.Cell(row, column) = files::ReadColumn(lines[i], start, start + kFieldWidth - 1);
+                read.table.Cell(row, column) = platform::ReadColumn(lines[i], start, start + kFieldWidth - 1);
             }
             continue;
         }
         const std::vector<std::string> fields = SplitAtBlanks(lines[i]);
         for (std::size_t f = 0; f < fields.size() && f < loose.size(); ++f) {
-            if (loose[f] != 0) read.table.Cell(row, loose[f]) = files::Cp1252ToUtf8(fields[f]);
+            if (loose[f] != 0) read.table.Cell(row, loose[f]) = platform::Cp1252ToUtf8(fields[f]);
         }
     }
     if (CountUserFirePoints(read.table, 0) > kUserFireMaxPoints) {

@@ -86,7 +86,7 @@ std::string UserFireTable::DisplayText(int row, int column, char decimalSeparato
     if (const auto* text = std::get_if<std::string>(&cell)) return *text;
     const auto* number = std::get_if<double>(&cell);
     if (number == nullptr) return {};
-    std::string shown = files::GeneralText(*number);
+    std::string shown = platform::GeneralText(*number);
     if (const auto p = shown.find('.'); p != std::string::npos) shown[p] = decimalSeparator;
     return shown;
 }
@@ -143,9 +143,9 @@ UserFireRecompute RecomputeUserFire(UserFireTable& work, int& points, const User
         }
         const auto x = copy.Number(row, xColumn, separator);
         if (!x) continue; // a text that is no number: this row keeps its derived cells
-        if (modes.columns == UserFireColumns::OnlyRhr) write(row, 3, files::RoundHalfEven(*x / hc / m, 3));
-        if (modes.columns == UserFireColumns::OnlyMf) write(row, 2, files::RoundHalfEven(*x * hc * m, 3));
-        if (!modes.areaInput) write(row, 4, files::RoundHalfEven(factors.fireArea * *x / xMax, 3));
+        if (modes.columns == UserFireColumns::OnlyRhr) write(row, 3, platform::RoundHalfEven(*x / hc / m, 3));
+        if (modes.columns == UserFireColumns::OnlyMf) write(row, 2, platform::RoundHalfEven(*x * hc * m, 3));
+        if (!modes.areaInput) write(row, 4, platform::RoundHalfEven(factors.fireArea * *x / xMax, 3));
     }
     return {UserFireOutcome::Derived, {}};
 }
