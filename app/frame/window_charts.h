@@ -45,7 +45,7 @@ private:
     MainWindow& window_;
     charts::ChartPage* page_ = nullptr;
     // The committed user fire table, as the fire-data charts read it.
-    mutable fire::UserFireTable fireTable_;
+    mutable pages::fire::UserFireTable fireTable_;
 };
 
 } // namespace fyrel::frame

@@ -7,7 +7,7 @@
 
 #include "app/pages/fire/calc/userfiretable.h"
 
-namespace fyrel::fire {
+namespace fyrel::pages::fire {
 namespace {
 
 // q_f,k 625 with m 0.8 and unit factors gives q_f,d = 500 MJ/m2.
@@ -172,4 +172,4 @@ TEST(DesignFireCurve, UserFireLegend)
 }
 
 } // namespace
-} // namespace fyrel::fire
+} // namespace fyrel::pages::fire

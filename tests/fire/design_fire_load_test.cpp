@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace fyrel::fire {
+namespace fyrel::pages::fire {
 namespace {
 
 TEST(DesignFireLoad, DeltaQ1RoundsToTwoDecimals)
@@ -107,4 +107,4 @@ TEST(DesignFireLoad, DeltaNIsTheProductRoundedToFourDecimals)
 }
 
 } // namespace
-} // namespace fyrel::fire
+} // namespace fyrel::pages::fire

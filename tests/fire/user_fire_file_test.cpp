@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-namespace fyrel::fire {
+namespace fyrel::pages::fire {
 namespace {
 
 class UserFireFile : public ::testing::Test {
@@ -161,4 +161,4 @@ TEST_F(UserFireFile, FailedSaveLeavesNoTemporaryFile)
 }
 
 } // namespace
-} // namespace fyrel::fire
+} // namespace fyrel::pages::fire

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace fyrel::fire {
+namespace fyrel::pages::fire {
 namespace {
 
 constexpr UserFireFactors kFactors {20.0F, 17.5F, 0.8F, '.'};
@@ -195,4 +195,4 @@ TEST(UserFireTable, InsertAndDeleteRows)
 }
 
 } // namespace
-} // namespace fyrel::fire
+} // namespace fyrel::pages::fire

@@ -289,7 +289,7 @@ void FireDesignTest::okLeavesTheDocumentTheKeyValuesOfTheCurve()
     std::array<std::string, 4> keys;
     f.page->SetChartLoad([&] {
         // The chart of the OK reads the document, which must hold the page by then.
-        keys = fire::ComputeDesignFireKeys(run::DesignFireInputOf(f.host.project, f.definitions.DeltaFactors)).KeyTexts();
+        keys = pages::fire::ComputeDesignFireKeys(run::DesignFireInputOf(f.host.project, f.definitions.DeltaFactors)).KeyTexts();
     });
     f.page->cmdFire->click();
     QCOMPARE(keys, (std::array<std::string, 4>{"1500", "2400", "3600", "1.785714"}));

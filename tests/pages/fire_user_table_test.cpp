@@ -122,7 +122,7 @@ void FireUserTableTest::tableBeyondTheModelsPointsIsRefused()
     FirePageFixture f;
     UserFire(f.host.project, 1, false);
     std::vector<std::array<double, 4>> rows;
-    for (int i = 0; i < fire::kUserFireMaxPoints; ++i)
+    for (int i = 0; i < pages::fire::kUserFireMaxPoints; ++i)
         rows.push_back({60.0 * i, 1, 0.071, 20});
     Rows(f.host.project, rows);
     f.LoadDocument();
@@ -130,17 +130,17 @@ void FireUserTableTest::tableBeyondTheModelsPointsIsRefused()
     Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
 
     // Point 5001: its first character is refused and the cell keeps what it held.
-    f.Control<QScrollBar>(QStringLiteral("fsbUserFire")).setValue(fire::kUserFireMaxPoints);
+    f.Control<QScrollBar>(QStringLiteral("fsbUserFire")).setValue(pages::fire::kUserFireMaxPoints);
     QCOMPARE(table.TextMatrix(2, 0), QStringLiteral("5001"));
     QLineEdit* editor = f.OpenTextEditor(table, 2, 1);
     QVERIFY(editor != nullptr);
     QTest::keyClicks(editor, QStringLiteral("7"));
     QCOMPARE(f.messages.ShownBoxes().size(), 1);
-    QCOMPARE(f.messages.ShownBoxes()[0].prompt, QString::fromLatin1(fire::kUserFireTooLongMessage));
+    QCOMPARE(f.messages.ShownBoxes()[0].prompt, QString::fromLatin1(pages::fire::kUserFireTooLongMessage));
     QCOMPARE(f.messages.ShownBoxes()[0].style, platform::msg::kExclamation);
     f.page->CommitGridEdits();
     QCOMPARE(table.TextMatrix(2, 1), QString());
-    QCOMPARE(f.page->UserFire().Points(), fire::kUserFireMaxPoints);
+    QCOMPARE(f.page->UserFire().Points(), pages::fire::kUserFireMaxPoints);
 
     // Inserting a row would push point 5000 out: refused, nothing moves.
     f.Control<QScrollBar>(QStringLiteral("fsbUserFire")).setValue(0);
@@ -148,7 +148,7 @@ void FireUserTableTest::tableBeyondTheModelsPointsIsRefused()
     f.page->UserFire().RowPopup(2, {});
     QCOMPARE(f.messages.ShownBoxes().size(), 2);
     QCOMPARE(table.TextMatrix(2, 1), QStringLiteral("0"));
-    QCOMPARE(f.page->UserFire().Points(), fire::kUserFireMaxPoints);
+    QCOMPARE(f.page->UserFire().Points(), pages::fire::kUserFireMaxPoints);
 }
 
 void FireUserTableTest::rowCommandsMoveTheRows()
@@ -268,7 +268,7 @@ void FireUserTableTest::fileFailuresAreReported()
     columns.close();
     f.page->Files().cmdLoad->click();
     QCOMPARE(f.messages.ShownBoxes().size(), 3);
-    QCOMPARE(f.messages.ShownBoxes()[2].prompt, QString::fromLatin1(fire::kUserFireForeignMessage));
+    QCOMPARE(f.messages.ShownBoxes()[2].prompt, QString::fromLatin1(pages::fire::kUserFireForeignMessage));
     QCOMPARE(f.messages.ShownBoxes()[2].style, platform::msg::kInformation);
     QCOMPARE(f.messages.ShownBoxes()[2].title, QStringLiteral("Fyrel Warning"));
     Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));

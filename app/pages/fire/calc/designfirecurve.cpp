@@ -7,7 +7,7 @@
 #include "platform/files/fixedformat.h"
 #include "platform/files/generaltext.h"
 
-namespace fyrel::fire {
+namespace fyrel::pages::fire {
 
 namespace {
 
@@ -149,4 +149,4 @@ FireDataChart ChartUserFire(const UserFireTable& table, int points, FireChartTyp
     return chart;
 }
 
-} // namespace fyrel::fire
+} // namespace fyrel::pages::fire

@@ -6,7 +6,7 @@
 #include "platform/files/generaltext.h"
 #include "platform/files/numberfield.h"
 
-namespace fyrel::fire {
+namespace fyrel::pages::fire {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::string DesignFireLoadText(float designFireLoad)
     return platform::DecimalsText(designFireLoad, 1);
 }
 
-} // namespace fyrel::fire
+} // namespace fyrel::pages::fire

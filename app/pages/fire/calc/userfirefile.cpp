@@ -6,7 +6,7 @@
 #include "platform/files/numberfield.h"
 #include "platform/files/wholetextfile.h"
 
-namespace fyrel::fire {
+namespace fyrel::pages::fire {
 
 const char* const kUserFireForeignMessage = "This file was not created by Fyrel.\n";
 
@@ -130,4 +130,4 @@ UserFireFileRead ReadUserFireFile(const std::filesystem::path& path, const UserF
     return read;
 }
 
-} // namespace fyrel::fire
+} // namespace fyrel::pages::fire

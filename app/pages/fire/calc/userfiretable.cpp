@@ -5,7 +5,7 @@
 
 #include "platform/files/generaltext.h"
 
-namespace fyrel::fire {
+namespace fyrel::pages::fire {
 
 const char* const kUserFireTooLongMessage
     = "The user fire table holds more than 5000 points; the zone model reads at most 5000.";
@@ -170,4 +170,4 @@ void DeleteUserFireRow(UserFireTable& table, int points, int row)
     }
 }
 
-} // namespace fyrel::fire
+} // namespace fyrel::pages::fire
