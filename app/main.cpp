@@ -40,7 +40,7 @@ int main(int argc, char** argv)
     frame::MainWindow window({QApplication::applicationDirPath(), decision == frame::InstanceDecision::RunSecond});
     QObject::connect(&channel, &frame::InstanceChannel::CommandLineReceived, &window, &frame::MainWindow::HandOver);
     // Every page and step joins the window before the start-up loads the pages.
-    const ProgramModules modules(window);
+    const fyrel::modules::ProgramModules modules(window);
 
     frame::StartupOptions startup;
     startup.arguments = arguments;

@@ -114,7 +114,7 @@ public:
         qputenv("XDG_CONFIG_HOME", settings_.path().toLocal8Bit());
         platform::InstallMessageBox(&box_);
         window_ = std::make_unique<frame::MainWindow>(frame::MainWindow::Options{QStringLiteral(FYREL_BIN_DIR), false});
-        modules_ = std::make_unique<ProgramModules>(*window_);
+        modules_ = std::make_unique<fyrel::modules::ProgramModules>(*window_);
         frame::StartupOptions startup;
         startup.arguments = {QStringLiteral("Fyrel")};
         startup.currentFolder = folder_.path();
@@ -217,7 +217,7 @@ private:
     QTemporaryDir folder_;
     platform::ScriptedMessageBox box_;
     std::unique_ptr<frame::MainWindow> window_;
-    std::unique_ptr<ProgramModules> modules_;
+    std::unique_ptr<fyrel::modules::ProgramModules> modules_;
     bool started_ = false;
 };
 

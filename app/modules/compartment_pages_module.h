@@ -15,6 +15,9 @@ namespace fyrel::pages {
 class CompartmentPage;
 class CompartmentReaderHooks;
 class LayersPage;
+}  // namespace fyrel::pages
+
+namespace fyrel::modules {
 
 class CompartmentPagesModule final {
 public:
@@ -24,13 +27,13 @@ public:
     CompartmentPagesModule& operator=(const CompartmentPagesModule&) = delete;
 
     // The fire page listens to its FireAreaWritten.
-    CompartmentPage& Compartment() const { return *compartment_; }
-    LayersPage& Layers() const { return *layers_; }
+    pages::CompartmentPage& Compartment() const { return *compartment_; }
+    pages::LayersPage& Layers() const { return *layers_; }
 
 private:
-    CompartmentPage* compartment_ = nullptr;
-    LayersPage* layers_ = nullptr;
-    std::unique_ptr<CompartmentReaderHooks> readerHooks_;
+    pages::CompartmentPage* compartment_ = nullptr;
+    pages::LayersPage* layers_ = nullptr;
+    std::unique_ptr<pages::CompartmentReaderHooks> readerHooks_;
 };
 
-} // namespace fyrel::pages
+} // namespace fyrel::modules

@@ -16,6 +16,9 @@ namespace fyrel::pages::firepage {
 
 class FirePage;
 class FireReaderHooks;
+}  // namespace fyrel::pages::firepage
+
+namespace fyrel::modules {
 
 class FirePageModule final {
 public:
@@ -24,7 +27,7 @@ public:
     FirePageModule(const FirePageModule&) = delete;
     FirePageModule& operator=(const FirePageModule&) = delete;
 
-    FirePage& Page() const { return *page_; }
+    pages::firepage::FirePage& Page() const { return *page_; }
     // The parameters page put the program's combustion values into the document: the page shows
     // them, and a later Cancel of the page keeps them.
     void CombustionRestored();
@@ -33,8 +36,8 @@ public:
 
 private:
     frame::MainWindow& window_;
-    FirePage* page_ = nullptr;
-    std::unique_ptr<FireReaderHooks> readerHooks_;
+    pages::firepage::FirePage* page_ = nullptr;
+    std::unique_ptr<pages::firepage::FireReaderHooks> readerHooks_;
 };
 
-} // namespace fyrel::pages::firepage
+} // namespace fyrel::modules

@@ -9,10 +9,10 @@
 #include "app/pages/parameters/strategy_page.h"
 #include "app/pages/parameters/user_parameters.h"
 
-namespace fyrel::pages {
+namespace fyrel::modules {
 
 // The main window as the material editor sees it.
-class ParameterPagesModule::WindowMaterialHost final : public MaterialEditorHost {
+class ParameterPagesModule::WindowMaterialHost final : public pages::MaterialEditorHost {
 public:
     explicit WindowMaterialHost(frame::MainWindow& window) : window_(window) {}
 
@@ -35,18 +35,18 @@ private:
 ParameterPagesModule::ParameterPagesModule(frame::MainWindow& window)
     : materialHost_(std::make_unique<WindowMaterialHost>(window))
 {
-    strategy_ = new StrategyPage(window);
+    strategy_ = new pages::StrategyPage(window);
     window.RegisterPage(*strategy_);
-    parameters_ = new ParametersPage(window);
+    parameters_ = new pages::ParametersPage(window);
     window.RegisterPage(*parameters_);
     window.AddPendingEditCommit([page = parameters_] { page->CommitPendingEdit(); });
     // Every new analysis reads the user's defaults over the program's.
     window.SetUserParameters([](document::ProjectData& project) {
-        document::cRegistry registry = UserParametersRegistry();
-        LoadUserParameters(registry, project);
+        document::cRegistry registry = pages::UserParametersRegistry();
+        pages::LoadUserParameters(registry, project);
     });
     // The window shows the editor over its current view and owns it from its first showing.
-    materials_ = new MaterialEditor(
+    materials_ = new pages::MaterialEditor(
         *materialHost_, document::SystemDataFile::SystemDataPath(window.StartOptions().programFolder), &window);
     window.SetMaterialEditorService(this);
 }
@@ -55,7 +55,7 @@ ParameterPagesModule::~ParameterPagesModule() = default;
 
 void ParameterPagesModule::OpenMaterials(int table)
 {
-    materials_->Open(table == 1 ? MaterialTableKind::Wall : MaterialTableKind::Steel);
+    materials_->Open(table == 1 ? pages::MaterialTableKind::Wall : pages::MaterialTableKind::Steel);
 }
 
-} // namespace fyrel::pages
+} // namespace fyrel::modules

@@ -18,6 +18,9 @@ namespace fyrel::pages {
 class MaterialEditor;
 class ParametersPage;
 class StrategyPage;
+}  // namespace fyrel::pages
+
+namespace fyrel::modules {
 
 class ParameterPagesModule final : public frame::MaterialEditorService {
 public:
@@ -26,10 +29,10 @@ public:
     ParameterPagesModule(const ParameterPagesModule&) = delete;
     ParameterPagesModule& operator=(const ParameterPagesModule&) = delete;
 
-    StrategyPage& Strategy() const { return *strategy_; }
+    pages::StrategyPage& Strategy() const { return *strategy_; }
     // The fire page listens to its CombustionRestored and tells it the size of its combustion list.
-    ParametersPage& Parameters() const { return *parameters_; }
-    MaterialEditor& Materials() const { return *materials_; }
+    pages::ParametersPage& Parameters() const { return *parameters_; }
+    pages::MaterialEditor& Materials() const { return *materials_; }
 
     // The Tools items, once the window has let them through: 1 the wall materials, 2 the
     // insulations.
@@ -39,9 +42,9 @@ private:
     class WindowMaterialHost;
 
     std::unique_ptr<WindowMaterialHost> materialHost_;
-    StrategyPage* strategy_ = nullptr;
-    ParametersPage* parameters_ = nullptr;
-    MaterialEditor* materials_ = nullptr;
+    pages::StrategyPage* strategy_ = nullptr;
+    pages::ParametersPage* parameters_ = nullptr;
+    pages::MaterialEditor* materials_ = nullptr;
 };
 
-} // namespace fyrel::pages
+} // namespace fyrel::modules

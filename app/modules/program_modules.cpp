@@ -21,21 +21,21 @@
 
 #include <optional>
 
-namespace fyrel {
+namespace fyrel::modules {
 
 struct ProgramModules::Modules {
 #ifdef FYREL_HAVE_PARAMETERSPAGES
-    std::optional<pages::ParameterPagesModule> parameters;
+    std::optional<ParameterPagesModule> parameters;
 #endif
 #ifdef FYREL_HAVE_COMPARTMENTPAGES
-    std::optional<pages::CompartmentPagesModule> compartment;
+    std::optional<CompartmentPagesModule> compartment;
 #endif
 #ifdef FYREL_HAVE_FIREPAGE
-    std::optional<pages::firepage::FirePageModule> fire;
+    std::optional<FirePageModule> fire;
 #endif
 #ifdef FYREL_HAVE_STEELPAGES
     std::optional<frame::WindowSteelSteps> steelSteps;
-    std::optional<steel::SteelMemberPages> steelPages;
+    std::optional<SteelMemberPages> steelPages;
 #endif
 };
 
@@ -50,7 +50,7 @@ ProgramModules::ProgramModules(frame::MainWindow& window) : modules_(std::make_u
 #endif
 #ifdef FYREL_HAVE_FIREPAGE
     m.fire.emplace(window);
-    pages::firepage::FirePageModule& fire = *m.fire;
+    FirePageModule& fire = *m.fire;
 #ifdef FYREL_HAVE_COMPARTMENTPAGES
     QObject::connect(&m.compartment->Compartment(), &pages::CompartmentPage::FireAreaWritten, &fire.Page(),
                      &pages::firepage::FirePage::MaxFireAreaWritten);
@@ -71,4 +71,4 @@ ProgramModules::ProgramModules(frame::MainWindow& window) : modules_(std::make_u
 
 ProgramModules::~ProgramModules() = default;
 
-} // namespace fyrel
+} // namespace fyrel::modules

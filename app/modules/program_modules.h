@@ -10,7 +10,7 @@ namespace fyrel::frame {
 class MainWindow;
 }
 
-namespace fyrel {
+namespace fyrel::modules {
 
 class ProgramModules final {
 public:
@@ -24,4 +24,4 @@ private:
     std::unique_ptr<Modules> modules_;
 };
 
-} // namespace fyrel
+} // namespace fyrel::modules

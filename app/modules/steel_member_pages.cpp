@@ -10,19 +10,19 @@
 
 #include <QFile>
 
-namespace fyrel::steel {
+namespace fyrel::modules {
 
 SteelMemberPages::SteelMemberPages(frame::MainWindow& window)
 {
     const QString folder = window.StartOptions().programFolder;
-    const SteelPageSources sources{ProfileCataloguePath(QFile::encodeName(folder).toStdString()), &window.SystemData(),
+    const steel::SteelPageSources sources{steel::ProfileCataloguePath(QFile::encodeName(folder).toStdString()), &window.SystemData(),
                                    document::SystemDataFile::SystemDataPath(folder)};
     // In the order the window initialises them; the window takes them over.
-    auto* heating = new HeatingPage(window, sources);
+    auto* heating = new steel::HeatingPage(window, sources);
     heating->SetGasTemperatureCaption([&window](int heatingOption) { window.SetGasTemperatureCaption(heatingOption); });
-    steel_ = new SteelProfilePage(window, sources);
-    auto* element = new ElementPage(window, sources);
-    auto* diagram = new MomentDiagramPage(window, *element);
+    steel_ = new steel::SteelProfilePage(window, sources);
+    auto* element = new steel::ElementPage(window, sources);
+    auto* diagram = new steel::MomentDiagramPage(window, *element);
     element->SetDiagramPage(*diagram);
     for (frame::Page* page : {static_cast<frame::Page*>(heating), static_cast<frame::Page*>(steel_),
                               static_cast<frame::Page*>(element), static_cast<frame::Page*>(diagram)}) {
@@ -30,10 +30,10 @@ SteelMemberPages::SteelMemberPages(frame::MainWindow& window)
         page->Load(window.Document());
         page->SaveWindow();
     }
-    hooks_ = std::make_unique<SteelReaderHooks>(sources, *diagram);
+    hooks_ = std::make_unique<steel::SteelReaderHooks>(sources, *diagram);
     window.AddReaderHooks(*hooks_);
 }
 
 SteelMemberPages::~SteelMemberPages() = default;
 
-} // namespace fyrel::steel
+} // namespace fyrel::modules

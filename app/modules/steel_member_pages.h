@@ -16,6 +16,9 @@ namespace fyrel::steel {
 
 class SteelProfilePage;
 class SteelReaderHooks;
+}  // namespace fyrel::steel
+
+namespace fyrel::modules {
 
 class SteelMemberPages {
 public:
@@ -25,11 +28,11 @@ public:
     SteelMemberPages& operator=(const SteelMemberPages&) = delete;
 
     // Ctrl+Shift+F1 of the main window reveals the profile source on this page.
-    SteelProfilePage& SteelProfile() const { return *steel_; }
+    steel::SteelProfilePage& SteelProfile() const { return *steel_; }
 
 private:
-    SteelProfilePage* steel_;
-    std::unique_ptr<SteelReaderHooks> hooks_;
+    steel::SteelProfilePage* steel_;
+    std::unique_ptr<steel::SteelReaderHooks> hooks_;
 };
 
-} // namespace fyrel::steel
+} // namespace fyrel::modules

@@ -6,7 +6,7 @@ namespace fyrel::frame::test {
 
 ProgramHarness::ProgramHarness(QStringList arguments, const QString& programFolder)
     : h(std::move(arguments), programFolder,
-        [this](MainWindow& window) { modules = std::make_unique<ProgramModules>(window); })
+        [this](MainWindow& window) { modules = std::make_unique<fyrel::modules::ProgramModules>(window); })
 {
 }
 

@@ -20,7 +20,7 @@ struct ProgramHarness {
                             const QString& programFolder = QString::fromLatin1(FYREL_BIN_DIR));
 
     // Declared first, so that it outlives the window, which refers to it until it is gone.
-    std::unique_ptr<ProgramModules> modules;
+    std::unique_ptr<fyrel::modules::ProgramModules> modules;
     Harness h;
 };
 

@@ -42,7 +42,7 @@ void ParametersModuleTest::pagesAndEditorJoinTheWindow()
     const platform::ScopedMessageBox scoped(box);
 
     frame::MainWindow window({QString::fromLatin1(FYREL_BIN_DIR), false});
-    ParameterPagesModule module(window);
+    modules::ParameterPagesModule module(window);
     frame::StartupOptions options;
     options.arguments = QStringList{QStringLiteral("Fyrel")};
     options.splashMinimumMs = 0;

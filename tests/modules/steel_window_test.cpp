@@ -26,7 +26,7 @@ private slots:
     {
         frame::test::Harness h;
         QVERIFY(h.started);
-        const SteelMemberPages pages(*h.window);
+        const modules::SteelMemberPages pages(*h.window);
         frame::MainWindow& window = *h.window;
 
         window.RunFlowStep(frame::step::kSteelProfile);
@@ -58,7 +58,7 @@ private slots:
     void openedProjectShowsItsSteelValues()
     {
         frame::test::Harness h;
-        const SteelMemberPages pages(*h.window);
+        const modules::SteelMemberPages pages(*h.window);
         const QString source = QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr");
         QVERIFY(QFile::copy(source, h.PathOf(QStringLiteral("hall.fyr"))));
         QVERIFY(h.window->Commands().OpenProject({h.folder.path() + QLatin1Char('/'), QStringLiteral("hall")}));
