@@ -146,7 +146,7 @@ public:
             return true;
         }
         window_->RunFlowStep(frame::step::kParameters);
-        frame::Page* page = window_->PageAt(frame::page::kParameters);
+        pagekit::Page* page = window_->PageAt(frame::page::kParameters);
         auto* box = page == nullptr ? nullptr : page->findChild<QLineEdit*>(kMaxStepBox);
         if (box == nullptr) {
             std::fprintf(stderr, "no box %s on the parameters page\n", qPrintable(kMaxStepBox));

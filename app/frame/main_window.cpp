@@ -129,7 +129,7 @@ void MainWindow::SetCaption(const QString& caption)
     setWindowTitle(caption);
 }
 
-void MainWindow::ShowPage(Page& page)
+void MainWindow::ShowPage(pagekit::Page& page)
 {
     if (currentPage_ == flowChart_) {
         menus_->ToolBar().hide();
@@ -197,7 +197,7 @@ void MainWindow::EnableSteps()
     steps_.EnableSteps();
 }
 
-bool MainWindow::MayConfirm(const Page& page)
+bool MainWindow::MayConfirm(const pagekit::Page& page)
 {
     return MayConfirmDuringRun(page, steps_.RunUnderWay());
 }
@@ -224,13 +224,13 @@ void MainWindow::ApplySteps()
 
 // --- Pages
 
-void MainWindow::RegisterPage(Page& page)
+void MainWindow::RegisterPage(pagekit::Page& page)
 {
     pages_[page.Info().snapshotSlot] = &page;
     stack_->addWidget(new PageView(page, stack_));
 }
 
-Page* MainWindow::PageAt(int pageNumber) const
+pagekit::Page* MainWindow::PageAt(int pageNumber) const
 {
     const auto found = pages_.find(pageNumber);
     return found == pages_.end() ? nullptr : found->second;
@@ -239,7 +239,7 @@ Page* MainWindow::PageAt(int pageNumber) const
 void MainWindow::LoadPages()
 {
     for (const int number : kSnapshotOrder) {
-        if (Page* page = PageAt(number)) {
+        if (pagekit::Page* page = PageAt(number)) {
             page->Load(project_);
         }
     }
@@ -248,7 +248,7 @@ void MainWindow::LoadPages()
 void MainWindow::SaveWindows()
 {
     for (const int number : kSnapshotOrder) {
-        if (Page* page = PageAt(number)) {
+        if (pagekit::Page* page = PageAt(number)) {
             page->SaveWindow();
         }
     }
@@ -361,7 +361,7 @@ void MainWindow::RefreshMainWindow()
 
 void MainWindow::ShowProjectCaption()
 {
-    setWindowTitle(CaptionWithProject(document::kProgramCaption, project_.ProjectName));
+    setWindowTitle(pagekit::CaptionWithProject(document::kProgramCaption, project_.ProjectName));
 }
 
 QString MainWindow::ProjectFileText() const
@@ -417,7 +417,7 @@ void MainWindow::RunFlowStep(int index)
     }
     if (const int number = FlowStep(index).page; number != 0) {
         // A page that no module has registered yet has nothing to open.
-        if (Page* page = PageAt(number)) {
+        if (pagekit::Page* page = PageAt(number)) {
             page->Open();
         }
         return;

@@ -28,20 +28,23 @@ class QStackedWidget;
 // other subsystems hand in their services (frame_services.h). Start-up and shutdown follow
 // startup.h and the close handling below.
 
+namespace fyrel::pagekit {
+class Page;
+}  // namespace fyrel::pagekit
+
 namespace fyrel::frame {
 
 class ChartService;
 class FlowChart;
 class MainMenus;
 class MaterialEditorService;
-class Page;
 class ReportService;
 class StatusPanels;
 class SteelService;
 class ZoneRunService;
 enum class MenuCommand;
 
-class MainWindow : public QMainWindow, public PageHost {
+class MainWindow : public QMainWindow, public pagekit::PageHost {
     Q_OBJECT
 
 public:
@@ -63,19 +66,19 @@ public:
     document::PageFlags& Flags() override { return flags_; }
     bool& IgnoreChange() override { return ignoreChange_; }
     void SetCaption(const QString& caption) override;
-    void ShowPage(Page& page) override;
+    void ShowPage(pagekit::Page& page) override;
     void ShowFlowChart() override;
     void SetStepMark(int panel, bool marked) override;
     void SetPanelText(int panel, const QString& text) override;
     void EnableSteps() override;
     void RefreshStep(int flowStep) override;
-    bool MayConfirm(const Page& page) override;
+    bool MayConfirm(const pagekit::Page& page) override;
 
     // --- Pages, by page number (1 compartment, 2 layers, 3 fire, 4 steel, 5 element, 7 strategy,
     // 8 parameters, 9 bending-moment diagram, 10 heating). The window shows a registered page in
     // its place and owns it from then on.
-    void RegisterPage(Page& page);
-    Page* PageAt(int pageNumber) const;
+    void RegisterPage(pagekit::Page& page);
+    pagekit::Page* PageAt(int pageNumber) const;
     // Every registered page loads from the document; every snapshot is retaken in slot order.
     void LoadPages();
     void SaveWindows();
@@ -219,7 +222,7 @@ private:
     bool started_ = false;
     QStringList pendingHandOvers_;
     QPointer<QWidget> thisControl_;
-    std::map<int, Page*> pages_;
+    std::map<int, pagekit::Page*> pages_;
 
     ChartService* charts_ = nullptr;
     ReportService* report_ = nullptr;

@@ -13,10 +13,10 @@ namespace fyrel::frame {
 namespace {
 
 // The page shown and the pages it returns to, the shown one first.
-std::vector<Page*> OpenChain(const MainWindow& window)
+std::vector<pagekit::Page*> OpenChain(const MainWindow& window)
 {
-    std::vector<Page*> chain;
-    for (Page* page = OpenPage(window); page != nullptr; page = page->Info().parent) {
+    std::vector<pagekit::Page*> chain;
+    for (pagekit::Page* page = OpenPage(window); page != nullptr; page = page->Info().parent) {
         chain.push_back(page);
     }
     return chain;
@@ -24,14 +24,14 @@ std::vector<Page*> OpenChain(const MainWindow& window)
 
 } // namespace
 
-Page* OpenPage(const MainWindow& window)
+pagekit::Page* OpenPage(const MainWindow& window)
 {
-    return qobject_cast<Page*>(window.CurrentPage());
+    return qobject_cast<pagekit::Page*>(window.CurrentPage());
 }
 
 bool HasUnconfirmedEdits(const MainWindow& window)
 {
-    for (Page* page : OpenChain(window)) {
+    for (pagekit::Page* page : OpenChain(window)) {
         if (page->ChangeFlags().Changed) {
             return true;
         }
@@ -44,7 +44,7 @@ bool ConfirmOpenPage(MainWindow& window)
     if (!HasUnconfirmedEdits(window)) {
         return true;
     }
-    for (Page* page : OpenChain(window)) {
+    for (pagekit::Page* page : OpenChain(window)) {
         if (!page->Check()) {
             platform::ShowMessage(
                 QStringLiteral("The %1 page holds a value that is missing or not valid, so its changes cannot be "
@@ -60,8 +60,8 @@ bool ConfirmOpenPage(MainWindow& window)
 
 QString ViewCaption(MainWindow& window)
 {
-    const Page* page = OpenPage(window);
-    return CaptionWithProject(page != nullptr ? page->Info().title : QString::fromLatin1(kMainCaption),
+    const pagekit::Page* page = OpenPage(window);
+    return pagekit::CaptionWithProject(page != nullptr ? page->Info().title : QString::fromLatin1(pagekit::kMainCaption),
                               window.Document().ProjectName);
 }
 

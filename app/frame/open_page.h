@@ -8,13 +8,16 @@
 // go, and a save confirms them first, through the page's own check, so that what the user sees is
 // what the file holds.
 
+namespace fyrel::pagekit {
+class Page;
+}  // namespace fyrel::pagekit
+
 namespace fyrel::frame {
 
 class MainWindow;
-class Page;
 
 // The page shown in place of the flow chart, or null.
-Page* OpenPage(const MainWindow& window);
+pagekit::Page* OpenPage(const MainWindow& window);
 
 // Whether the page shown, or the parent page a sub-page returns to, holds edits that no OK has
 // confirmed.

@@ -10,7 +10,7 @@
 
 namespace fyrel::frame {
 
-PageView::PageView(Page& page, QWidget* parent) : QWidget(parent), page_(page)
+PageView::PageView(pagekit::Page& page, QWidget* parent) : QWidget(parent), page_(page)
 {
     setObjectName(page.objectName() + QStringLiteral(" view"));
     auto* column = new QVBoxLayout(this);

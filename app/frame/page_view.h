@@ -10,16 +10,18 @@ class QScrollArea;
 // Cancel stand below the scrolling part, always in view. Enter and Esc pressed on those two
 // buttons do what they do on the page.
 
-namespace fyrel::frame {
-
+namespace fyrel::pagekit {
 class Page;
+}  // namespace fyrel::pagekit
+
+namespace fyrel::frame {
 
 class PageView : public QWidget {
     Q_OBJECT
 
 public:
     // Takes the page, and its OK and Cancel out of it into the button row below.
-    PageView(Page& page, QWidget* parent);
+    PageView(pagekit::Page& page, QWidget* parent);
 
     // The room the page and the button row need to show without scrolling.
     QSize FullSize() const;
@@ -28,7 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    Page& page_;
+    pagekit::Page& page_;
     QScrollArea* scroll_ = nullptr;
     QWidget* buttons_ = nullptr;
 };

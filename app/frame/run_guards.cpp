@@ -22,12 +22,12 @@ const QString kStopAndClose = QStringLiteral(
 
 } // namespace
 
-bool MayConfirmDuringRun(const Page& page, bool runUnderWay)
+bool MayConfirmDuringRun(const pagekit::Page& page, bool runUnderWay)
 {
     if (!runUnderWay) {
         return true;
     }
-    const Page* top = &page;
+    const pagekit::Page* top = &page;
     while (top->Info().parent != nullptr) {
         top = top->Info().parent;
     }

@@ -63,7 +63,7 @@ charts::FireChartInput WindowCharts::FireChartInputs() const
 {
     // While the fire page is open its controls are the fire being edited: the charts read them
     // committed into a copy, so the document keeps what the last OK gave it.
-    frame::Page* firePage = window_.PageAt(kFirePageNumber);
+    pagekit::Page* firePage = window_.PageAt(kFirePageNumber);
     if (firePage != nullptr && window_.CurrentPage() == firePage) {
         document::ProjectData edited = window_.Document();
         firePage->Commit(edited);

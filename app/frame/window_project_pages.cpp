@@ -8,7 +8,7 @@ namespace fyrel::frame {
 
 bool WindowProjectPages::Check(int pageNumber, const document::ProjectData& project) const
 {
-    Page* page = window_.PageAt(pageNumber);
+    pagekit::Page* page = window_.PageAt(pageNumber);
     if (page == nullptr) {
         return false;
     }
@@ -18,7 +18,7 @@ bool WindowProjectPages::Check(int pageNumber, const document::ProjectData& proj
 
 void WindowProjectPages::Confirm(int pageNumber, const document::ProjectData& project)
 {
-    Page* page = window_.PageAt(pageNumber);
+    pagekit::Page* page = window_.PageAt(pageNumber);
     if (page == nullptr) {
         return;
     }

@@ -24,8 +24,8 @@ SteelMemberPages::SteelMemberPages(frame::MainWindow& window)
     auto* element = new steel::ElementPage(window, sources);
     auto* diagram = new steel::MomentDiagramPage(window, *element);
     element->SetDiagramPage(*diagram);
-    for (frame::Page* page : {static_cast<frame::Page*>(heating), static_cast<frame::Page*>(steel_),
-                              static_cast<frame::Page*>(element), static_cast<frame::Page*>(diagram)}) {
+    for (pagekit::Page* page : {static_cast<pagekit::Page*>(heating), static_cast<pagekit::Page*>(steel_),
+                              static_cast<pagekit::Page*>(element), static_cast<pagekit::Page*>(diagram)}) {
         window.RegisterPage(*page);
         page->Load(window.Document());
         page->SaveWindow();

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace fyrel::frame {
+namespace fyrel::pagekit {
 
 void SetHelpTexts(QWidget& page, std::initializer_list<HelpText> texts)
 {
@@ -14,4 +14,4 @@ void SetHelpTexts(QWidget& page, std::initializer_list<HelpText> texts)
     }
 }
 
-} // namespace fyrel::frame
+} // namespace fyrel::pagekit

@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-namespace fyrel::frame {
+namespace fyrel::pagekit {
 
 Page::Page(PageHost& host, PageInfo info, QWidget* parent)
     : QWidget(parent), host_(host), info_(std::move(info))
@@ -141,4 +141,4 @@ void Page::ShowReturnView()
     }
 }
 
-} // namespace fyrel::frame
+} // namespace fyrel::pagekit

@@ -31,7 +31,7 @@ struct ProjectData;
 struct PageFlagPair;
 } // namespace fyrel::document
 
-namespace fyrel::frame {
+namespace fyrel::pagekit {
 
 class Page;
 class PageHost;
@@ -133,4 +133,4 @@ private:
     bool defaultButtonsActive_ = true;
 };
 
-} // namespace fyrel::frame
+} // namespace fyrel::pagekit

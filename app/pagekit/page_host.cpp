@@ -1,10 +1,10 @@
 #include "app/pagekit/page_host.h"
 
-namespace fyrel::frame {
+namespace fyrel::pagekit {
 
 QString CaptionWithProject(const QString& title, const QString& projectName)
 {
     return projectName.isEmpty() ? title : title + QStringLiteral(" - ") + projectName;
 }
 
-} // namespace fyrel::frame
+} // namespace fyrel::pagekit

@@ -12,7 +12,7 @@ struct ProjectData;
 struct PageFlags;
 } // namespace fyrel::document
 
-namespace fyrel::frame {
+namespace fyrel::pagekit {
 
 class Page;
 
@@ -64,4 +64,4 @@ public:
     virtual void RefreshStep(int flowStep) = 0;
 };
 
-} // namespace fyrel::frame
+} // namespace fyrel::pagekit

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace fyrel::frame {
+namespace fyrel::pagekit {
 
 namespace {
 
@@ -164,4 +164,4 @@ void PageSnapshot::Restore(QWidget& page, bool& ignoreChange) const
     ignoreChange = false;
 }
 
-} // namespace fyrel::frame
+} // namespace fyrel::pagekit

@@ -34,7 +34,7 @@ class QWidget;
 //   up-down (spin box) its value
 // Labels, buttons, frames and pictures hold no value.
 
-namespace fyrel::frame {
+namespace fyrel::pagekit {
 
 class PageSnapshot {
 public:
@@ -75,4 +75,4 @@ private:
     QSet<QString> keep_;
 };
 
-} // namespace fyrel::frame
+} // namespace fyrel::pagekit

@@ -90,7 +90,7 @@ private slots:
         for (const Field& field : Fields()) {
             const QString name = QString::fromLatin1(field.box);
             w.RunFlowStep(field.step);
-            auto* page = qobject_cast<Page*>(w.CurrentPage());
+            auto* page = qobject_cast<pagekit::Page*>(w.CurrentPage());
             QVERIFY2(page != nullptr, field.box);
             if (field.prepare)
                 field.prepare(*page);
@@ -137,7 +137,7 @@ private slots:
         MainWindow& w = *h.window;
         QVERIFY(!w.FlowChartPage().Button(step::kZoneTemperature).isEnabled());
         w.RunFlowStep(step::kCompartment);
-        auto* compartment = qobject_cast<Page*>(w.CurrentPage());
+        auto* compartment = qobject_cast<pagekit::Page*>(w.CurrentPage());
         QVERIFY(compartment != nullptr);
         QVERIFY(!compartment->OkButton()->isEnabled());
         QVERIFY(!QFile::exists(h.PathOf(QStringLiteral("Office.dat"))));

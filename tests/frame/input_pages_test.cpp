@@ -46,10 +46,10 @@ Control& Find(QWidget& page, const char* name)
 }
 
 // The layers page of a boundary ("Wall 1", "Ceiling"...) of the open project, from the flow chart.
-Page& OpenBoundary(MainWindow& w, const QString& boundary)
+pagekit::Page& OpenBoundary(MainWindow& w, const QString& boundary)
 {
     w.RunFlowStep(step::kCompartment);
-    Page& compartment = *w.PageAt(page::kCompartment);
+    pagekit::Page& compartment = *w.PageAt(page::kCompartment);
     auto& boundaries = Find<QComboBox>(compartment, "cboLayers");
     boundaries.setCurrentIndex(boundaries.findText(boundary));
     Find<QPushButton>(compartment, "cmdDefine").click();
@@ -57,7 +57,7 @@ Page& OpenBoundary(MainWindow& w, const QString& boundary)
 }
 
 // The layers and openings page of wall 1 of the golden project, opened from the flow chart.
-Page& OpenWallOne(MainWindow& w)
+pagekit::Page& OpenWallOne(MainWindow& w)
 {
     return OpenBoundary(w, QStringLiteral("Wall 1"));
 }
@@ -75,7 +75,7 @@ void Press(Qt::Key key)
 }
 
 // The first or last data cell of the grid that takes a value (not greyed), or none.
-std::optional<std::pair<int, int>> EndCell(const pages::Grid& grid, bool last)
+std::optional<std::pair<int, int>> EndCell(const pagekit::Grid& grid, bool last)
 {
     std::optional<std::pair<int, int>> found;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
@@ -106,7 +106,7 @@ private slots:
 
         // A new analysis: sprinklers ticked show their factor 0.61.
         w.RunFlowStep(step::kFire);
-        Page& fire = *w.PageAt(page::kFire);
+        pagekit::Page& fire = *w.PageAt(page::kFire);
         QCOMPARE(w.CurrentPage(), &fire);
         Find<QCheckBox>(fire, "chkActive(1)").click();
         QCOMPARE(Find<QLabel>(fire, "lblActive(1)").text(), QStringLiteral("0.61"));
@@ -128,10 +128,10 @@ private slots:
         ProgramHarness program;
         QVERIFY(OpenOffice(program.h));
         MainWindow& w = *program.h.window;
-        Page& layers = OpenWallOne(w);
+        pagekit::Page& layers = OpenWallOne(w);
         QCOMPARE(w.CurrentPage(), &layers);
-        auto& openings = Find<pages::Grid>(layers, "msgOpenings");
-        auto& layerGrid = Find<pages::Grid>(layers, "msgLayers");
+        auto& openings = Find<pagekit::Grid>(layers, "msgOpenings");
+        auto& layerGrid = Find<pagekit::Grid>(layers, "msgLayers");
         QCOMPARE(layerGrid.TextMatrix(2, 2), QStringLiteral("20"));
 
         openings.SetCurrent(2, 1);
@@ -168,9 +168,9 @@ private slots:
         QVERIFY(BringToFront(w));
         int grids = 0;
         for (int number : kInputPages) {
-            Page& page = *w.PageAt(number);
+            pagekit::Page& page = *w.PageAt(number);
             page.Open();
-            for (pages::Grid* grid : page.findChildren<pages::Grid*>()) {
+            for (pagekit::Grid* grid : page.findChildren<pagekit::Grid*>()) {
                 if (!grid->isVisible() || !grid->isEnabled() || grid->focusPolicy() == Qt::NoFocus)
                     continue;
                 for (const bool last : {true, false}) {
@@ -207,11 +207,11 @@ private slots:
         MainWindow& w = *program.h.window;
         QVERIFY(BringToFront(w));
         w.RunFlowStep(step::kFire);
-        Page& fire = *w.PageAt(page::kFire);
+        pagekit::Page& fire = *w.PageAt(page::kFire);
         Find<QRadioButton>(fire, "optFireCurve(1)").click();
         Find<QRadioButton>(fire, "optUser(1)").click(); // only the RHR typed: mf is derived
         QVERIFY(!Find<QCheckBox>(fire, "chkUser").isChecked());
-        auto& table = Find<pages::Grid>(fire, "msgUserFire");
+        auto& table = Find<pagekit::Grid>(fire, "msgUserFire");
         QVERIFY(table.IsCellGreyed(2, 3));
         QVERIFY(table.IsCellGreyed(2, 4));
 
@@ -240,8 +240,8 @@ private slots:
         ProgramHarness program;
         QVERIFY(OpenOffice(program.h));
         MainWindow& w = *program.h.window;
-        Page& layers = OpenWallOne(w);
-        auto& layerGrid = Find<pages::Grid>(layers, "msgLayers");
+        pagekit::Page& layers = OpenWallOne(w);
+        auto& layerGrid = Find<pagekit::Grid>(layers, "msgLayers");
         auto& editor = Find<QLineEdit>(layers, "txtEdit");
         layerGrid.SetCurrent(2, 2);
         layerGrid.setFocus();
@@ -265,9 +265,9 @@ private slots:
         MainWindow& w = *program.h.window;
         QVERIFY(BringToFront(w));
         w.RunFlowStep(step::kFire);
-        Page& fire = *w.PageAt(page::kFire);
-        auto& grid = Find<pages::Grid>(fire, "msgFireCurve1");
-        auto& descriptions = Find<pages::Grid>(fire, "msgFireCurve2");
+        pagekit::Page& fire = *w.PageAt(page::kFire);
+        auto& grid = Find<pagekit::Grid>(fire, "msgFireCurve1");
+        auto& descriptions = Find<pagekit::Grid>(fire, "msgFireCurve2");
         auto& list = Find<QComboBox>(fire, "cboEdit1");
         const auto choose = [&list](const QString& item) {
             for (int i = 0; i <= list.count() && list.currentText() != item; ++i)
@@ -363,7 +363,7 @@ private slots:
             QVERIFY(w.Commands().OpenAnalysis(project));
             QVERIFY(BringToFront(w));
 
-            Page& layers = OpenBoundary(w, QString::fromLatin1(row.first));
+            pagekit::Page& layers = OpenBoundary(w, QString::fromLatin1(row.first));
             QCOMPARE(w.CurrentPage(), &layers);
             Find<QWidget>(layers, row.focused).setFocus();
             layers.CancelButton()->click();
@@ -383,9 +383,9 @@ private slots:
         ProgramHarness program;
         QVERIFY(OpenOffice(program.h));
         MainWindow& w = *program.h.window;
-        Page& layers = OpenWallOne(w);
-        auto& openings = Find<pages::Grid>(layers, "msgOpenings");
-        auto& layerGrid = Find<pages::Grid>(layers, "msgLayers");
+        pagekit::Page& layers = OpenWallOne(w);
+        auto& openings = Find<pagekit::Grid>(layers, "msgOpenings");
+        auto& layerGrid = Find<pagekit::Grid>(layers, "msgLayers");
         auto& variation = Find<QComboBox>(layers, "cboEditO");
 
         openings.SetCurrent(2, 4);

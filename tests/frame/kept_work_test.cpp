@@ -52,7 +52,7 @@ QString WriteVariant(const QString& fixture, const QString& path, const std::vec
     return path;
 }
 
-QLineEdit* Box(Page* page, const QString& name)
+QLineEdit* Box(pagekit::Page* page, const QString& name)
 {
     return page->findChild<QLineEdit*>(name);
 }
@@ -116,7 +116,7 @@ private slots:
             Harness& h = opened.h();
             MainWindow& w = opened.w();
             const QString other = h.WriteProject(QStringLiteral("Other"));
-            Page* compartment = w.PageAt(page::kCompartment);
+            pagekit::Page* compartment = w.PageAt(page::kCompartment);
             w.RunFlowStep(step::kCompartment);
             QVERIFY(!w.Flags().CheckIsDirty());
 
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(opened.ready);
         Harness& h = opened.h();
         MainWindow& w = opened.w();
-        Page* compartment = w.PageAt(page::kCompartment);
+        pagekit::Page* compartment = w.PageAt(page::kCompartment);
 
         w.RunFlowStep(step::kCompartment);
         QVERIFY(w.Commands().SaveFile());
@@ -220,8 +220,8 @@ private slots:
             QVERIFY(opened.ready);
             Harness& h = opened.h();
             MainWindow& w = opened.w();
-            Page* compartment = w.PageAt(page::kCompartment);
-            Page* fire = w.PageAt(page::kFire);
+            pagekit::Page* compartment = w.PageAt(page::kCompartment);
+            pagekit::Page* fire = w.PageAt(page::kFire);
 
             w.RunFlowStep(step::kCompartment);
             Box(compartment, QStringLiteral("txtAnyCompartment(0)"))->setText(QString::fromLatin1(row.floor));
@@ -264,7 +264,7 @@ private slots:
 
         QVERIFY(w.Commands().OpenAnalysis(opened.project));
         QVERIFY(fits());
-        Page* fire = w.PageAt(page::kFire);
+        pagekit::Page* fire = w.PageAt(page::kFire);
         w.RunFlowStep(step::kFire);
         fire->findChild<QRadioButton*>(QStringLiteral("optFireCurve(0)"))->click();
         fire->findChild<QRadioButton*>(QStringLiteral("optFireCurve(1)"))->click();
@@ -278,7 +278,7 @@ private slots:
         QVERIFY(fits());
         // Every page, the user fire's among them, shows its OK and Cancel whole.
         for (int index = 0; index < step::kCount; ++index) {
-            Page* page = FlowStep(index).page != 0 ? w.PageAt(FlowStep(index).page) : nullptr;
+            pagekit::Page* page = FlowStep(index).page != 0 ? w.PageAt(FlowStep(index).page) : nullptr;
             if (page == nullptr) {
                 continue;
             }
@@ -325,7 +325,7 @@ private slots:
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        Page* compartment = w.PageAt(page::kCompartment);
+        pagekit::Page* compartment = w.PageAt(page::kCompartment);
         struct Row {
             const char* name;
             bool onOk;

@@ -49,7 +49,7 @@ bool WhollyShown(const QWidget& widget)
 }
 
 // What is cut on a shown grid at the window's size, or an empty text.
-QString CutOf(const pages::Grid& grid)
+QString CutOf(const pagekit::Grid& grid)
 {
     if (!WhollyShown(grid))
         return QStringLiteral("the grid lies partly outside the window");
@@ -165,12 +165,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QSize startUp = window.size();
         for (int number : kInputPages) {
-            Page* page = window.PageAt(number);
+            pagekit::Page* page = window.PageAt(number);
             QVERIFY(page != nullptr);
             page->Open();
             QCoreApplication::processEvents();
             QCOMPARE(window.size(), startUp);
-            for (const pages::Grid* grid : page->findChildren<pages::Grid*>()) {
+            for (const pagekit::Grid* grid : page->findChildren<pagekit::Grid*>()) {
                 if (!grid->isVisible())
                     continue;
                 const QString cut = CutOf(*grid);
@@ -185,7 +185,7 @@ private slots:
         ProgramHarness program;
         QVERIFY(program.h.started);
         for (int number : kInputPages) {
-            const Page* page = program.h.window->PageAt(number);
+            const pagekit::Page* page = program.h.window->PageAt(number);
             QVERIFY(page != nullptr);
             for (const QLabel* label : page->findChildren<QLabel*>()) {
                 const QString text = QString(label->text()).remove(QStringLiteral("&&"));
@@ -209,13 +209,13 @@ private slots:
         ClashLog log;
         log.Walk(window, QStringLiteral("flow chart"));
         for (int number : kAllPages) {
-            Page& page = *window.PageAt(number);
+            pagekit::Page& page = *window.PageAt(number);
             page.Open();
             VisitStates(page, [&](const QString& state) { log.Walk(window, page.objectName() + QLatin1Char(' ') + state); });
             page.Cancel();
         }
         // The layers page of a wall and of the ceiling.
-        Page& compartment = *window.PageAt(page::kCompartment);
+        pagekit::Page& compartment = *window.PageAt(page::kCompartment);
         auto* boundaries = compartment.findChild<QComboBox*>(QStringLiteral("cboLayers"));
         QVERIFY(boundaries != nullptr);
         for (const QString& boundary : {QStringLiteral("Wall 1"), QStringLiteral("Ceiling")}) {
@@ -287,20 +287,20 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (int number : kInputPages) {
-            const Page* page = window.PageAt(number);
+            const pagekit::Page* page = window.PageAt(number);
             for (const QWidget* control : {static_cast<const QWidget*>(page->OkButton()),
                                            static_cast<const QWidget*>(page->CancelButton())})
                 QVERIFY2(!control->whatsThis().isEmpty(), qPrintable(control->objectName()));
         }
         for (int number : {3, 4}) {
-            for (const pages::Grid* grid : window.PageAt(number)->findChildren<pages::Grid*>())
+            for (const pagekit::Grid* grid : window.PageAt(number)->findChildren<pagekit::Grid*>())
                 QVERIFY2(!grid->whatsThis().isEmpty(), qPrintable(grid->objectName()));
         }
 
         // A right click into the cells of a grid offers the grid's help.
-        Page& fire = *window.PageAt(3);
+        pagekit::Page& fire = *window.PageAt(3);
         fire.Open();
-        auto* grid = fire.findChild<pages::Grid*>(QStringLiteral("msgFireCurve1"));
+        auto* grid = fire.findChild<pagekit::Grid*>(QStringLiteral("msgFireCurve1"));
         QVERIFY(grid != nullptr && grid->isVisible());
         QWidget* offered = nullptr;
         QTimer::singleShot(0, [&offered] {

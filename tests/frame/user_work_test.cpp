@@ -213,7 +213,7 @@ private slots:
             {"a page saved while open, then edited and confirmed",
              [](MainWindow& w) {
                  w.RunFlowStep(step::kFire);
-                 Page* fire = w.PageAt(page::kFire);
+                 pagekit::Page* fire = w.PageAt(page::kFire);
                  w.RunCommand(MenuCommand::SaveFile);
                  fire->findChild<QLineEdit*>(QStringLiteral("txtFireElevation"))->setText(QStringLiteral("2"));
                  fire->OkButton()->click();
@@ -359,7 +359,7 @@ private slots:
 
         // Esc on the fire page: the page goes, the run stays.
         w.RunFlowStep(step::kFire);
-        Page* fire = w.PageAt(page::kFire);
+        pagekit::Page* fire = w.PageAt(page::kFire);
         QTest::keyClick(fire->OkButton(), Qt::Key_Escape);
         QVERIFY(w.CurrentPage() != fire);
         QVERIFY(w.ZoneRun()->Running());
@@ -443,7 +443,7 @@ private slots:
         QVERIFY(graph->Canvas()->grab().toImage() != empty);
 
         w.RunFlowStep(step::kFire);
-        Page* fire = w.PageAt(page::kFire);
+        pagekit::Page* fire = w.PageAt(page::kFire);
         fire->findChild<QLineEdit*>(QStringLiteral("txtFireElevation"))->setText(QStringLiteral("2"));
         fire->OkButton()->click();
 
@@ -461,7 +461,7 @@ private slots:
         QVERIFY(golden.ready);
         MainWindow& w = golden.w();
         const QString& project = golden.project;
-        Page* element = w.PageAt(page::kElement);
+        pagekit::Page* element = w.PageAt(page::kElement);
         const auto box = [element](const char* name) { return element->findChild<QLineEdit*>(QLatin1String(name)); };
         auto* grade = element->findChild<QComboBox*>(QStringLiteral("cboSteel"));
 

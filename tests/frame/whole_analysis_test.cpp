@@ -108,7 +108,7 @@ private slots:
         for (const int index : pageSteps) {
             const QByteArray row = FlowStep(index).caption.toUtf8();
             const RowNote note(row.constData());
-            Page* page = w.PageAt(FlowStep(index).page);
+            pagekit::Page* page = w.PageAt(FlowStep(index).page);
             QVERIFY(page != nullptr);
             for (const bool confirm : {false, true}) {
                 w.RunFlowStep(index);
@@ -296,7 +296,7 @@ private slots:
         depth->setText(QStringLiteral("10"));
         w.PageAt(page::kCompartment)->OkButton()->click();
 
-        Page* fire = w.PageAt(page::kFire);
+        pagekit::Page* fire = w.PageAt(page::kFire);
         auto* area = fire->findChild<QLineEdit*>(QStringLiteral("txtFireArea"));
         QVERIFY(area != nullptr);
         QCOMPARE(area->text(), QStringLiteral("80"));

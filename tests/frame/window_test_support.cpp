@@ -124,8 +124,8 @@ QStringList Harness::Dialogs() const
     return kinds;
 }
 
-FireProbePage::FireProbePage(PageHost& host)
-    : Page(host, PageInfo{QStringLiteral("fraFire(0)"), QStringLiteral("Fire"), 3, 4, QStringLiteral("Fire"), nullptr,
+FireProbePage::FireProbePage(pagekit::PageHost& host)
+    : Page(host, pagekit::PageInfo{QStringLiteral("fraFire(0)"), QStringLiteral("Fire"), 3, 4, QStringLiteral("Fire"), nullptr,
                           QString()})
 {
     txtFireArea = new QLineEdit(this);

@@ -98,11 +98,11 @@ struct Harness {
 };
 
 // A fire page with one box, the fire area: its check wants the box filled.
-class FireProbePage : public Page {
+class FireProbePage : public pagekit::Page {
     Q_OBJECT
 
 public:
-    explicit FireProbePage(PageHost& host);
+    explicit FireProbePage(pagekit::PageHost& host);
     void Load(const document::ProjectData& project) override;
     void Commit(document::ProjectData& project) override;
     bool Check() const override;

@@ -55,8 +55,8 @@ void ParametersModuleTest::pagesAndEditorJoinTheWindow()
     QVERIFY(!window.Flags().CheckIsDirty());
 
     for (const auto& [step, page, caption] :
-         {std::tuple<int, frame::Page*, QString>{frame::step::kParameters, &module.Parameters(), "Parameters"},
-          std::tuple<int, frame::Page*, QString>{frame::step::kStrategy, &module.Strategy(), "Strategy"}}) {
+         {std::tuple<int, pagekit::Page*, QString>{frame::step::kParameters, &module.Parameters(), "Parameters"},
+          std::tuple<int, pagekit::Page*, QString>{frame::step::kStrategy, &module.Strategy(), "Strategy"}}) {
         window.RunFlowStep(step);
         QCOMPARE(window.CurrentPage(), page);
         QCOMPARE(window.windowTitle(), caption);

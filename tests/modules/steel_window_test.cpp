@@ -37,17 +37,17 @@ private slots:
         QCOMPARE(window.StatusBar().Text(frame::panel::kSteel), QStringLiteral("Steel *"));
 
         window.RunFlowStep(frame::step::kHeating);
-        frame::Page* heating = window.PageAt(frame::page::kHeating);
+        pagekit::Page* heating = window.PageAt(frame::page::kHeating);
         QCOMPARE(window.CurrentPage(), static_cast<QWidget*>(heating));
         Find<QRadioButton>(*heating, QStringLiteral("optHeating(3)"))->setChecked(true);
         heating->Ok();
 
         window.RunFlowStep(frame::step::kElement);
-        frame::Page* element = window.PageAt(frame::page::kElement);
+        pagekit::Page* element = window.PageAt(frame::page::kElement);
         QCOMPARE(Find<QLabel>(*element, QStringLiteral("lblElement(1)"))->text(), QStringLiteral("IPE 80"));
         Find<QComboBox>(*element, QStringLiteral("cboAnalysis"))->setCurrentIndex(3);
         Find<QPushButton>(*element, QStringLiteral("cmdBending(1)"))->click();
-        frame::Page* diagram = window.PageAt(frame::page::kSlenderness);
+        pagekit::Page* diagram = window.PageAt(frame::page::kSlenderness);
         QCOMPARE(window.CurrentPage(), static_cast<QWidget*>(diagram));
         QCOMPARE(window.windowTitle(), QStringLiteral("Bending"));
         diagram->Ok();
@@ -63,7 +63,7 @@ private slots:
         QVERIFY(QFile::copy(source, h.PathOf(QStringLiteral("hall.fyr"))));
         QVERIFY(h.window->Commands().OpenProject({h.folder.path() + QLatin1Char('/'), QStringLiteral("hall")}));
         QCOMPARE(Find<QComboBox>(pages.SteelProfile(), QStringLiteral("cboProfile"))->currentText(), QStringLiteral("HEA 340"));
-        frame::Page* element = h.window->PageAt(frame::page::kElement);
+        pagekit::Page* element = h.window->PageAt(frame::page::kElement);
         QCOMPARE(Find<QLineEdit>(*element, QStringLiteral("txtNMfi(1)"))->text(), QStringLiteral("40.5"));
         QCOMPARE(Find<QLabel>(*element, QStringLiteral("lblElement(30)"))->text(), QStringLiteral("(defined)"));
         QCOMPARE(h.window->StatusBar().Text(frame::panel::kElement), QStringLiteral("Element"));

@@ -69,7 +69,7 @@ struct Fixture {
             QObject::connect(editor, &QLineEdit::textChanged, editor, [this] { changed = changed || !ignore; });
         QObject::connect(&variation.Combo(), &QComboBox::currentIndexChanged, &page,
                          [this] { changed = changed || !ignore; });
-        QObject::connect(&cells, &GridCellEditor::CellEdited, &page, [this](Grid* grid, int r, int c) {
+        QObject::connect(&cells, &pagekit::GridCellEditor::CellEdited, &page, [this](pagekit::Grid* grid, int r, int c) {
             edited << QStringLiteral("%1(%2,%3)").arg(grid->objectName()).arg(r).arg(c);
         });
         page.resize(1600, 600);
@@ -77,38 +77,38 @@ struct Fixture {
         page.activateWindow();
     }
 
-    Grid* ByName(const QString& name)
+    pagekit::Grid* ByName(const QString& name)
     {
-        return page.findChild<Grid*>(name);
+        return page.findChild<pagekit::Grid*>(name);
     }
 
     QWidget page;
-    Grid layers{6, 4, 2, 1, &page};
-    Grid openings{5, 6, 2, 1, &page};
-    Grid horz{5, 4, 2, 1, &page};
-    Grid materials{4, 4, 2, 1, &page};
+    pagekit::Grid layers{6, 4, 2, 1, &page};
+    pagekit::Grid openings{5, 6, 2, 1, &page};
+    pagekit::Grid horz{5, 4, 2, 1, &page};
+    pagekit::Grid materials{4, 4, 2, 1, &page};
     QGroupBox frame6{&page};
     QGroupBox frame7{&page};
-    Grid table2{5, 2, 2, 0, &frame6};
-    Grid table3{4, 2, 2, 0, &frame7};
+    pagekit::Grid table2{5, 2, 2, 0, &frame6};
+    pagekit::Grid table3{4, 2, 2, 0, &frame7};
     QLineEdit other{&page};
     QLineEdit txtEdit{&page};
     QLineEdit txtEditO{&page};
     QLineEdit txtEditH{&page};
     QLineEdit txtEditm{&page};
     QLineEdit txtEdit4{&page};
-    ComboCellEditor material{QStringLiteral("fraEdit"), QStringLiteral("cboEdit"), &page};
-    ComboCellEditor variation{QStringLiteral("fraEditO"), QStringLiteral("cboEditO"), &page};
-    ComboCellEditor adiabatic{QStringLiteral("fraEditO1"), QStringLiteral("cboEditO1"), &page};
+    pagekit::ComboCellEditor material{QStringLiteral("fraEdit"), QStringLiteral("cboEdit"), &page};
+    pagekit::ComboCellEditor variation{QStringLiteral("fraEditO"), QStringLiteral("cboEditO"), &page};
+    pagekit::ComboCellEditor adiabatic{QStringLiteral("fraEditO1"), QStringLiteral("cboEditO1"), &page};
     bool ignore = false;
-    GridCellEditor cells{ignore};
+    pagekit::GridCellEditor cells{ignore};
     int checks = 0;
     bool changed = false;
     QStringList edited;
 };
 
 // Clicks a cell of the grid's body.
-void ClickCell(Grid& grid, int row, int col)
+void ClickCell(pagekit::Grid& grid, int row, int col)
 {
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(row, col).center());
 }
@@ -121,7 +121,7 @@ void TypeAtFocus(const QString& text)
 }
 
 // The editor lies over the cell it edits.
-bool LiesOver(const QWidget& editor, const Grid& grid)
+bool LiesOver(const QWidget& editor, const pagekit::Grid& grid)
 {
     const QRect cell = grid.CellRect(grid.Row(), grid.Col());
     const QPoint centre = grid.viewport()->mapToGlobal(cell.center());
@@ -166,7 +166,7 @@ private:
 
 void GridEditorTest::textMatrixAddressesFixedAndDataCells()
 {
-    Grid grid(4, 3, 2, 1);
+    pagekit::Grid grid(4, 3, 2, 1);
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c)
             grid.SetTextMatrix(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
@@ -232,7 +232,7 @@ void GridEditorTest::typedCharacterOpensTheTextEditor()
     QFETCH(QString, text);
     QFETCH(QString, selected);
     QFETCH(bool, changed);
-    Grid& grid = f_->openings;
+    pagekit::Grid& grid = f_->openings;
     grid.SetTextMatrix(3, 2, QStringLiteral("2.5"));
     grid.SetCurrent(3, 2);
     grid.setFocus();
@@ -282,7 +282,7 @@ void GridEditorTest::clicksAndKeysOpenWhereTheGridAllows()
     QFETCH(QString, action);
     QFETCH(bool, greyed);
     QFETCH(bool, opens);
-    Grid* target = grid.startsWith(QLatin1String("table")) ? &f_->table2 : f_->ByName(grid);
+    pagekit::Grid* target = grid.startsWith(QLatin1String("table")) ? &f_->table2 : f_->ByName(grid);
     QVERIFY(target != nullptr);
     const int col = target->FixedCols() + 1;
     target->SetTextMatrix(3, col, QStringLiteral("1"));
@@ -343,7 +343,7 @@ void GridEditorTest::textEditorKeysWriteAndMove()
     QFETCH(QString, written);
     QFETCH(int, toRow);
     QFETCH(int, toCol);
-    Grid& grid = f_->layers;
+    pagekit::Grid& grid = f_->layers;
     grid.SetTextMatrix(row, col, QStringLiteral("old"));
     grid.SetCurrent(row, col);
     grid.setFocus();
@@ -388,7 +388,7 @@ void GridEditorTest::caretAwareArrowsLeaveOnlyFromTheEnds()
     QFETCH(int, key);
     QFETCH(bool, leaves);
     QFETCH(int, toCol);
-    Grid& grid = f_->materials;
+    pagekit::Grid& grid = f_->materials;
     grid.SetTextMatrix(2, 2, QStringLiteral("abc"));
     grid.SetCurrent(2, 2);
     grid.setFocus();
@@ -433,7 +433,7 @@ void GridEditorTest::comboEditorPreselects()
     QFETCH(int, key);
     QFETCH(QString, selected);
     QFETCH(bool, changed);
-    Grid& grid = f_->openings;
+    pagekit::Grid& grid = f_->openings;
     if (!lastUse.isEmpty()) {
         grid.SetTextMatrix(4, 4, lastUse);
         grid.SetCurrent(4, 4);
@@ -479,7 +479,7 @@ void GridEditorTest::comboEditorKeys()
     QFETCH(QString, cell);
     QFETCH(int, toCol);
     QFETCH(bool, open);
-    Grid& grid = f_->openings;
+    pagekit::Grid& grid = f_->openings;
     grid.SetTextMatrix(2, 4, QStringLiteral("Constant"));
     grid.SetCurrent(2, 4);
     grid.setFocus();
@@ -527,7 +527,7 @@ void GridEditorTest::sharedEditorsWriteIntoTheGridTheyWereOpenedOn()
 
 void GridEditorTest::editableComboIsFilledLikeATextEditor()
 {
-    Grid& grid = f_->layers;
+    pagekit::Grid& grid = f_->layers;
     grid.SetTextMatrix(2, 1, QStringLiteral("Concrete"));
     grid.SetCurrent(2, 1);
     grid.setFocus();
@@ -557,7 +557,7 @@ void GridEditorTest::editorIsCommittedWhenLeft_data()
 void GridEditorTest::editorIsCommittedWhenLeft()
 {
     QFETCH(QString, leave);
-    Grid& grid = f_->openings;
+    pagekit::Grid& grid = f_->openings;
     grid.SetCurrent(2, 1);
     grid.setFocus();
     QTest::keyClick(&grid, Qt::Key_5);
@@ -582,7 +582,7 @@ void GridEditorTest::editorIsCommittedWhenLeft()
 void GridEditorTest::deleteEmptiesTheCellWhereTheGridAllows()
 {
     const struct {
-        Grid* grid;
+        pagekit::Grid* grid;
         int col;
         bool empties;
     } rows[] = {{&f_->openings, 4, true}, {&f_->layers, 2, true}, {&f_->horz, 1, false}, {&f_->materials, 1, false}};
@@ -638,7 +638,7 @@ void GridEditorTest::tabMovesWithinTheGrid()
     QFETCH(QString, written);
     QFETCH(int, toRow);
     QFETCH(int, toCol);
-    Grid& grid = f_->openings;
+    pagekit::Grid& grid = f_->openings;
     for (int r = 2; r < grid.Rows(); ++r)
         for (int c = 1; c < grid.Cols(); ++c)
             grid.SetTextMatrix(r, c, QStringLiteral("old"));
@@ -671,7 +671,7 @@ void GridEditorTest::tabMovesWithinTheGrid()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     if (toCol < 4)
         QCOMPARE(grid.TextMatrix(toRow, toCol), QStringLiteral("2.0"));
-    for (Grid* other : {&f_->layers, &f_->horz, &f_->materials})
+    for (pagekit::Grid* other : {&f_->layers, &f_->horz, &f_->materials})
         QVERIFY2(other->TextMatrix(other->Row(), other->Col()).isEmpty(), qPrintable(other->objectName()));
 }
 
@@ -679,7 +679,7 @@ void GridEditorTest::ctrlTabLeavesTheGrid()
 {
     // Ctrl+Tab writes the open editor into its own cell and goes on to the control after the grid,
     // Ctrl+Shift+Tab to the one before it.
-    Grid& grid = f_->openings;
+    pagekit::Grid& grid = f_->openings;
     grid.SetCurrent(2, 1);
     grid.setFocus();
     QTest::keyClick(&grid, Qt::Key_5);
@@ -711,14 +711,14 @@ void GridEditorTest::comboStaysOpenWhileItsListIs()
     QFETCH(QString, grid);
     QFETCH(int, col);
     QFETCH(QString, chosen);
-    Grid& target = *f_->ByName(grid);
-    ComboCellEditor& editor = col == 4 ? f_->variation : f_->material;
+    pagekit::Grid& target = *f_->ByName(grid);
+    pagekit::ComboCellEditor& editor = col == 4 ? f_->variation : f_->material;
     QComboBox& combo = editor.Combo();
     target.SetTextMatrix(2, col, combo.itemText(0));
     target.SetCurrent(2, col);
     target.setFocus();
     int focusLost = 0;
-    QObject::connect(&f_->cells, &GridCellEditor::EditorFocusChanged, &f_->page, [&focusLost](bool has) {
+    QObject::connect(&f_->cells, &pagekit::GridCellEditor::EditorFocusChanged, &f_->page, [&focusLost](bool has) {
         focusLost += has ? 0 : 1;
     });
     QTest::keyClick(&target, Qt::Key_Space);

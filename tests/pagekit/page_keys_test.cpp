@@ -51,19 +51,19 @@ void PageKeyTest::enterAndEscPressOkAndCancel()
     QFETCH(QString, cell);
 
     RecordingHost host;
-    PageInfo info;
+    pagekit::PageInfo info;
     info.frameName = QStringLiteral("fraTest(0)");
     info.title = QStringLiteral("Test");
     TestPage page(host, info);
-    auto* grid = new pages::Grid(3, 2, 2, 1, &page);
+    auto* grid = new pagekit::Grid(3, 2, 2, 1, &page);
     grid->setObjectName(QStringLiteral("msgKeys"));
     page.layout()->addWidget(grid);
     grid->SetTextMatrix(2, 1, QStringLiteral("2,5"));
     auto* editor = new QLineEdit(&page);
     editor->setObjectName(QStringLiteral("txtEditKeys"));
-    pages::GridCellEditor cells(host.ignoreChange);
-    cells.AddGrid(*grid, pages::GridRules{}, *editor);
-    pages::ConnectToPage(cells, page);
+    pagekit::GridCellEditor cells(host.ignoreChange);
+    cells.AddGrid(*grid, pagekit::GridRules{}, *editor);
+    pagekit::ConnectToPage(cells, page);
     page.checkPasses = okEnabled;
     page.show();
     page.activateWindow();

@@ -15,9 +15,9 @@
 namespace fyrel::frame::test {
 namespace {
 
-PageInfo FireInfo(int stepMarkPanel = 4)
+pagekit::PageInfo FireInfo(int stepMarkPanel = 4)
 {
-    PageInfo info;
+    pagekit::PageInfo info;
     info.frameName = QStringLiteral("fraTest(0)");
     info.title = QStringLiteral("Fire");
     info.snapshotSlot = 3;
@@ -224,11 +224,11 @@ void PageProtocolTest::subPageReturnsToItsParent()
 {
     RecordingHost host;
     host.project.ProjectName = QStringLiteral("Hall");
-    PageInfo parentInfo = FireInfo(3);
+    pagekit::PageInfo parentInfo = FireInfo(3);
     parentInfo.frameName = QStringLiteral("fraParent(0)");
     parentInfo.title = QStringLiteral("Compartement");
     TestPage parent(host, parentInfo);
-    PageInfo info;
+    pagekit::PageInfo info;
     info.frameName = QStringLiteral("fraLayers");
     info.title = QStringLiteral("Layers Ceiling");
     info.snapshotSlot = 2;

@@ -19,7 +19,7 @@ void RecordingHost::SetCaption(const QString& caption)
     calls << QStringLiteral("caption ") + caption;
 }
 
-void RecordingHost::ShowPage(Page& page)
+void RecordingHost::ShowPage(pagekit::Page& page)
 {
     calls << QStringLiteral("show ") + page.objectName();
 }
@@ -71,7 +71,7 @@ QWidget* Container(const char* name, QWidget* parent)
 
 } // namespace
 
-TestPage::TestPage(RecordingHost& host, PageInfo info, QWidget* parent)
+TestPage::TestPage(RecordingHost& host, pagekit::PageInfo info, QWidget* parent)
     : Page(host, std::move(info), parent), recorder_(host)
 {
     new QVBoxLayout(this);

@@ -21,13 +21,13 @@ class QTableWidget;
 namespace fyrel::frame::test {
 
 // A main window that only records what the pages ask of it, in order.
-class RecordingHost final : public PageHost {
+class RecordingHost final : public pagekit::PageHost {
 public:
     document::ProjectData& Document() override { return project; }
     document::PageFlags& Flags() override { return flags; }
     bool& IgnoreChange() override { return ignoreChange; }
     void SetCaption(const QString& caption) override;
-    void ShowPage(Page& page) override;
+    void ShowPage(pagekit::Page& page) override;
     void ShowFlowChart() override;
     void SetStepMark(int panel, bool marked) override;
     void SetPanelText(int panel, const QString& text) override;
@@ -43,11 +43,11 @@ public:
 // A page with one control of every kind the snapshot keeps, placed directly in the page frame
 // "fraTest(0)" or in a frame of its array ("fraTest(1)"), and two controls that are not the
 // page's: one in a frame of another name, one in a picture box.
-class TestPage : public Page {
+class TestPage : public pagekit::Page {
     Q_OBJECT
 
 public:
-    TestPage(RecordingHost& host, PageInfo info, QWidget* parent = nullptr);
+    TestPage(RecordingHost& host, pagekit::PageInfo info, QWidget* parent = nullptr);
 
     void Load(const document::ProjectData&) override {}
     void Commit(document::ProjectData&) override;

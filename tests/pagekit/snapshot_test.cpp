@@ -78,7 +78,7 @@ void SnapshotTest::controlsBelongByTheirFrame()
     };
     for (const auto& row : rows) {
         const QLineEdit* control = Make<QLineEdit>(row.name, row.parent);
-        QVERIFY2(PageSnapshot::BelongsToPage(*control, page) == row.belongs, row.name);
+        QVERIFY2(pagekit::PageSnapshot::BelongsToPage(*control, page) == row.belongs, row.name);
     }
 }
 
@@ -91,7 +91,7 @@ void SnapshotTest::comboGetsBackItsEntriesAndSelection()
     combo->setCurrentIndex(2);
     QList<int> indexes;
     connect(combo, &QComboBox::currentIndexChanged, combo, [&indexes](int index) { indexes << index; });
-    PageSnapshot snapshot;
+    pagekit::PageSnapshot snapshot;
     snapshot.Take(page);
 
     // The page refilled the list after the OK.
@@ -115,7 +115,7 @@ void SnapshotTest::listGetsBackTheSelectionOfItsEntries()
     list->setSelectionMode(QAbstractItemView::MultiSelection);
     list->addItems({"a", "b", "c"});
     list->item(1)->setSelected(true);
-    PageSnapshot snapshot;
+    pagekit::PageSnapshot snapshot;
     snapshot.Take(page);
 
     list->item(1)->setSelected(false);
@@ -136,7 +136,7 @@ void SnapshotTest::imageGetsBackItsVisibilityOnly()
     auto* image = Make<QLabel>("imgInfo(2)", &page);
     image->setText(QStringLiteral("i"));
     image->hide();
-    PageSnapshot snapshot;
+    pagekit::PageSnapshot snapshot;
     snapshot.Take(page);
 
     image->show();
@@ -158,7 +158,7 @@ void SnapshotTest::optionsAndGreyedCheckBoxComeBack()
     auto* count = Make<QSpinBox>("updHorz", &page);
     active->setCheckState(Qt::PartiallyChecked); // greyed: the measure does not apply
     count->setValue(2);
-    PageSnapshot snapshot;
+    pagekit::PageSnapshot snapshot;
     snapshot.Take(page); // neither water supply chosen
 
     water2->setChecked(true);
@@ -191,7 +191,7 @@ void SnapshotTest::gridCellsComeBackUnlessKept()
     set(ventilation, 0, 0, QStringLiteral("2,5"));
     set(ventilation, 2, 1, QStringLiteral("out"));
     set(walls, 1, 1, QStringLiteral(" yes"));
-    PageSnapshot snapshot;
+    pagekit::PageSnapshot snapshot;
     snapshot.KeepOnRestore(QStringLiteral("msgWalls"));
     snapshot.Take(page);
 

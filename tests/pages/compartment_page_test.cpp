@@ -255,7 +255,7 @@ private slots:
         pages.LoadAndOpen(DefinedRectangle());
         auto& count = pages.Find("txtExtractors");
         auto& updown = pages.Find<UpDown>("updExtractors");
-        Grid& grid = pages.compartment->Ventilation().Table();
+        pagekit::Grid& grid = pages.compartment->Ventilation().Table();
         const auto rowState = [&grid](int row) {
             QString state = grid.IsCellGreyed(row, 1) ? QStringLiteral("grey") : QStringLiteral("white");
             for (int col = 1; col <= 4; ++col)

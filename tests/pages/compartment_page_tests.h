@@ -15,9 +15,9 @@
 // what they ask of it. Every message box goes into the same record, so that its place among the
 // window's calls shows.
 
-namespace fyrel::pages {
+namespace fyrel::pagekit {
 class Grid;
-}
+}  // namespace fyrel::pagekit
 
 namespace fyrel::pages::test {
 
@@ -65,6 +65,6 @@ struct Pages {
 // Shows a page as the active window, so that its editors take the focus as on the screen.
 void Activate(QWidget& page);
 // Types the text into a cell of the grid through its in-cell text editor and presses Enter.
-void TypeIntoCell(Grid& grid, QLineEdit& editor, int row, int col, const QString& text);
+void TypeIntoCell(pagekit::Grid& grid, QLineEdit& editor, int row, int col, const QString& text);
 
 } // namespace fyrel::pages::test

@@ -51,7 +51,7 @@ void Activate(QWidget& page)
     QVERIFY(QTest::qWaitForWindowActive(&page));
 }
 
-void TypeIntoCell(Grid& grid, QLineEdit& editor, int row, int col, const QString& text)
+void TypeIntoCell(pagekit::Grid& grid, QLineEdit& editor, int row, int col, const QString& text)
 {
     grid.SetCurrent(row, col);
     grid.setFocus();

@@ -92,7 +92,7 @@ private slots:
         CompartmentReaderPages reader(pages);
         QVERIFY(document::ReadFile(pages.host.project, QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr"), reader));
         QCOMPARE(pages.Find("txtRectCompartment(1)").text(), Typed("12.5"));
-        const Grid& vents = pages.compartment->Ventilation().Table();
+        const pagekit::Grid& vents = pages.compartment->Ventilation().Table();
         QCOMPARE(vents.TextMatrix(3, 3), Typed("0.8"));
         QCOMPARE(vents.TextMatrix(3, 4), QStringLiteral("in"));
         QVERIFY(vents.IsCellGreyed(4, 1));

@@ -228,7 +228,7 @@ void FireCheckTest::okCommitsAndCancelRestores()
     f.page->txtFireArea->setText(QStringLiteral("200"));
     f.Control<QCheckBox>(QStringLiteral("chkActive(8)")).click();
     f.page->optFireCurve[1]->click();
-    Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
+    pagekit::Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
     QVERIFY(f.TypeIntoCell(table, 2, 1, QStringLiteral("30")));
     QCOMPARE(f.page->UserFire().Points(), 1);
     f.host.calls.clear();
@@ -326,14 +326,14 @@ void FireCheckTest::goldenProjectShowsItsFire()
         QVERIFY2(actual == text, qPrintable(name + QStringLiteral(": ") + actual));
     }
     if (design) {
-        Grid& occupancy = f.GridNamed(QStringLiteral("msgFireCurve1"));
+        pagekit::Grid& occupancy = f.GridNamed(QStringLiteral("msgFireCurve1"));
         QCOMPARE(occupancy.TextMatrix(2, 0), QStringLiteral("Office"));
         QVERIFY(occupancy.IsCellGreyed(2, 3));
         QVERIFY(f.Control<QRadioButton>(QStringLiteral("optWater(1)")).isChecked());
         QCOMPARE(f.page->cboCombustion->currentIndex(), 2);
     } else {
         // "Only mf" with the fire area typed: the time, mf and area columns white, RHR grey.
-        Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
+        pagekit::Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
         QCOMPARE(f.page->UserFire().Points(), 5);
         const QStringList row2 = {table.TextMatrix(3, 0), table.TextMatrix(3, 1), table.TextMatrix(3, 2),
                                   table.TextMatrix(3, 3), table.TextMatrix(3, 4)};

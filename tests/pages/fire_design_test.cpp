@@ -78,7 +78,7 @@ void FireDesignTest::occupancyFillsTheRowFromTheDefinitions()
         // Whatever was ticked before, the occupancy's choice ticks exactly 8, 10 and 11.
         f.Control<QCheckBox>(QStringLiteral("chkActive(1)")).click();
         f.Control<QCheckBox>(QStringLiteral("chkActive(4)")).click();
-        Grid& grid = f.GridNamed(QStringLiteral("msgFireCurve1"));
+        pagekit::Grid& grid = f.GridNamed(QStringLiteral("msgFireCurve1"));
         QVERIFY(f.ChooseInCell(grid, 2, 0, QString::fromLatin1(row.occupancy), row.leave));
 
         const QString name = QString::fromLatin1(row.occupancy);
@@ -110,10 +110,10 @@ void FireDesignTest::occupancyFillsTheRowFromTheDefinitions()
     f.host.project.fire.msgFireCurve2 = {QStringLiteral("Description"), QStringLiteral("Fast")};
     f.LoadDocument();
     f.page->Open();
-    Grid& grid = f.GridNamed(QStringLiteral("msgFireCurve1"));
+    pagekit::Grid& grid = f.GridNamed(QStringLiteral("msgFireCurve1"));
     QVERIFY(f.ChooseInCell(grid, 2, 0, QStringLiteral("Office")));
     QVERIFY(f.ChooseInCell(grid, 2, 0, kUserDefined));
-    Grid& descriptions = f.GridNamed(QStringLiteral("msgFireCurve2"));
+    pagekit::Grid& descriptions = f.GridNamed(QStringLiteral("msgFireCurve2"));
     QVERIFY(!descriptions.isHidden());
     QCOMPARE(descriptions.TextMatrix(0, 1), QString());
     for (int col = 1; col <= 4; ++col) {
@@ -134,8 +134,8 @@ void FireDesignTest::descriptionsPickTheValues()
     UserDefinedFire(f.host.project, {"", "", "", ""}, "250", {8, 10, 11});
     f.LoadDocument();
     f.page->Open();
-    Grid& values = f.GridNamed(QStringLiteral("msgFireCurve1"));
-    Grid& descriptions = f.GridNamed(QStringLiteral("msgFireCurve2"));
+    pagekit::Grid& values = f.GridNamed(QStringLiteral("msgFireCurve1"));
+    pagekit::Grid& descriptions = f.GridNamed(QStringLiteral("msgFireCurve2"));
     struct Pick {
         int col;
         const char* description;
@@ -258,7 +258,7 @@ void FireDesignTest::designFireLoadDensityIsShown()
     f.LoadDocument();
     f.page->Open();
     // A fire load being typed counts at once: 200 x 1.51 x 0.61 x 0.8 = 147.4.
-    Grid& values = f.GridNamed(QStringLiteral("msgFireCurve1"));
+    pagekit::Grid& values = f.GridNamed(QStringLiteral("msgFireCurve1"));
     QLineEdit* editor = f.OpenTextEditor(values, 2, 3);
     QVERIFY(editor != nullptr);
     editor->selectAll();

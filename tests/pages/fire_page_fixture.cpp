@@ -51,12 +51,12 @@ QLineEdit& FirePageFixture::Box(const QString& name) const
     return Control<QLineEdit>(name);
 }
 
-Grid& FirePageFixture::GridNamed(const QString& name) const
+pagekit::Grid& FirePageFixture::GridNamed(const QString& name) const
 {
-    return Control<Grid>(name);
+    return Control<pagekit::Grid>(name);
 }
 
-void FirePageFixture::ClickCell(Grid& grid, int row, int col) const
+void FirePageFixture::ClickCell(pagekit::Grid& grid, int row, int col) const
 {
     // A grid just shown gets its geometry from the pending layout.
     QApplication::processEvents();
@@ -64,14 +64,14 @@ void FirePageFixture::ClickCell(Grid& grid, int row, int col) const
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(row, col).center());
 }
 
-QLineEdit* FirePageFixture::OpenTextEditor(Grid& grid, int row, int col) const
+QLineEdit* FirePageFixture::OpenTextEditor(pagekit::Grid& grid, int row, int col) const
 {
     ClickCell(grid, row, col);
     const auto open = page->Cells().Open();
     return open ? qobject_cast<QLineEdit*>(open->editor) : nullptr;
 }
 
-bool FirePageFixture::TypeIntoCell(Grid& grid, int row, int col, const QString& text) const
+bool FirePageFixture::TypeIntoCell(pagekit::Grid& grid, int row, int col, const QString& text) const
 {
     QLineEdit* box = OpenTextEditor(grid, row, col);
     if (box == nullptr)
@@ -82,11 +82,11 @@ bool FirePageFixture::TypeIntoCell(Grid& grid, int row, int col, const QString& 
     return true;
 }
 
-bool FirePageFixture::ChooseInCell(Grid& grid, int row, int col, const QString& item, Qt::Key key) const
+bool FirePageFixture::ChooseInCell(pagekit::Grid& grid, int row, int col, const QString& item, Qt::Key key) const
 {
     ClickCell(grid, row, col);
     const auto open = page->Cells().Open();
-    auto* combo = open ? qobject_cast<ComboCellEditor*>(open->editor) : nullptr;
+    auto* combo = open ? qobject_cast<pagekit::ComboCellEditor*>(open->editor) : nullptr;
     const int index = combo != nullptr ? combo->Combo().findText(item) : -1;
     if (index < 0)
         return false;

@@ -13,9 +13,9 @@
 
 #include <memory>
 
-namespace fyrel::pages {
+namespace fyrel::pagekit {
 class Grid;
-}
+}  // namespace fyrel::pagekit
 
 // One fire page on a recording main window, with the definition data of the fixture folder, a new
 // analysis loaded, a scripted message box and a fixed decimal separator ("." unless a test asks for
@@ -43,17 +43,17 @@ struct FirePageFixture {
         Q_ASSERT_X(control != nullptr, "FirePageFixture", qPrintable(name));
         return *control;
     }
-    Grid& GridNamed(const QString& name) const;
+    pagekit::Grid& GridNamed(const QString& name) const;
     // The cell (row, col) of a grid clicked with the left button.
-    void ClickCell(Grid& grid, int row, int col) const;
+    void ClickCell(pagekit::Grid& grid, int row, int col) const;
     // Clicks a cell and returns the text editor that opened over it, if any.
-    QLineEdit* OpenTextEditor(Grid& grid, int row, int col) const;
+    QLineEdit* OpenTextEditor(pagekit::Grid& grid, int row, int col) const;
     // Types `text` into a cell: a click opens the editor on the cell's text, which is replaced, and
     // Enter commits it. False when no text editor opened.
-    bool TypeIntoCell(Grid& grid, int row, int col, const QString& text) const;
+    bool TypeIntoCell(pagekit::Grid& grid, int row, int col, const QString& text) const;
     // Opens the list editor of a cell, chooses its item `item` as a user does and leaves the editor
     // with `key`; false when no list editor opened or it lacks the item.
-    bool ChooseInCell(Grid& grid, int row, int col, const QString& item, Qt::Key key = Qt::Key_Return) const;
+    bool ChooseInCell(pagekit::Grid& grid, int row, int col, const QString& item, Qt::Key key = Qt::Key_Return) const;
 
     platform::FixedLocale locale;
     platform::ScopedLocale scopedLocale;

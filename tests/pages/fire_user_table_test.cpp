@@ -40,7 +40,7 @@ void Rows(document::ProjectData& project, const std::vector<std::array<double, 4
     project.fire.UserFirePoints = static_cast<std::int16_t>(rows.size());
 }
 
-QStringList GridRow(const Grid& grid, int row)
+QStringList GridRow(const pagekit::Grid& grid, int row)
 {
     QStringList texts;
     for (int col = 0; col < 5; ++col)
@@ -91,7 +91,7 @@ void FireUserTableTest::typingDerivesTheOtherColumns()
         UserFire(f.host.project, row.columns, false);
         f.LoadDocument();
         f.page->Open();
-        Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
+        pagekit::Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
         QVERIFY(f.TypeIntoCell(table, 2, 1, QStringLiteral("0")));
         QVERIFY(f.TypeIntoCell(table, 2, row.typed, QStringLiteral("2")));
         QVERIFY(f.TypeIntoCell(table, 3, 1, QStringLiteral("60")));
@@ -127,7 +127,7 @@ void FireUserTableTest::tableBeyondTheModelsPointsIsRefused()
     Rows(f.host.project, rows);
     f.LoadDocument();
     f.page->Open();
-    Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
+    pagekit::Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
 
     // Point 5001: its first character is refused and the cell keeps what it held.
     f.Control<QScrollBar>(QStringLiteral("fsbUserFire")).setValue(pages::fire::kUserFireMaxPoints);
@@ -158,7 +158,7 @@ void FireUserTableTest::rowCommandsMoveTheRows()
     Rows(f.host.project, {{0, 0, 0, 1}, {60, 2, 0.143, 5}, {120, 4, 0.286, 9}});
     f.LoadDocument();
     f.page->Open();
-    Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
+    pagekit::Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
     QAction* command = nullptr;
     f.page->UserFire().SetPopupRunner([&command](QMenu&, const QPoint&) { command->trigger(); });
 
@@ -225,7 +225,7 @@ void FireUserTableTest::fileSavedIsLoadedBack()
     QVERIFY(g.Control<QRadioButton>(QStringLiteral("optUser(1)")).isChecked());
     QVERIFY(!g.page->UserFire().Modes().areaInput);
     QCOMPARE(g.page->UserFire().Points(), 3);
-    Grid& table = g.GridNamed(QStringLiteral("msgUserFire"));
+    pagekit::Grid& table = g.GridNamed(QStringLiteral("msgUserFire"));
     QCOMPARE(GridRow(table, 3), QStringList({"2", "60", "2", "0.143", "10"}));
     QVERIFY(g.host.flags.Fire.Changed);
     // The committed table changes only with OK.
@@ -271,7 +271,7 @@ void FireUserTableTest::fileFailuresAreReported()
     QCOMPARE(f.messages.ShownBoxes()[2].prompt, QString::fromLatin1(pages::fire::kUserFireForeignMessage));
     QCOMPARE(f.messages.ShownBoxes()[2].style, platform::msg::kInformation);
     QCOMPARE(f.messages.ShownBoxes()[2].title, QStringLiteral("Fyrel Warning"));
-    Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
+    pagekit::Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
     QCOMPARE(f.page->UserFire().Points(), 3);
     QCOMPARE(GridRow(table, 3), QStringList({"2", "60", "1.5", "0.107", "10"}));
 }

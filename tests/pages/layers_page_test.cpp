@@ -22,7 +22,7 @@ namespace {
 
 using document::StoreCell;
 
-QStringList RowTexts(const Grid& grid, int row, int lastColumn)
+QStringList RowTexts(const pagekit::Grid& grid, int row, int lastColumn)
 {
     QStringList texts;
     for (int col = 1; col <= lastColumn; ++col)
@@ -106,11 +106,11 @@ private slots:
             pages.LoadAndOpen(project);
             pages.Define(QString::fromLatin1(row.boundary));
 
-            const Grid& horz = pages.Find<Grid>("msgHorz");
+            const pagekit::Grid& horz = pages.Find<pagekit::Grid>("msgHorz");
             const QString horzState = horz.isHidden() ? QStringLiteral("hidden")
                 : horz.isEnabled()                    ? QStringLiteral("active")
                                                       : QStringLiteral("greyed");
-            QVERIFY2(!pages.Find<Grid>("msgOpenings").isHidden() == row.openings, row.name);
+            QVERIFY2(!pages.Find<pagekit::Grid>("msgOpenings").isHidden() == row.openings, row.name);
             QVERIFY2(horzState == QLatin1String(row.horz), row.name);
             QVERIFY2(pages.Find<QLineEdit>("txtHorz").isHidden() == horz.isHidden(), row.name);
             QVERIFY2(pages.Find<QLineEdit>("txtHorz").isEnabled() == horz.isEnabled(), row.name);
@@ -137,8 +137,8 @@ private slots:
         pages.LoadAndOpen(project);
 
         pages.Define(QStringLiteral("Wall 2"));
-        const Grid& layers = pages.Find<Grid>("msgLayers");
-        const Grid& openings = pages.Find<Grid>("msgOpenings");
+        const pagekit::Grid& layers = pages.Find<pagekit::Grid>("msgLayers");
+        const pagekit::Grid& openings = pages.Find<pagekit::Grid>("msgOpenings");
         QCOMPARE(RowTexts(layers, 2, 7), QStringList({"Solid brick", "10", "2000", Typed("1.2"), "1200", Typed("0.8"), Typed("0.8")}));
         QCOMPARE(RowTexts(layers, 3, 7), QStringList(7, QString()));
         QCOMPARE(RowTexts(openings, 2, 5), QStringList({Typed("0.5"), "2", Typed("1.25"), "Linear", "yes"}));
@@ -147,7 +147,7 @@ private slots:
 
         pages.layers->Cancel();
         pages.Define(QStringLiteral("Ceiling"));
-        const Grid& horz = pages.Find<Grid>("msgHorz");
+        const pagekit::Grid& horz = pages.Find<pagekit::Grid>("msgHorz");
         QCOMPARE(pages.Find("txtHorz").text(), QStringLiteral("1"));
         QCOMPARE(pages.Find<UpDown>("updHorz").value(), 1);
         QCOMPARE(RowTexts(horz, 2, 3), QStringList({Typed("0.5"), "2", "Time Dependent"}));
@@ -183,9 +183,9 @@ private slots:
         project.compartment.txtAnyCompartment = {Typed("20"), QStringLiteral("4"), Typed("3")};
         project.stores.WallLengths = {4, 5, 4, 5, 0, 0};
         pages.LoadAndOpen(project);
-        Grid& layers = pages.Find<Grid>("msgLayers");
-        Grid& openings = pages.Find<Grid>("msgOpenings");
-        Grid& horz = pages.Find<Grid>("msgHorz");
+        pagekit::Grid& layers = pages.Find<pagekit::Grid>("msgLayers");
+        pagekit::Grid& openings = pages.Find<pagekit::Grid>("msgOpenings");
+        pagekit::Grid& horz = pages.Find<pagekit::Grid>("msgHorz");
         WallsTable& table = pages.compartment->Walls();
 
         // Opened and confirmed without an edit: stored as it was, nothing unsaved.
@@ -269,7 +269,7 @@ private slots:
         QVERIFY(!pages.LayersOk());
         const QStringList layer{"Solid brick", "24", "2000", Typed("1.2"), "1200", Typed("0.8"), Typed("0.8")};
         for (int col = 1; col <= 7; ++col)
-            pages.Find<Grid>("msgLayers").SetTextMatrix(2, col, layer.at(col - 1));
+            pages.Find<pagekit::Grid>("msgLayers").SetTextMatrix(2, col, layer.at(col - 1));
         pages.layers->Recheck();
         QVERIFY(pages.LayersOk());
         pages.layers->Ok();
@@ -287,8 +287,8 @@ private slots:
         pages.LoadAndOpen(project);
         pages.Define(QStringLiteral("Wall 1"));
         Activate(*pages.layers);
-        Grid& layers = pages.Find<Grid>("msgLayers");
-        Grid& openings = pages.Find<Grid>("msgOpenings");
+        pagekit::Grid& layers = pages.Find<pagekit::Grid>("msgLayers");
+        pagekit::Grid& openings = pages.Find<pagekit::Grid>("msgOpenings");
         auto& txtEditO = pages.Find("txtEditO");
 
         // A sill typed into an empty row brings "Constant" and "no"; a chosen row keeps its choice.
@@ -343,7 +343,7 @@ private slots:
         pages.LoadAndOpen(FourLayers());
         pages.Define(QStringLiteral("Wall 1"));
         Activate(*pages.layers);
-        Grid& layers = pages.Find<Grid>("msgLayers");
+        pagekit::Grid& layers = pages.Find<pagekit::Grid>("msgLayers");
         RowCommands& rows = pages.layers->Rows();
         const auto materials = [&layers] {
             QStringList names;
@@ -378,7 +378,7 @@ private slots:
         QVERIFY2(!pages.LayersOk(), "layer 1 is empty");
 
         // The last row of the openings: replaced by an empty one.
-        Grid& openings = pages.Find<Grid>("msgOpenings");
+        pagekit::Grid& openings = pages.Find<pagekit::Grid>("msgOpenings");
         for (int row = 2; row <= 4; ++row)
             openings.SetTextMatrix(row, 1, QString::number(row));
         rows.OpenRowMenu(openings, 4, 0, QPoint());
@@ -409,7 +409,7 @@ private slots:
         pages.Define(QStringLiteral("Wall 1"));
         pages.layers->Ok();
         pages.Define(QStringLiteral("Wall 1"));
-        Grid& layers = pages.Find<Grid>("msgLayers");
+        pagekit::Grid& layers = pages.Find<pagekit::Grid>("msgLayers");
         layers.SetTextMatrix(2, 1, QStringLiteral("Glass"));
         pages.Find("txtHorz").setText(QStringLiteral("2"));
         pages.layers->Cancel();

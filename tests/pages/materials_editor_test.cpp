@@ -109,7 +109,7 @@ QByteArray Read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList Column(const Grid& grid, int col)
+QStringList Column(const pagekit::Grid& grid, int col)
 {
     QStringList texts;
     for (int row = 2; row < grid.Rows(); ++row)
@@ -138,7 +138,7 @@ struct Fixture {
     // text replaces; Enter writes it.
     void Type(int row, int col, const QString& text)
     {
-        Grid& grid = editor->Table();
+        pagekit::Grid& grid = editor->Table();
         grid.setFocus();
         grid.SetCurrent(row, col);
         QTest::keyClick(&grid, Qt::Key_Space);
@@ -230,7 +230,7 @@ void MaterialsEditorTest::opensOverTheCurrentViewWithTheFileTable()
         calls << "saved caption Fyrel v2.2";
     calls << "show cover fraMaterials" << QStringLiteral("caption ") + caption;
     QCOMPARE(f.host.calls, calls);
-    const Grid& grid = f.editor->Table();
+    const pagekit::Grid& grid = f.editor->Table();
     QCOMPARE(grid.objectName(), QStringLiteral("msgMaterials"));
     QCOMPARE(grid.Cols(), headings.size() + 1);
     QStringList shownHeadings;
@@ -428,7 +428,7 @@ void MaterialsEditorTest::rowCommandsRenumberTheTable()
     Fixture f;
     f.Show();
     f.editor->Open(MaterialTableKind::Wall);
-    Grid& grid = f.editor->Table();
+    pagekit::Grid& grid = f.editor->Table();
 
     // Add Row: a fourth, empty material; OK greyed until it is complete.
     QVERIFY(f.editor->ShowRowPopup(2, QPoint()));
@@ -498,7 +498,7 @@ void MaterialsEditorTest::rowPopupOpensOnRowLabelsOnly()
     Fixture f;
     f.Show();
     f.editor->Open(MaterialTableKind::Wall);
-    Grid& grid = f.editor->Table();
+    pagekit::Grid& grid = f.editor->Table();
     QHeaderView& labels = *grid.verticalHeader();
 
     // A right click on a data cell shows nothing; on a row label it commits an open edit first.
@@ -531,7 +531,7 @@ void MaterialsEditorTest::sortOrdersAndRenumbers()
     Fixture f;
     f.Show();
     f.editor->Open(MaterialTableKind::Wall);
-    Grid& grid = f.editor->Table();
+    pagekit::Grid& grid = f.editor->Table();
     f.Type(3, 1, QStringLiteral("adobe"));
     f.editor->ShowRowPopup(2, QPoint());
     f.editor->AddRow();
@@ -560,8 +560,8 @@ void MaterialsEditorTest::nameColumnMakesRoomForTheScrollBar()
 {
     Fixture f;
     f.editor->Open(MaterialTableKind::Steel);
-    Grid& grid = f.editor->Table();
-    const int full = TwipsToPixels(3600);
+    pagekit::Grid& grid = f.editor->Table();
+    const int full = pagekit::TwipsToPixels(3600);
     const int scrollBar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (int materials = 2; materials < 24; ++materials)
         f.editor->AddRow();
@@ -619,7 +619,7 @@ void MaterialsEditorTest::enterAndEscPressOkAndCancel()
     Fixture f;
     f.Show();
     f.editor->Open(MaterialTableKind::Wall);
-    Grid& grid = f.editor->Table();
+    pagekit::Grid& grid = f.editor->Table();
     grid.setFocus();
     if (editing)
         QTest::keyClick(&grid, Qt::Key_Space);

@@ -214,7 +214,7 @@ void ParametersPageTest::checkWhileACellIsEdited()
     page.Open();
     QCOMPARE(page.OkButton()->isEnabled(), !invalidPoint);
 
-    Grid& grid = page.Table(table);
+    pagekit::Grid& grid = page.Table(table);
     grid.setFocus();
     grid.SetCurrent(2, col);
     QTest::keyClick(&grid, typed.at(0).toLatin1());
@@ -238,7 +238,7 @@ void ParametersPageTest::openingPreparesTheTables()
     page.Open();
 
     for (int table = 1; table <= 3; ++table) {
-        const Grid& grid = page.Table(table);
+        const pagekit::Grid& grid = page.Table(table);
         QCOMPARE(grid.TextMatrix(0, 0), table == 3 ? QStringLiteral("Time") : QStringLiteral("Temperature"));
         QCOMPARE(grid.TextMatrix(0, 1), QStringLiteral("% of Total Openings"));
         QCOMPARE(grid.TextMatrix(1, 0), table == 3 ? QStringLiteral("sec") : QStringLiteral("\u00b0C"));

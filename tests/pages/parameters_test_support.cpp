@@ -19,7 +19,7 @@ void SettingsFolder::Clear() const
     QFile::remove(platform::UserSettings::FilePath());
 }
 
-void TypeIntoCell(Grid& grid, QLineEdit& editor, int row, int col, const QString& text)
+void TypeIntoCell(pagekit::Grid& grid, QLineEdit& editor, int row, int col, const QString& text)
 {
     grid.setFocus();
     grid.SetCurrent(row, col);

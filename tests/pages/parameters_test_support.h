@@ -5,9 +5,9 @@
 
 class QLineEdit;
 
-namespace fyrel::pages {
+namespace fyrel::pagekit {
 class Grid;
-}
+}  // namespace fyrel::pagekit
 
 // What the tests of the strategy page, the parameters page and the material editor share.
 namespace fyrel::pages::test {
@@ -27,6 +27,6 @@ private:
 
 // Types `text` into a data cell as a user does: the first character typed on the grid opens the
 // in-cell editor with it, the rest goes into the editor, and Enter writes it into the cell.
-void TypeIntoCell(Grid& grid, QLineEdit& editor, int row, int col, const QString& text);
+void TypeIntoCell(pagekit::Grid& grid, QLineEdit& editor, int row, int col, const QString& text);
 
 } // namespace fyrel::pages::test

@@ -37,11 +37,11 @@ void SteelPagesFixture::Reset()
     defaults.systemData = &systemData;
     defaults.profileTypesAvailable = true;
     document::ResetProjectData(host.project, defaults);
-    for (frame::Page* page : {static_cast<frame::Page*>(heating.get()), static_cast<frame::Page*>(steel.get()),
-                              static_cast<frame::Page*>(element.get()), static_cast<frame::Page*>(moment.get())})
+    for (pagekit::Page* page : {static_cast<pagekit::Page*>(heating.get()), static_cast<pagekit::Page*>(steel.get()),
+                              static_cast<pagekit::Page*>(element.get()), static_cast<pagekit::Page*>(moment.get())})
         page->Load(host.project);
-    for (frame::Page* page : {static_cast<frame::Page*>(steel.get()), static_cast<frame::Page*>(element.get()),
-                              static_cast<frame::Page*>(moment.get()), static_cast<frame::Page*>(heating.get())})
+    for (pagekit::Page* page : {static_cast<pagekit::Page*>(steel.get()), static_cast<pagekit::Page*>(element.get()),
+                              static_cast<pagekit::Page*>(moment.get()), static_cast<pagekit::Page*>(heating.get())})
         page->SaveWindow();
     host.flags.ClearIsDirty();
     host.calls.clear();
@@ -53,7 +53,7 @@ std::filesystem::path WorkedCatalogue()
     return std::filesystem::path(FYREL_FIXTURES) / "pages" / "steel" / "Profiles.sys";
 }
 
-bool OkEnabled(const frame::Page& page)
+bool OkEnabled(const pagekit::Page& page)
 {
     return page.OkButton() != nullptr && page.OkButton()->isEnabled();
 }

@@ -58,7 +58,7 @@ Control* Find(const QWidget& page, const QString& name)
 std::filesystem::path WorkedCatalogue();
 
 // Whether the page's OK is enabled.
-bool OkEnabled(const frame::Page& page);
+bool OkEnabled(const pagekit::Page& page);
 
 // The test classes of the steel page program.
 int RunSteelProfilePageTests(int argc, char** argv);

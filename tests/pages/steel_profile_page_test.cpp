@@ -37,7 +37,7 @@ int VisibleSketch(const QWidget& page)
 }
 
 // The texts of data row `row` of the protection grid.
-QStringList RowTexts(const pages::Grid& grid, int row)
+QStringList RowTexts(const pagekit::Grid& grid, int row)
 {
     QStringList texts;
     for (int col = 0; col < 4; ++col)
@@ -75,7 +75,7 @@ private slots:
         SteelPagesFixture f;
         auto* material = Find<QComboBox>(*f.steel, QStringLiteral("cboMaterial"));
         QCOMPARE(Items(*material), f.systemData.InsulationMaterialNames);
-        const auto* grid = Find<pages::Grid>(*f.steel, QStringLiteral("msgProtection"));
+        const auto* grid = Find<pagekit::Grid>(*f.steel, QStringLiteral("msgProtection"));
         // Row 2 holds the first insulation's values of the data file, with no temperature.
         const document::SystemDataFile data(f.sources.systemDataPath);
         const QString name = f.systemData.InsulationMaterialNames.at(0);
@@ -89,7 +89,7 @@ private slots:
         Option(*f.steel, "optSection", 1)->setChecked(true);
         Find<QLineEdit>(*f.steel, QStringLiteral("txtThickness"))->setText(QStringLiteral("20"));
         QVERIFY(OkEnabled(*f.steel));
-        Find<pages::Grid>(*f.steel, QStringLiteral("msgProtection"))->SetTextMatrix(2, 1, QStringLiteral("0"));
+        Find<pagekit::Grid>(*f.steel, QStringLiteral("msgProtection"))->SetTextMatrix(2, 1, QStringLiteral("0"));
         f.steel->Recheck();
         QVERIFY(!OkEnabled(*f.steel));
         f.host.flags.Steel.Changed = false;
@@ -239,7 +239,7 @@ private slots:
         }
         Option(*f.steel, "optProtection", protection)->setChecked(true);
         Find<QLineEdit>(*f.steel, QStringLiteral("txtThickness"))->setText(thickness);
-        auto* grid = Find<pages::Grid>(*f.steel, QStringLiteral("msgProtection"));
+        auto* grid = Find<pagekit::Grid>(*f.steel, QStringLiteral("msgProtection"));
         for (int i = 0; i < cells.size(); ++i)
             grid->SetTextMatrix(2 + i / 4, i % 4, cells.at(i));
         QCOMPARE(f.steel->Check(), valid);
@@ -306,7 +306,7 @@ private slots:
         Option(*f.steel, "optProtection", 2)->setChecked(true);
         Find<QLineEdit>(*f.steel, QStringLiteral("txtThickness"))->setText(QStringLiteral("25"));
         Find<QLineEdit>(*f.steel, QStringLiteral("txtMaterial"))->setText(QStringLiteral("Board"));
-        auto* grid = Find<pages::Grid>(*f.steel, QStringLiteral("msgProtection"));
+        auto* grid = Find<pagekit::Grid>(*f.steel, QStringLiteral("msgProtection"));
         const QStringList rows{"20", "300", "1200", "0.12", "400", "300", "1200", "0.15"};
         for (int i = 0; i < rows.size(); ++i)
             grid->SetTextMatrix(2 + i / 4, i % 4, rows.at(i));

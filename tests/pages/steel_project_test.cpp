@@ -33,7 +33,7 @@ public:
     }
     void ReadCompleted(document::ProjectData& project, const QString&) override
     {
-        for (frame::Page* page : Pages()) {
+        for (pagekit::Page* page : Pages()) {
             page->Load(project);
             page->SaveWindow();
         }
@@ -41,12 +41,12 @@ public:
     }
 
 private:
-    static void Confirm(frame::Page& page, const document::ProjectData& project)
+    static void Confirm(pagekit::Page& page, const document::ProjectData& project)
     {
         page.Load(project);
         page.Ok();
     }
-    std::vector<frame::Page*> Pages() const { return {f_.heating.get(), f_.steel.get(), f_.element.get(), f_.moment.get()}; }
+    std::vector<pagekit::Page*> Pages() const { return {f_.heating.get(), f_.steel.get(), f_.element.get(), f_.moment.get()}; }
 
     SteelPagesFixture& f_;
 };
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(Selected(steel, "optProtection(2)"));
         QCOMPARE(Text(steel, "txtThickness"), QStringLiteral("25"));
         QCOMPARE(Text(steel, "txtMaterial"), QStringLiteral("Board"));
-        const auto* grid = Find<pages::Grid>(steel, QStringLiteral("msgProtection"));
+        const auto* grid = Find<pagekit::Grid>(steel, QStringLiteral("msgProtection"));
         QCOMPARE(grid->Rows(), 34);
         QStringList rows;
         for (int row = 2; row <= 4; ++row)

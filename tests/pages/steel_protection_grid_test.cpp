@@ -17,7 +17,7 @@ struct GridFixture {
         f.steel->activateWindow();
         Find<QRadioButton>(*f.steel, QStringLiteral("optSection(1)"))->setChecked(true);
         Find<QRadioButton>(*f.steel, QStringLiteral("optProtection(%1)").arg(protection))->setChecked(true);
-        grid = Find<pages::Grid>(*f.steel, QStringLiteral("msgProtection"));
+        grid = Find<pagekit::Grid>(*f.steel, QStringLiteral("msgProtection"));
         editor = Find<QLineEdit>(*f.steel, QStringLiteral("txtEditp"));
     }
 
@@ -44,7 +44,7 @@ struct GridFixture {
     }
 
     SteelPagesFixture f;
-    pages::Grid* grid = nullptr;
+    pagekit::Grid* grid = nullptr;
     QLineEdit* editor = nullptr;
 };
 

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace fyrel::pages {
+namespace fyrel::pagekit {
 
 namespace {
 
@@ -93,4 +93,4 @@ void ComboCellEditor::PlaceOver(const QRect& cell)
     combo_->setGeometry(-inset, -inset, width() + 2 * inset, std::max(combo_->sizeHint().height(), height() + inset));
 }
 
-} // namespace fyrel::pages
+} // namespace fyrel::pagekit

@@ -18,7 +18,7 @@ class QComboBox;
 // "Constant"). An editable combo (the layers page's material) takes free text and is filled like a
 // text editor.
 
-namespace fyrel::pages {
+namespace fyrel::pagekit {
 
 class ComboCellEditor : public QFrame {
     Q_OBJECT
@@ -54,4 +54,4 @@ private:
     Letters letters_;
 };
 
-} // namespace fyrel::pages
+} // namespace fyrel::pagekit

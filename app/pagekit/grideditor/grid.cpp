@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace fyrel::pages {
+namespace fyrel::pagekit {
 
 namespace {
 
@@ -364,4 +364,4 @@ void Grid::UpdateRowHeader(int row)
         ApplyColWidth(0);
 }
 
-} // namespace fyrel::pages
+} // namespace fyrel::pagekit

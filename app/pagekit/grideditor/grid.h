@@ -29,7 +29,7 @@
 // key-press of the grid delivers it), KeyDown for every key, GotFocus when the grid gains the
 // focus, and currentCellChanged when the current cell moves.
 
-namespace fyrel::pages {
+namespace fyrel::pagekit {
 
 class Grid : public QTableWidget {
     Q_OBJECT
@@ -127,4 +127,4 @@ inline constexpr double kTwipsPerPixel = platform::kTwipsPerPixel;
 // Twips, the unit of the system's positions and sizes, in pixels of the screen.
 int TwipsToPixels(int twips);
 
-} // namespace fyrel::pages
+} // namespace fyrel::pagekit

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace fyrel::pages {
+namespace fyrel::pagekit {
 
 namespace {
 
@@ -392,4 +392,4 @@ QRect GridCellEditor::CellInParentOf(const Grid& grid, const QWidget& editor) co
     return {topLeft, cell.size()};
 }
 
-} // namespace fyrel::pages
+} // namespace fyrel::pagekit

@@ -42,7 +42,7 @@ class QWidget;
 // The page's check runs after every key in the grid or in a text editor, after every opening and
 // after every commit, so that OK always follows the cells.
 
-namespace fyrel::pages {
+namespace fyrel::pagekit {
 
 class ComboCellEditor;
 class Grid;
@@ -167,4 +167,4 @@ void ConnectToPage(GridCellEditor& cells, PageT& page)
     QObject::connect(&cells, &GridCellEditor::CellEdited, &page, [&page] { page.MarkChanged(); });
 }
 
-} // namespace fyrel::pages
+} // namespace fyrel::pagekit

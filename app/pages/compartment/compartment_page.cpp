@@ -47,9 +47,9 @@ constexpr int kAnyArea = 0;
 constexpr int kAnyWalls = 1;
 constexpr int kAnyHeight = 2;
 
-frame::PageInfo CompartmentInfo()
+pagekit::PageInfo CompartmentInfo()
 {
-    frame::PageInfo info;
+    pagekit::PageInfo info;
     info.frameName = QStringLiteral("fraCompartment(0)");
     info.title = QStringLiteral("Compartment");
     info.snapshotSlot = 1;
@@ -77,7 +77,7 @@ void AddDimension(QGridLayout& layout, int row, const QString& caption, QLineEdi
 
 } // namespace
 
-CompartmentPage::CompartmentPage(frame::PageHost& host, QWidget* parent) : Page(host, CompartmentInfo(), parent)
+CompartmentPage::CompartmentPage(pagekit::PageHost& host, QWidget* parent) : Page(host, CompartmentInfo(), parent)
 {
     auto* layout = new QGridLayout(this);
     BuildForm();
@@ -569,7 +569,7 @@ bool CompartmentPage::eventFilter(QObject* watched, QEvent* event)
         if (auto* box = qobject_cast<QLineEdit*>(watched))
             box->selectAll();
     }
-    return Page::eventFilter(watched, event);
+    return pagekit::Page::eventFilter(watched, event);
 }
 
 } // namespace fyrel::pages

@@ -45,11 +45,11 @@ struct CompartmentShape {
     QString length; // txtRectCompartment(2): the length of walls 2 and 4
 };
 
-class CompartmentPage : public frame::Page {
+class CompartmentPage : public pagekit::Page {
     Q_OBJECT
 
 public:
-    explicit CompartmentPage(frame::PageHost& host, QWidget* parent = nullptr);
+    explicit CompartmentPage(pagekit::PageHost& host, QWidget* parent = nullptr);
 
     void Load(const document::ProjectData& project) override;
     void Commit(document::ProjectData& project) override;

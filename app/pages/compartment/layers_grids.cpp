@@ -16,7 +16,7 @@ struct Column {
     int twips;
 };
 
-void Layout(Grid& grid, int labelTwips, std::initializer_list<Column> columns, const QString& rowLabel)
+void Layout(pagekit::Grid& grid, int labelTwips, std::initializer_list<Column> columns, const QString& rowLabel)
 {
     grid.SetColWidth(0, labelTwips);
     int col = 1;
@@ -33,7 +33,7 @@ void Layout(Grid& grid, int labelTwips, std::initializer_list<Column> columns, c
 
 } // namespace
 
-void LayoutLayersGrid(Grid& grid)
+void LayoutLayersGrid(pagekit::Grid& grid)
 {
     Layout(grid, 1000,
            {{"Material", "", 3450},
@@ -46,7 +46,7 @@ void LayoutLayersGrid(Grid& grid)
            QStringLiteral("Layer %1"));
 }
 
-void LayoutOpeningsGrid(Grid& grid)
+void LayoutOpeningsGrid(pagekit::Grid& grid)
 {
     Layout(grid, 1000,
            {{"Sill Height Hi", "[m]", 1300},
@@ -57,13 +57,13 @@ void LayoutOpeningsGrid(Grid& grid)
            QStringLiteral("Opening %1"));
 }
 
-void LayoutHorzGrid(Grid& grid)
+void LayoutHorzGrid(pagekit::Grid& grid)
 {
     Layout(grid, 1500, {{"Diameter", "[m]", 2000}, {"Number of Openings", "", 2000}, {"Variation", "", 2000}},
            QStringLiteral("Group %1"));
 }
 
-void ClearRow(Grid& grid, int row, int lastColumn)
+void ClearRow(pagekit::Grid& grid, int row, int lastColumn)
 {
     for (int col = 1; col <= lastColumn; ++col)
         grid.SetTextMatrix(row, col, QString());

@@ -42,9 +42,9 @@ constexpr int kPictureLayers = 0;
 constexpr int kPictureOpenings = 1;
 constexpr int kPictureHorizontal = 2;
 
-frame::PageInfo LayersInfo(CompartmentPage& compartment)
+pagekit::PageInfo LayersInfo(CompartmentPage& compartment)
 {
-    frame::PageInfo info;
+    pagekit::PageInfo info;
     info.frameName = QStringLiteral("fraLayers");
     info.title = QStringLiteral("Layers");
     info.snapshotSlot = 2;
@@ -79,7 +79,7 @@ document::StoreCell LayerNumber(const QString& text)
 
 } // namespace
 
-LayersPage::LayersPage(frame::PageHost& host, CompartmentPage& compartment, const document::SystemData& systemData,
+LayersPage::LayersPage(pagekit::PageHost& host, CompartmentPage& compartment, const document::SystemData& systemData,
                        document::SystemDataFile definitions, QWidget* parent)
     : Page(host, LayersInfo(compartment), parent),
       compartment_(compartment),
@@ -101,9 +101,9 @@ LayersPage::LayersPage(frame::PageHost& host, CompartmentPage& compartment, cons
 void LayersPage::Build()
 {
     auto* layout = new QGridLayout(this);
-    msgLayers_ = Named(new Grid(6, 8, 2, 1, this), QStringLiteral("msgLayers"));
-    msgOpenings_ = Named(new Grid(5, 6, 2, 1, this), QStringLiteral("msgOpenings"));
-    msgHorz_ = Named(new Grid(5, 4, 2, 1, this), QStringLiteral("msgHorz"));
+    msgLayers_ = Named(new pagekit::Grid(6, 8, 2, 1, this), QStringLiteral("msgLayers"));
+    msgOpenings_ = Named(new pagekit::Grid(5, 6, 2, 1, this), QStringLiteral("msgOpenings"));
+    msgHorz_ = Named(new pagekit::Grid(5, 4, 2, 1, this), QStringLiteral("msgHorz"));
     msgLayers_->setWhatsThis(QStringLiteral("The layers of the boundary, from the inside (Layer 1) outwards."));
     msgOpenings_->setWhatsThis(QStringLiteral("The openings of the wall: sill and soffit heights above the floor, width, "
                                               "variation and whether the opening is adiabatic."));
@@ -147,9 +147,9 @@ void LayersPage::Build()
     txtEdit_ = Named(new QLineEdit(this), QStringLiteral("txtEdit"));
     txtEditO_ = Named(new QLineEdit(this), QStringLiteral("txtEditO"));
     txtEditH_ = Named(new QLineEdit(this), QStringLiteral("txtEditH"));
-    cboEdit_ = new ComboCellEditor(QStringLiteral("fraEdit"), QStringLiteral("cboEdit"), this);
-    cboEditO_ = new ComboCellEditor(QStringLiteral("fraEditO"), QStringLiteral("cboEditO"), this);
-    cboEditO1_ = new ComboCellEditor(QStringLiteral("fraEditO1"), QStringLiteral("cboEditO1"), this);
+    cboEdit_ = new pagekit::ComboCellEditor(QStringLiteral("fraEdit"), QStringLiteral("cboEdit"), this);
+    cboEditO_ = new pagekit::ComboCellEditor(QStringLiteral("fraEditO"), QStringLiteral("cboEditO"), this);
+    cboEditO1_ = new pagekit::ComboCellEditor(QStringLiteral("fraEditO1"), QStringLiteral("cboEditO1"), this);
 
     auto* ok = Named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("cmdLayers"));
     auto* cancel = Named(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("cmdEscLayers"));
@@ -191,14 +191,14 @@ void LayersPage::ConnectEditors()
                         {{QLatin1Char('C'), 0}, {QLatin1Char('T'), 1}, {QLatin1Char('S'), 2}, {QLatin1Char('L'), 3}});
     cboEditO1_->SetItems({QString::fromLatin1(kAdiabaticYes), QString::fromLatin1(kAdiabaticNo)},
                          {{QLatin1Char('Y'), 0}, {QLatin1Char('N'), 1}});
-    cells_.AddGrid(*msgLayers_, GridRules{false, false, true, false}, *txtEdit_);
+    cells_.AddGrid(*msgLayers_, pagekit::GridRules{false, false, true, false}, *txtEdit_);
     cells_.SetComboEditor(*msgLayers_, kMaterialColumn, *cboEdit_);
-    cells_.AddGrid(*msgOpenings_, GridRules{false, false, true, false}, *txtEditO_);
+    cells_.AddGrid(*msgOpenings_, pagekit::GridRules{false, false, true, false}, *txtEditO_);
     cells_.SetComboEditor(*msgOpenings_, kVariationColumn, *cboEditO_);
     cells_.SetComboEditor(*msgOpenings_, kAdiabaticColumn, *cboEditO1_);
-    cells_.AddGrid(*msgHorz_, GridRules{true, true, false, false}, *txtEditH_);
+    cells_.AddGrid(*msgHorz_, pagekit::GridRules{true, true, false, false}, *txtEditH_);
     cells_.SetComboEditor(*msgHorz_, kGroupVariationColumn, *cboEditO_);
-    ConnectToPage(cells_, *this);
+    pagekit::ConnectToPage(cells_, *this);
 
     const auto checkAndMark = [this] {
         Recheck();
@@ -216,7 +216,7 @@ void LayersPage::ConnectEditors()
     connect(txtHorz_, &QLineEdit::textChanged, this, &LayersPage::GroupCountChanged);
 
     // The picture of the section that has the focus.
-    connect(&cells_, &GridCellEditor::EditorFocused, this, [this](QWidget* editor) {
+    connect(&cells_, &pagekit::GridCellEditor::EditorFocused, this, [this](QWidget* editor) {
         if (editor == txtEdit_ || editor == cboEdit_)
             ShowLayersPicture(kPictureLayers);
         else if (editor == txtEditO_ || editor == cboEditO1_)
@@ -224,9 +224,9 @@ void LayersPage::ConnectEditors()
         else
             ShowLayersPicture(kPictureHorizontal);
     });
-    connect(msgLayers_, &Grid::GotFocus, this, [this] { ShowLayersPicture(kPictureLayers); });
-    connect(msgOpenings_, &Grid::GotFocus, this, [this] { ShowLayersPicture(kPictureOpenings); });
-    connect(msgHorz_, &Grid::GotFocus, this, [this] { ShowLayersPicture(kPictureHorizontal); });
+    connect(msgLayers_, &pagekit::Grid::GotFocus, this, [this] { ShowLayersPicture(kPictureLayers); });
+    connect(msgOpenings_, &pagekit::Grid::GotFocus, this, [this] { ShowLayersPicture(kPictureOpenings); });
+    connect(msgHorz_, &pagekit::Grid::GotFocus, this, [this] { ShowLayersPicture(kPictureHorizontal); });
     txtHorz_->installEventFilter(this);
     updHorz_->installEventFilter(this);
 
@@ -332,7 +332,7 @@ void LayersPage::Prepare()
     const int wall = Boundary();
     const bool isWall = wall >= kFirstWall && wall <= kLastWall;
     const QString prefix = isWall ? QStringLiteral("Layers and Openings ") : QStringLiteral("Layers ");
-    Host().SetCaption(frame::CaptionWithProject(prefix + compartment_.SelectedBoundary(), Host().Document().ProjectName));
+    Host().SetCaption(pagekit::CaptionWithProject(prefix + compartment_.SelectedBoundary(), Host().Document().ProjectName));
     LayersLoad(wall);
     ApplySections(wall);
 }
@@ -450,12 +450,12 @@ bool LayersPage::eventFilter(QObject* watched, QEvent* event)
         if (watched == txtHorz_)
             txtHorz_->selectAll();
     }
-    return Page::eventFilter(watched, event);
+    return pagekit::Page::eventFilter(watched, event);
 }
 
 // --- Check, OK
 
-QString LayersPage::CellOrEditor(const Grid& grid, int row, int col) const
+QString LayersPage::CellOrEditor(const pagekit::Grid& grid, int row, int col) const
 {
     // An open editor has not written its text yet: what it shows counts.
     const auto open = cells_.Open();

@@ -19,22 +19,25 @@ class QLineEdit;
 // renumbers the walls table; Cancel leaves the stores as they are. The changed and dirty flags are
 // the boundary's.
 
+namespace fyrel::pagekit {
+class ComboCellEditor;
+class Grid;
+}  // namespace fyrel::pagekit
+
 namespace fyrel::pages {
 
 class CompartmentPage;
-class ComboCellEditor;
-class Grid;
 class Illustration;
 class RowCommands;
 class UpDown;
 
-class LayersPage : public frame::Page {
+class LayersPage : public pagekit::Page {
     Q_OBJECT
 
 public:
     // definitions: the definition data file, read for the properties of a chosen material;
     // systemData: its lists, of which the page offers the wall materials.
-    LayersPage(frame::PageHost& host, CompartmentPage& compartment, const document::SystemData& systemData,
+    LayersPage(pagekit::PageHost& host, CompartmentPage& compartment, const document::SystemData& systemData,
                document::SystemDataFile definitions, QWidget* parent = nullptr);
 
     void Load(const document::ProjectData& project) override;
@@ -52,7 +55,7 @@ public:
     // The page's boundary: the one named in the compartment page's wall selector, 0 for none.
     int Boundary() const;
 
-    GridCellEditor& Cells() { return cells_; }
+    pagekit::GridCellEditor& Cells() { return cells_; }
     RowCommands& Rows() const { return *rows_; }
 
 protected:
@@ -71,15 +74,15 @@ private:
     void MaterialChosen(int index);
     void OpeningNumberEdited(const QString& text);
     void GroupNumberEdited(const QString& text);
-    QString CellOrEditor(const Grid& grid, int row, int col) const;
+    QString CellOrEditor(const pagekit::Grid& grid, int row, int col) const;
 
     CompartmentPage& compartment_;
     const document::SystemData& systemData_;
     document::SystemDataFile definitions_;
 
-    Grid* msgLayers_ = nullptr;
-    Grid* msgOpenings_ = nullptr;
-    Grid* msgHorz_ = nullptr;
+    pagekit::Grid* msgLayers_ = nullptr;
+    pagekit::Grid* msgOpenings_ = nullptr;
+    pagekit::Grid* msgHorz_ = nullptr;
     QLineEdit* txtHorz_ = nullptr;
     UpDown* updHorz_ = nullptr;
     QLabel* lblHorz_ = nullptr;
@@ -89,10 +92,10 @@ private:
     QLineEdit* txtEdit_ = nullptr;
     QLineEdit* txtEditO_ = nullptr;
     QLineEdit* txtEditH_ = nullptr;
-    ComboCellEditor* cboEdit_ = nullptr;
-    ComboCellEditor* cboEditO_ = nullptr;
-    ComboCellEditor* cboEditO1_ = nullptr;
-    GridCellEditor cells_;
+    pagekit::ComboCellEditor* cboEdit_ = nullptr;
+    pagekit::ComboCellEditor* cboEditO_ = nullptr;
+    pagekit::ComboCellEditor* cboEditO1_ = nullptr;
+    pagekit::GridCellEditor cells_;
     RowCommands* rows_ = nullptr;
     // The flags of "no boundary": a page whose selector shows no name marks nothing.
     document::PageFlagPair noBoundary_;

@@ -12,7 +12,7 @@
 
 namespace fyrel::pages {
 
-RowCommands::RowCommands(GridCellEditor& cells, std::function<void()> afterCommand, QWidget& menuParent)
+RowCommands::RowCommands(pagekit::GridCellEditor& cells, std::function<void()> afterCommand, QWidget& menuParent)
     : QObject(&menuParent), cells_(cells), afterCommand_(std::move(afterCommand)), menu_(new QMenu(&menuParent))
 {
     menu_->setObjectName(QStringLiteral("mnuFlexGridSimple"));
@@ -24,20 +24,20 @@ RowCommands::RowCommands(GridCellEditor& cells, std::function<void()> afterComma
     connect(insert, &QAction::triggered, this, &RowCommands::InsertRow);
 }
 
-void RowCommands::AddGrid(Grid& grid, int lastColumn)
+void RowCommands::AddGrid(pagekit::Grid& grid, int lastColumn)
 {
     grids_.push_back({&grid, lastColumn});
     // The row labels are the grid's row headers.
     grid.verticalHeader()->viewport()->installEventFilter(this);
 }
 
-const RowCommands::Served* RowCommands::Find(const Grid* grid) const
+const RowCommands::Served* RowCommands::Find(const pagekit::Grid* grid) const
 {
     const auto found = std::find_if(grids_.begin(), grids_.end(), [grid](const Served& s) { return s.grid == grid; });
     return found == grids_.end() ? nullptr : &*found;
 }
 
-bool RowCommands::OpenRowMenu(Grid& grid, int mouseRow, int mouseCol, const QPoint& globalPos)
+bool RowCommands::OpenRowMenu(pagekit::Grid& grid, int mouseRow, int mouseCol, const QPoint& globalPos)
 {
     const Served* served = Find(&grid);
     if (served == nullptr || mouseCol != 0 || mouseRow < grid.FixedRows() || mouseRow >= grid.Rows())
@@ -50,7 +50,7 @@ bool RowCommands::OpenRowMenu(Grid& grid, int mouseRow, int mouseCol, const QPoi
     return true;
 }
 
-void RowCommands::CopyRow(Grid& grid, int from, int to, int lastColumn)
+void RowCommands::CopyRow(pagekit::Grid& grid, int from, int to, int lastColumn)
 {
     for (int col = 1; col <= lastColumn; ++col)
         grid.SetTextMatrix(to, col, grid.TextMatrix(from, col));
@@ -61,7 +61,7 @@ void RowCommands::DeleteRow()
     const Served* served = Find(editingGrid_);
     if (served == nullptr)
         return;
-    Grid& grid = *served->grid;
+    pagekit::Grid& grid = *served->grid;
     const int last = grid.Rows() - 1;
     for (int row = popupRow_; row < last; ++row)
         CopyRow(grid, row + 1, row, served->lastColumn);
@@ -74,7 +74,7 @@ void RowCommands::InsertRow()
     const Served* served = Find(editingGrid_);
     if (served == nullptr)
         return;
-    Grid& grid = *served->grid;
+    pagekit::Grid& grid = *served->grid;
     for (int row = grid.Rows() - 1; row > popupRow_; --row)
         CopyRow(grid, row - 1, row, served->lastColumn);
     ClearRow(grid, popupRow_, served->lastColumn);

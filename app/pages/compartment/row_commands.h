@@ -16,25 +16,27 @@ class QWidget;
 // row in place of the chosen one. The labels keep numbering the rows from 1. Only the grid changes;
 // the page's OK takes its rows into the stores.
 
-namespace fyrel::pages {
-
+namespace fyrel::pagekit {
 class Grid;
 class GridCellEditor;
+}  // namespace fyrel::pagekit
+
+namespace fyrel::pages {
 
 class RowCommands : public QObject {
     Q_OBJECT
 
 public:
     // afterCommand runs after each command: the page's check, and its changed mark.
-    RowCommands(GridCellEditor& cells, std::function<void()> afterCommand, QWidget& menuParent);
+    RowCommands(pagekit::GridCellEditor& cells, std::function<void()> afterCommand, QWidget& menuParent);
 
     // A grid whose rows the menu serves, with its last data column.
-    void AddGrid(Grid& grid, int lastColumn);
+    void AddGrid(pagekit::Grid& grid, int lastColumn);
 
     // The grid's MouseDown with the right button over (mouseRow, mouseCol): nothing unless it is
     // the label of a data row; otherwise the open editor is committed, the row becomes PopupRow
     // and the grid's current row, and the menu pops up at globalPos.
-    bool OpenRowMenu(Grid& grid, int mouseRow, int mouseCol, const QPoint& globalPos);
+    bool OpenRowMenu(pagekit::Grid& grid, int mouseRow, int mouseCol, const QPoint& globalPos);
 
     // mnuDeleteRowSimple.Click and mnuInsertRowSimple.Click, on the grid of the last menu.
     void DeleteRow();
@@ -42,24 +44,24 @@ public:
 
     QMenu& Menu() const { return *menu_; }
     int PopupRow() const { return popupRow_; }
-    Grid* EditingGrid() const { return editingGrid_; }
+    pagekit::Grid* EditingGrid() const { return editingGrid_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Served {
-        Grid* grid;
+        pagekit::Grid* grid;
         int lastColumn;
     };
-    const Served* Find(const Grid* grid) const;
-    void CopyRow(Grid& grid, int from, int to, int lastColumn);
+    const Served* Find(const pagekit::Grid* grid) const;
+    void CopyRow(pagekit::Grid& grid, int from, int to, int lastColumn);
 
-    GridCellEditor& cells_;
+    pagekit::GridCellEditor& cells_;
     std::function<void()> afterCommand_;
     QMenu* menu_;
     std::vector<Served> grids_;
-    Grid* editingGrid_ = nullptr;
+    pagekit::Grid* editingGrid_ = nullptr;
     int popupRow_ = 0;
 };
 

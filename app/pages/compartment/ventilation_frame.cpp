@@ -29,14 +29,14 @@ int RowOf(int extractor)
 
 } // namespace
 
-VentilationFrame::VentilationFrame(frame::Page& page, bool& ignoreChange, QWidget* parent)
+VentilationFrame::VentilationFrame(pagekit::Page& page, bool& ignoreChange, QWidget* parent)
     : QGroupBox(QStringLiteral("Forced Ventilation"), parent),
       page_(page),
       txtExtractors_(new QLineEdit(this)),
       updExtractors_(new UpDown(QStringLiteral("updExtractors"), *txtExtractors_, 0, kMaxExtractors, this)),
-      msgVentilation_(new Grid(kRows, kColumns, kFixedRows, 1, this)),
+      msgVentilation_(new pagekit::Grid(kRows, kColumns, kFixedRows, 1, this)),
       txtEditV_(new QLineEdit(this)),
-      cboEditV_(new ComboCellEditor(QStringLiteral("fraEditV"), QStringLiteral("cboEditV"), this)),
+      cboEditV_(new pagekit::ComboCellEditor(QStringLiteral("fraEditV"), QStringLiteral("cboEditV"), this)),
       cells_(ignoreChange, this)
 {
     setObjectName(QStringLiteral("fraCompartment(3)"));
@@ -55,9 +55,9 @@ VentilationFrame::VentilationFrame(frame::Page& page, bool& ignoreChange, QWidge
 
     cboEditV_->SetItems({QStringLiteral("in"), QStringLiteral("out")}, {{QLatin1Char('I'), 0}, {QLatin1Char('O'), 1}});
     // A click anywhere opens the editor over the current cell, which must not be greyed.
-    cells_.AddGrid(*msgVentilation_, GridRules{true, true, false, false}, *txtEditV_);
+    cells_.AddGrid(*msgVentilation_, pagekit::GridRules{true, true, false, false}, *txtEditV_);
     cells_.SetComboEditor(*msgVentilation_, kDirectionColumn, *cboEditV_);
-    ConnectToPage(cells_, page_);
+    pagekit::ConnectToPage(cells_, page_);
 
     connect(txtExtractors_, &QLineEdit::textChanged, this, &VentilationFrame::ExtractorsChanged);
     connect(updExtractors_, &QSpinBox::valueChanged, this, [this] {
@@ -66,7 +66,7 @@ VentilationFrame::VentilationFrame(frame::Page& page, bool& ignoreChange, QWidge
             txtExtractors_->setFocus(Qt::OtherFocusReason);
     });
     connect(txtEditV_, &QLineEdit::textChanged, this, &VentilationFrame::NumberEdited);
-    connect(&cboEditV_->Combo(), &QComboBox::currentIndexChanged, &page_, &frame::Page::MarkChanged);
+    connect(&cboEditV_->Combo(), &QComboBox::currentIndexChanged, &page_, &pagekit::Page::MarkChanged);
 }
 
 void VentilationFrame::Init()

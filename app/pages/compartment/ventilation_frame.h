@@ -16,14 +16,14 @@ class QLineEdit;
 // number loses the values of the rows it drops. A number typed into a row whose direction is empty
 // sets the direction to "out".
 
-namespace fyrel::frame {
+namespace fyrel::pagekit {
 class Page;
-}
+class ComboCellEditor;
+class Grid;
+}  // namespace fyrel::pagekit
 
 namespace fyrel::pages {
 
-class ComboCellEditor;
-class Grid;
 class UpDown;
 
 class VentilationFrame : public QGroupBox {
@@ -32,7 +32,7 @@ class VentilationFrame : public QGroupBox {
 public:
     static constexpr int kMaxExtractors = 3;
 
-    VentilationFrame(frame::Page& page, bool& ignoreChange, QWidget* parent);
+    VentilationFrame(pagekit::Page& page, bool& ignoreChange, QWidget* parent);
 
     // The table's headings and row names; no extractors.
     void Init();
@@ -43,24 +43,24 @@ public:
     // Height, diameter and volume flow of extractor k (1 to 3), as the grid holds them.
     std::array<QString, 3> ExtractorNumbers(int k) const;
 
-    Grid& Table() const { return *msgVentilation_; }
+    pagekit::Grid& Table() const { return *msgVentilation_; }
     QLineEdit& CountBox() const { return *txtExtractors_; }
     UpDown& Count() const { return *updExtractors_; }
     QLineEdit& TextEditor() const { return *txtEditV_; }
-    ComboCellEditor& DirectionEditor() const { return *cboEditV_; }
-    GridCellEditor& Cells() { return cells_; }
+    pagekit::ComboCellEditor& DirectionEditor() const { return *cboEditV_; }
+    pagekit::GridCellEditor& Cells() { return cells_; }
 
 private:
     void ExtractorsChanged(const QString& text);
     void NumberEdited(const QString& text);
 
-    frame::Page& page_;
+    pagekit::Page& page_;
     QLineEdit* txtExtractors_;
     UpDown* updExtractors_;
-    Grid* msgVentilation_;
+    pagekit::Grid* msgVentilation_;
     QLineEdit* txtEditV_;
-    ComboCellEditor* cboEditV_;
-    GridCellEditor cells_;
+    pagekit::ComboCellEditor* cboEditV_;
+    pagekit::GridCellEditor cells_;
 };
 
 } // namespace fyrel::pages

@@ -13,7 +13,7 @@ constexpr int kCeilingRow = 2;
 
 } // namespace
 
-WallsTable::WallsTable(QWidget* parent) : Grid(kRows, kColumns, 1, 0, parent)
+WallsTable::WallsTable(QWidget* parent) : pagekit::Grid(kRows, kColumns, 1, 0, parent)
 {
     setObjectName(QStringLiteral("msgWalls"));
     setFocusPolicy(Qt::NoFocus);

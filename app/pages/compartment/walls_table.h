@@ -14,7 +14,7 @@
 
 namespace fyrel::pages {
 
-class WallsTable : public Grid {
+class WallsTable : public pagekit::Grid {
     Q_OBJECT
 
 public:

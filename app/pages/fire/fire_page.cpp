@@ -60,25 +60,25 @@ QGroupBox* NewFrame(int index, const QString& caption, QWidget* page)
 
 } // namespace
 
-FirePage::FirePage(frame::PageHost& host, const document::SystemData& definitions,
+FirePage::FirePage(pagekit::PageHost& host, const document::SystemData& definitions,
                    document::SystemDataFile definitionFile, QWidget* parent)
     : Page(host, Info(), parent), definitions_(definitions), definitionFile_(std::move(definitionFile))
 {
-    cells_ = new GridCellEditor(host.IgnoreChange(), this);
+    cells_ = new pagekit::GridCellEditor(host.IgnoreChange(), this);
     cells_->SetCheck([this] { ApplyFireCheck(); });
-    connect(cells_, &GridCellEditor::EditorFocusChanged, this,
+    connect(cells_, &pagekit::GridCellEditor::EditorFocusChanged, this,
             [this](bool editorHasFocus) { SetDefaultButtonsActive(!editorHasFocus); });
     // A value put into a cell is an edit of the page, whichever grid holds it.
-    connect(cells_, &GridCellEditor::CellEdited, this, [this] {
+    connect(cells_, &pagekit::GridCellEditor::CellEdited, this, [this] {
         if (!Quiet())
             MarkChanged();
     });
     BuildFrames();
 }
 
-frame::PageInfo FirePage::Info()
+pagekit::PageInfo FirePage::Info()
 {
-    frame::PageInfo info;
+    pagekit::PageInfo info;
     info.frameName = QStringLiteral("fraFire(0)");
     info.title = QStringLiteral("Fire");
     info.snapshotSlot = 3;
@@ -210,7 +210,7 @@ void FirePage::BuildFrames()
     SelectAllOnFocus(*txtFireArea);
     SelectAllOnFocus(*txtFuelHeight);
 
-    frame::SetHelpTexts(*this, {
+    pagekit::SetHelpTexts(*this, {
         {"cmdFire", "Confirms the fire and returns to the flow chart. Greyed while a value the fire needs is missing, "
                     "not a number or outside the range the zone model takes."},
         {"cmdEscFire", "Returns to the flow chart with the fire as last confirmed."},

@@ -25,9 +25,9 @@ class QRadioButton;
 // elements 9, 10 and 13 of the parameters' text-box array; they are committed into the parameters
 // of the document.
 
-namespace fyrel::pages {
+namespace fyrel::pagekit {
 class GridCellEditor;
-}
+}  // namespace fyrel::pagekit
 
 namespace fyrel::pages::firepage {
 
@@ -38,16 +38,16 @@ class UserFireFiles;
 
 inline const QString kUserDefined = QStringLiteral("User Defined");
 
-class FirePage final : public frame::Page {
+class FirePage final : public pagekit::Page {
     Q_OBJECT
 
 public:
     // definitions: the lists read at start-up (occupancies, the Delta factors); definitionFile: the
     // definition data file, whose keyed sections give an occupancy's values when it is chosen.
-    FirePage(frame::PageHost& host, const document::SystemData& definitions, document::SystemDataFile definitionFile,
+    FirePage(pagekit::PageHost& host, const document::SystemData& definitions, document::SystemDataFile definitionFile,
              QWidget* parent = nullptr);
 
-    static frame::PageInfo Info();
+    static pagekit::PageInfo Info();
 
     void Load(const document::ProjectData& project) override;
     void Commit(document::ProjectData& project) override;
@@ -81,7 +81,7 @@ public:
 
     const document::SystemData& Definitions() const { return definitions_; }
     const document::SystemDataFile& DefinitionFile() const { return definitionFile_; }
-    GridCellEditor& Cells() const { return *cells_; }
+    pagekit::GridCellEditor& Cells() const { return *cells_; }
     DesignFireLoad& Measures() const { return *measures_; }
     OccupancyGrids& Occupancy() const { return *occupancy_; }
     UserFireGrid& UserFire() const { return *userFire_; }
@@ -150,7 +150,7 @@ private:
     const document::SystemData& definitions_;
     document::SystemDataFile definitionFile_;
     // Children of the page, which owns them.
-    GridCellEditor* cells_ = nullptr;
+    pagekit::GridCellEditor* cells_ = nullptr;
     DesignFireLoad* measures_ = nullptr;
     OccupancyGrids* occupancy_ = nullptr;
     UserFireGrid* userFire_ = nullptr;

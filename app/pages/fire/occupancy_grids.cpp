@@ -71,7 +71,7 @@ QStringList DescriptionsOf(int col)
 
 OccupancyGrids::OccupancyGrids(FirePage& page) : QObject(&page), page_(page)
 {
-    msgFireCurve1 = new Grid(3, 5, 2, 0, &page);
+    msgFireCurve1 = new pagekit::Grid(3, 5, 2, 0, &page);
     msgFireCurve1->setObjectName(QStringLiteral("msgFireCurve1"));
     const QString headings[] = {QStringLiteral("Occupancy"), QStringLiteral("Fire Growth Rate"), QStringLiteral("RHRf"),
                                 QStringLiteral("Fire Load qf,k"), QStringLiteral("Danger of Fire Activation")};
@@ -79,7 +79,7 @@ OccupancyGrids::OccupancyGrids(FirePage& page) : QObject(&page), page_(page)
         msgFireCurve1->SetTextMatrix(0, col, headings[col]);
     msgFireCurve1->SetTextMatrix(1, 2, QStringLiteral("[kW/m\u00b2]"));
     msgFireCurve1->SetTextMatrix(1, 3, QStringLiteral("80% Fractile [MJ/m\u00b2]      "));
-    msgFireCurve2 = new Grid(1, 5, 0, 1, &page);
+    msgFireCurve2 = new pagekit::Grid(1, 5, 0, 1, &page);
     msgFireCurve2->setObjectName(QStringLiteral("msgFireCurve2"));
     msgFireCurve2->SetTextMatrix(0, 0, QStringLiteral("Description"));
     for (int col = 0; col < 5; ++col)
@@ -93,25 +93,25 @@ OccupancyGrids::OccupancyGrids(FirePage& page) : QObject(&page), page_(page)
 
     txtEdit1 = new QLineEdit(&page);
     txtEdit1->setObjectName(QStringLiteral("txtEdit1"));
-    cboEdit1 = new ComboCellEditor(QStringLiteral("fraEdit1"), QStringLiteral("cboEdit1"), &page);
-    cboEdit2 = new ComboCellEditor(QStringLiteral("fraEdit2"), QStringLiteral("cboEdit2"), &page);
+    cboEdit1 = new pagekit::ComboCellEditor(QStringLiteral("fraEdit1"), QStringLiteral("cboEdit1"), &page);
+    cboEdit2 = new pagekit::ComboCellEditor(QStringLiteral("fraEdit2"), QStringLiteral("cboEdit2"), &page);
     cboEdit1->SetEditable(true);
     cboEdit2->SetEditable(true);
 
-    GridCellEditor& cells = page.Cells();
+    pagekit::GridCellEditor& cells = page.Cells();
     // The editor of the cell being opened is chosen and its list filled before it opens.
-    connect(&cells, &GridCellEditor::Opening, this, [this](Grid* grid) {
+    connect(&cells, &pagekit::GridCellEditor::Opening, this, [this](pagekit::Grid* grid) {
         if (grid == msgFireCurve1)
             ChooseEditor1();
         else if (grid == msgFireCurve2)
             FillList2(msgFireCurve2->Col());
     });
-    GridRules rules;
+    pagekit::GridRules rules;
     rules.greyedCellsLocked = true;
     cells.AddGrid(*msgFireCurve1, rules, *txtEdit1);
     cells.SetComboEditor(*msgFireCurve1, 0, *cboEdit1);
     // Every data column of the description grid is edited by its list; the text editor is never used.
-    cells.AddGrid(*msgFireCurve2, GridRules{}, *txtEdit1);
+    cells.AddGrid(*msgFireCurve2, pagekit::GridRules{}, *txtEdit1);
     for (int col = kFirstValue; col <= kLastValue; ++col)
         cells.SetComboEditor(*msgFireCurve2, col, *cboEdit2);
     // Installed after the grid editor's, so these filters see the keys first.
@@ -292,7 +292,7 @@ bool OccupancyGrids::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (key == Qt::Key_Escape && watched != txtEdit1) {
         // A choice made in a list stays: Esc commits as Enter does.
-        Grid& grid = *open->grid;
+        pagekit::Grid& grid = *open->grid;
         page_.Cells().LeaveCell(grid);
         grid.setFocus(Qt::OtherFocusReason);
         return true;

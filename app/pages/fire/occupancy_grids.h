@@ -23,10 +23,10 @@ struct FirePage;
 // A choice from a list takes effect at once; the chosen text reaches its cell when the editor
 // commits. Esc in a list editor keeps the choice, as Enter does.
 
-namespace fyrel::pages {
+namespace fyrel::pagekit {
 class ComboCellEditor;
 class Grid;
-} // namespace fyrel::pages
+}  // namespace fyrel::pagekit
 
 namespace fyrel::pages::firepage {
 
@@ -38,11 +38,11 @@ class OccupancyGrids : public QObject {
 public:
     explicit OccupancyGrids(FirePage& page);
 
-    Grid* msgFireCurve1 = nullptr;
-    Grid* msgFireCurve2 = nullptr;
+    pagekit::Grid* msgFireCurve1 = nullptr;
+    pagekit::Grid* msgFireCurve2 = nullptr;
     QLineEdit* txtEdit1 = nullptr;
-    ComboCellEditor* cboEdit1 = nullptr;
-    ComboCellEditor* cboEdit2 = nullptr;
+    pagekit::ComboCellEditor* cboEdit1 = nullptr;
+    pagekit::ComboCellEditor* cboEdit2 = nullptr;
 
     // Cell (2, col) of the occupancy grid.
     QString Cell(int col) const;

@@ -71,7 +71,7 @@ UserFireGrid::UserFireGrid(FirePage& page) : QObject(&page), page_(page)
     modes->addWidget(chkUser);
     connect(chkUser, &QCheckBox::stateChanged, this, &UserFireGrid::AreaModeClicked);
 
-    msgUserFire = new Grid(kGridRows, 5, kFirstRow, 1, &page);
+    msgUserFire = new pagekit::Grid(kGridRows, 5, kFirstRow, 1, &page);
     msgUserFire->setObjectName(QStringLiteral("msgUserFire"));
     const QString headings[] = {QStringLiteral("Point"), QStringLiteral("Time"), QStringLiteral("RHR"),
                                 QStringLiteral("mf"), QStringLiteral("Fire Area")};
@@ -93,16 +93,16 @@ UserFireGrid::UserFireGrid(FirePage& page) : QObject(&page), page_(page)
 
     txtEdit3 = new QLineEdit(&page);
     txtEdit3->setObjectName(QStringLiteral("txtEdit3"));
-    GridRules rules;
+    pagekit::GridRules rules;
     rules.greyedCellsLocked = true;
     rules.caretAwareArrows = true;
     page.Cells().AddGrid(*msgUserFire, rules, *txtEdit3);
     connect(txtEdit3, &QLineEdit::textChanged, this, &UserFireGrid::EditorChanged);
-    connect(&page.Cells(), &GridCellEditor::CellEdited, this, [this](Grid* grid, int row, int col) {
+    connect(&page.Cells(), &pagekit::GridCellEditor::CellEdited, this, [this](pagekit::Grid* grid, int row, int col) {
         if (grid == msgUserFire)
             CellCommitted(row, col);
     });
-    connect(msgUserFire, &Grid::KeyDown, this, &UserFireGrid::KeyDown);
+    connect(msgUserFire, &pagekit::Grid::KeyDown, this, &UserFireGrid::KeyDown);
 
     mnuFlexGrid = new QMenu(&page);
     mnuFlexGrid->setObjectName(QStringLiteral("mnuFlexGrid"));

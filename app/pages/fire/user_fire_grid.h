@@ -30,9 +30,9 @@ struct FirePage;
 // The zone model reads at most 5000 points: typing, inserting or loading beyond them is refused
 // with a message, and the table stays as it was.
 
-namespace fyrel::pages {
+namespace fyrel::pagekit {
 class Grid;
-}
+}  // namespace fyrel::pagekit
 
 namespace fyrel::pages::firepage {
 
@@ -47,7 +47,7 @@ public:
     QGroupBox* columnsFrame = nullptr; // fraFire(4) "User Defined Fire Columns"
     std::array<QRadioButton*, 3> optUser{};
     QCheckBox* chkUser = nullptr;
-    Grid* msgUserFire = nullptr;
+    pagekit::Grid* msgUserFire = nullptr;
     QScrollBar* fsbUserFire = nullptr;
     QLineEdit* txtEdit3 = nullptr;
     QMenu* mnuFlexGrid = nullptr;

@@ -43,9 +43,9 @@ MaterialEditor::MaterialEditor(MaterialEditorHost& host, const QString& systemDa
     setObjectName(QStringLiteral("fraMaterials"));
     auto* layout = new QVBoxLayout(this);
     // One grid per table, so that each keeps its own columns; the table being edited is shown.
-    wallGrid_ = new Grid(kFixedRows + 1, static_cast<int>(LayoutOf(MaterialTableKind::Wall).columns.size()) + 2,
+    wallGrid_ = new pagekit::Grid(kFixedRows + 1, static_cast<int>(LayoutOf(MaterialTableKind::Wall).columns.size()) + 2,
                          kFixedRows, 1, this);
-    steelGrid_ = new Grid(kFixedRows + 1, static_cast<int>(LayoutOf(MaterialTableKind::Steel).columns.size()) + 2,
+    steelGrid_ = new pagekit::Grid(kFixedRows + 1, static_cast<int>(LayoutOf(MaterialTableKind::Steel).columns.size()) + 2,
                           kFixedRows, 1, this);
     layout->addWidget(wallGrid_, 1);
     layout->addWidget(steelGrid_, 1);
@@ -76,14 +76,14 @@ MaterialEditor::MaterialEditor(MaterialEditorHost& host, const QString& systemDa
     // the caret before they leave the cell.
     txtEditm_ = new QLineEdit(this);
     txtEditm_->setObjectName(QStringLiteral("txtEditm"));
-    cells_ = new GridCellEditor(host_.IgnoreChange(), this);
-    const GridRules rules{false, false, false, true};
-    for (Grid* grid : {wallGrid_, steelGrid_}) {
+    cells_ = new pagekit::GridCellEditor(host_.IgnoreChange(), this);
+    const pagekit::GridRules rules{false, false, false, true};
+    for (pagekit::Grid* grid : {wallGrid_, steelGrid_}) {
         cells_->AddGrid(*grid, rules, *txtEditm_);
         grid->verticalHeader()->viewport()->installEventFilter(this);
     }
     cells_->SetCheck([this] { Recheck(); });
-    connect(cells_, &GridCellEditor::CellEdited, this, [this] {
+    connect(cells_, &pagekit::GridCellEditor::CellEdited, this, [this] {
         if (!host_.IgnoreChange()) {
             MarkChanged();
         }
@@ -160,7 +160,7 @@ void MaterialEditor::LoadTableMaterial(MaterialTableKind kind)
 bool MaterialEditor::CheckMaterials() const
 {
     std::vector<MaterialRow> rows = Rows();
-    if (const std::optional<GridCellEditor::OpenEditor> open = cells_->Open(); open && open->grid == grid_) {
+    if (const std::optional<pagekit::GridCellEditor::OpenEditor> open = cells_->Open(); open && open->grid == grid_) {
         MaterialRow& row = rows.at(static_cast<std::size_t>(open->row - kFixedRows));
         QString& cell = open->col == kNameColumn ? row.name : row.values[open->col - kNameColumn - 1];
         cell = cells_->EditorText();
@@ -304,7 +304,7 @@ bool MaterialEditor::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-Grid* MaterialEditor::GridOf(MaterialTableKind kind) const
+pagekit::Grid* MaterialEditor::GridOf(MaterialTableKind kind) const
 {
     return kind == MaterialTableKind::Wall ? wallGrid_ : steelGrid_;
 }
@@ -324,7 +324,7 @@ void MaterialEditor::ShowRows(const std::vector<MaterialRow>& rows)
     }
     grid_->SetColWidth(0, kLabelTwips);
     const int scrollBar = grid_->Rows() >= kRowsWithScrollBar ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
-    grid_->setColumnWidth(kNameColumn - 1, TwipsToPixels(kNameTwips) - scrollBar);
+    grid_->setColumnWidth(kNameColumn - 1, pagekit::TwipsToPixels(kNameTwips) - scrollBar);
     for (int col = kNameColumn + 1; col < grid_->Cols(); ++col) {
         grid_->SetColWidth(col, LayoutOf(kind_).valueWidthTwips);
     }

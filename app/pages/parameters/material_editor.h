@@ -23,10 +23,13 @@ class QPushButton;
 // A table that cannot be written is reported, and the editor stays open with its rows, so that
 // nothing typed is lost and OK can be tried again.
 
-namespace fyrel::pages {
-
+namespace fyrel::pagekit {
 class Grid;
 class GridCellEditor;
+}  // namespace fyrel::pagekit
+
+namespace fyrel::pages {
+
 class MaterialEditorHost;
 
 class MaterialEditor : public QWidget {
@@ -62,12 +65,12 @@ public:
     void DeleteRow();
     void SortRows(bool ascending);
 
-    Grid& Table() const { return *grid_; }
+    pagekit::Grid& Table() const { return *grid_; }
     std::vector<MaterialRow> Rows() const;
     QPushButton& OkButton() const { return *cmdMaterials_; }
     QPushButton& CancelButton() const { return *cmdEscMaterials_; }
     QLineEdit& CellEditor() const { return *txtEditm_; }
-    GridCellEditor& Cells() const { return *cells_; }
+    pagekit::GridCellEditor& Cells() const { return *cells_; }
     QMenu& RowPopup() const { return *mnuFlexGridMaterials_; }
 
 protected:
@@ -77,7 +80,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Grid* GridOf(MaterialTableKind kind) const;
+    pagekit::Grid* GridOf(MaterialTableKind kind) const;
     // The rows into the grid: "Material " & k in the label column counted from the top, the
     // column widths, at least one material row.
     void ShowRows(const std::vector<MaterialRow>& rows);
@@ -92,14 +95,14 @@ private:
     MaterialEditorHost& host_;
     document::SystemDataFile file_;
     MaterialTableKind kind_ = MaterialTableKind::Wall;
-    Grid* wallGrid_ = nullptr;
-    Grid* steelGrid_ = nullptr;
-    Grid* grid_ = nullptr;
+    pagekit::Grid* wallGrid_ = nullptr;
+    pagekit::Grid* steelGrid_ = nullptr;
+    pagekit::Grid* grid_ = nullptr;
     QLineEdit* txtEditm_ = nullptr;
     QPushButton* cmdMaterials_ = nullptr;
     QPushButton* cmdEscMaterials_ = nullptr;
     QLabel* lblMaterials_ = nullptr;
-    GridCellEditor* cells_ = nullptr;
+    pagekit::GridCellEditor* cells_ = nullptr;
     QMenu* mnuFlexGridMaterials_ = nullptr;
     QAction* mnuDeleteRowM_ = nullptr;
     int popupRow_ = 0;

@@ -67,7 +67,7 @@ QGroupBox* Frame(int index, const QString& caption, QWidget* parent)
 
 } // namespace
 
-ParametersPage::ParametersPage(frame::PageHost& host, QWidget* parent) : Page(host, Info(), parent)
+ParametersPage::ParametersPage(pagekit::PageHost& host, QWidget* parent) : Page(host, Info(), parent)
 {
     auto* page = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
@@ -135,7 +135,7 @@ ParametersPage::ParametersPage(frame::PageHost& host, QWidget* parent) : Page(ho
 
     // The opening-law tables: two heading rows, no label column.
     const auto table = [this](int index, int rows, QWidget* frame) {
-        auto* grid = new Grid(rows, 2, 2, 0, frame);
+        auto* grid = new pagekit::Grid(rows, 2, 2, 0, frame);
         grid->setObjectName(QStringLiteral("msgBernoulli(%1)").arg(index));
         msgBernoulli_[static_cast<std::size_t>(index - 1)] = grid;
         return grid;
@@ -160,14 +160,14 @@ ParametersPage::ParametersPage(frame::PageHost& host, QWidget* parent) : Page(ho
 
     txtEdit4_ = new QLineEdit(this);
     txtEdit4_->setObjectName(QStringLiteral("txtEdit4"));
-    cells_ = new GridCellEditor(host.IgnoreChange(), this);
+    cells_ = new pagekit::GridCellEditor(host.IgnoreChange(), this);
     // A click opens the editor on the current data cell unless it is greyed; a key on a greyed
     // cell does nothing.
-    const GridRules rules{false, true, false, false};
-    for (Grid* grid : msgBernoulli_) {
+    const pagekit::GridRules rules{false, true, false, false};
+    for (pagekit::Grid* grid : msgBernoulli_) {
         cells_->AddGrid(*grid, rules, *txtEdit4_);
     }
-    ConnectToPage(*cells_, *this);
+    pagekit::ConnectToPage(*cells_, *this);
 
     auto* buttons = new QHBoxLayout;
     cmdDefault_ = new QPushButton(QStringLiteral("&Default"), this);
@@ -205,7 +205,7 @@ ParametersPage::ParametersPage(frame::PageHost& host, QWidget* parent) : Page(ho
     connect(cmdDefault_, &QPushButton::clicked, this, &ParametersPage::SaveAsUserDefaults);
     connect(cmdRestore_, &QPushButton::clicked, this, &ParametersPage::RestoreProgramDefaults);
     Prepare();
-    for (Grid* grid : msgBernoulli_) {
+    for (pagekit::Grid* grid : msgBernoulli_) {
         for (int col = 0; col < 2; ++col) {
             grid->SetColWidth(col, kTableColumnTwips);
         }
@@ -215,9 +215,9 @@ ParametersPage::ParametersPage(frame::PageHost& host, QWidget* parent) : Page(ho
 
 ParametersPage::~ParametersPage() = default;
 
-frame::PageInfo ParametersPage::Info()
+pagekit::PageInfo ParametersPage::Info()
 {
-    frame::PageInfo info;
+    pagekit::PageInfo info;
     info.frameName = QStringLiteral("fraParameters(0)");
     info.title = QStringLiteral("Parameters");
     info.snapshotSlot = kSnapshotSlot;
@@ -246,7 +246,7 @@ bool ParametersPage::Check() const
         const QString text = box.index == kHeatOfCombustion ? heatOfCombustion : Box(box.index)->text();
         ok = document::IsTypedInRange(text, box.values) && ok;
     }
-    const std::optional<GridCellEditor::OpenEditor> open = cells_->Open();
+    const std::optional<pagekit::GridCellEditor::OpenEditor> open = cells_->Open();
     const bool editingTemperatureLaw = open && (open->grid == &Table(1) || open->grid == &Table(2));
     if (editingTemperatureLaw) {
         // Only the row being edited, with the editor's text in the cell it edits.
@@ -282,7 +282,7 @@ bool ParametersPage::eventFilter(QObject* watched, QEvent* event)
             QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
         }
     }
-    return Page::eventFilter(watched, event);
+    return pagekit::Page::eventFilter(watched, event);
 }
 
 void ParametersPage::CommitPendingEdit()
@@ -293,7 +293,7 @@ void ParametersPage::CommitPendingEdit()
 void ParametersPage::Prepare()
 {
     for (int index = 1; index <= 3; ++index) {
-        Grid& grid = Table(index);
+        pagekit::Grid& grid = Table(index);
         const bool timeLaw = index == 3;
         grid.SetTextMatrix(0, 0, timeLaw ? QStringLiteral("Time") : QStringLiteral("Temperature"));
         grid.SetTextMatrix(0, 1, QStringLiteral("% of Total Openings"));

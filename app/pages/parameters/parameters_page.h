@@ -30,20 +30,22 @@ struct ParametersPage;
 // marks nothing (its state is kept by OK all the same); the in-cell editor txtEdit4 and the cells
 // it writes mark the page changed unless IgnoreChange is set.
 
-namespace fyrel::pages {
-
+namespace fyrel::pagekit {
 class Grid;
 class GridCellEditor;
+}  // namespace fyrel::pagekit
 
-class ParametersPage : public frame::Page {
+namespace fyrel::pages {
+
+class ParametersPage : public pagekit::Page {
     Q_OBJECT
 
 public:
-    ParametersPage(frame::PageHost& host, QWidget* parent = nullptr);
+    ParametersPage(pagekit::PageHost& host, QWidget* parent = nullptr);
     ~ParametersPage() override;
 
     // fraParameters(0), "Parameters", snapshot slot 8, no status panel.
-    static frame::PageInfo Info();
+    static pagekit::PageInfo Info();
 
     void Load(const document::ProjectData& project) override;
     void Commit(document::ProjectData& project) override;
@@ -64,9 +66,9 @@ public:
     QComboBox& AirEntrainment() const { return *cboParameters_; }
     QCheckBox& ExtendedResults() const { return *chkParameters_; }
     // msgBernoulli(1) to (3).
-    Grid& Table(int index) const { return *msgBernoulli_.at(static_cast<std::size_t>(index - 1)); }
+    pagekit::Grid& Table(int index) const { return *msgBernoulli_.at(static_cast<std::size_t>(index - 1)); }
     QLineEdit& CellEditor() const { return *txtEdit4_; }
-    GridCellEditor& Cells() const { return *cells_; }
+    pagekit::GridCellEditor& Cells() const { return *cells_; }
     QPushButton& DefaultButton() const { return *cmdDefault_; }
     QPushButton& RestoreButton() const { return *cmdRestore_; }
 
@@ -93,11 +95,11 @@ private:
     std::array<QLineEdit*, 14> txtParameters_{};
     QComboBox* cboParameters_ = nullptr;
     QCheckBox* chkParameters_ = nullptr;
-    std::array<Grid*, 3> msgBernoulli_{};
+    std::array<pagekit::Grid*, 3> msgBernoulli_{};
     QLineEdit* txtEdit4_ = nullptr;
     QPushButton* cmdDefault_ = nullptr;
     QPushButton* cmdRestore_ = nullptr;
-    GridCellEditor* cells_ = nullptr;
+    pagekit::GridCellEditor* cells_ = nullptr;
     std::function<int()> combustionListCount_;
 };
 

@@ -32,7 +32,7 @@ QLabel* Caption(QWidget* frame, int& index, const QString& text)
 
 } // namespace
 
-StrategyPage::StrategyPage(frame::PageHost& host, QWidget* parent) : Page(host, Info(), parent)
+StrategyPage::StrategyPage(pagekit::PageHost& host, QWidget* parent) : Page(host, Info(), parent)
 {
     auto* page = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -144,9 +144,9 @@ StrategyPage::StrategyPage(frame::PageHost& host, QWidget* parent) : Page(host, 
 
 StrategyPage::~StrategyPage() = default;
 
-frame::PageInfo StrategyPage::Info()
+pagekit::PageInfo StrategyPage::Info()
 {
-    frame::PageInfo info;
+    pagekit::PageInfo info;
     info.frameName = QStringLiteral("fraStrategy(0)");
     info.title = QStringLiteral("Strategy");
     info.snapshotSlot = kSnapshotSlot;

@@ -22,15 +22,15 @@ class InfoIcon;
 class InfoWindow;
 class StrategyDrawing;
 
-class StrategyPage : public frame::Page {
+class StrategyPage : public pagekit::Page {
     Q_OBJECT
 
 public:
-    StrategyPage(frame::PageHost& host, QWidget* parent = nullptr);
+    StrategyPage(pagekit::PageHost& host, QWidget* parent = nullptr);
     ~StrategyPage() override;
 
     // fraStrategy(0), "Strategy", snapshot slot 7, no status panel.
-    static frame::PageInfo Info();
+    static pagekit::PageInfo Info();
 
     void Load(const document::ProjectData& project) override;
     void Commit(document::ProjectData& project) override;

@@ -91,8 +91,8 @@ QLabel* InfoIcon(QWidget* parent, const QString& name, const QString& tip)
 
 } // namespace
 
-ElementPage::ElementPage(frame::PageHost& host, SteelPageSources sources, QWidget* parent)
-    : Page(host, frame::PageInfo{QStringLiteral("fraElement(0)"), QStringLiteral("Element"), 5, 7,
+ElementPage::ElementPage(pagekit::PageHost& host, SteelPageSources sources, QWidget* parent)
+    : Page(host, pagekit::PageInfo{QStringLiteral("fraElement(0)"), QStringLiteral("Element"), 5, 7,
                                  QStringLiteral("Element"), nullptr, QString()},
            parent),
       sources_(std::move(sources))
@@ -230,7 +230,7 @@ void ElementPage::Build()
     auto* cmdElement = Named<QPushButton>(this, QStringLiteral("cmdElement"), QStringLiteral("OK"));
     auto* cmdEscElement = Named<QPushButton>(this, QStringLiteral("cmdEscElement"), QStringLiteral("Cancel"));
     SetButtons(cmdElement, cmdEscElement);
-    frame::SetHelpTexts(*this, {
+    pagekit::SetHelpTexts(*this, {
         {"cmdElement", "Confirms the element and returns to the flow chart. Greyed while an action the analysis needs "
                        "is missing or not a number, or a bending moment diagram is not defined."},
         {"cmdEscElement", "Returns to the flow chart with the element as last confirmed."},

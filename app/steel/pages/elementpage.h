@@ -30,11 +30,11 @@ namespace fyrel::steel {
 class ElementSketch;
 class MomentDiagramPage;
 
-class ElementPage : public frame::Page {
+class ElementPage : public pagekit::Page {
     Q_OBJECT
 
 public:
-    ElementPage(frame::PageHost& host, SteelPageSources sources, QWidget* parent = nullptr);
+    ElementPage(pagekit::PageHost& host, SteelPageSources sources, QWidget* parent = nullptr);
 
     // The bending-moment diagram page that cmdBending(0) and (1) open.
     void SetDiagramPage(MomentDiagramPage& page) { diagramPage_ = &page; }

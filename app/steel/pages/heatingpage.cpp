@@ -73,8 +73,8 @@ protected:
 
 } // namespace
 
-HeatingPage::HeatingPage(frame::PageHost& host, SteelPageSources sources, QWidget* parent)
-    : Page(host, frame::PageInfo{QStringLiteral("fraHeating(0)"), QStringLiteral("Heating"), 10, 6,
+HeatingPage::HeatingPage(pagekit::PageHost& host, SteelPageSources sources, QWidget* parent)
+    : Page(host, pagekit::PageInfo{QStringLiteral("fraHeating(0)"), QStringLiteral("Heating"), 10, 6,
                                  QStringLiteral("Heating"), nullptr, QString()},
            parent),
       sources_(std::move(sources))
@@ -137,7 +137,7 @@ void HeatingPage::Build()
     auto* cmdHeating = Named<QPushButton>(this, QStringLiteral("cmdHeating"), QStringLiteral("OK"));
     auto* cmdEscHeating = Named<QPushButton>(this, QStringLiteral("cmdEscHeating"), QStringLiteral("Cancel"));
     SetButtons(cmdHeating, cmdEscHeating);
-    frame::SetHelpTexts(*this, {
+    pagekit::SetHelpTexts(*this, {
         {"cmdHeating", "Confirms the heating of the member and returns to the flow chart. Greyed while a value is "
                        "missing or not valid."},
         {"cmdEscHeating", "Returns to the flow chart with the heating as last confirmed."},

@@ -22,7 +22,7 @@ class QRadioButton;
 
 namespace fyrel::steel {
 
-class HeatingPage : public frame::Page {
+class HeatingPage : public pagekit::Page {
     Q_OBJECT
 
 public:
@@ -31,7 +31,7 @@ public:
     // "&Localised Fire Temperature".
     using GasTemperatureCaption = std::function<void(int heatingOption)>;
 
-    HeatingPage(frame::PageHost& host, SteelPageSources sources, QWidget* parent = nullptr);
+    HeatingPage(pagekit::PageHost& host, SteelPageSources sources, QWidget* parent = nullptr);
 
     void SetGasTemperatureCaption(GasTemperatureCaption caption) { caption_ = std::move(caption); }
 

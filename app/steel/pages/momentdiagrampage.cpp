@@ -69,8 +69,8 @@ private:
     QImage image_;
 };
 
-MomentDiagramPage::MomentDiagramPage(frame::PageHost& host, ElementPage& element, QWidget* parent)
-    : Page(host, frame::PageInfo{QStringLiteral("fraSlenderness(0)"), QStringLiteral("Bending"), 9, 0, QString(), &element,
+MomentDiagramPage::MomentDiagramPage(pagekit::PageHost& host, ElementPage& element, QWidget* parent)
+    : Page(host, pagekit::PageInfo{QStringLiteral("fraSlenderness(0)"), QStringLiteral("Bending"), 9, 0, QString(), &element,
                                  QStringLiteral("Element")},
            parent),
       element_(element)
@@ -118,7 +118,7 @@ void MomentDiagramPage::Build()
     auto* cmdSlenderness = Named<QPushButton>(this, QStringLiteral("cmdSlenderness"), QStringLiteral("OK"));
     auto* cmdEscSlenderness = Named<QPushButton>(this, QStringLiteral("cmdEscSlenderness"), QStringLiteral("Cancel"));
     SetButtons(cmdSlenderness, cmdEscSlenderness);
-    frame::SetHelpTexts(*this, {
+    pagekit::SetHelpTexts(*this, {
         {"cmdSlenderness", "Keeps the bending moment diagram of this axis and returns to the element. Greyed while a "
                            "moment it needs is not a number."},
         {"cmdEscSlenderness", "Returns to the element without keeping the changes of the diagram."},

@@ -20,11 +20,11 @@ namespace fyrel::steel {
 class ElementPage;
 class MomentPicture;
 
-class MomentDiagramPage : public frame::Page {
+class MomentDiagramPage : public pagekit::Page {
     Q_OBJECT
 
 public:
-    MomentDiagramPage(frame::PageHost& host, ElementPage& element, QWidget* parent = nullptr);
+    MomentDiagramPage(pagekit::PageHost& host, ElementPage& element, QWidget* parent = nullptr);
 
     // cmdBending(axis - 1) of the element page: the page opens for axis 1 (y) or 2 (z) with the
     // diagram of that axis.

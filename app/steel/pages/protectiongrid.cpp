@@ -34,15 +34,15 @@ constexpr int kGridHeightTwips = 2400;
 
 int ScrollBarTwips(const QWidget& grid)
 {
-    return static_cast<int>(document::RoundHalfEven(pages::kTwipsPerPixel * grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    return static_cast<int>(document::RoundHalfEven(pagekit::kTwipsPerPixel * grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
 }
 
 const std::array<const char*, kColumns> kHeadings{"Temperature", "Unit Mass", "Specific Heat", "Thermal Conductivity"};
 const std::array<const char*, kColumns> kUnits{"[\u00B0C]", "[kg/m\u00B3]", "[J/kgK]", "[W/mK]"};
 
-pages::GridRules ProtectionRules()
+pagekit::GridRules ProtectionRules()
 {
-    pages::GridRules rules;
+    pagekit::GridRules rules;
     rules.greyedCellsLocked = true;
     // Plus, comma, minus and full stop open the cell's own text, as Delete does.
     rules.lastCopyingCode = 46;
@@ -53,13 +53,13 @@ pages::GridRules ProtectionRules()
 } // namespace
 
 ProtectionGrid::ProtectionGrid(QWidget& frame, bool& ignoreChange, QObject& owner)
-    : grid_(new pages::Grid(kSingleRowGrid, kColumns, kFixedRows, 0, &frame)),
+    : grid_(new pagekit::Grid(kSingleRowGrid, kColumns, kFixedRows, 0, &frame)),
       editor_(new QLineEdit(&frame)),
-      cells_(new pages::GridCellEditor(ignoreChange, &owner))
+      cells_(new pagekit::GridCellEditor(ignoreChange, &owner))
 {
     grid_->setObjectName(QStringLiteral("msgProtection"));
     editor_->setObjectName(QStringLiteral("txtEditp"));
-    grid_->setFixedHeight(pages::TwipsToPixels(kGridHeightTwips));
+    grid_->setFixedHeight(pagekit::TwipsToPixels(kGridHeightTwips));
     cells_->AddGrid(*grid_, ProtectionRules(), *editor_);
     // Scrolling the grid commits an open editor, as leaving its cell does.
     QObject::connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, &owner,
@@ -76,7 +76,7 @@ void ProtectionGrid::LayOut()
     // Wide enough for the last column to show its heading beside the table's scroll bar.
     grid_->SetColWidth(kColumns - 1, kColumnTwips);
     const int needed = 3 * kColumnTwips + grid_->ColWidth(kColumns - 1) + ScrollBarTwips(*grid_) + platform::kTwipsPerPixel;
-    grid_->setFixedWidth(std::max(pages::TwipsToPixels(kGridTwips), pages::TwipsToPixels(needed) + 2 * grid_->frameWidth()));
+    grid_->setFixedWidth(std::max(pagekit::TwipsToPixels(kGridTwips), pagekit::TwipsToPixels(needed) + 2 * grid_->frameWidth()));
     SetWidths();
 }
 
@@ -96,7 +96,7 @@ void ProtectionGrid::SetWidths()
     // With p twips to the pixel and s the width of a vertical scroll bar: the last column fills
     // the grid inside its border less half a pixel, and leaves room for the scroll bar when the
     // table scrolls.
-    const double p = pages::kTwipsPerPixel;
+    const double p = pagekit::kTwipsPerPixel;
     const int s = ScrollBarTwips(*grid_);
     const double width = (grid_->width() - 2 * grid_->frameWidth()) * p;
     const int d = static_cast<int>(document::RoundHalfEven(width - s - 3 * kColumnTwips - p / 2));

@@ -13,10 +13,10 @@ class QWidget;
 // temperature, edited in place by txtEditp. Row 2 is the first data row; rows 0 and 1 hold the
 // headings. Cells keep their texts as typed, numbers in the user's format.
 
-namespace fyrel::pages {
+namespace fyrel::pagekit {
 class Grid;
 class GridCellEditor;
-} // namespace fyrel::pages
+}  // namespace fyrel::pagekit
 
 namespace fyrel::steel {
 
@@ -26,9 +26,9 @@ public:
     // IgnoreChange, set while the editor copies its cell.
     ProtectionGrid(QWidget& frame, bool& ignoreChange, QObject& owner);
 
-    pages::Grid& Table() const { return *grid_; }
+    pagekit::Grid& Table() const { return *grid_; }
     QLineEdit& Editor() const { return *editor_; }
-    pages::GridCellEditor& Cells() const { return *cells_; }
+    pagekit::GridCellEditor& Cells() const { return *cells_; }
 
     // The layout of a new page: headings, one data row, column widths for it.
     void LayOut();
@@ -58,9 +58,9 @@ private:
     // The text the check reads at a data cell: an open editor's text over its cell.
     QString CheckedText(int row, int col) const;
 
-    pages::Grid* grid_;
+    pagekit::Grid* grid_;
     QLineEdit* editor_;
-    pages::GridCellEditor* cells_;
+    pagekit::GridCellEditor* cells_;
 };
 
 } // namespace fyrel::steel

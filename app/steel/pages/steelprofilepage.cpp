@@ -55,8 +55,8 @@ void Refill(QComboBox& combo, const QStringList& items)
 
 } // namespace
 
-SteelProfilePage::SteelProfilePage(frame::PageHost& host, SteelPageSources sources, QWidget* parent)
-    : Page(host, frame::PageInfo{QStringLiteral("fraSteel(0)"), QStringLiteral("Steel Profile"), 4, 5,
+SteelProfilePage::SteelProfilePage(pagekit::PageHost& host, SteelPageSources sources, QWidget* parent)
+    : Page(host, pagekit::PageInfo{QStringLiteral("fraSteel(0)"), QStringLiteral("Steel Profile"), 4, 5,
                                  QStringLiteral("Steel"), nullptr, QString()},
            parent),
       sources_(std::move(sources))
@@ -150,7 +150,7 @@ void SteelProfilePage::Build()
     auto* cmdSteel = Named<QPushButton>(this, QStringLiteral("cmdSteel"), QStringLiteral("OK"));
     auto* cmdEscSteel = Named<QPushButton>(this, QStringLiteral("cmdEscSteel"), QStringLiteral("Cancel"));
     SetButtons(cmdSteel, cmdEscSteel);
-    frame::SetHelpTexts(*this, {
+    pagekit::SetHelpTexts(*this, {
         {"cmdSteel", "Confirms the steel profile and returns to the flow chart. Greyed while a value of the protection "
                      "is missing or not valid."},
         {"cmdEscSteel", "Returns to the flow chart with the steel profile as last confirmed."},
@@ -249,7 +249,7 @@ void SteelProfilePage::Build()
         Recheck();
         MarkChanged();
     });
-    pages::ConnectToPage(protection_->Cells(), *this);
+    pagekit::ConnectToPage(protection_->Cells(), *this);
 }
 
 void SteelProfilePage::FillProfiles()

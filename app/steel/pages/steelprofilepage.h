@@ -27,11 +27,11 @@ namespace fyrel::steel {
 
 class SteelProfileSketch;
 
-class SteelProfilePage : public frame::Page {
+class SteelProfilePage : public pagekit::Page {
     Q_OBJECT
 
 public:
-    SteelProfilePage(frame::PageHost& host, SteelPageSources sources, QWidget* parent = nullptr);
+    SteelProfilePage(pagekit::PageHost& host, SteelPageSources sources, QWidget* parent = nullptr);
     ~SteelProfilePage() override;
 
     void Load(const document::ProjectData& project) override;
