@@ -4,9 +4,9 @@
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_window.h"
 #include "app/frame/status_panels.h"
-#include "app/run/gui/rungraph.h"
-#include "app/run/gui/runsummarywindow.h"
-#include "app/run/zonerun.h"
+#include "app/run/gui/run_graph.h"
+#include "app/run/gui/run_summary_window.h"
+#include "app/run/zone_run.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/frame/frame_services.h"
-#include "app/run/progresspacer.h"
-#include "app/run/zonerunview.h"
+#include "app/run/progress_pacer.h"
+#include "app/run/zone_run_view.h"
 
 #include <QString>
 

@@ -7,9 +7,9 @@
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_menus.h"
 #include "app/frame/status_panels.h"
-#include "app/run/gui/rungraph.h"
-#include "app/run/gui/rungraphcanvas.h"
-#include "app/run/gui/runsummarywindow.h"
+#include "app/run/gui/run_graph.h"
+#include "app/run/gui/run_graph_canvas.h"
+#include "app/run/gui/run_summary_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "app/pages/fire/design_fire_load.h"
 #include "app/pages/fire/fire_widgets.h"
 #include "app/pages/fire/occupancy_grids.h"
-#include "app/run/designfireinput.h"
+#include "app/run/design_fire_input.h"
 
 #include <QCheckBox>
 #include <QComboBox>

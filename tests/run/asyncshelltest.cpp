@@ -1,4 +1,4 @@
-#include "app/run/asyncshell.h"
+#include "app/run/async_shell.h"
 
 #include <signal.h>
 
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run/runreceiver.h"
+#include "app/run/run_receiver.h"
 #include "tests/host/hostfolder.h"
 
 namespace fyrel::run {

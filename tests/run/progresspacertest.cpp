@@ -1,4 +1,4 @@
-#include "app/run/progresspacer.h"
+#include "app/run/progress_pacer.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -1,10 +1,10 @@
-#include "app/run/runreceiver.h"
+#include "app/run/run_receiver.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/run/asyncshell.h"
+#include "app/run/async_shell.h"
 
 namespace fyrel::run {
 namespace {

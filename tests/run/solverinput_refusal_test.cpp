@@ -1,6 +1,6 @@
 #include "solverinput_examples.h"
 
-#include "app/run/solverinput.h"
+#include "app/run/solver_input.h"
 #include "platform/services/locale_access.h"
 #include "tests/document/test_locales.h"
 #include "tests/platform/scratchfolder.h"

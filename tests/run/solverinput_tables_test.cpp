@@ -1,8 +1,8 @@
 #include "solverinput_examples.h"
 
 #include "app/document/general_text.h"
-#include "app/run/elementsplit.h"
-#include "app/run/solverinput.h"
+#include "app/run/element_split.h"
+#include "app/run/solver_input.h"
 #include "platform/services/cp1252.h"
 #include "platform/services/locale_access.h"
 #include "tests/document/test_locales.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/document/zone_run_end.h"
-#include "app/run/zonerun.h"
-#include "app/run/zonerunlog.h"
+#include "app/run/zone_run.h"
+#include "app/run/zone_run_log.h"
 #include "platform/services/message_box.h"
 #include "tests/host/hostfolder.h"
 #include "zonerun_recordingview.h"

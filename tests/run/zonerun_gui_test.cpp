@@ -5,11 +5,11 @@
 #include <QPalette>
 #include <QTest>
 
-#include "app/run/gui/rungraph.h"
-#include "app/run/gui/rungraphcanvas.h"
-#include "app/run/gui/runsummarywindow.h"
-#include "app/run/zonerunlog.h"
-#include "app/run/zonerunprogress.h"
+#include "app/run/gui/run_graph.h"
+#include "app/run/gui/run_graph_canvas.h"
+#include "app/run/gui/run_summary_window.h"
+#include "app/run/zone_run_log.h"
+#include "app/run/zone_run_progress.h"
 
 namespace fyrel::run {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run/zonerun.h"
+#include "app/run/zone_run.h"
 #include "platform/services/locale_access.h"
 #include "platform/services/message_box.h"
 #include "tests/host/hostfolder.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/document/project_data.h"
-#include "app/run/zonerun.h"
-#include "app/run/zonerunview.h"
+#include "app/run/zone_run.h"
+#include "app/run/zone_run_view.h"
 #include "solverinput_examples.h"
 
 namespace fyrel::run::test {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/run/zonerun.h"
+#include "app/run/zone_run.h"
 #include "platform/services/message_box.h"
 #include "tests/host/hostfolder.h"
 #include "zonerun_recordingview.h"

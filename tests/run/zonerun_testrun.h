@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/document/project_data.h"
-#include "app/run/zonerun.h"
+#include "app/run/zone_run.h"
 #include "tests/host/hostfolder.h"
 
 // What the zone run's tests share: a project saved in a host's folder, the scripted engine and a

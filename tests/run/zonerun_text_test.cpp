@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/run/zonerunlog.h"
-#include "app/run/zonerunprogress.h"
+#include "app/run/zone_run_log.h"
+#include "app/run/zone_run_progress.h"
 #include "platform/services/locale_access.h"
 
 namespace fyrel::run {

@@ -1,6 +1,6 @@
 #include "app/charts/calc/documentfireinput.h"
 
-#include "app/run/designfireinput.h"
+#include "app/run/design_fire_input.h"
 
 #include <algorithm>
 

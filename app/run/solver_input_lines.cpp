@@ -1,4 +1,4 @@
-#include "app/run/solverinputlines.h"
+#include "app/run/solver_input_lines.h"
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"

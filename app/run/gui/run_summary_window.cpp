@@ -1,4 +1,4 @@
-#include "app/run/gui/runsummarywindow.h"
+#include "app/run/gui/run_summary_window.h"
 
 #include "platform/widgets/twips.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/run/elementsplit.h"
-#include "app/run/solverinput.h"
-#include "app/run/solverinputlines.h"
+#include "app/run/element_split.h"
+#include "app/run/solver_input.h"
+#include "app/run/solver_input_lines.h"
 
 #include <vector>
 
@@ -55,7 +55,7 @@ private:
         int ElementCount() const;
     };
 
-    // solverinput.cpp: title and groups 1 to 6.
+    // solver_input.cpp: title and groups 1 to 6.
     void Title();
     void Head();
     void Counts();
@@ -65,7 +65,7 @@ private:
     // 0 flat, 1 single pitch, 2 double pitch, as the roof options stand.
     int RoofOption() const;
 
-    // solverinputboundaries.cpp: the layer and material tables, groups 7 to 11.
+    // solver_input_boundaries.cpp: the layer and material tables, groups 7 to 11.
     void PlanBoundaries();
     void CeilingAndFloor();
     void Walls();
@@ -76,12 +76,12 @@ private:
     // The engine's opening law of a variation code as the pages store it.
     int OpeningLaw(const document::StoreCell& code, const QString& where);
 
-    // solverinputfire.cpp: group 12.
+    // solver_input_fire.cpp: group 12.
     void Fire();
     void DesignFire();
     void UserFire();
 
-    // solverinputvents.cpp: groups 13 to 17.
+    // solver_input_vents.cpp: groups 13 to 17.
     void OpeningLaws();
     void ForcedVents();
     void HorizontalVents();

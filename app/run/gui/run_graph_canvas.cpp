@@ -1,4 +1,4 @@
-#include "app/run/gui/rungraphcanvas.h"
+#include "app/run/gui/run_graph_canvas.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,7 +1,7 @@
-#include "app/run/solverinputcomposer.h"
+#include "app/run/solver_input_composer.h"
 
 #include "app/document/locale_numbers.h"
-#include "app/run/designfireinput.h"
+#include "app/run/design_fire_input.h"
 
 // Group 12: the design fire by its key values, or the points of the user fire table.
 

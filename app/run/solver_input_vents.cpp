@@ -1,4 +1,4 @@
-#include "app/run/solverinputcomposer.h"
+#include "app/run/solver_input_composer.h"
 
 #include "app/document/locale_numbers.h"
 

@@ -1,4 +1,4 @@
-#include "app/run/zonerunprogress.h"
+#include "app/run/zone_run_progress.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/run/asyncshell.h"
+#include "app/run/async_shell.h"
 
 #include <fcntl.h>
 #include <unistd.h>

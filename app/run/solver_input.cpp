@@ -1,8 +1,8 @@
-#include "app/run/solverinput.h"
+#include "app/run/solver_input.h"
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
-#include "app/run/solverinputcomposer.h"
+#include "app/run/solver_input_composer.h"
 #include "platform/files/filename.h"
 #include "platform/files/wholetextfile.h"
 

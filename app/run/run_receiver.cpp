@@ -1,4 +1,4 @@
-#include "app/run/runreceiver.h"
+#include "app/run/run_receiver.h"
 
 #include <QFile>
 #include <QLocale>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/run/asyncshell.h"
+#include "app/run/async_shell.h"
 
 namespace fyrel::run {
 

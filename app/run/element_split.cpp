@@ -1,4 +1,4 @@
-#include "app/run/elementsplit.h"
+#include "app/run/element_split.h"
 
 #include "app/document/general_text.h"
 

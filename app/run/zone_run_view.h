@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "app/document/save_before_computing.h"
-#include "app/run/solverinput.h"
+#include "app/run/solver_input.h"
 
 namespace fyrel::run {
 

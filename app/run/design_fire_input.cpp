@@ -1,4 +1,4 @@
-#include "app/run/designfireinput.h"
+#include "app/run/design_fire_input.h"
 
 #include "app/document/locale_numbers.h"
 #include "app/pages/fire/calc/designfireload.h"

@@ -1,4 +1,4 @@
-#include "app/run/zonerunlog.h"
+#include "app/run/zone_run_log.h"
 
 namespace fyrel::run {
 

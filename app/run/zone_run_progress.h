@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/run/zonerunview.h"
+#include "app/run/zone_run_view.h"
 
 namespace fyrel::run {
 

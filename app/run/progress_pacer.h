@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/run/zonerunview.h"
+#include "app/run/zone_run_view.h"
 
 namespace fyrel::run {
 

@@ -1,4 +1,4 @@
-#include "app/run/zonerun.h"
+#include "app/run/zone_run.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,12 +8,12 @@
 #include "app/document/result_files.h"
 #include "app/document/run_time_error.h"
 #include "app/document/zone_run_end.h"
-#include "app/run/asyncshell.h"
-#include "app/run/runreceiver.h"
-#include "app/run/solverinput.h"
-#include "app/run/zonerunlog.h"
-#include "app/run/zonerunprogress.h"
-#include "app/run/zonerunview.h"
+#include "app/run/async_shell.h"
+#include "app/run/run_receiver.h"
+#include "app/run/solver_input.h"
+#include "app/run/zone_run_log.h"
+#include "app/run/zone_run_progress.h"
+#include "app/run/zone_run_view.h"
 #include "platform/files/wholetextfile.h"
 #include "platform/services/message_box.h"
 

@@ -1,8 +1,8 @@
-#include "app/run/gui/rungraph.h"
+#include "app/run/gui/run_graph.h"
 
 #include <QLabel>
 
-#include "app/run/gui/rungraphcanvas.h"
+#include "app/run/gui/run_graph_canvas.h"
 
 namespace fyrel::run {
 
