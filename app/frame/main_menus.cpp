@@ -1,6 +1,6 @@
 #include "app/frame/main_menus.h"
 
-#include "app/charts/calc/chartcatalogue.h"
+#include "app/charts/calc/chart_catalogue.h"
 #include "app/frame/mru_file_list.h"
 
 #include <QAction>

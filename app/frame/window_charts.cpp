@@ -1,7 +1,7 @@
 #include "app/frame/window_charts.h"
 
-#include "app/charts/calc/documentfireinput.h"
-#include "app/charts/chartpage.h"
+#include "app/charts/calc/document_fire_input.h"
+#include "app/charts/chart_page.h"
 #include "app/frame/main_window.h"
 #include "app/pagekit/page.h"
 

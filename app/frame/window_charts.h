@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/charts/charthost.h"
+#include "app/charts/chart_host.h"
 #include "app/frame/frame_services.h"
 #include "app/pages/fire/calc/userfiretable.h"
 

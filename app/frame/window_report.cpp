@@ -1,6 +1,6 @@
 #include "app/frame/window_report.h"
 
-#include "app/charts/chartpage.h"
+#include "app/charts/chart_page.h"
 #include "app/frame/main_window.h"
 #include "app/frame/program_version.h"
 #include "app/frame/window_charts.h"

@@ -9,8 +9,8 @@
 
 #include "chart_support.h"
 
-#include "app/charts/calc/axisscale.h"
-#include "app/charts/calc/chartcatalogue.h"
+#include "app/charts/calc/axis_scale.h"
+#include "app/charts/calc/chart_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The screen look of a chart: legend width from the widest series name, plot area, footnote and
 // title bands, legend height by the number of series, line widths and markers.
 
-#include "app/charts/calc/axisscale.h"
-#include "app/charts/calc/chartlayout.h"
+#include "app/charts/calc/axis_scale.h"
+#include "app/charts/calc/chart_layout.h"
 
 #include <gtest/gtest.h>
 

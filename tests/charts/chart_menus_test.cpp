@@ -3,8 +3,8 @@
 
 #include "chart_support.h"
 
-#include "app/charts/calc/chartcatalogue.h"
-#include "app/charts/calc/seriesmenu.h"
+#include "app/charts/calc/chart_catalogue.h"
+#include "app/charts/calc/series_menu.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "chart_support.h"
 
-#include "app/charts/calc/chartprintlayout.h"
+#include "app/charts/calc/chart_print_layout.h"
 
 #include <gtest/gtest.h>
 

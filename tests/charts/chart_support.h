@@ -2,7 +2,7 @@
 // Shared by the chart tests: fixed decimal separators, a scratch folder with result files copied
 // from the fixtures under a project name, and a text measure for the screen layout.
 
-#include "app/charts/calc/resultchart.h"
+#include "app/charts/calc/result_chart.h"
 #include "platform/services/locale_access.h"
 
 #include <QString>

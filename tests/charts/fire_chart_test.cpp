@@ -4,9 +4,9 @@
 
 #include "chart_support.h"
 
-#include "app/charts/calc/axisscale.h"
-#include "app/charts/calc/documentfireinput.h"
-#include "app/charts/calc/firedatachart.h"
+#include "app/charts/calc/axis_scale.h"
+#include "app/charts/calc/document_fire_input.h"
+#include "app/charts/calc/fire_data_chart.h"
 
 #include <gtest/gtest.h>
 

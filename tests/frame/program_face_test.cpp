@@ -1,8 +1,8 @@
 #include "program_harness.h"
 #include "window_tests.h"
 
-#include "app/charts/chartpage.h"
-#include "app/charts/chartview.h"
+#include "app/charts/chart_page.h"
+#include "app/charts/chart_view.h"
 #include "app/frame/main_menus.h"
 #include "app/frame/program_icon.h"
 

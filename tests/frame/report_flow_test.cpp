@@ -1,8 +1,8 @@
 #include "program_harness.h"
 #include "window_tests.h"
 
-#include "app/charts/chartpage.h"
-#include "app/charts/legendstrip.h"
+#include "app/charts/chart_page.h"
+#include "app/charts/legend_strip.h"
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_menus.h"
 #include "app/pagekit/page.h"

@@ -5,7 +5,7 @@
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_menus.h"
 #include "app/frame/status_panels.h"
-#include "app/charts/chartpage.h"
+#include "app/charts/chart_page.h"
 #include "app/document/zone_run_end.h"
 
 #include <QApplication>

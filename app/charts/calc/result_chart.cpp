@@ -1,0 +1,233 @@
+#include "app/charts/calc/result_chart.h"
+
+#include "app/charts/calc/chart_catalogue.h"
+#include "app/charts/calc/chart_numbers.h"
+#include "platform/files/numberfield.h"
+#include "platform/files/wholetextfile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace fyrel::charts {
+
+namespace {
+
+constexpr std::size_t kHeaderLines = 2;
+constexpr std::size_t kTimeWidth = 8;     // columns 1 to 8, seconds
+constexpr std::size_t kValueWidth = 10;
+constexpr double kSecondsPerMinute = 60;
+constexpr double kWattsPerMegawatt = 1000000;
+
+const QString kTemperatureTitle = QStringLiteral("Temperature [°C]");
+const QString kCelsius = QStringLiteral("°C");
+
+ResultChartSource Pri(int column, const char* name, const char* title, const QString& axisTitle, const QString& unit,
+    int axisDecimals, bool lowest, int peakDecimals)
+{
+    return {".pri", column, QString::fromUtf8(name), QString::fromUtf8(title), axisTitle, unit, axisDecimals, lowest,
+        peakDecimals};
+}
+
+ResultChartSource GasTemperatureSource(int heatingOption)
+{
+    if (heatingOption == 0) return Pri(19, "Localised Fire", "Gas Temperature", kTemperatureTitle, kCelsius, 0, false, 2);
+    ResultChartSource source = Pri(9, "Localised Fire", "Gas Temperature", kTemperatureTitle, kCelsius, 0, false, 2);
+    source.extension = ".nat";
+    if (heatingOption >= kFirstNominalHeating) source.seriesName = QStringLiteral("Nominal Fire");
+    return source;
+}
+
+bool IsBlank(const std::string& field)
+{
+    return field.find_first_not_of(' ') == std::string::npos;
+}
+
+document::RunTimeError ReadFailure(int error)
+{
+    if (error == ENOENT || error == ENOTDIR) return document::runtime::FileNotFound();
+    return document::runtime::PathFileAccess(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+} // namespace
+
+std::optional<ResultChartSource> SourceOfChart(int chartType, int heatingOption)
+{
+    const QString kgs = QStringLiteral("kg/sec");
+    const QString metres = QStringLiteral("m");
+    const QString squareMetres = QStringLiteral("m²");
+    switch (chartType) {
+    case chart::kPyrolysisComputed: return Pri(89, "rmf Computed", "Pyrolysis Rate", kgs, kgs, 2, false, 2);
+    case chart::kRhrComputed: {
+        ResultChartSource source = Pri(69, "RHR Computed", "Rate of Heat Release", QStringLiteral("MW"),
+            QStringLiteral("MW"), 1, false, 2);
+        source.valueDivisor = kWattsPerMegawatt;
+        return source;
+    }
+    case chart::kColdZone: return Pri(29, "Cold Zone", "Gas Temperature", kTemperatureTitle, kCelsius, 0, false, 0);
+    case chart::kHotZone: return Pri(19, "Hot Zone", "Gas Temperature", kTemperatureTitle, kCelsius, 0, false, 0);
+    case chart::kInterface: return Pri(39, "Elevation", "Zones Interface Elevation", metres, metres, 1, true, 2);
+    case chart::kFireArea: return Pri(99, "Fire Area", "Fire Area", squareMetres, squareMetres, 1, false, 2);
+    case chart::kPressure:
+        return Pri(9, "Pressure", "Floor Pressure", QStringLiteral("Pa"), QStringLiteral("Pa"), 1, true, 2);
+    case chart::kOxygen:
+        return Pri(49, "Oxygen Mass", "Oxygen Mass", QStringLiteral("kg"), QStringLiteral("kg"), 1, true, 2);
+    case chart::kSteel: {
+        // Every line is drawn, the last one too: it holds the member's latest and usually highest
+        // temperature, which the peak must not leave out.
+        ResultChartSource source = Pri(19, "Steel", "Steel Temperature", kTemperatureTitle, kCelsius, 0, false, 0);
+        source.extension = ".stt";
+        return source;
+    }
+    case chart::kGasTemperature:
+        if (heatingOption < 0 || heatingOption > kLastHeating) return std::nullopt;
+        return GasTemperatureSource(heatingOption);
+    default: return std::nullopt;
+    }
+}
+
+std::filesystem::path ResultFilePath(const QString& projectBase, const char* extension)
+{
+    return QFile::encodeName(projectBase + QLatin1String(extension)).toStdString();
+}
+
+ResultSeriesRead ReadResultSeries(const std::filesystem::path& path, const ResultChartSource& source)
+{
+    ResultSeriesRead read;
+    std::vector<std::string> lines;
+    // The engine may still be writing the zone results, or have died in the middle of a row.
+    const bool zoneResults = std::string_view(source.extension) == ".pri";
+    const int error = zoneResults ? platform::ReadCompleteLines(path, lines) : platform::ReadTextFile(path, lines);
+    if (error != 0) {
+        read.error = ReadFailure(error);
+        return read;
+    }
+    if (lines.size() < kHeaderLines) {
+        read.error = document::runtime::InputPastEnd();
+        return read;
+    }
+    const std::size_t column = static_cast<std::size_t>(source.valueColumn);
+    std::vector<ChartPoint>& points = read.series.points;
+    for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::string field = column - 1 < line.size() ? line.substr(column - 1, kValueWidth) : std::string();
+        if (IsBlank(field)) continue;
+        if (points.size() == static_cast<std::size_t>(kChartPointStore)) {
+            read.error = document::runtime::SubscriptOutOfRange();
+            points.clear();
+            return read;
+        }
+        points.push_back({platform::ReadColumn(line, 1, kTimeWidth) / kSecondsPerMinute, platform::ReadLeadingNumber(field)});
+    }
+    if (points.empty()) points.push_back({0, 0});
+
+    ResultSeries& series = read.series;
+    for (ChartPoint& point : points) {
+        point.value /= source.valueDivisor;
+        if (point.value > series.maximum) {
+            series.maximum = point.value;
+            series.maximumTime = point.time;
+        }
+        if (point.value < series.minimum) {
+            series.minimum = point.value;
+            series.minimumTime = point.time;
+        }
+    }
+    return read;
+}
+
+namespace {
+
+// Whether the chart's values come from the zone run's rows: the zone results themselves, or the
+// gas and steel temperatures of a member heated by the hot zone or the localised fire.
+bool FromZoneRun(const ResultChartSource& source, int heatingOption)
+{
+    constexpr int kLastZoneHeating = 2;
+    return std::string_view(source.extension) == ".pri" || heatingOption <= kLastZoneHeating;
+}
+
+} // namespace
+
+std::optional<document::RunTimeError> DrawResultChart(
+    int chartType, bool addSerie, ChartLook look, ChartModel& target, ChartLegend& legend, const ChartContext& context)
+{
+    using namespace label;
+    // Legend: the peak, its time and their captions only.
+    for (int i = 0; i <= kDot; ++i) legend.Show(i, false);
+    for (const int i : {kPeak, kTime1, kQuantity, kUnit, kMin1, kAt}) legend.Show(i, true);
+    legend.Set(kQuantity, QStringLiteral("Peak:"));
+
+    // Columns: one pair, or one more pair with every pair of the first four in its colour, solid.
+    if (!addSerie) {
+        target.SetColumnCount(2);
+    } else {
+        target.SetColumnCount(target.ColumnCount() + 2);
+        for (int pair = 1; pair <= 4 && pair <= static_cast<int>(target.series.size()); ++pair) {
+            SeriesStyle& style = target.series[static_cast<std::size_t>(pair - 1)].style;
+            style.penColor = PairColor(pair);
+            style.penStyle = pen::kSolid;
+        }
+    }
+
+    const std::optional<ResultChartSource> source = SourceOfChart(chartType, context.heatingOption);
+    if (!source) return document::runtime::FileNotFound();
+    legend.Set(kUnit, source->unit);
+    target.series.back().name = source->seriesName;
+    target.y.labelFormat = LabelFormat(source->axisDecimals);
+
+    LayoutChart(target, look, context.analysisName, context.textWidth);
+    if (!context.earlyEnd.isEmpty() && FromZoneRun(*source, context.heatingOption)) {
+        target.footnote += QStringLiteral(" - ") + context.earlyEnd;
+    }
+
+    ResultSeriesRead read = ReadResultSeries(ResultFilePath(context.projectBase, source->extension), *source);
+    if (read.error) return read.error;
+    const ResultSeries& series = read.series;
+
+    if (source->lowestIsPeak) {
+        legend.gPeak = FormatPattern(series.minimum, 2);
+        legend.gAt = FormatPattern(series.minimumTime, 2);
+        legend.Set(kPeak, legend.gPeak);
+        legend.Set(kTime1, legend.gAt);
+    } else {
+        bool write = true;
+        if (addSerie) {
+            const std::optional<double> shown = ReadCaption(legend.Caption(kPeak));
+            if (!shown) return document::runtime::TypeMismatch();
+            write = *shown < series.maximum;
+        }
+        if (write) {
+            legend.gPeak = FormatPattern(series.maximum, source->peakDecimals);
+            legend.gAt = FormatPattern(series.maximumTime, source->peakDecimals);
+            legend.Set(kPeak, legend.gPeak);
+            legend.Set(kTime1, legend.gAt);
+        }
+    }
+
+    const int n = static_cast<int>(series.points.size());
+    target.title = source->title;
+    if (!addSerie || target.rowCount < n) target.rowCount = n;
+    target.y.title = source->axisTitle;
+
+    target.x.fixedMinimum = target.x.fixedMaximum = false;
+    target.x.divisions = 0;
+    target.x.labelFormat = LabelFormat(chartType == chart::kInterface ? 1 : 0);
+    target.y.fixedMaximum = false;
+    target.y.divisions = 0;
+    target.y.fixedMinimum = chartType == chart::kInterface;
+    if (chartType == chart::kInterface) {
+        // The elevation is shown from the floor to the highest elevation read, in 5 divisions.
+        target.y.minimum = 0;
+        target.y.fixedMaximum = true;
+        target.y.maximum = series.maximum;
+        target.y.divisions = 5;
+    }
+
+    target.series.back().points = series.points;
+    return std::nullopt;
+}
+
+} // namespace fyrel::charts
