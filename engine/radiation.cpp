@@ -55,8 +55,10 @@ using enum Mark;
 constexpr Band kNone{};
 
 // Only the part of an opening below its neutral plane radiates; with the neutral plane at or
-// below the sill nothing does. In cases 9 and 10 the band below the interface radiates at the
-// upper layer's temperature.
+// below the sill nothing does. Each band radiates at the temperature of the layer it lies in, and
+// that layer bears its loss: the band below the interface is lower-layer gas whatever the neutral
+// plane does, so the losses run on, without a jump, as the plane or the interface passes an edge
+// of the opening.
 constexpr std::array<RadiationCase, 10> kCases{{
     {1, Lower, Above, Any, {true, Gas::Lower, Sill, Soffit}, kNone},
     {3, Straddling, Above, Any, {true, Gas::Lower, Sill, AtInterface},
@@ -64,8 +66,8 @@ constexpr std::array<RadiationCase, 10> kCases{{
     {5, Upper, Above, Any, kNone, {true, Gas::Upper, Sill, Soffit}},
     {2, Lower, Within, Any, {true, Gas::Lower, Sill, AtNeutral}, kNone},
     {7, Upper, Within, Any, kNone, {true, Gas::Upper, Sill, AtNeutral}},
-    {9, Straddling, Within, AtOrBelowInterface, {true, Gas::Upper, Sill, AtNeutral}, kNone},
-    {10, Straddling, Within, AboveInterface, {true, Gas::Upper, Sill, AtInterface},
+    {9, Straddling, Within, AtOrBelowInterface, {true, Gas::Lower, Sill, AtNeutral}, kNone},
+    {10, Straddling, Within, AboveInterface, {true, Gas::Lower, Sill, AtInterface},
         {true, Gas::Upper, AtInterface, AtNeutral}},
     {4, Lower, Below, Any, kNone, kNone},
     {6, Straddling, Below, Any, kNone, kNone},

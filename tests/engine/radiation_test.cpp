@@ -96,6 +96,11 @@ TEST(Radiation, TwoZonesOpenPartByCase)
     const double Zb = ZP(kLowerPlane);
     ASSERT_GT(Za, Zs + 0.1);
     ASSERT_LT(Zb, Zs - 0.5);
+    // The plane in the upper layer over a lower layer warmer than the outside.
+    const ZoneGas C = Gas(-3.0, 600.0, 320.0, Zs);
+    const double Zc = ZP(C);
+    ASSERT_GT(Zc, Zs + 0.1);
+    ASSERT_LT(Zc, 2.5);
     const double w = 2.0 * 0.75; // open width at 75 %
     const auto Fo = [&](const ZoneGas& g, bool upper, double from, double to) {
         return Loss(0.9, upper ? g.TU : g.TL, kTout, to - from, w);
@@ -118,8 +123,11 @@ TEST(Radiation, TwoZonesOpenPartByCase)
         {"5", A, Zs, Za - 0.02, 5, 0.0, Fo(A, true, Zs, Za - 0.02)},
         {"2: lower layer, plane within", B, 0.2, 1.2, 2, Fo(B, false, 0.2, Zb), 0.0},
         {"7", A, 1.55, 2.5, 7, 0.0, Fo(A, true, 1.55, Za)},
-        {"9: the band below the plane radiates at TU", B, 0.3, 2.0, 9, Fo(B, true, 0.3, Zb), 0.0},
-        {"10", A, 1.0, 2.5, 10, Fo(A, true, 1.0, Zs), Fo(A, true, Zs, Za)},
+        // Each band radiates at the temperature of the layer it lies in, as in cases 2 and 3, so that
+        // no loss jumps as the plane or the interface passes an edge of the opening.
+        {"9: the band below the plane lies in the lower layer", B, 0.3, 2.0, 9, Fo(B, false, 0.3, Zb), 0.0},
+        {"10: the band below the interface at TL, the one above it at TU", C, 1.0, 2.5, 10,
+            Fo(C, false, 1.0, Zs), Fo(C, true, Zs, Zc)},
         {"4: plane at the sill", B, Zb, 1.4, 4, 0.0, 0.0},
         {"6", B, 1.0, 2.0, 6, 0.0, 0.0},
         {"8", B, 1.6, 2.5, 8, 0.0, 0.0},

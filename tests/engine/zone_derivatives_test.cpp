@@ -1,10 +1,15 @@
 #include "engine/derivatives.h"
 
+#include <cmath>
+#include <cstddef>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/gasproperties.h"
+#include "engine/hydrostatics.h"
 #include "engine/radiation.h"
 #include "engine/statelayout.h"
 #include "engine/zonegeometry.h"
@@ -116,6 +121,64 @@ TEST(ZoneDerivatives, TwoZoneBalancesSumTheFlows)
     EXPECT_EQ(r.yp[kInterfaceHeight], d.Zs);
     EXPECT_EQ(r.yp[6], 0.0) << "the spare value has no equation";
     EXPECT_GT(r.yp[StateLayout::Of(input).ceiling.first], 0.0) << "the hot layer heats the ceiling";
+}
+
+TEST(ZoneDerivatives, NoBalanceJumpsWhereTheNeutralPlaneOrTheInterfacePassesAnEdgeOfTheDoor)
+{
+    // The door (sill 0 m, soffit 2 m) is placed against the interface and the neutral plane by
+    // cases, each with its own strips and bands. Where the state takes the door from one case to the
+    // next, every derivative must run on: a jump there makes the integrator fail at tight
+    // tolerances. Each row closes in on the edge by halving the interval of one state value until
+    // the two states on either side of it are as close as the numbers allow.
+    const ModelInput input = FireRoom();
+    RunState run;
+    const OpeningLawState openings = OpenedAtStart(input);
+    constexpr double kSoffit = 2.0;
+    const auto neutralPlane = [&](const std::vector<double>& y) { return ZP(GasOfState(input, y, 2)); };
+    struct Row {
+        std::string edge;
+        double dp;     // Pa, of the start state
+        double Zs;     // m, of the start state
+        std::size_t moved;
+        double from;   // the interval of the moved value
+        double to;
+        std::function<bool(const std::vector<double>&)> beyond;  // on the far side of the edge
+    };
+    const std::vector<Row> rows = {
+        {"the neutral plane passes the soffit, the door across the interface (cases 3 and 10)", -1.0, 1.2,
+            kPressureRise, -1.0, -20.0, [&](const std::vector<double>& y) { return neutralPlane(y) >= kSoffit; }},
+        {"the neutral plane passes the interface (cases 10 and 9)", -1.0, 1.2, kPressureRise, -1.0, -0.01,
+            [&](const std::vector<double>& y) { return neutralPlane(y) <= y[kInterfaceHeight]; }},
+        {"the interface passes the soffit, the plane in the lower layer (cases 9 and 2)", -0.2, 1.5,
+            kInterfaceHeight, 1.5, 2.5, [&](const std::vector<double>& y) { return y[kInterfaceHeight] >= kSoffit; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.edge);
+        std::vector<double> near = HotState(input);
+        near[kPressureRise] = row.dp;
+        near[kInterfaceHeight] = row.Zs;
+        near[row.moved] = row.from;
+        std::vector<double> far = near;
+        far[row.moved] = row.to;
+        ASSERT_FALSE(row.beyond(near));
+        ASSERT_TRUE(row.beyond(far));
+        for (int i = 0; i < 200; ++i) {
+            std::vector<double> middle = near;
+            middle[row.moved] = 0.5 * (near[row.moved] + far[row.moved]);
+            if (middle[row.moved] == near[row.moved] || middle[row.moved] == far[row.moved]) break;
+            (row.beyond(middle) ? far : near) = middle;
+        }
+        Derivatives f(input, run, openings);
+        const Evaluated before = Evaluate(f, 400.0, near);
+        const Evaluated after = Evaluate(f, 400.0, far);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(kGasStateSize); ++i) {
+            const double a = before.yp[i];
+            const double b = after.yp[i];
+            EXPECT_NEAR(a, b, 1e-7 * (std::fabs(a) + std::fabs(b)) + 1e-9) << "derivative of state value " << i;
+        }
+        EXPECT_NEAR(before.terms.dELrad, after.terms.dELrad, 1e-6) << "radiation of the lower layer, W";
+        EXPECT_NEAR(before.terms.dEUrad, after.terms.dEUrad, 1e-6) << "radiation of the upper layer, W";
+    }
 }
 
 TEST(ZoneDerivatives, AnInterfaceAtTheBaseOfTheFireIsHeldWhereThePlumeFlowJumps)
