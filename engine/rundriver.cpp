@@ -76,7 +76,7 @@ public:
         : input_(input), log_(log), callbacks_(callbacks), seams_(seams), files_(input), openings_(input),
           tolerances_(Tolerances(StateLayout::Of(input).size, seams.toleranceScale, input.rHeight)),
           derivatives_(input, run_, openings_, kHeldInterfaceShare * tolerances_[kInterfaceHeight].absolute),
-          y_(tolerances_.size()), yp_(y_.size())
+          y_(tolerances_.size()), yp_(y_.size()), eventYp_(y_.size())
     {
     }
 
@@ -99,9 +99,10 @@ public:
             },
             // A regime of the fire or of the plume changes, or a criterion of the switch to one
             // zone comes to hold, where one of these crosses zero: the step ends there.
-            [this](double, std::span<const double> y, std::span<double> values) {
+            [this](double t, std::span<const double> y, std::span<double> values) {
                 derivatives_.Events(y, values.first(Derivatives::kEventCount));
-                SwitchEvents(input_, run_, y, values.subspan(Derivatives::kEventCount));
+                const double fireArea = WatchesFireArea(input_, run_) ? FireAreaAt(t, y) : 0.0;
+                SwitchEvents(input_, run_, y, fireArea, values.subspan(Derivatives::kEventCount));
             },
             Derivatives::kEventCount + kSwitchEventCount);
         const RunEnd end = Integrate(integrator);
@@ -224,6 +225,18 @@ private:
         return true;
     }
 
+    // The fire area at a state the integrator looks at for its events (m2): the area follows the
+    // burning rate, which only a whole evaluation gives. Its kept values stay proposals, which the
+    // accepted state's own evaluation replaces before they are committed.
+    double FireAreaAt(double t, std::span<const double> y)
+    {
+        ++ownEvaluations_;
+        if (derivatives_.Evaluate(t, y, eventYp_).fatal) {
+            return 0.0;  // no area there: the integrator's own evaluation meets the error
+        }
+        return derivatives_.Fire().fireArea;
+    }
+
     // A row from a fresh evaluation at the accepted state, with the percentages open of this time.
     bool WriteRow(double t)
     {
@@ -279,6 +292,7 @@ private:
     ModelStop stop_;
     std::vector<double> y_;
     std::vector<double> yp_;
+    std::vector<double> eventYp_;
     long ownEvaluations_ = 0;
 };
 

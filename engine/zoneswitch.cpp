@@ -1,6 +1,7 @@
 #include "engine/zoneswitch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/gasproperties.h"
@@ -40,6 +41,33 @@ void WriteEvent(platform::TextFileWriter& log, const EventText& text, double thr
         + platform::FormatFixed(t, 10, 2));
 }
 
+// Each event lies this share of its threshold beyond it. The integrator stops where an event value
+// has reached zero, which may be the threshold to the last digit, and there the criterion's strict
+// comparison would not hold yet: the switch would wait for the next step, seconds later.
+constexpr double kPastThreshold = 1e-9;
+
+// Where a value rising to `threshold` (or falling to it) counts as past it.
+double Above(double threshold)
+{
+    return threshold + kPastThreshold * std::fabs(threshold);
+}
+double Below(double threshold)
+{
+    return threshold - kPastThreshold * std::fabs(threshold);
+}
+
+// Fire area beyond which two zones are given up, m2.
+double FireAreaLimit(const ModelInput& input)
+{
+    return input.criteria.rPercAfionAf * input.rAfloor;
+}
+
+// The fire is localised or uniformly distributed by its largest area; that never changes.
+bool Uniform(const ModelInput& input)
+{
+    return input.fire.rfirearea >= FireAreaLimit(input);
+}
+
 } // namespace
 
 void DATA2TO1(const ModelInput& input, std::span<double> y)
@@ -59,7 +87,13 @@ void DATA2TO1(const ModelInput& input, std::span<double> y)
     y[kLowerTemperature] = Tm;
 }
 
-void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const double> y, std::span<double> values)
+bool WatchesFireArea(const ModelInput& input, const RunState& run)
+{
+    return input.iStrategy == Strategy::TwoZonesToOneZone && run.zoneCount == 2 && Uniform(input);
+}
+
+void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const double> y, double fireArea,
+    std::span<double> values)
 {
     std::fill(values.begin(), values.end(), 1.0);
     if (input.iStrategy != Strategy::TwoZonesToOneZone) return;
@@ -68,12 +102,13 @@ void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const 
     const bool open = twoZones || !run.engulfed;
     const double TU = y[kUpperTemperature];
     const double TL = twoZones ? y[kLowerTemperature] : TU;
-    if (open) values[0] = TU - c.TFlashOver;
-    if (twoZones) values[1] = y[kInterfaceHeight] - c.rPercZsonH * input.rHeight;
+    if (open) values[0] = TU - Above(c.TFlashOver);
+    if (twoZones) values[1] = y[kInterfaceHeight] - Below(c.rPercZsonH * input.rHeight);
     if (open && input.rfuelheight > 0.0) {
-        values[2] = TL - c.rTFuelIgni;
-        values[3] = TU - c.rTFuelIgni;
+        values[2] = TL - Above(c.rTFuelIgni);
+        values[3] = TU - Above(c.rTFuelIgni);
     }
+    if (WatchesFireArea(input, run)) values[4] = fireArea - Above(FireAreaLimit(input));
 }
 
 SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const ModelInput& input, RunState& run,
@@ -100,9 +135,7 @@ SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const Mod
     };
 
     if (input.iStrategy == Strategy::TwoZonesToOneZone) {
-        const double areaLimit = c.rPercAfionAf * input.rAfloor;
-        // The fire is localised or uniformly distributed by its largest area; that never changes.
-        if (input.fire.rfirearea < areaLimit) {
+        if (!Uniform(input)) {
             if (!run.engulfed && TU > c.TFlashOver) {
                 event(kA1, flashOver);
                 run.engulfed = true;
@@ -138,7 +171,7 @@ SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const Mod
                 event(kS3, c.rPercZsonH * 100.0);
                 switchToOneZone();
             }
-            if (run.zoneCount == 2 && fireArea > areaLimit) {
+            if (run.zoneCount == 2 && fireArea > FireAreaLimit(input)) {
                 event(kS4, c.rPercAfionAf * 100.0);
                 switchToOneZone();
             }

@@ -37,13 +37,20 @@ SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const Mod
     platform::TextFileWriter& runLog);
 
 // Number of the criteria's event values.
-inline constexpr std::size_t kSwitchEventCount = 4;
+inline constexpr std::size_t kSwitchEventCount = 5;
+
+// Whether the fire-area criterion can still switch: two zones under the combination strategy, with
+// a fire whose largest area reaches its share of the floor. The fire area comes from an evaluation
+// of the derivatives, which a caller makes only then.
+bool WatchesFireArea(const ModelInput& input, const RunState& run);
 
 // Values that cross zero where a criterion of CHECK2TO1 that is still open can come to hold in
 // state y: the zone temperature reaching the flashover temperature, the interface coming down to
-// its share of the height, the lower and the upper layer reaching the fuel's ignition temperature.
-// The integrator ends its step there, so that the switch follows the state and not the step sizes.
-// A value that cannot matter is 1.
-void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const double> y, std::span<double> values);
+// its share of the height, the lower and the upper layer reaching the fuel's ignition temperature,
+// the fire area (m2, of the evaluation at y) reaching its share of the floor. The integrator ends
+// its step there, so that the switch follows the state and not the step sizes. A value that cannot
+// matter is 1.
+void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const double> y, double fireArea,
+    std::span<double> values);
 
 } // namespace fyrel::engine

@@ -205,6 +205,22 @@ TEST_F(EndToEnd, ExtendedFilesBalanceMassAndEnergyInEveryRow)
     }
 }
 
+TEST_F(EndToEnd, TheSwitchByFireAreaFollowsTheFireNotTheSteps)
+{
+    // The office's design fire grows with t² to 0.857 kg/s at 300 s and burns 250 kW per m² of
+    // 14 MJ/kg fuel, so its area reaches a quarter of the 24 m² floor at 300 s × √(1/8) = 106.07 s,
+    // within a step of 10 s at most. The switch comes there, whatever the tolerances.
+    for (const double scale : {1.0, 0.1}) {
+        const std::filesystem::path folder = folder_ / std::to_string(scale);
+        std::filesystem::create_directories(folder);
+        ASSERT_EQ(RunFixture(folder, "office_hour", scale).end, RunEnd::Completed);
+        const std::vector<EventLine> events = EventLines(folder / "office_hour");
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front().text, " Switch to one zone: Area of fire > 25.0% of floor area at time [s]");
+        EXPECT_NEAR(events.front().time, 106.07, 0.001) << "at scale " << scale;
+    }
+}
+
 TEST_F(EndToEnd, AFatalProblemEndsZoneWithANonZeroStatus)
 {
     // Through the shipped library, as the host calls it.

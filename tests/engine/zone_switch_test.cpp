@@ -34,29 +34,34 @@ class ZoneSwitch : public testing::ScratchFolderTest {};
 
 TEST(ZoneSwitchEvents, TheIntegratorStopsWhereAnOpenCriterionComesToHold)
 {
-    // The values cross zero at the flashover temperature, at the interface's share of the height
-    // and at the fuel's ignition temperature in either layer, while the criterion can still act;
-    // 1 where it cannot.
+    // The values cross zero at the flashover temperature, at the interface's share of the height,
+    // at the fuel's ignition temperature in either layer and, for a uniformly distributed fire, at
+    // the fire area's share of the floor, while the criterion can still act; 1 where it cannot.
     struct Case {
         const char* name;
         ModelInput input;
         RunState run;
         std::vector<double> gas;  // dp, TU, TL, Zs
+        double fireArea;          // m2
         std::vector<double> values;
     };
     const ModelInput combined = Room(Strategy::TwoZonesToOneZone, 5.0);
+    const ModelInput localised = Room(Strategy::TwoZonesToOneZone, 4.0);
     const ModelInput noFuelHeight = Room(Strategy::TwoZonesToOneZone, 5.0, 0.0);
     const Case cases[] = {
-        {"two zones, all open", combined, {2, false}, {0, 700, 400, 1.0}, {700 - 773.0, 1.0 - 0.3, 400 - 573.0, 700 - 573.0}},
-        {"two zones, engulfed: the switch still open", combined, {2, true}, {0, 700, 400, 1.0},
-            {700 - 773.0, 1.0 - 0.3, 400 - 573.0, 700 - 573.0}},
-        {"one zone, not yet engulfed: the zone's temperature", combined, {1, false}, {0, 700, 400, 1.0},
-            {700 - 773.0, 1.0, 700 - 573.0, 700 - 573.0}},
-        {"one zone, engulfed: nothing left", combined, {1, true}, {0, 700, 400, 1.0}, {1.0, 1.0, 1.0, 1.0}},
-        {"no fuel height: no ignition criterion", noFuelHeight, {2, false}, {0, 700, 400, 1.0},
-            {700 - 773.0, 1.0 - 0.3, 1.0, 1.0}},
-        {"two zones only: no criteria", Room(Strategy::TwoZones, 5.0), {2, false}, {0, 700, 400, 1.0},
-            {1.0, 1.0, 1.0, 1.0}},
+        {"two zones, all open", combined, {2, false}, {0, 700, 400, 1.0}, 3.0,
+            {700 - 773.0, 1.0 - 0.3, 400 - 573.0, 700 - 573.0, 3.0 - 5.0}},
+        {"two zones, engulfed: the switch still open", combined, {2, true}, {0, 700, 400, 1.0}, 5.5,
+            {700 - 773.0, 1.0 - 0.3, 400 - 573.0, 700 - 573.0, 5.5 - 5.0}},
+        {"one zone, not yet engulfed: the zone's temperature", combined, {1, false}, {0, 700, 400, 1.0}, 3.0,
+            {700 - 773.0, 1.0, 700 - 573.0, 700 - 573.0, 1.0}},
+        {"one zone, engulfed: nothing left", combined, {1, true}, {0, 700, 400, 1.0}, 3.0, {1.0, 1.0, 1.0, 1.0, 1.0}},
+        {"no fuel height: no ignition criterion", noFuelHeight, {2, false}, {0, 700, 400, 1.0}, 3.0,
+            {700 - 773.0, 1.0 - 0.3, 1.0, 1.0, 3.0 - 5.0}},
+        {"a localised fire never switches by its area", localised, {2, false}, {0, 700, 400, 1.0}, 3.0,
+            {700 - 773.0, 1.0 - 0.3, 400 - 573.0, 700 - 573.0, 1.0}},
+        {"two zones only: no criteria", Room(Strategy::TwoZones, 5.0), {2, false}, {0, 700, 400, 1.0}, 3.0,
+            {1.0, 1.0, 1.0, 1.0, 1.0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,12 +70,73 @@ TEST(ZoneSwitchEvents, TheIntegratorStopsWhereAnOpenCriterionComesToHold)
         y[kUpperTemperature] = c.gas[1];
         y[kLowerTemperature] = c.gas[2];
         y[kInterfaceHeight] = c.gas[3];
+        EXPECT_EQ(WatchesFireArea(c.input, c.run), c.values.back() != 1.0);
         std::vector<double> values(kSwitchEventCount, 0.0);
-        SwitchEvents(c.input, c.run, y, values);
+        SwitchEvents(c.input, c.run, y, c.fireArea, values);
         ASSERT_EQ(values.size(), c.values.size());
         for (std::size_t i = 0; i < values.size(); ++i) {
-            EXPECT_NEAR(values[i], c.values[i], 1e-12) << i;
+            EXPECT_NEAR(values[i], c.values[i], 1e-6) << i;
         }
+    }
+}
+
+TEST_F(ZoneSwitch, WhereAnEventValueReachesZeroItsCriterionHolds)
+{
+    // The integrator stops at the first state at which an event value has reached zero, which may
+    // be exactly zero; the criterion must act there, not a step later. Each row closes in on that
+    // state by halving the interval of one quantity until its ends are neighbouring numbers.
+    enum Quantity { UpperTemperature, LowerTemperature, Interface, FireArea };
+    struct Case {
+        const char* name;
+        ModelInput input;
+        std::vector<double> gas;  // dp, TU, TL, Zs
+        Quantity moved;
+        double from;  // the criterion does not hold
+        double to;    // it holds
+        std::size_t event;
+    };
+    const ModelInput localised = Room(Strategy::TwoZonesToOneZone, 4.0);
+    const ModelInput uniform = Room(Strategy::TwoZonesToOneZone, 5.0);
+    const Case cases[] = {
+        {"flashover temperature, uniform fire: switch", uniform, {0, 0, 300, 1.0}, UpperTemperature, 700, 800, 0},
+        {"flashover temperature, localised fire: engulfed", localised, {0, 0, 300, 1.0}, UpperTemperature, 700, 800, 0},
+        {"interface at its share of the height", uniform, {0, 400, 300, 0}, Interface, 1.0, 0.2, 1},
+        {"lower layer at the fuel's ignition temperature", uniform, {0, 500, 0, 1.0}, LowerTemperature, 500, 600, 2},
+        {"fire area at a quarter of the floor", uniform, {0, 400, 300, 1.0}, FireArea, 4.0, 6.0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto stateAt = [&](double q) {
+            std::vector<double> y(kGasStateSize + 4, 293.0);
+            std::copy(c.gas.begin(), c.gas.end(), y.begin());
+            if (c.moved == UpperTemperature) y[kUpperTemperature] = q;
+            if (c.moved == LowerTemperature) y[kLowerTemperature] = q;
+            if (c.moved == Interface) y[kInterfaceHeight] = q;
+            return y;
+        };
+        const auto eventValue = [&](double q) {
+            std::vector<double> values(kSwitchEventCount, 1.0);
+            SwitchEvents(c.input, {2, false}, stateAt(q), c.moved == FireArea ? q : 1.0, values);
+            return values[c.event];
+        };
+        const bool risesThroughZero = eventValue(c.from) < 0.0;
+        ASSERT_EQ(eventValue(c.to) > 0.0, risesThroughZero);
+        const auto reached = [&](double q) { return risesThroughZero ? eventValue(q) >= 0.0 : eventValue(q) <= 0.0; };
+        double before = c.from;
+        double at = c.to;
+        for (int i = 0; i < 200; ++i) {
+            const double middle = 0.5 * (before + at);
+            if (middle == before || middle == at) break;
+            (reached(middle) ? at : before) = middle;
+        }
+        platform::TextFileWriter log;
+        ASSERT_TRUE(log.Create(folder_ / "Run.OUT"));
+        RunState run{2, false};
+        std::vector<double> y = stateAt(at);
+        const SwitchResult result = CHECK2TO1(600.0, y, c.moved == FireArea ? at : 1.0, c.input, run, log);
+        ASSERT_TRUE(log.Close());
+        EXPECT_TRUE(result.switched || result.engulfed) << "at " << at;
+        EXPECT_EQ(testing::Lines(folder_ / "Run.OUT").size(), 1U);
     }
 }
 
