@@ -1,7 +1,7 @@
 #include "app/modules/steel_member_pages.h"
 
 #include "app/frame/main_window.h"
-#include "app/steel/calc/profilecatalogue.h"
+#include "app/steel/calc/profile_catalogue.h"
 #include "app/steel/pages/elementpage.h"
 #include "app/steel/pages/heatingpage.h"
 #include "app/steel/pages/momentdiagrampage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/pagekit/page.h"
-#include "app/steel/calc/sectionproperties.h"
+#include "app/steel/calc/section_properties.h"
 #include "app/steel/pages/steelpagesources.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 #include "app/document/value_bounds.h"
 #include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
-#include "app/steel/calc/elementlists.h"
+#include "app/steel/calc/element_lists.h"
 #include "app/steel/pages/elementpage.h"
 #include "app/steel/pages/momentdiagramdrawing.h"
 #include "app/steel/pages/steelpagewidgets.h"

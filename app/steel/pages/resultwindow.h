@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "app/steel/calc/resulttexts.h"
+#include "app/steel/calc/result_texts.h"
 
 class QLabel;
 

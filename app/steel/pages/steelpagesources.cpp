@@ -1,6 +1,6 @@
 #include "app/steel/pages/steelpagesources.h"
 
-#include "app/steel/calc/profilecatalogue.h"
+#include "app/steel/calc/profile_catalogue.h"
 
 namespace fyrel::steel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/pagekit/page.h"
-#include "app/steel/calc/memberexposure.h"
+#include "app/steel/calc/member_exposure.h"
 #include "app/steel/pages/protectiongrid.h"
 #include "app/steel/pages/steelpagesources.h"
 

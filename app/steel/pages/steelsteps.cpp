@@ -4,9 +4,9 @@
 
 #include "app/document/run_time_error.h"
 #include "app/document/save_before_computing.h"
-#include "app/steel/calc/profilecatalogue.h"
-#include "app/steel/calc/steelstep.h"
-#include "app/steel/calc/steeltemperaturerun.h"
+#include "app/steel/calc/profile_catalogue.h"
+#include "app/steel/calc/steel_step.h"
+#include "app/steel/calc/steel_temperature_run.h"
 #include "app/steel/pages/steelstepview.h"
 #include "platform/services/message_box.h"
 

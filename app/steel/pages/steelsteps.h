@@ -3,7 +3,7 @@
 #include "app/document/project_data.h"
 
 // The flow chart's two steel steps with their prompts, pointer, status texts and messages. The
-// computations themselves are steelstep.h's; the window is reached through SteelStepView.
+// computations themselves are steel_step.h's; the window is reached through SteelStepView.
 
 namespace fyrel::steel {
 

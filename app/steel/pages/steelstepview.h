@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "app/document/save_before_computing.h"
-#include "app/steel/calc/resulttexts.h"
-#include "app/steel/calc/steelstep.h"
+#include "app/steel/calc/result_texts.h"
+#include "app/steel/calc/steel_step.h"
 
 // What the two steel steps need of the main window. The steps (steelsteps.h) decide what happens
 // and in which order; the window shows it and keeps its own state: the document commands and
