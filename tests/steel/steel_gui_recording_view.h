@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/steel/pages/resultwindow.h"
-#include "app/steel/pages/steelstepview.h"
+#include "app/steel/pages/result_window.h"
+#include "app/steel/pages/steel_step_view.h"
 #include "step_test_support.h"
 
 namespace fyrel::test {

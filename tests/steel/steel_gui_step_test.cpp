@@ -13,8 +13,8 @@
 #include <functional>
 
 #include "app/document/locale_numbers.h"
-#include "app/steel/pages/resultwindow.h"
-#include "app/steel/pages/steelsteps.h"
+#include "app/steel/pages/result_window.h"
+#include "app/steel/pages/steel_steps.h"
 #include "platform/services/message_box.h"
 #include "steel_gui_recording_view.h"
 

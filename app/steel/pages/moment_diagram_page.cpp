@@ -1,4 +1,4 @@
-#include "app/steel/pages/momentdiagrampage.h"
+#include "app/steel/pages/moment_diagram_page.h"
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
@@ -7,9 +7,9 @@
 #include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
 #include "app/steel/calc/element_lists.h"
-#include "app/steel/pages/elementpage.h"
-#include "app/steel/pages/momentdiagramdrawing.h"
-#include "app/steel/pages/steelpagewidgets.h"
+#include "app/steel/pages/element_page.h"
+#include "app/steel/pages/moment_diagram_drawing.h"
+#include "app/steel/pages/steel_page_widgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>

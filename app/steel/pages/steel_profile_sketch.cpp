@@ -1,6 +1,6 @@
-#include "app/steel/pages/steelprofilesketch.h"
+#include "app/steel/pages/steel_profile_sketch.h"
 
-#include "app/steel/pages/steelpagewidgets.h"
+#include "app/steel/pages/steel_page_widgets.h"
 
 #include <QPainter>
 #include <QPainterPath>

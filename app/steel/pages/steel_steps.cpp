@@ -1,4 +1,4 @@
-#include "app/steel/pages/steelsteps.h"
+#include "app/steel/pages/steel_steps.h"
 
 #include <QFile>
 
@@ -7,7 +7,7 @@
 #include "app/steel/calc/profile_catalogue.h"
 #include "app/steel/calc/steel_step.h"
 #include "app/steel/calc/steel_temperature_run.h"
-#include "app/steel/pages/steelstepview.h"
+#include "app/steel/pages/steel_step_view.h"
 #include "platform/services/message_box.h"
 
 namespace fyrel::steel {

@@ -1,4 +1,4 @@
-#include "app/steel/pages/momentdiagramdrawing.h"
+#include "app/steel/pages/moment_diagram_drawing.h"
 
 #include <QImage>
 #include <QPainter>

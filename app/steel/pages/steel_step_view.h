@@ -6,7 +6,7 @@
 #include "app/steel/calc/result_texts.h"
 #include "app/steel/calc/steel_step.h"
 
-// What the two steel steps need of the main window. The steps (steelsteps.h) decide what happens
+// What the two steel steps need of the main window. The steps (steel_steps.h) decide what happens
 // and in which order; the window shows it and keeps its own state: the document commands and
 // flags (SaveCommands), the pointer, status panel 1 and the progress bar, the chart items, the
 // result flags and the modal result window.

@@ -1,4 +1,4 @@
-#include "app/steel/pages/resultwindow.h"
+#include "app/steel/pages/result_window.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "app/steel/pages/steelreaderhooks.h"
+#include "app/steel/pages/steel_reader_hooks.h"
 
-#include "app/steel/pages/momentdiagrampage.h"
+#include "app/steel/pages/moment_diagram_page.h"
 
 namespace fyrel::steel {
 

@@ -1,4 +1,4 @@
-#include "app/steel/pages/elementpage.h"
+#include "app/steel/pages/element_page.h"
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
@@ -13,9 +13,9 @@
 #include "app/steel/calc/section_class.h"
 #include "app/steel/calc/steel_step_input.h"
 #include "app/steel/calc/yield_strength.h"
-#include "app/steel/pages/elementsketch.h"
-#include "app/steel/pages/momentdiagrampage.h"
-#include "app/steel/pages/steelpagewidgets.h"
+#include "app/steel/pages/element_sketch.h"
+#include "app/steel/pages/moment_diagram_page.h"
+#include "app/steel/pages/steel_page_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/steel/pages/heatingpage.h"
+#include "app/steel/pages/heating_page.h"
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
@@ -7,7 +7,7 @@
 #include "app/document/value_bounds.h"
 #include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
-#include "app/steel/pages/steelpagewidgets.h"
+#include "app/steel/pages/steel_page_widgets.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "app/steel/pages/steelpagewidgets.h"
+#include "app/steel/pages/steel_page_widgets.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/steel/pages/steelprofilepage.h"
+#include "app/steel/pages/steel_profile_page.h"
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
@@ -9,8 +9,8 @@
 #include "app/pagekit/grideditor/grid_cell_editor.h"
 #include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
-#include "app/steel/pages/steelpagewidgets.h"
-#include "app/steel/pages/steelprofilesketch.h"
+#include "app/steel/pages/steel_page_widgets.h"
+#include "app/steel/pages/steel_profile_sketch.h"
 
 #include <QComboBox>
 #include <QGridLayout>

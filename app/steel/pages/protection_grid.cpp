@@ -1,4 +1,4 @@
-#include "app/steel/pages/protectiongrid.h"
+#include "app/steel/pages/protection_grid.h"
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
