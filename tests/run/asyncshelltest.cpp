@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/run/run_receiver.h"
-#include "tests/host/hostfolder.h"
+#include "tests/host/host_folder.h"
 
 namespace fyrel::run {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/run/zone_run.h"
 #include "app/run/zone_run_log.h"
 #include "platform/services/message_box.h"
-#include "tests/host/hostfolder.h"
+#include "tests/host/host_folder.h"
 #include "zonerun_recordingview.h"
 #include "zonerun_testrun.h"
 

@@ -9,7 +9,7 @@
 #include "app/run/zone_run.h"
 #include "platform/services/locale_access.h"
 #include "platform/services/message_box.h"
-#include "tests/host/hostfolder.h"
+#include "tests/host/host_folder.h"
 #include "zonerun_recordingview.h"
 #include "zonerun_testrun.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/document/project_data.h"
 #include "app/run/zone_run.h"
-#include "tests/host/hostfolder.h"
+#include "tests/host/host_folder.h"
 
 // What the zone run's tests share: a project saved in a host's folder, the scripted engine and a
 // run clicked and waited for.

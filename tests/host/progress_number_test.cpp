@@ -1,4 +1,4 @@
-#include "host/progressnumber.h"
+#include "host/progress_number.h"
 
 #include <gtest/gtest.h>
 

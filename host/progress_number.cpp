@@ -1,4 +1,4 @@
-#include "host/progressnumber.h"
+#include "host/progress_number.h"
 
 #include <charconv>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "tests/host/hostprocess.h"
+#include "tests/host/host_process.h"
 
 #include <fcntl.h>
 #include <poll.h>

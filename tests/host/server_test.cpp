@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "host/server.h"
-#include "tests/host/hostfolder.h"
-#include "tests/host/hostprocess.h"
+#include "tests/host/host_folder.h"
+#include "tests/host/host_process.h"
 
 namespace fyrel::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/host/hostfolder.h"
+#include "tests/host/host_folder.h"
 
 #include <locale.h>
 #include <stdlib.h>

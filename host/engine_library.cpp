@@ -1,4 +1,4 @@
-#include "host/enginelibrary.h"
+#include "host/engine_library.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
