@@ -7,7 +7,7 @@
 #include "app/steel/calc/profile_catalogue.h"
 #include "app/steel/calc/yield_strength.h"
 
-#include "platform/files/filename.h"
+#include "platform/files/file_name.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "app/steel/calc/steel_constants.h"
 #include "app/steel/calc/yield_strength.h"
-#include "platform/files/generaltext.h"
+#include "platform/files/general_text.h"
 
 #include <algorithm>
 #include <cmath>

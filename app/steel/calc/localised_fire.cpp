@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/steel/calc/heating_properties.h"
-#include "platform/files/generaltext.h"
+#include "platform/files/general_text.h"
 
 namespace fyrel::steel {
 

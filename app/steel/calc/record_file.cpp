@@ -1,6 +1,6 @@
 #include "app/steel/calc/record_file.h"
 
-#include "platform/files/wholetextfile.h"
+#include "platform/files/whole_text_file.h"
 
 namespace fyrel::steel {
 

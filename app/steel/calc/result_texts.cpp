@@ -4,7 +4,7 @@
 #include "app/steel/calc/steel_constants.h"
 #include "app/steel/calc/yield_strength.h"
 #include "platform/files/fixedformat.h"
-#include "platform/files/generaltext.h"
+#include "platform/files/general_text.h"
 
 namespace fyrel::steel {
 

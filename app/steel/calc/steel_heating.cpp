@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/files/generaltext.h"
+#include "platform/files/general_text.h"
 
 namespace fyrel::steel {
 

@@ -1,7 +1,7 @@
 #include "app/steel/calc/zone_result_file.h"
 
 #include "app/steel/calc/record_file.h"
-#include "platform/files/numberfield.h"
+#include "platform/files/number_field.h"
 
 namespace fyrel::steel {
 

@@ -5,7 +5,7 @@
 
 #include "app/pages/fire/calc/userfiretable.h"
 #include "platform/files/fixedformat.h"
-#include "platform/files/generaltext.h"
+#include "platform/files/general_text.h"
 
 namespace fyrel::pages::fire {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/files/cp1252.h"
-#include "platform/files/numberfield.h"
-#include "platform/files/wholetextfile.h"
+#include "platform/files/number_field.h"
+#include "platform/files/whole_text_file.h"
 
 namespace fyrel::pages::fire {
 

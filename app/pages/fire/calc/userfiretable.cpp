@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/files/generaltext.h"
+#include "platform/files/general_text.h"
 
 namespace fyrel::pages::fire {
 

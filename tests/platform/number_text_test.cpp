@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/files/fixedformat.h"
-#include "platform/files/generaltext.h"
-#include "platform/files/numberfield.h"
+#include "platform/files/general_text.h"
+#include "platform/files/number_field.h"
 
 namespace fyrel::platform {
 namespace {

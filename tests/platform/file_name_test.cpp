@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/platform/scratchfolder.h"
-#include "platform/files/filename.h"
+#include "platform/files/file_name.h"
 
 namespace fyrel::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/files/generaltext.h"
+#include "platform/files/general_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/files/numberfield.h"
+#include "platform/files/number_field.h"
 
 #include <charconv>
 #include <limits>

@@ -9,7 +9,7 @@
 #include "tests/platform/scratchfolder.h"
 #include "platform/files/textfilereader.h"
 #include "platform/files/textfilewriter.h"
-#include "platform/files/wholetextfile.h"
+#include "platform/files/whole_text_file.h"
 
 #include <cerrno>
 

@@ -1,4 +1,4 @@
-#include "platform/files/filename.h"
+#include "platform/files/file_name.h"
 
 #include <algorithm>
 #include <string>

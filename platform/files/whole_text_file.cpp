@@ -1,4 +1,4 @@
-#include "platform/files/wholetextfile.h"
+#include "platform/files/whole_text_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/files/filename.h"
+#include "platform/files/file_name.h"
 #include "platform/files/textfilereader.h"
 
 namespace fyrel::platform {
