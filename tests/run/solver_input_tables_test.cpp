@@ -1,4 +1,4 @@
-#include "solverinput_examples.h"
+#include "solver_input_examples.h"
 
 #include "app/document/general_text.h"
 #include "app/run/element_split.h"

@@ -14,7 +14,7 @@
 
 namespace fyrel::run::test {
 
-// The scripted engine library (zonerun_fakeengine.cpp).
+// The scripted engine library (zone_run_fake_engine.cpp).
 inline const std::string kScriptedEngine = FYREL_ZONERUN_ENGINE;
 
 // A path of the file system as the program holds it.

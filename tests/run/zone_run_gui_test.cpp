@@ -170,4 +170,4 @@ class ZoneRunGuiTest : public QObject {
 }  // namespace fyrel::run
 
 QTEST_MAIN(fyrel::run::ZoneRunGuiTest)
-#include "zonerun_gui_test.moc"
+#include "zone_run_gui_test.moc"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/pages/fire/calc/userfiretable.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 
 namespace fyrel::pages::fire {
 

@@ -1,4 +1,4 @@
-#include "zonerun_testrun.h"
+#include "zone_run_test_run.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -8,7 +8,7 @@
 
 #include <fstream>
 
-#include "solverinput_examples.h"
+#include "solver_input_examples.h"
 
 namespace fyrel::run::test {
 

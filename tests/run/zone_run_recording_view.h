@@ -8,7 +8,7 @@
 #include "app/document/project_data.h"
 #include "app/run/zone_run.h"
 #include "app/run/zone_run_view.h"
-#include "solverinput_examples.h"
+#include "solver_input_examples.h"
 
 namespace fyrel::run::test {
 

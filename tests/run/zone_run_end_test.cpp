@@ -12,8 +12,8 @@
 #include "app/run/zone_run_log.h"
 #include "platform/services/message_box.h"
 #include "tests/host/host_folder.h"
-#include "zonerun_recordingview.h"
-#include "zonerun_testrun.h"
+#include "zone_run_recording_view.h"
+#include "zone_run_test_run.h"
 
 namespace fyrel::run::test {
 namespace {

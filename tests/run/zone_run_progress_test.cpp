@@ -10,8 +10,8 @@
 #include "platform/services/locale_access.h"
 #include "platform/services/message_box.h"
 #include "tests/host/host_folder.h"
-#include "zonerun_recordingview.h"
-#include "zonerun_testrun.h"
+#include "zone_run_recording_view.h"
+#include "zone_run_test_run.h"
 
 namespace fyrel::run::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "solverinput_examples.h"
+#include "solver_input_examples.h"
 
 #include "app/run/solver_input.h"
 #include "engine/runinput.h"

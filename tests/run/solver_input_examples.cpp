@@ -1,4 +1,4 @@
-#include "solverinput_examples.h"
+#include "solver_input_examples.h"
 
 #include "app/document/locale_numbers.h"
 #include "app/document/new_analysis.h"

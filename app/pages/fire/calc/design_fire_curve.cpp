@@ -1,9 +1,9 @@
-#include "app/pages/fire/calc/designfirecurve.h"
+#include "app/pages/fire/calc/design_fire_curve.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/pages/fire/calc/userfiretable.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 #include "platform/files/fixedformat.h"
 #include "platform/files/general_text.h"
 
