@@ -8,8 +8,8 @@
 #include <cstring>
 #include <utility>
 
-#include "host/enginelibrary.h"
-#include "host/progressnumber.h"
+#include "host/engine_library.h"
+#include "host/progress_number.h"
 
 namespace fyrel::host {
 

@@ -1,6 +1,6 @@
 #include "app/document/general_text.h"
 
-#include "platform/files/generaltext.h"
+#include "platform/files/general_text.h"
 #include "platform/services/locale_access.h"
 
 #include <string>

@@ -8,7 +8,7 @@
 // significant digits for a single-precision value and 15 for a double-precision one, no fixed
 // number of decimals, no digit grouping and a leading minus sign when negative. From 10^7 (single)
 // or 10^15 (double) upwards and below 0.0001 it switches to an exponent form such as 1.5E+07.
-// The digits come from the file layer's general text (platform/files/generaltext.h), so that the
+// The digits come from the file layer's general text (platform/files/general_text.h), so that the
 // calculations without Qt write the very same text.
 
 namespace fyrel::document {

@@ -1,7 +1,7 @@
 #include "app/document/locale_numbers.h"
 
 #include "app/document/general_text.h"
-#include "platform/files/numberfield.h"
+#include "platform/files/number_field.h"
 #include "platform/services/locale_access.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "app/document/result_files.h"
 
 #include "app/document/file_exists.h"
-#include "platform/files/filename.h"
+#include "platform/files/file_name.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/files/wholetextfile.h"
+#include "platform/files/whole_text_file.h"
 #include "platform/services/cp1252.h"
 
 namespace fyrel::document {

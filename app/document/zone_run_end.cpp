@@ -2,8 +2,8 @@
 
 #include "app/document/locale_numbers.h"
 #include "app/document/run_log.h"
-#include "platform/files/numberfield.h"
-#include "platform/files/wholetextfile.h"
+#include "platform/files/number_field.h"
+#include "platform/files/whole_text_file.h"
 
 #include <QFile>
 

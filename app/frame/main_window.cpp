@@ -14,7 +14,7 @@
 #include "app/frame/window_report.h"
 #include "app/frame/window_zone_run.h"
 #include "app/pagekit/page.h"
-#include "app/steel/calc/profilecatalogue.h"
+#include "app/steel/calc/profile_catalogue.h"
 #include "platform/services/message_box.h"
 
 #include <QAbstractScrollArea>

@@ -9,7 +9,7 @@
 #include "app/frame/step_availability.h"
 #include "app/frame/window_project_pages.h"
 #include "app/pagekit/page_host.h"
-#include "app/steel/calc/steelstep.h"
+#include "app/steel/calc/steel_step.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "app/frame/step_availability.h"
 
 #include "app/document/file_exists.h"
-#include "platform/files/filename.h"
+#include "platform/files/file_name.h"
 
 #include <QFile>
 

@@ -4,10 +4,10 @@
 #include "app/frame/main_window.h"
 #include "app/frame/program_version.h"
 #include "app/frame/window_charts.h"
-#include "app/steel/calc/profilecatalogue.h"
-#include "app/steel/calc/yieldstrength.h"
+#include "app/steel/calc/profile_catalogue.h"
+#include "app/steel/calc/yield_strength.h"
 
-#include "platform/files/filename.h"
+#include "platform/files/file_name.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -2,9 +2,9 @@
 
 #include "app/frame/main_window.h"
 #include "app/frame/status_panels.h"
-#include "app/steel/pages/resultwindow.h"
-#include "app/steel/pages/steelprofilepage.h"
-#include "app/steel/pages/steelsteps.h"
+#include "app/steel/pages/result_window.h"
+#include "app/steel/pages/steel_profile_page.h"
+#include "app/steel/pages/steel_steps.h"
 
 #include <QApplication>
 #include <QProgressBar>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/frame/frame_services.h"
-#include "app/steel/pages/steelstepview.h"
+#include "app/steel/pages/steel_step_view.h"
 
 // The flow chart's steel steps as the main window holds them: the steps (app/steel/pages) decide
 // what happens, and this shows it in the window: the save commands and flags, the pointer, status

@@ -1,12 +1,12 @@
 #include "app/modules/steel_member_pages.h"
 
 #include "app/frame/main_window.h"
-#include "app/steel/calc/profilecatalogue.h"
-#include "app/steel/pages/elementpage.h"
-#include "app/steel/pages/heatingpage.h"
-#include "app/steel/pages/momentdiagrampage.h"
-#include "app/steel/pages/steelprofilepage.h"
-#include "app/steel/pages/steelreaderhooks.h"
+#include "app/steel/calc/profile_catalogue.h"
+#include "app/steel/pages/element_page.h"
+#include "app/steel/pages/heating_page.h"
+#include "app/steel/pages/moment_diagram_page.h"
+#include "app/steel/pages/steel_profile_page.h"
+#include "app/steel/pages/steel_reader_hooks.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "app/run/design_fire_input.h"
 
 #include "app/document/locale_numbers.h"
-#include "app/pages/fire/calc/designfireload.h"
+#include "app/pages/fire/calc/design_fire_load.h"
 
 namespace fyrel::run {
 namespace {

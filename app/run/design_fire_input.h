@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/document/project_data.h"
-#include "app/pages/fire/calc/designfirecurve.h"
+#include "app/pages/fire/calc/design_fire_curve.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
 #include "app/run/solver_input_composer.h"
-#include "platform/files/filename.h"
-#include "platform/files/wholetextfile.h"
+#include "platform/files/file_name.h"
+#include "platform/files/whole_text_file.h"
 
 #include <QFile>
 #include <QLocale>

@@ -14,7 +14,7 @@
 #include "app/run/zone_run_log.h"
 #include "app/run/zone_run_progress.h"
 #include "app/run/zone_run_view.h"
-#include "platform/files/wholetextfile.h"
+#include "platform/files/whole_text_file.h"
 #include "platform/services/message_box.h"
 
 namespace fyrel::run {

@@ -1,6 +1,6 @@
 #include "platform/files/fixedformat.h"
 
-#include "platform/files/generaltext.h"
+#include "platform/files/general_text.h"
 
 #include <algorithm>
 #include <array>

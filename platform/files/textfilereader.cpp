@@ -1,6 +1,6 @@
 #include "platform/files/textfilereader.h"
 
-#include "platform/files/filename.h"
+#include "platform/files/file_name.h"
 
 #include <cerrno>
 

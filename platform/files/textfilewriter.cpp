@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/files/filename.h"
+#include "platform/files/file_name.h"
 
 namespace fyrel::platform {
 

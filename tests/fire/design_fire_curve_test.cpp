@@ -1,11 +1,11 @@
-#include "app/pages/fire/calc/designfirecurve.h"
+#include "app/pages/fire/calc/design_fire_curve.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "app/pages/fire/calc/userfiretable.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 
 namespace fyrel::pages::fire {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/pages/fire/calc/designfireload.h"
+#include "app/pages/fire/calc/design_fire_load.h"
 
 #include <gtest/gtest.h>
 

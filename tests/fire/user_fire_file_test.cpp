@@ -1,4 +1,4 @@
-#include "app/pages/fire/calc/userfirefile.h"
+#include "app/pages/fire/calc/user_fire_file.h"
 
 #include <gtest/gtest.h>
 

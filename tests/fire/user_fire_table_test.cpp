@@ -1,4 +1,4 @@
-#include "app/pages/fire/calc/userfiretable.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 
 #include <gtest/gtest.h>
 

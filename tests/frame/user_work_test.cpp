@@ -80,7 +80,7 @@ bool StepEnabled(MainWindow& w, int index)
     return w.FlowChartPage().Button(index).isEnabled();
 }
 
-// The lines of a scripted engine's run (see tests/run/zonerun_fakeengine.cpp): reports, the zone
+// The lines of a scripted engine's run (see tests/run/zone_run_fake_engine.cpp): reports, the zone
 // results' header and rows at 0 and 60 s, and how the run ends. The golden project computes to
 // 7200 s.
 QStringList RunScript(const QStringList& end)

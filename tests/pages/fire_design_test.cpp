@@ -2,7 +2,7 @@
 #include "fire_page_tests.h"
 
 #include "app/pagekit/grideditor/grid.h"
-#include "app/pages/fire/calc/designfirecurve.h"
+#include "app/pages/fire/calc/design_fire_curve.h"
 #include "app/pages/fire/design_fire_load.h"
 #include "app/pages/fire/fire_widgets.h"
 #include "app/pages/fire/occupancy_grids.h"

@@ -1,7 +1,7 @@
 #include "steel_page_support.h"
 
-#include "app/steel/calc/profilecatalogue.h"
-#include "app/steel/calc/sectionclass.h"
+#include "app/steel/calc/profile_catalogue.h"
+#include "app/steel/calc/section_class.h"
 
 #include <QCheckBox>
 #include <QComboBox>

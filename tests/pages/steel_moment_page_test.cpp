@@ -1,6 +1,6 @@
 #include "steel_page_support.h"
 
-#include "app/steel/pages/momentdiagramdrawing.h"
+#include "app/steel/pages/moment_diagram_drawing.h"
 
 #include <QComboBox>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "steel_page_support.h"
 
 #include "app/document/new_analysis.h"
-#include "app/steel/calc/profilecatalogue.h"
+#include "app/steel/calc/profile_catalogue.h"
 
 #include <QPushButton>
 

@@ -3,11 +3,11 @@
 #include "../pagekit/page_test_page.h"
 
 #include "app/document/system_data.h"
-#include "app/steel/pages/elementpage.h"
-#include "app/steel/pages/heatingpage.h"
-#include "app/steel/pages/momentdiagrampage.h"
-#include "app/steel/pages/steelprofilepage.h"
-#include "app/steel/pages/steelreaderhooks.h"
+#include "app/steel/pages/element_page.h"
+#include "app/steel/pages/heating_page.h"
+#include "app/steel/pages/moment_diagram_page.h"
+#include "app/steel/pages/steel_profile_page.h"
+#include "app/steel/pages/steel_reader_hooks.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "steel_page_support.h"
 
 #include "app/pagekit/grideditor/grid.h"
-#include "app/steel/calc/steelstepinput.h"
+#include "app/steel/calc/steel_step_input.h"
 #include "platform/services/locale_access.h"
 
 #include <QComboBox>

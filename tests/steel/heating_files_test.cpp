@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/steel/calc/gastemperaturefile.h"
-#include "app/steel/calc/steeltemperaturefile.h"
-#include "app/steel/calc/steeltemperaturerun.h"
-#include "app/steel/calc/zoneresultfile.h"
+#include "app/steel/calc/gas_temperature_file.h"
+#include "app/steel/calc/steel_temperature_file.h"
+#include "app/steel/calc/steel_temperature_run.h"
+#include "app/steel/calc/zone_result_file.h"
 #include "heating_test_support.h"
 
 namespace fyrel::steel {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/steel/calc/localisedfire.h"
+#include "app/steel/calc/localised_fire.h"
 #include "heating_test_support.h"
 
 namespace fyrel::steel {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/steel/calc/nominalfirecurve.h"
+#include "app/steel/calc/nominal_fire_curve.h"
 #include "heating_test_support.h"
 
 namespace fyrel::steel {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/steel/calc/heatingproperties.h"
-#include "app/steel/calc/steelheating.h"
+#include "app/steel/calc/heating_properties.h"
+#include "app/steel/calc/steel_heating.h"
 
 namespace fyrel::steel {
 namespace {

@@ -1,7 +1,7 @@
 // The profile catalogue reader on a fixture with the awkward rows, and the shipped catalogue
 // row by row against section properties integrated from its dimensions.
 
-#include "app/steel/calc/profilecatalogue.h"
+#include "app/steel/calc/profile_catalogue.h"
 #include "section_published.h"
 
 #include <gtest/gtest.h>

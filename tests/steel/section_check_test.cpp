@@ -1,10 +1,10 @@
 // Critical temperature of the four analyses, the resistances they search with, and the fire
 // resistance time from the steel temperature history.
 
-#include "app/steel/calc/criticaltemperature.h"
-#include "app/steel/calc/fireresistancetime.h"
-#include "app/steel/calc/reductionfactors.h"
-#include "app/steel/calc/steelconstants.h"
+#include "app/steel/calc/critical_temperature.h"
+#include "app/steel/calc/fire_resistance_time.h"
+#include "app/steel/calc/reduction_factors.h"
+#include "app/steel/calc/steel_constants.h"
 #include "section_published.h"
 
 #include <gtest/gtest.h>

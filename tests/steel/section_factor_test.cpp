@@ -1,6 +1,6 @@
 // Section factors and adaptation factor kappa1 by exposure; the welded user section.
 
-#include "app/steel/calc/sectionfactor.h"
+#include "app/steel/calc/section_factor.h"
 #include "section_published.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Design moment and kappa2 of the static systems; equivalent uniform moment factor beta_M.
 
-#include "app/steel/calc/designmoment.h"
-#include "app/steel/calc/momentfactor.h"
+#include "app/steel/calc/design_moment.h"
+#include "app/steel/calc/moment_factor.h"
 
 #include <gtest/gtest.h>
 

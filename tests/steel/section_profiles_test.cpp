@@ -2,7 +2,7 @@
 // properties integrated numerically from its own dimensions (an independent method from the
 // closed forms of data/generate-profiles); a few rows against the published product tables.
 
-#include "app/steel/calc/profilecatalogue.h"
+#include "app/steel/calc/profile_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/steel/calc/sectionproperties.h"
+#include "app/steel/calc/section_properties.h"
 
 // IPE 300 as the product tables publish it (dimensions in mm, properties in cm, Iw in cm6).
 // At fy = 235 it is Class 3 in compression and Class 1 in bending.

@@ -1,9 +1,9 @@
 // Yield strength by grade and thickness, the reduction factors at elevated temperature and the
 // class of the cross-section.
 
-#include "app/steel/calc/reductionfactors.h"
-#include "app/steel/calc/sectionclass.h"
-#include "app/steel/calc/yieldstrength.h"
+#include "app/steel/calc/reduction_factors.h"
+#include "app/steel/calc/section_class.h"
+#include "app/steel/calc/yield_strength.h"
 
 #include <gtest/gtest.h>
 

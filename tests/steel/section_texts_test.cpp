@@ -1,6 +1,6 @@
 // The texts of the result window.
 
-#include "app/steel/calc/resulttexts.h"
+#include "app/steel/calc/result_texts.h"
 #include "section_published.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // What the steel steps take from the open analysis: the heating job and the member check, and the
 // inputs they refuse.
 
-#include "app/steel/calc/steelstepinput.h"
+#include "app/steel/calc/steel_step_input.h"
 #include "heating_test_support.h"
 #include "step_test_support.h"
 

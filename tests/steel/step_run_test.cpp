@@ -1,6 +1,6 @@
 // The two steel steps from the open analysis to their files, messages and result texts.
 
-#include "app/steel/calc/steelstep.h"
+#include "app/steel/calc/steel_step.h"
 #include "platform/services/locale_access.h"
 #include "heating_test_support.h"
 #include "step_test_support.h"

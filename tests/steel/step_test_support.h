@@ -14,8 +14,8 @@
 #include "app/document/project_data.h"
 #include "app/document/project_pages.h"
 #include "app/document/project_reader.h"
-#include "app/steel/calc/steelstep.h"
-#include "app/steel/calc/steeltemperaturerun.h"
+#include "app/steel/calc/steel_step.h"
+#include "app/steel/calc/steel_temperature_run.h"
 
 namespace fyrel::test {
 

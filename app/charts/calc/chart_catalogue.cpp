@@ -1,7 +1,7 @@
 #include "app/charts/calc/chart_catalogue.h"
 
 #include "app/document/file_exists.h"
-#include "platform/files/filename.h"
+#include "platform/files/file_name.h"
 
 #include <QFile>
 

@@ -4,7 +4,7 @@
 
 #include "app/charts/calc/fire_data_chart.h"
 #include "app/document/project_data.h"
-#include "app/pages/fire/calc/userfiretable.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 
 #include <array>
 

@@ -6,8 +6,8 @@
 #include "app/charts/calc/chart_layout.h"
 #include "app/charts/calc/chart_legend.h"
 #include "app/charts/calc/chart_model.h"
-#include "app/pages/fire/calc/designfirecurve.h"
-#include "app/pages/fire/calc/userfiretable.h"
+#include "app/pages/fire/calc/design_fire_curve.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "app/charts/calc/chart_catalogue.h"
 #include "app/charts/calc/chart_numbers.h"
-#include "platform/files/numberfield.h"
-#include "platform/files/wholetextfile.h"
+#include "platform/files/number_field.h"
+#include "platform/files/whole_text_file.h"
 
 #include <QFile>
 

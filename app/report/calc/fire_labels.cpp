@@ -2,7 +2,7 @@
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
-#include "app/pages/fire/calc/designfireload.h"
+#include "app/pages/fire/calc/design_fire_load.h"
 #include "app/report/calc/report_values.h"
 
 namespace fyrel::report {

@@ -6,7 +6,7 @@
 #include "app/report/calc/tab_sets.h"
 
 #include "app/document/general_text.h"
-#include "app/steel/calc/elementlists.h"
+#include "app/steel/calc/element_lists.h"
 #include "platform/files/fixedformat.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "app/report/calc/rtf_writer.h"
 
 #include "platform/files/cp1252.h"
-#include "platform/files/generaltext.h"
-#include "platform/files/wholetextfile.h"
+#include "platform/files/general_text.h"
+#include "platform/files/whole_text_file.h"
 #include "platform/widgets/twips.h"
 
 #include <cmath>

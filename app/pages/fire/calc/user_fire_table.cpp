@@ -1,0 +1,173 @@
+#include "app/pages/fire/calc/user_fire_table.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/files/general_text.h"
+
+namespace fyrel::pages::fire {
+
+const char* const kUserFireTooLongMessage
+    = "The user fire table holds more than 5000 points; the zone model reads at most 5000.";
+
+namespace {
+
+// Column whose values scale the derived fire area, and the column derived from it (0: none).
+int XColumn(UserFireColumns columns)
+{
+    return columns == UserFireColumns::OnlyRhr ? 2 : 3;
+}
+int DerivedColumn(UserFireColumns columns)
+{
+    switch (columns) {
+    case UserFireColumns::OnlyRhr: return 3;
+    case UserFireColumns::OnlyMf: return 2;
+    case UserFireColumns::RhrAndMf: return 0;
+    }
+    return 0;
+}
+
+UserFireCell CellFromEditor(const std::string& text)
+{
+    if (text.empty()) return std::monostate {};
+    return text;
+}
+
+} // namespace
+
+std::optional<double> ParseTypedNumber(const std::string& text, char decimalSeparator)
+{
+    std::string s;
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::size_t end = text.size();
+    while (end > i && text[end - 1] == ' ') --end;
+    bool digits = false;
+    bool separator = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) s += text[i++] == '-' ? "-" : "";
+    for (; i < end; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            s += c;
+        } else if (c == decimalSeparator && !separator) {
+            separator = true;
+            s += '.';
+        } else {
+            break;
+        }
+    }
+    if (!digits) return std::nullopt;
+    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+        s += text[i++];
+        if (i < end && (text[i] == '+' || text[i] == '-')) s += text[i++];
+        const std::size_t first = i;
+        while (i < end && text[i] >= '0' && text[i] <= '9') s += text[i++];
+        if (i == first) return std::nullopt;
+    }
+    if (i != end) return std::nullopt;
+    double value = 0.0;
+    const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (result.ec != std::errc() || result.ptr != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> UserFireTable::Number(int row, int column, char decimalSeparator) const
+{
+    const UserFireCell& cell = Cell(row, column);
+    if (const auto* number = std::get_if<double>(&cell)) return *number;
+    if (const auto* text = std::get_if<std::string>(&cell)) return ParseTypedNumber(*text, decimalSeparator);
+    return std::nullopt;
+}
+
+std::string UserFireTable::DisplayText(int row, int column, char decimalSeparator) const
+{
+    const UserFireCell& cell = Cell(row, column);
+    if (const auto* text = std::get_if<std::string>(&cell)) return *text;
+    const auto* number = std::get_if<double>(&cell);
+    if (number == nullptr) return {};
+    std::string shown = platform::GeneralText(*number);
+    if (const auto p = shown.find('.'); p != std::string::npos) shown[p] = decimalSeparator;
+    return shown;
+}
+
+int CountUserFirePoints(const UserFireTable& table, int previous)
+{
+    int points = previous;
+    for (int row = 1; row <= kUserFireRows; ++row) {
+        if (!table.IsEmpty(row, 1) || !table.IsEmpty(row, 2)) points = row;
+    }
+    return points;
+}
+
+UserFireRecompute RecomputeUserFire(UserFireTable& work, int& points, const UserFireModes& modes,
+    const UserFireFactors& factors, const std::optional<UserFireEdit>& edit)
+{
+    int counted = CountUserFirePoints(work, points);
+    // The edited row counts even while its text is empty.
+    if (edit && counted < edit->row) counted = edit->row;
+    if (counted > kUserFireMaxPoints) return {UserFireOutcome::Refused, kUserFireTooLongMessage};
+    points = counted;
+    if (points == 0) return {UserFireOutcome::NoPoints, {}};
+
+    // The derivation reads a copy in which the editor's pending text stands in its cell; the edited
+    // cell itself is written only when the editor commits.
+    UserFireTable copy;
+    std::copy(work.rows.begin(), work.rows.begin() + points, copy.rows.begin());
+    if (edit) copy.Cell(edit->row, edit->column) = CellFromEditor(edit->text);
+
+    const float hc = factors.heatOfCombustion;
+    const float m = factors.efficiency;
+    if (hc == 0.0F || m == 0.0F) return {UserFireOutcome::NotDerived, {}};
+
+    const int xColumn = XColumn(modes.columns);
+    const int derived = DerivedColumn(modes.columns);
+    const char separator = factors.decimalSeparator;
+    // Only values above the running maximum count: a column without a positive value gives 0.
+    float xMax = 0.0F;
+    for (int row = 1; row <= points; ++row) {
+        const auto x = copy.Number(row, xColumn, separator);
+        if (x && *x > xMax) xMax = static_cast<float>(*x);
+    }
+    if (xMax == 0.0F) return {UserFireOutcome::Derived, {}};
+
+    const auto write = [&](int row, int column, UserFireCell value) {
+        if (edit && edit->row == row && edit->column == column) return;
+        work.Cell(row, column) = std::move(value);
+    };
+    for (int row = 1; row <= points; ++row) {
+        if (copy.IsEmpty(row, xColumn)) {
+            if (derived != 0) write(row, derived, std::monostate {});
+            if (!modes.areaInput) write(row, 4, std::monostate {});
+            continue;
+        }
+        const auto x = copy.Number(row, xColumn, separator);
+        if (!x) continue; // a text that is no number: this row keeps its derived cells
+        if (modes.columns == UserFireColumns::OnlyRhr) write(row, 3, platform::RoundHalfEven(*x / hc / m, 3));
+        if (modes.columns == UserFireColumns::OnlyMf) write(row, 2, platform::RoundHalfEven(*x * hc * m, 3));
+        if (!modes.areaInput) write(row, 4, platform::RoundHalfEven(factors.fireArea * *x / xMax, 3));
+    }
+    return {UserFireOutcome::Derived, {}};
+}
+
+std::optional<std::string> InsertUserFireRow(UserFireTable& table, int points, int row)
+{
+    if (row <= points) {
+        if (points >= kUserFireMaxPoints) return std::string(kUserFireTooLongMessage);
+        for (int i = points; i >= row; --i) {
+            table.rows.at(static_cast<std::size_t>(i)) = table.rows.at(static_cast<std::size_t>(i - 1));
+        }
+    }
+    table.rows.at(static_cast<std::size_t>(row - 1)) = {};
+    return std::nullopt;
+}
+
+void DeleteUserFireRow(UserFireTable& table, int points, int row)
+{
+    for (int i = row; i <= points; ++i) {
+        table.rows.at(static_cast<std::size_t>(i - 1))
+            = i < kUserFireRows ? table.rows.at(static_cast<std::size_t>(i)) : std::array<UserFireCell, 4> {};
+    }
+}
+
+} // namespace fyrel::pages::fire

@@ -1,0 +1,51 @@
+#include "app/steel/calc/gas_temperature_file.h"
+
+#include "app/steel/calc/record_file.h"
+#include "platform/files/cp1252.h"
+#include "platform/files/fixedformat.h"
+#include "platform/files/general_text.h"
+#include "platform/files/number_field.h"
+
+namespace fyrel::steel {
+
+namespace {
+
+constexpr const char* kWhat = "gas temperature file";
+constexpr std::size_t kHeaderLines = 2;
+constexpr int kTimeWidth = 8;
+constexpr int kTemperatureWidth = 10;
+constexpr const char* kHeader1 = "    Time      Temp";
+constexpr const char* kHeader2 = "     [s]      [" FYREL_CP1252_DEGREE "C]";
+
+// Times in their shortest plain form (60, 60.5), as a single-precision number shows itself.
+std::string Row(double time, double temperature)
+{
+    return platform::FileNumberText(platform::GeneralText(static_cast<float>(time)), kTimeWidth)
+        + platform::FileNumberText(platform::DecimalsText(temperature, 2), kTemperatureWidth);
+}
+
+} // namespace
+
+std::string WriteGasTemperatureFile(
+    const std::filesystem::path& path, double initialTemperature, const std::vector<GasPoint>& points)
+{
+    std::vector<std::string> lines = {kHeader1, kHeader2, Row(0.0, initialTemperature)};
+    for (const GasPoint& p : points) lines.push_back(Row(p.time, p.temperature));
+    return WriteRecords(path, kWhat, lines);
+}
+
+GasTemperatureRead ReadGasTemperatureFile(const std::filesystem::path& path)
+{
+    GasTemperatureRead read;
+    read.message = ReadRecords(path, kHeaderLines, kWhat, [&read](const std::string& line) {
+        const std::size_t start = line.find_first_not_of(' ');
+        const std::size_t gap = line.find(' ', start == std::string::npos ? line.size() : start);
+        const std::string first = start == std::string::npos ? std::string() : line.substr(start, gap - start);
+        const std::string rest = gap == std::string::npos ? std::string() : line.substr(gap);
+        read.points.push_back({platform::ReadLeadingNumber(first), platform::ReadLeadingNumber(rest)});
+    });
+    read.ok = read.message.empty();
+    return read;
+}
+
+} // namespace fyrel::steel

@@ -1,0 +1,73 @@
+#include "app/steel/calc/section_factor.h"
+
+#include "app/steel/calc/steel_constants.h"
+
+namespace fyrel::steel {
+
+namespace {
+
+// Shadow-effect factors of EN 1993-1-2 for I-sections: 0.9 with the nominal curves, 1.0 kept
+// for the ASTM E119 curve.
+constexpr float kShadowFactor = 0.9F;
+constexpr float kShadowFactorAstm = 1.0F;
+constexpr int kHeatingAstm = 4;
+constexpr int kHeatingOptions = 6;
+
+float PerVolume(float perimeter, const SectionProperties& section)
+{
+    const float volume = Single(section.A / kCm2PerM2); // m3 per m of member
+    return Single(static_cast<double>(perimeter) / volume);
+}
+
+float ProtectedPerimeter(const SectionPerimeters& perimeters, Encasement encasement)
+{
+    return encasement == Encasement::Contour ? perimeters.contour : perimeters.box;
+}
+
+} // namespace
+
+SectionPerimeters Perimeters(const SectionProperties& s, Exposure exposure)
+{
+    // Three sides leave out the flange face that lies against the slab: one width b.
+    const double flangeFaces = exposure == Exposure::FourSides ? 4 : 3;
+    const double boxWidths = exposure == Exposure::FourSides ? 2 : 1;
+    const double pi = kPiSingle;
+    SectionPerimeters p;
+    p.contour = Single((flangeFaces * s.b + 2.0 * s.d + 4.0 * s.tf - 2.0 * s.tw - 4.0 * s.r +
+                        2 * pi * s.r) /
+                       kMmPerM);
+    p.box = Single((2.0 * s.h + boxWidths * s.b) / kMmPerM);
+    return p;
+}
+
+float ShadowFactorK(int heatingOption)
+{
+    if (heatingOption < 0 || heatingOption >= kHeatingOptions) {
+        return 0;
+    }
+    return heatingOption == kHeatingAstm ? kShadowFactorAstm : kShadowFactor;
+}
+
+float SectionFactor(const SectionProperties& section, bool protectedSection, Exposure exposure,
+                    Encasement encasement, float k)
+{
+    const SectionPerimeters perimeters = Perimeters(section, exposure);
+    if (protectedSection) {
+        return PerVolume(ProtectedPerimeter(perimeters, encasement), section);
+    }
+    return PerVolume(Single(k * static_cast<double>(perimeters.box)), section);
+}
+
+ResultSectionFactorValue ResultSectionFactor(const SectionProperties& section,
+                                             bool protectedSection, Exposure exposure,
+                                             Encasement encasement, float k)
+{
+    const SectionPerimeters perimeters = Perimeters(section, exposure);
+    if (protectedSection) {
+        return {PerVolume(ProtectedPerimeter(perimeters, encasement), section), 0};
+    }
+    return {PerVolume(perimeters.contour, section),
+            Single(k * static_cast<double>(perimeters.box) / perimeters.contour)};
+}
+
+} // namespace fyrel::steel

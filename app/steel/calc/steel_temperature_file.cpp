@@ -1,0 +1,46 @@
+#include "app/steel/calc/steel_temperature_file.h"
+
+#include "app/steel/calc/record_file.h"
+#include "platform/files/cp1252.h"
+#include "platform/files/fixedformat.h"
+#include "platform/files/number_field.h"
+
+namespace fyrel::steel {
+
+namespace {
+
+constexpr const char* kWhat = "steel temperature file";
+constexpr std::size_t kHeaderLines = 2;
+constexpr const char* kUnprotectedTitle = " Unprotected section submitted to a natural fire.";
+constexpr const char* kUnprotectedColumns = " Time[s]  GasT[" FYREL_CP1252_DEGREE "C] SteelT[" FYREL_CP1252_DEGREE "C]";
+constexpr const char* kProtectedTitle = " Protected section submitted to a natural fire.";
+constexpr const char* kProtectedColumns
+    = " Time[s]   GasT[" FYREL_CP1252_DEGREE "C]   SteelT[" FYREL_CP1252_DEGREE "C]";
+
+} // namespace
+
+std::string WriteSteelTemperatureFile(
+    const std::filesystem::path& path, bool protectedSection, const std::vector<SteelRow>& rows)
+{
+    std::vector<std::string> lines = {protectedSection ? kProtectedTitle : kUnprotectedTitle,
+        protectedSection ? kProtectedColumns : kUnprotectedColumns};
+    for (const SteelRow& row : rows) {
+        lines.push_back(platform::FileNumberText(platform::DecimalsText(row.time, 1), 8)
+            + platform::FileNumberText(platform::DecimalsText(row.gas, 2), 10)
+            + platform::FileNumberText(platform::DecimalsText(row.steel, 2), 10));
+    }
+    return WriteRecords(path, kWhat, lines);
+}
+
+SteelTemperatureRead ReadSteelTemperatureFile(const std::filesystem::path& path)
+{
+    SteelTemperatureRead read;
+    read.message = ReadRecords(path, kHeaderLines, kWhat, [&read](const std::string& line) {
+        using platform::ReadColumn;
+        read.rows.push_back({ReadColumn(line, 1, 8), ReadColumn(line, 9, 18), ReadColumn(line, 19, 28)});
+    });
+    read.ok = read.message.empty();
+    return read;
+}
+
+} // namespace fyrel::steel
