@@ -29,6 +29,9 @@ struct RunState {
 // The gas as the vent, radiation and hydrostatic routines see it in the state y.
 ZoneGas GasOfState(const ModelInput& input, std::span<const double> y, int zoneCount);
 
+// The gas as the opening laws see it in the state y.
+LawGas LawGasOfState(std::span<const double> y, int zoneCount);
+
 class Derivatives {
 public:
     // interfaceTolerance (m): how close to the base of the fire the interface counts as at it.
@@ -76,6 +79,8 @@ private:
     StepMemory<int> radiationCase_;
     // The interface is held at the base of the fire: see Entrainment.
     StepMemory<bool> interfaceHeld_;
+    // The percentages open at the state of the evaluation.
+    OpenPercents percents_;
     BalanceTerms terms_;
     FireRecord fire_;
 };

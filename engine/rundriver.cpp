@@ -99,11 +99,13 @@ public:
             },
             // A regime of the fire or of the plume changes, or a criterion of the switch to one
             // zone comes to hold, where one of these crosses zero: the step ends there.
-            [this](double, std::span<const double> y, std::span<double> values) {
+            [this](double t, std::span<const double> y, std::span<double> values) {
                 derivatives_.Events(y, values.first(Derivatives::kEventCount));
-                SwitchEvents(input_, run_, y, values.subspan(Derivatives::kEventCount));
+                values = values.subspan(Derivatives::kEventCount);
+                openings_.Events(t, LawGasOfState(y, run_.zoneCount), input_, values.first(openings_.EventCount()));
+                SwitchEvents(input_, run_, y, values.subspan(openings_.EventCount()));
             },
-            Derivatives::kEventCount + kSwitchEventCount);
+            Derivatives::kEventCount + openings_.EventCount() + kSwitchEventCount);
         const RunEnd end = Integrate(integrator);
         if (seams_.counters != nullptr) {
             seams_.counters->steps = integrator.Steps();
@@ -199,7 +201,7 @@ private:
     // OPPER at an accepted state; true when a percentage open changed.
     bool UpdateOpenings(double t)
     {
-        openings_.OPPER(t, {y_[kUpperTemperature], y_[kLowerTemperature], y_[kInterfaceHeight], run_.zoneCount}, input_);
+        openings_.OPPER(t, LawGasOfState(y_, run_.zoneCount), input_);
         return openings_.Commit();
     }
 

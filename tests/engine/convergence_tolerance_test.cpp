@@ -65,9 +65,11 @@ TEST_F(Convergence, AThousandfoldTighterToleranceMovesTheResultsLittle)
         const char* fixture;
         bool switches;  // to one zone on the way; otherwise one zone from the start
     };
-    // The one-zone hour burns until its oxygen runs out and burns out once it is back.
+    // The one-zone hour burns until its oxygen runs out and burns out once it is back. The
+    // one-zone workshop opens its windows by the stepwise and the linear law, and its ceiling
+    // vents at a temperature, and extracts with fans.
     for (const auto [fixture, switches] : {Case{"flat_flashover", true}, Case{"double_pitch_localised", true},
-             Case{"high_window", true}, Case{"atrium_hour", false}}) {
+             Case{"high_window", true}, Case{"atrium_hour", false}, Case{"one_zone", false}}) {
         const Outcome asSet = RunAt(folder_, fixture, 1.0);
         const Outcome tighter = RunAt(folder_, fixture, kTighter);
 
