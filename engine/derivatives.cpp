@@ -62,6 +62,11 @@ void Derivatives::Events(std::span<const double> y, std::span<double> values) co
     values[kFireEventCount] = watched ? y[kInterfaceHeight] - input_.zFireElev : 1.0;
 }
 
+std::optional<double> Derivatives::FireAreaAt(double t) const
+{
+    return engine::FireAreaAt(input_, fireMemory_.Kept(), t);
+}
+
 ZoneGas GasOfState(const ModelInput& input, std::span<const double> y, int zoneCount)
 {
     ZoneGas gas;

@@ -5,6 +5,7 @@
 // balance of each gas layer and returns the time derivative of every state value. It keeps the
 // balance terms and the fire values of its last evaluation for the result rows.
 
+#include <optional>
 #include <span>
 
 #include "engine/balanceterms.h"
@@ -57,6 +58,9 @@ public:
     // interface coming down to the base of the fire.
     static constexpr std::size_t kEventCount = kFireEventCount + 1;
     void Events(std::span<const double> y, std::span<double> values) const;
+
+    // The fire area (m2) at time t within a step, where the time alone decides it (FireAreaAt).
+    std::optional<double> FireAreaAt(double t) const;
 
 private:
     ModelStop TwoZones(double t, std::span<const double> y, std::span<double> yp);

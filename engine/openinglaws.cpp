@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/strict_threshold.h"
 #include "engine/ventflows.h"
 
 namespace fyrel::engine {
@@ -234,20 +235,25 @@ void OpeningLawState::Events(double t, const LawGas& gas, const ModelInput& mode
             break;
         }
         const double TG = subject == LawSubject::HorizontalGroup ? gas.TU : GasTemperatureAt(gas, height);
+        // Each value crosses zero where its law's test changes its answer; a strict test (the
+        // stepwise law leaves a branch above its temperature, the interface lies below a soffit)
+        // just past its threshold.
         double value = 1.0;
         switch (law) {
         case OpeningLaw::StepwiseByTemperature:
-            if (stage < 2) value = TG - kCelsiusToKelvin - (stage == 0 ? laws.stepwise.ropT2 : laws.stepwise.ropT3);
+            if (stage < 2) {
+                value = TG - JustAbove((stage == 0 ? laws.stepwise.ropT2 : laws.stepwise.ropT3) + kCelsiusToKelvin);
+            }
             break;
         case OpeningLaw::LinearByTemperature:
-            // The layer it reads changes where the interface passes the soffit.
-            if (gas.nzone == 2) value = gas.Zs - height;
+            // The layer it reads changes where the interface passes the soffit, up or down.
+            if (gas.nzone == 2) value = gas.Zs - (kept.openingUpper[i] ? height : JustBelow(height));
             break;
         case OpeningLaw::ByTime:
             if (percent < kFullyOpenPercent) value = t - laws.byTime.roptime2;
             break;
         case OpeningLaw::OpenAboveTemperature:
-            if (percent < kFullyOpenPercent) value = TG - kCelsiusToKelvin - laws.ropT0;
+            if (percent < kFullyOpenPercent) value = TG - (laws.ropT0 + kCelsiusToKelvin);
             break;
         case OpeningLaw::AlwaysOpen: break;
         }

@@ -103,7 +103,7 @@ public:
                 derivatives_.Events(y, values.first(Derivatives::kEventCount));
                 values = values.subspan(Derivatives::kEventCount);
                 openings_.Events(t, LawGasOfState(y, run_.zoneCount), input_, values.first(openings_.EventCount()));
-                SwitchEvents(input_, run_, y, values.subspan(openings_.EventCount()));
+                SwitchEvents(input_, run_, y, derivatives_.FireAreaAt(t), values.subspan(openings_.EventCount()));
             },
             Derivatives::kEventCount + openings_.EventCount() + kSwitchEventCount);
         const RunEnd end = Integrate(integrator);

@@ -1,11 +1,13 @@
 #include "engine/zoneswitch.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/gasproperties.h"
 #include "engine/layer_reserve.h"
 #include "engine/statelayout.h"
+#include "engine/strict_threshold.h"
 #include "engine/zonegeometry.h"
 #include "platform/files/cp1252.h"
 #include "platform/files/fixedformat.h"
@@ -59,7 +61,8 @@ void DATA2TO1(const ModelInput& input, std::span<double> y)
     y[kLowerTemperature] = Tm;
 }
 
-void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const double> y, std::span<double> values)
+void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const double> y,
+    std::optional<double> fireArea, std::span<double> values)
 {
     std::fill(values.begin(), values.end(), 1.0);
     if (input.iStrategy != Strategy::TwoZonesToOneZone) return;
@@ -68,12 +71,18 @@ void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const 
     const bool open = twoZones || !run.engulfed;
     const double TU = y[kUpperTemperature];
     const double TL = twoZones ? y[kLowerTemperature] : TU;
-    if (open) values[0] = TU - c.TFlashOver;
-    if (twoZones) values[1] = y[kInterfaceHeight] - c.rPercZsonH * input.rHeight;
+    const double Zs = twoZones ? y[kInterfaceHeight] : 0.0;
+    // Every criterion's test is strict: each value crosses zero just past its threshold.
+    if (open) values[0] = TU - JustAbove(c.TFlashOver);
+    if (twoZones) values[1] = Zs - JustBelow(c.rPercZsonH * input.rHeight);
     if (open && input.rfuelheight > 0.0) {
-        values[2] = TL - c.rTFuelIgni;
-        values[3] = TU - c.rTFuelIgni;
+        values[2] = TL - JustAbove(c.rTFuelIgni);
+        // The fuel in the upper layer: positive only while the interface lies below the top of the
+        // fuel and the layer is hotter than its ignition temperature.
+        values[3] = std::min(TU - JustAbove(c.rTFuelIgni), JustBelow(input.rfuelheight) - Zs);
     }
+    const double areaLimit = c.rPercAfionAf * input.rAfloor;
+    if (twoZones && !(input.fire.rfirearea < areaLimit) && fireArea) values[4] = *fireArea - JustAbove(areaLimit);
 }
 
 SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const ModelInput& input, RunState& run,
