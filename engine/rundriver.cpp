@@ -97,8 +97,9 @@ public:
                 stop_ = derivatives_.Evaluate(t, y, yp);
                 return stop_.fatal ? 1 : 0;
             },
-            // A regime of the fire or of the plume changes, or a criterion of the switch to one
-            // zone comes to hold, where one of these crosses zero: the step ends there.
+            // A regime of the fire or of the plume changes, an opening law reaches its time or
+            // temperature or reads another layer, or a criterion of the switch to one zone comes to
+            // hold, where one of these crosses zero: the step ends there.
             [this](double t, std::span<const double> y, std::span<double> values) {
                 derivatives_.Events(y, values.first(Derivatives::kEventCount));
                 values = values.subspan(Derivatives::kEventCount);
