@@ -4,6 +4,7 @@
 #include "engine/gasproperties.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace fyrel::engine {
 
@@ -147,7 +148,31 @@ FireRegime RegimeAt(const ModelInput& in, const FireConditions& s, const FireReg
     return next;
 }
 
+// The fire area (m2) of the input fire's value at a time, for the pyrolysis rate mf (kg/s): a
+// fire of points takes the area of its table, unless the extended duration sets its rate; any
+// other fire's area goes with its rate.
+double AreaOfFire(const ModelInput& in, const InputFireValue& input, double mf)
+{
+    const bool interpolatedArea = in.fire.irmf == FireKind::FirePoints && in.icomb != kExtendedDuration;
+    return std::max(interpolatedArea ? input.area : FireAreaOfRate(in, mf), 0.0);
+}
+
 } // namespace
+
+std::optional<double> FireAreaAt(const ModelInput& in, const FireMemory& kept, double t)
+{
+    const InputFireValue input = InputFireAt(in.fire, t);
+    double mf = input.rate;
+    if (in.icomb == kExtendedDuration) {
+        // Once the oxygen has run out, the incoming oxygen sets its rate.
+        if (kept.regime.oxygenOut || kept.regime.oxygenExhausted) return std::nullopt;
+        FireConditions s;
+        s.time = t;
+        FireMemory next = kept;
+        mf = ExtendedDurationRate(in, s, kept, next, std::max(input.rate, kept.maxRate), 0.0);
+    }
+    return AreaOfFire(in, input, mf);
+}
 
 FireResult ENTHA(const ModelInput& in, const FireConditions& s, StepMemory<FireMemory>& memory)
 {
@@ -197,10 +222,7 @@ FireResult ENTHA(const ModelInput& in, const FireConditions& s, StepMemory<FireM
     r.fuelEnergyRate = in.rDHc * r.mf;
     r.oxygenRate = r.mOxin + r.mOxout - in.rstoechO2 * r.burningRate;
 
-    const bool interpolatedArea =
-        in.fire.irmf == FireKind::FirePoints && in.icomb != kExtendedDuration;
-    const double area = interpolatedArea ? input.area : FireAreaOfRate(in, r.mf);
-    r.fireArea = std::max(area, 0.0);
+    r.fireArea = AreaOfFire(in, input, r.mf);
     r.fireDiameter = FireDiameter(r.fireArea);
 
     next.regime = RegimeAt(in, s, kept.regime, r);

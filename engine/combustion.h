@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 
 #include "engine/modelinput.h"
@@ -95,6 +96,11 @@ struct FireResult
 // this evaluation; the driver commits it after an accepted step.
 FireResult ENTHA(const ModelInput& model, const FireConditions& state,
                  StepMemory<FireMemory>& memory);
+
+// The fire area (m2) at time t of a fire not found engulfed, from the memory kept at the last
+// accepted step, where the time alone decides it; none once the oxygen has run out in an extended
+// fire duration, whose rate the incoming oxygen then sets.
+std::optional<double> FireAreaAt(const ModelInput& model, const FireMemory& kept, double t);
 
 // Values that cross zero where the fire's regime kept in `kept` ends: the oxygen running out or
 // building up again, the oxygen reserve of the extended fire duration, the fuel energy at which the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -369,6 +370,42 @@ TEST(Combustion, FireAreaOfAFireByPoints)
         EXPECT_NEAR(r.mf, 0.1, 1e-15) << row.name;
         EXPECT_NEAR(r.fireArea, row.area, 1e-12) << row.name;
         EXPECT_NEAR(r.fireDiameter, std::sqrt(row.area * 4.0 / 3.1416), 1e-12) << row.name;
+    }
+}
+
+TEST(Combustion, TheFireAreaWithinAStepIsTheAreaTheFireHasThere)
+{
+    // Where the time alone decides the fire area, FireAreaAt gives, from the kept memory, the very
+    // area the fire's evaluation gives at that time; the switch at the fire's share of the floor
+    // is located on it. Once the oxygen has run out in an extended fire duration, the state
+    // decides the area: none.
+    struct Row
+    {
+        std::string name;
+        ModelInput model;
+        FireConditions kept;  // the accepted state before
+        FireConditions at;
+        bool timeDecides;
+    };
+    const std::vector<Row> rows = {
+        {"design fire, growing", MakeModel(kNoCombustionModel), At(100.0), At(300.0), true},
+        {"design fire, external flaming", MakeModel(kExternalFlaming), At(100.0), At(300.0), true},
+        {"fire by points", MakePointModel(kExternalFlaming), At(10.0), At(50.0), true},
+        {"extended duration: the kept peak", MakeModel(kExtendedDuration), At(600.0), At(1500.0), true},
+        {"extended duration, fire by points", MakePointModel(kExtendedDuration), At(10.0), At(50.0), true},
+        {"extended duration after its oxygen ran out", MakeModel(kExtendedDuration), At(600.0, 0.0, 0.1),
+         At(700.0, 0.0, 0.1), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StepMemory<FireMemory> memory;
+        Accepted(row.model, row.kept, memory);
+        const std::optional<double> area = FireAreaAt(row.model, memory.Kept(), row.at.time);
+        ASSERT_EQ(area.has_value(), row.timeDecides);
+        if (area) {
+            EXPECT_EQ(*area, ENTHA(row.model, row.at, memory).fireArea);
+            EXPECT_GT(*area, 0.0);
+        }
     }
 }
 
