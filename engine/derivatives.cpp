@@ -54,9 +54,9 @@ bool Derivatives::Commit()
     return !(fireMemory_.Kept().regime == before) || interfaceHeld_.Kept() != held;
 }
 
-void Derivatives::Events(std::span<const double> y, std::span<double> values) const
+void Derivatives::Events(double t, std::span<const double> y, std::span<double> values) const
 {
-    FireEvents(input_, fireMemory_.Kept(), y[kOxygenMass], y[kFuelEnergy], values.first(kFireEventCount));
+    FireEvents(input_, fireMemory_.Kept(), t, y[kOxygenMass], y[kFuelEnergy], values.first(kFireEventCount));
     // The interface coming down to the base of the fire, where the plume's flow may jump.
     const bool watched = run_.zoneCount == 2 && !interfaceHeld_.Kept();
     values[kFireEventCount] = watched ? y[kInterfaceHeight] - input_.zFireElev : 1.0;

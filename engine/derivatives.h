@@ -54,10 +54,10 @@ public:
     // are then others from this state on.
     bool Commit();
 
-    // Values that cross zero where a kept regime ends (kEventCount of them): the fire's, then the
-    // interface coming down to the base of the fire.
+    // Values that cross zero where a kept regime ends (kEventCount of them) in state y at time t
+    // (s): the fire's, then the interface coming down to the base of the fire.
     static constexpr std::size_t kEventCount = kFireEventCount + 1;
-    void Events(std::span<const double> y, std::span<double> values) const;
+    void Events(double t, std::span<const double> y, std::span<double> values) const;
 
     // The fire area (m2) at time t within a step, where the time alone decides it (FireAreaAt).
     std::optional<double> FireAreaAt(double t) const;

@@ -101,7 +101,7 @@ public:
             // temperature or reads another layer, or a criterion of the switch to one zone comes to
             // hold, where one of these crosses zero: the step ends there.
             [this](double t, std::span<const double> y, std::span<double> values) {
-                derivatives_.Events(y, values.first(Derivatives::kEventCount));
+                derivatives_.Events(t, y, values.first(Derivatives::kEventCount));
                 values = values.subspan(Derivatives::kEventCount);
                 openings_.Events(t, LawGasOfState(y, run_.zoneCount), input_, values.first(openings_.EventCount()));
                 SwitchEvents(input_, run_, y, derivatives_.FireAreaAt(t), values.subspan(openings_.EventCount()));
@@ -153,10 +153,10 @@ private:
             const bool opened = UpdateOpenings(t);
             if (check.Restart() || opened || regimeChanged) {
                 // One zone, the engulfed fire's law, a vent that opened further or a new regime of
-                // the fire (oxygen used up or back, burnout) or of the plume (the interface held at
-                // the fire's base) has other equations: the integrator starts a new problem from
-                // this state, with the same tolerances, instead of stepping across the break with
-                // its old history.
+                // the fire (oxygen used up or back, burnout started or over) or of the plume (the
+                // interface held at the fire's base) has other equations: the integrator starts a
+                // new problem from this state, with the same tolerances, instead of stepping across
+                // the break with its old history.
                 if (const std::string failure = integrator.Restart(t, y_); !failure.empty()) {
                     return SolverProblem(t, failure);
                 }

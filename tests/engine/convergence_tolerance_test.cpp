@@ -103,11 +103,13 @@ TEST_F(Convergence, EveryRowOfARunThatSwitchesStaysWithinHalfAKelvinOfAHundredfo
     // state would move the first one-zone rows by tens of kelvin. Each run switches by another
     // criterion: the ignition of the fuel (any_shape_3walls), the flashover temperature
     // (flat_flashover), the interface's share of the height (oxygen_edge, oxygen_edge_wider,
-    // double_pitch_localised, high_window), the fire's share of the floor (user_fire_model2).
+    // double_pitch_localised, high_window), the fire's share of the floor (user_fire_model2,
+    // office_hour). The office's engulfed fire also burns out: the gas cools fast once the last
+    // fuel has burnt, and a step across that bend would miss it.
     constexpr double kHundredfold = 0.01;
     constexpr double kKelvin = 0.5;
     for (const char* fixture : {"any_shape_3walls", "flat_flashover", "oxygen_edge", "oxygen_edge_wider",
-             "double_pitch_localised", "high_window", "user_fire_model2"}) {
+             "double_pitch_localised", "high_window", "user_fire_model2", "office_hour"}) {
         SCOPED_TRACE(fixture);
         std::vector<std::vector<testing::ZoneRow>> runs;
         for (const double scale : {1.0, kHundredfold}) {
