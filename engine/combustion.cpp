@@ -4,6 +4,7 @@
 #include "engine/gasproperties.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace fyrel::engine {
 
@@ -23,6 +24,12 @@ constexpr double kOxygenReserve = 0.1;
 // grams (about 0.14 MJ of heat) make the regime change rare without moving the heat released.
 constexpr double kOxygenBack = 0.01;
 
+// Length (s) of a linear burnout that started at `start` at a positive rate.
+double DecayDuration(const DecayStart& start, double fuelMass)
+{
+    return kDecayMassFactor * fuelMass / start.rate;
+}
+
 // Rate of a linear burnout that started at `start`. A burnout that starts from no burning at all
 // stays at zero (the limit of the law as its start rate goes to zero) instead of dividing by zero.
 double DecayRate(const DecayStart& start, double fuelMass, double time)
@@ -30,7 +37,7 @@ double DecayRate(const DecayStart& start, double fuelMass, double time)
     if (start.rate <= 0.0) {
         return 0.0;
     }
-    const double duration = kDecayMassFactor * fuelMass / start.rate;
+    const double duration = DecayDuration(start, fuelMass);
     if (time > start.time + duration) {
         return 0.0;
     }
@@ -42,6 +49,22 @@ bool HasBurnout(const ModelInput& in)
 {
     const bool engulfedLaw = in.fire.irmf == FireKind::DesignFire && in.iStrategy == Strategy::TwoZonesToOneZone;
     return engulfedLaw || in.icomb == kExtendedDuration;
+}
+
+// The linear burnout whose end the fire's law follows in its decay stage: the extended fire
+// duration's (it also sets the rate of an engulfed design fire), else the engulfed design fire's;
+// none where the burnout started from no burning at all, whose rate stays zero throughout.
+const DecayStart* FollowedDecay(const ModelInput& in, const FireMemory& kept)
+{
+    if (!HasBurnout(in)) return nullptr;
+    const DecayStart& decay = in.icomb == kExtendedDuration ? kept.extendedDecay : kept.engulfedDecay;
+    return decay.rate > 0.0 ? &decay : nullptr;
+}
+
+// Time (s) at which the burnout `decay` has burnt the last of the fuel.
+double DecayEnd(const ModelInput& in, const DecayStart& decay)
+{
+    return decay.time + DecayDuration(decay, in.fire.fuelMass);
 }
 
 // Stage of the fuel at an accepted state. The burnout starts where the fuel energy reaches 70 %:
@@ -126,9 +149,10 @@ double ExtendedDurationRate(const ModelInput& in, const FireConditions& s,
 // The regime that an accepted state starts. The oxygen is out from the first state without any;
 // it comes back only once kOxygenBack of it has built up again while the fire no longer burns all
 // that comes in: burning the full rate before that would use it up at once.
-FireRegime RegimeAt(const ModelInput& in, const FireConditions& s, const FireRegime& kept,
+FireRegime RegimeAt(const ModelInput& in, const FireConditions& s, const FireMemory& keptMemory,
                     const FireResult& r)
 {
+    const FireRegime& kept = keptMemory.regime;
     FireRegime next = kept;
     if (in.icomb == kExternalFlaming || in.icomb == kExtendedDuration) {
         if (!kept.oxygenOut) {
@@ -143,11 +167,38 @@ FireRegime RegimeAt(const ModelInput& in, const FireConditions& s, const FireReg
     }
     if (HasBurnout(in)) {
         next.stage = StageAt(in, kept.stage, s.fuelEnergy);
+        const DecayStart* decay = FollowedDecay(in, keptMemory);
+        next.decayOver = kept.decayOver
+            || (kept.stage == FuelStage::Decay && decay != nullptr && s.time >= DecayEnd(in, *decay));
     }
     return next;
 }
 
+// The fire area (m2) of the input fire's value at a time, for the pyrolysis rate mf (kg/s): a
+// fire of points takes the area of its table, unless the extended duration sets its rate; any
+// other fire's area goes with its rate.
+double AreaOfFire(const ModelInput& in, const InputFireValue& input, double mf)
+{
+    const bool interpolatedArea = in.fire.irmf == FireKind::FirePoints && in.icomb != kExtendedDuration;
+    return std::max(interpolatedArea ? input.area : FireAreaOfRate(in, mf), 0.0);
+}
+
 } // namespace
+
+std::optional<double> FireAreaAt(const ModelInput& in, const FireMemory& kept, double t)
+{
+    const InputFireValue input = InputFireAt(in.fire, t);
+    double mf = input.rate;
+    if (in.icomb == kExtendedDuration) {
+        // Once the oxygen has run out, the incoming oxygen sets its rate.
+        if (kept.regime.oxygenOut || kept.regime.oxygenExhausted) return std::nullopt;
+        FireConditions s;
+        s.time = t;
+        FireMemory next = kept;
+        mf = ExtendedDurationRate(in, s, kept, next, std::max(input.rate, kept.maxRate), 0.0);
+    }
+    return AreaOfFire(in, input, mf);
+}
 
 FireResult ENTHA(const ModelInput& in, const FireConditions& s, StepMemory<FireMemory>& memory)
 {
@@ -197,19 +248,16 @@ FireResult ENTHA(const ModelInput& in, const FireConditions& s, StepMemory<FireM
     r.fuelEnergyRate = in.rDHc * r.mf;
     r.oxygenRate = r.mOxin + r.mOxout - in.rstoechO2 * r.burningRate;
 
-    const bool interpolatedArea =
-        in.fire.irmf == FireKind::FirePoints && in.icomb != kExtendedDuration;
-    const double area = interpolatedArea ? input.area : FireAreaOfRate(in, r.mf);
-    r.fireArea = std::max(area, 0.0);
+    r.fireArea = AreaOfFire(in, input, r.mf);
     r.fireDiameter = FireDiameter(r.fireArea);
 
-    next.regime = RegimeAt(in, s, kept.regime, r);
+    next.regime = RegimeAt(in, s, kept, r);
     memory.Propose(next);
     return r;
 }
 
-void FireEvents(const ModelInput& in, const FireMemory& kept, double oxygenMass, double fuelEnergy,
-                std::span<double> values)
+void FireEvents(const ModelInput& in, const FireMemory& kept, double t, double oxygenMass,
+                double fuelEnergy, std::span<double> values)
 {
     const FireRegime& regime = kept.regime;
     std::fill(values.begin(), values.end(), 1.0);
@@ -222,6 +270,10 @@ void FireEvents(const ModelInput& in, const FireMemory& kept, double oxygenMass,
     }
     if (HasBurnout(in) && regime.stage == FuelStage::Burning) {
         values[2] = fuelEnergy - kBurnoutShare * FuelEnergy(in);
+    }
+    if (const DecayStart* decay = FollowedDecay(in, kept);
+        decay != nullptr && regime.stage == FuelStage::Decay && !regime.decayOver) {
+        values[3] = t - DecayEnd(in, *decay);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 
 #include "engine/modelinput.h"
@@ -43,6 +44,10 @@ struct FireRegime
     // Extended fire duration: no more than 0.1 kg of oxygen is left.
     bool oxygenLow = false;
     FuelStage stage = FuelStage::Burning;
+    // The linear burnout has burnt the last of the fuel: its rate stays zero from here on. The rate
+    // bends there, and a fresh start of the integrator follows the gas's quick change that comes
+    // after; stepping across the bend with the burnout's history missed it by over half a kelvin.
+    bool decayOver = false;
 
     bool operator==(const FireRegime&) const = default;
 };
@@ -57,7 +62,7 @@ struct FireMemory
 };
 
 // Number of the fire's event values.
-inline constexpr std::size_t kFireEventCount = 3;
+inline constexpr std::size_t kFireEventCount = 4;
 
 // State of the compartment that the fire sees at one evaluation.
 struct FireConditions
@@ -96,10 +101,16 @@ struct FireResult
 FireResult ENTHA(const ModelInput& model, const FireConditions& state,
                  StepMemory<FireMemory>& memory);
 
+// The fire area (m2) at time t of a fire not found engulfed, from the memory kept at the last
+// accepted step, where the time alone decides it; none once the oxygen has run out in an extended
+// fire duration, whose rate the incoming oxygen then sets.
+std::optional<double> FireAreaAt(const ModelInput& model, const FireMemory& kept, double t);
+
 // Values that cross zero where the fire's regime kept in `kept` ends: the oxygen running out or
 // building up again, the oxygen reserve of the extended fire duration, the fuel energy at which the
-// burnout starts. A value that cannot cross in this regime is 1. oxygenMass in kg, fuelEnergy in J.
-void FireEvents(const ModelInput& model, const FireMemory& kept, double oxygenMass, double fuelEnergy,
-                std::span<double> values);
+// burnout starts, the time t at which the burnout has burnt the last of the fuel. A value that
+// cannot cross in this regime is 1. t in s, oxygenMass in kg, fuelEnergy in J.
+void FireEvents(const ModelInput& model, const FireMemory& kept, double t, double oxygenMass,
+                double fuelEnergy, std::span<double> values);
 
 } // namespace fyrel::engine

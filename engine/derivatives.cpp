@@ -38,6 +38,7 @@ ModelStop Derivatives::Evaluate(double t, std::span<const double> y, std::span<d
     std::fill(yp.begin(), yp.end(), 0.0);  // the spare value has no equation
     terms_ = {};
     fire_ = {};
+    openings_.AtState(LawGasOfState(y, run_.zoneCount), input_, percents_);
     return run_.zoneCount == 2 ? TwoZones(t, y, yp) : OneZone(t, y, yp);
 }
 
@@ -53,12 +54,17 @@ bool Derivatives::Commit()
     return !(fireMemory_.Kept().regime == before) || interfaceHeld_.Kept() != held;
 }
 
-void Derivatives::Events(std::span<const double> y, std::span<double> values) const
+void Derivatives::Events(double t, std::span<const double> y, std::span<double> values) const
 {
-    FireEvents(input_, fireMemory_.Kept(), y[kOxygenMass], y[kFuelEnergy], values.first(kFireEventCount));
+    FireEvents(input_, fireMemory_.Kept(), t, y[kOxygenMass], y[kFuelEnergy], values.first(kFireEventCount));
     // The interface coming down to the base of the fire, where the plume's flow may jump.
     const bool watched = run_.zoneCount == 2 && !interfaceHeld_.Kept();
     values[kFireEventCount] = watched ? y[kInterfaceHeight] - input_.zFireElev : 1.0;
+}
+
+std::optional<double> Derivatives::FireAreaAt(double t) const
+{
+    return engine::FireAreaAt(input_, fireMemory_.Kept(), t);
 }
 
 ZoneGas GasOfState(const ModelInput& input, std::span<const double> y, int zoneCount)
@@ -73,6 +79,11 @@ ZoneGas GasOfState(const ModelInput& input, std::span<const double> y, int zoneC
     gas.TL = zoneCount == 2 ? y[kLowerTemperature] : y[kUpperTemperature];
     gas.Zs = y[kInterfaceHeight];
     return gas;
+}
+
+LawGas LawGasOfState(std::span<const double> y, int zoneCount)
+{
+    return {y[kUpperTemperature], y[kLowerTemperature], y[kInterfaceHeight], zoneCount};
 }
 
 FireResult Derivatives::FireOf(double t, std::span<const double> y, double upperMass, double lowerMass,
@@ -118,7 +129,7 @@ ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<d
     BalanceTerms& e = terms_;
 
     LayerVentFlows openings;
-    if (ModelStop stop = DMDT2Z(gas, input_.openings, openings_.OpeningPercent(), ventCase_, openings); stop.fatal) {
+    if (ModelStop stop = DMDT2Z(gas, input_.openings, percents_.opening, ventCase_, openings); stop.fatal) {
         return stop;
     }
     Store(openings.U, e.dmUVVin, e.dmUVVout, e.dEUVVin, e.dEUVVout);
@@ -126,7 +137,7 @@ ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<d
 
     LayerRadiation radiation;
     if (ModelStop stop = RADOPEN2Z(
-            gas, input_.openings, openings_.OpeningPercent(), input_.repsilglass, radiationCase_, radiation);
+            gas, input_.openings, percents_.opening, input_.repsilglass, radiationCase_, radiation);
         stop.fatal) {
         return stop;
     }
@@ -138,7 +149,7 @@ ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<d
     // nearly empty upper layer; their columns hold the vents' totals.
     LayerVentFlows hv;
     if (!input_.horizontalVentGroups.empty()) {
-        hv = DrawFromLayers({HORIZONTALVENT2Z(gas, input_.horizontalVentGroups, openings_.GroupPercent()), {}}, gas);
+        hv = DrawFromLayers({HORIZONTALVENT2Z(gas, input_.horizontalVentGroups, percents_.group), {}}, gas);
         VentFlows total = hv.U;
         total += hv.L;
         Store(total, e.dmUHVin, e.dmUHVout, e.dEUHVin, e.dEUHVout);
@@ -251,13 +262,13 @@ ModelStop Derivatives::OneZone(double t, std::span<const double> y, std::span<do
     BalanceTerms& e = terms_;
 
     VentFlows openings;
-    if (ModelStop stop = MASSE31(t, gas, input_.openings, openings_.OpeningPercent(), openings); stop.fatal) {
+    if (ModelStop stop = MASSE31(t, gas, input_.openings, percents_.opening, openings); stop.fatal) {
         return stop;
     }
-    e.dEUrad = RADOPEN1(gas, input_.openings, openings_.OpeningPercent(), input_.repsilglass);
+    e.dEUrad = RADOPEN1(gas, input_.openings, percents_.opening, input_.repsilglass);
     VentFlows hv;
     if (!input_.horizontalVentGroups.empty()) {
-        hv = HORIZONTALVENT1Z(gas, input_.horizontalVentGroups, openings_.GroupPercent());
+        hv = HORIZONTALVENT1Z(gas, input_.horizontalVentGroups, percents_.group);
     }
     VentFlows fv;
     if (!input_.forcedVents.empty()) {

@@ -5,6 +5,7 @@
 // balance of each gas layer and returns the time derivative of every state value. It keeps the
 // balance terms and the fire values of its last evaluation for the result rows.
 
+#include <optional>
 #include <span>
 
 #include "engine/balanceterms.h"
@@ -29,6 +30,9 @@ struct RunState {
 // The gas as the vent, radiation and hydrostatic routines see it in the state y.
 ZoneGas GasOfState(const ModelInput& input, std::span<const double> y, int zoneCount);
 
+// The gas as the opening laws see it in the state y.
+LawGas LawGasOfState(std::span<const double> y, int zoneCount);
+
 class Derivatives {
 public:
     // interfaceTolerance (m): how close to the base of the fire the interface counts as at it.
@@ -50,10 +54,13 @@ public:
     // are then others from this state on.
     bool Commit();
 
-    // Values that cross zero where a kept regime ends (kEventCount of them): the fire's, then the
-    // interface coming down to the base of the fire.
+    // Values that cross zero where a kept regime ends (kEventCount of them) in state y at time t
+    // (s): the fire's, then the interface coming down to the base of the fire.
     static constexpr std::size_t kEventCount = kFireEventCount + 1;
-    void Events(std::span<const double> y, std::span<double> values) const;
+    void Events(double t, std::span<const double> y, std::span<double> values) const;
+
+    // The fire area (m2) at time t within a step, where the time alone decides it (FireAreaAt).
+    std::optional<double> FireAreaAt(double t) const;
 
 private:
     ModelStop TwoZones(double t, std::span<const double> y, std::span<double> yp);
@@ -76,6 +83,8 @@ private:
     StepMemory<int> radiationCase_;
     // The interface is held at the base of the fire: see Entrainment.
     StepMemory<bool> interfaceHeld_;
+    // The percentages open at the state of the evaluation.
+    OpenPercents percents_;
     BalanceTerms terms_;
     FireRecord fire_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/strict_threshold.h"
 #include "engine/ventflows.h"
 
 namespace fyrel::engine {
@@ -50,11 +51,16 @@ bool Raise(double& percent, double asked)
     return true;
 }
 
-// Every law but the linear one moves a percentage in steps: from one accepted state to the next
-// the flow through the vent jumps. The linear law follows the gas temperature in small rises.
-bool Jumps(OpeningLaw law, LawSubject subject)
+// The linear law follows the gas temperature without a break; every other law moves a percentage
+// in steps, and a forced vent knows no temperature law.
+bool FollowsGas(OpeningLaw law, LawSubject subject)
 {
-    return law != OpeningLaw::LinearByTemperature || subject == LawSubject::ForcedVent;
+    return law == OpeningLaw::LinearByTemperature && subject != LawSubject::ForcedVent;
+}
+
+bool UpperLayerAt(const LawGas& gas, double height)
+{
+    return gas.nzone != 2 || gas.Zs < height;
 }
 
 } // namespace
@@ -82,15 +88,14 @@ LawValue OpeningLawValue(OpeningLaw law, LawSubject subject, int stage, double T
 
 double GasTemperatureAt(const LawGas& gas, double height)
 {
-    if (gas.nzone != 2) return gas.TU;
-    return gas.Zs < height ? gas.TU : gas.TL;
+    return UpperLayerAt(gas, height) ? gas.TU : gas.TL;
 }
 
 OpeningLawState::Values OpeningLawState::Closed(const ModelInput& model)
 {
     const std::size_t openings = model.openings.size();
     const std::size_t groups = model.horizontalVentGroups.size();
-    return {std::vector<double>(openings, 0.0), std::vector<int>(openings, 0),
+    return {std::vector<double>(openings, 0.0), std::vector<int>(openings, 0), std::vector<bool>(openings, false),
         std::vector<double>(model.forcedVents.size(), 0.0), std::vector<double>(groups, 0.0),
         std::vector<int>(groups, 0)};
 }
@@ -98,6 +103,38 @@ OpeningLawState::Values OpeningLawState::Closed(const ModelInput& model)
 OpeningLawState::OpeningLawState(const ModelInput& model)
     : memory_(Closed(model))
 {
+    // Law 0 and codes outside 1 to 4 open fully at the start and never change again; a forced
+    // vent's temperature law does the same.
+    const auto changes = [](OpeningLaw law, LawSubject subject) {
+        switch (law) {
+        case OpeningLaw::StepwiseByTemperature:
+        case OpeningLaw::LinearByTemperature: return subject != LawSubject::ForcedVent;
+        case OpeningLaw::ByTime:
+        case OpeningLaw::OpenAboveTemperature: return true;
+        case OpeningLaw::AlwaysOpen: break;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < model.openings.size(); ++i) {
+        if (changes(model.openings[i].iopevol, LawSubject::Opening)) watched_.push_back({LawSubject::Opening, i});
+    }
+    for (std::size_t v = 0; v < model.forcedVents.size(); ++v) {
+        if (changes(model.forcedVents[v].iopevolFV, LawSubject::ForcedVent)) {
+            watched_.push_back({LawSubject::ForcedVent, v});
+        }
+    }
+    for (std::size_t g = 0; g < model.horizontalVentGroups.size(); ++g) {
+        // A ceiling vent's linear law reads the upper layer only: it never jumps.
+        const OpeningLaw law = model.horizontalVentGroups[g].iopevolHV;
+        if (changes(law, LawSubject::HorizontalGroup) && !FollowsGas(law, LawSubject::HorizontalGroup)) {
+            watched_.push_back({LawSubject::HorizontalGroup, g});
+        }
+    }
+}
+
+double OpeningLawState::KeptGasTemperature(std::size_t i, const LawGas& gas) const
+{
+    return gas.nzone != 2 || memory_.Kept().openingUpper[i] ? gas.TU : gas.TL;
 }
 
 void OpeningLawState::OPPER(double T, const LawGas& gas, const ModelInput& model)
@@ -106,24 +143,35 @@ void OpeningLawState::OPPER(double T, const LawGas& gas, const ModelInput& model
     bool jumped = false;
     for (std::size_t i = 0; i < model.openings.size(); ++i) {
         const Opening& opening = model.openings[i];
-        const LawValue value =
-            OpeningLawValue(opening.iopevol, LawSubject::Opening, next.openingStage[i],
-                GasTemperatureAt(gas, opening.rsoffit), T, model.laws, model.Tini);
-        jumped |= Raise(next.openingPercent[i], value.percent) && Jumps(opening.iopevol, LawSubject::Opening);
-        next.openingStage[i] = value.stage;
+        const auto value = [&](double TG) {
+            return OpeningLawValue(
+                opening.iopevol, LawSubject::Opening, next.openingStage[i], TG, T, model.laws, model.Tini);
+        };
+        if (FollowsGas(opening.iopevol, LawSubject::Opening)) {
+            // What the law followed within the step, from its kept layer; only what the layer at
+            // this state asks beyond it is a jump.
+            const LawValue followed = value(KeptGasTemperature(i, gas));
+            Raise(next.openingPercent[i], followed.percent);
+            next.openingStage[i] = followed.stage;
+            next.openingUpper[i] = UpperLayerAt(gas, opening.rsoffit);
+        }
+        const LawValue reached = value(GasTemperatureAt(gas, opening.rsoffit));
+        jumped |= Raise(next.openingPercent[i], reached.percent);
+        next.openingStage[i] = reached.stage;
     }
     for (std::size_t v = 0; v < model.forcedVents.size(); ++v) {
         const ForcedVent& vent = model.forcedVents[v];
         const LawValue value = OpeningLawValue(vent.iopevolFV, LawSubject::ForcedVent, 0,
             GasTemperatureAt(gas, vent.zFV), T, model.laws, model.Tini);
-        jumped |= Raise(next.forcedPercent[v], value.percent) && Jumps(vent.iopevolFV, LawSubject::ForcedVent);
+        jumped |= Raise(next.forcedPercent[v], value.percent);
     }
     for (std::size_t g = 0; g < model.horizontalVentGroups.size(); ++g) {
-        // A ceiling vent always opens by the upper layer's temperature.
+        // A ceiling vent always opens by the upper layer's temperature, so its linear law never
+        // changes layer: what it reaches here, it followed within the step.
         const OpeningLaw law = model.horizontalVentGroups[g].iopevolHV;
         const LawValue value = OpeningLawValue(
             law, LawSubject::HorizontalGroup, next.groupStage[g], gas.TU, T, model.laws, model.Tini);
-        jumped |= Raise(next.groupPercent[g], value.percent) && Jumps(law, LawSubject::HorizontalGroup);
+        jumped |= Raise(next.groupPercent[g], value.percent) && !FollowsGas(law, LawSubject::HorizontalGroup);
         next.groupStage[g] = value.stage;
     }
     memory_.Propose(next);
@@ -136,6 +184,81 @@ bool OpeningLawState::Commit()
     const bool jumped = proposedJump_;
     proposedJump_ = false;
     return jumped;
+}
+
+void OpeningLawState::AtState(const LawGas& gas, const ModelInput& model, OpenPercents& percents) const
+{
+    const Values& kept = memory_.Kept();
+    const auto follow = [&](double& percent, OpeningLaw law, LawSubject subject, int stage, double TG) {
+        if (!FollowsGas(law, subject)) return;
+        // The linear law knows no time.
+        Raise(percent, OpeningLawValue(law, subject, stage, TG, 0.0, model.laws, model.Tini).percent);
+    };
+    percents.opening.assign(kept.openingPercent.begin(), kept.openingPercent.end());
+    percents.group.assign(kept.groupPercent.begin(), kept.groupPercent.end());
+    for (std::size_t i = 0; i < model.openings.size(); ++i) {
+        follow(percents.opening[i], model.openings[i].iopevol, LawSubject::Opening, kept.openingStage[i],
+            KeptGasTemperature(i, gas));
+    }
+    for (std::size_t g = 0; g < model.horizontalVentGroups.size(); ++g) {
+        follow(percents.group[g], model.horizontalVentGroups[g].iopevolHV, LawSubject::HorizontalGroup,
+            kept.groupStage[g], gas.TU);
+    }
+}
+
+void OpeningLawState::Events(double t, const LawGas& gas, const ModelInput& model, std::span<double> values) const
+{
+    const Values& kept = memory_.Kept();
+    const OpeningLaws& laws = model.laws;
+    for (std::size_t k = 0; k < watched_.size(); ++k) {
+        const auto [subject, i] = watched_[k];
+        OpeningLaw law = OpeningLaw::AlwaysOpen;
+        double percent = kFullyOpenPercent;
+        int stage = 0;
+        double height = 0.0;  // m, where the gas that drives the law is taken
+        switch (subject) {
+        case LawSubject::Opening:
+            law = model.openings[i].iopevol;
+            percent = kept.openingPercent[i];
+            stage = kept.openingStage[i];
+            height = model.openings[i].rsoffit;
+            break;
+        case LawSubject::ForcedVent:
+            law = model.forcedVents[i].iopevolFV;
+            percent = kept.forcedPercent[i];
+            height = model.forcedVents[i].zFV;
+            break;
+        case LawSubject::HorizontalGroup:
+            law = model.horizontalVentGroups[i].iopevolHV;
+            percent = kept.groupPercent[i];
+            stage = kept.groupStage[i];
+            break;
+        }
+        const double TG = subject == LawSubject::HorizontalGroup ? gas.TU : GasTemperatureAt(gas, height);
+        // Each value crosses zero where its law's test changes its answer; a strict test (the
+        // stepwise law leaves a branch above its temperature, the interface lies below a soffit)
+        // just past its threshold.
+        double value = 1.0;
+        switch (law) {
+        case OpeningLaw::StepwiseByTemperature:
+            if (stage < 2) {
+                value = TG - JustAbove((stage == 0 ? laws.stepwise.ropT2 : laws.stepwise.ropT3) + kCelsiusToKelvin);
+            }
+            break;
+        case OpeningLaw::LinearByTemperature:
+            // The layer it reads changes where the interface passes the soffit, up or down.
+            if (gas.nzone == 2) value = gas.Zs - (kept.openingUpper[i] ? height : JustBelow(height));
+            break;
+        case OpeningLaw::ByTime:
+            if (percent < kFullyOpenPercent) value = t - laws.byTime.roptime2;
+            break;
+        case OpeningLaw::OpenAboveTemperature:
+            if (percent < kFullyOpenPercent) value = TG - (laws.ropT0 + kCelsiusToKelvin);
+            break;
+        case OpeningLaw::AlwaysOpen: break;
+        }
+        values[k] = value;
+    }
 }
 
 } // namespace fyrel::engine

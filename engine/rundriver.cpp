@@ -76,7 +76,7 @@ public:
         : input_(input), log_(log), callbacks_(callbacks), seams_(seams), files_(input), openings_(input),
           tolerances_(Tolerances(StateLayout::Of(input).size, seams.toleranceScale, input.rHeight)),
           derivatives_(input, run_, openings_, kHeldInterfaceShare * tolerances_[kInterfaceHeight].absolute),
-          y_(tolerances_.size()), yp_(y_.size()), eventYp_(y_.size())
+          y_(tolerances_.size()), yp_(y_.size())
     {
     }
 
@@ -97,14 +97,16 @@ public:
                 stop_ = derivatives_.Evaluate(t, y, yp);
                 return stop_.fatal ? 1 : 0;
             },
-            // A regime of the fire or of the plume changes, or a criterion of the switch to one
-            // zone comes to hold, where one of these crosses zero: the step ends there.
+            // A regime of the fire or of the plume changes, an opening law reaches its time or
+            // temperature or reads another layer, or a criterion of the switch to one zone comes to
+            // hold, where one of these crosses zero: the step ends there.
             [this](double t, std::span<const double> y, std::span<double> values) {
-                derivatives_.Events(y, values.first(Derivatives::kEventCount));
-                const double fireArea = WatchesFireArea(input_, run_) ? FireAreaAt(t, y) : 0.0;
-                SwitchEvents(input_, run_, y, fireArea, values.subspan(Derivatives::kEventCount));
+                derivatives_.Events(t, y, values.first(Derivatives::kEventCount));
+                values = values.subspan(Derivatives::kEventCount);
+                openings_.Events(t, LawGasOfState(y, run_.zoneCount), input_, values.first(openings_.EventCount()));
+                SwitchEvents(input_, run_, y, derivatives_.FireAreaAt(t), values.subspan(openings_.EventCount()));
             },
-            Derivatives::kEventCount + kSwitchEventCount);
+            Derivatives::kEventCount + openings_.EventCount() + kSwitchEventCount);
         const RunEnd end = Integrate(integrator);
         if (seams_.counters != nullptr) {
             seams_.counters->steps = integrator.Steps();
@@ -151,10 +153,10 @@ private:
             const bool opened = UpdateOpenings(t);
             if (check.Restart() || opened || regimeChanged) {
                 // One zone, the engulfed fire's law, a vent that opened further or a new regime of
-                // the fire (oxygen used up or back, burnout) or of the plume (the interface held at
-                // the fire's base) has other equations: the integrator starts a new problem from
-                // this state, with the same tolerances, instead of stepping across the break with
-                // its old history.
+                // the fire (oxygen used up or back, burnout started or over) or of the plume (the
+                // interface held at the fire's base) has other equations: the integrator starts a
+                // new problem from this state, with the same tolerances, instead of stepping across
+                // the break with its old history.
                 if (const std::string failure = integrator.Restart(t, y_); !failure.empty()) {
                     return SolverProblem(t, failure);
                 }
@@ -200,7 +202,7 @@ private:
     // OPPER at an accepted state; true when a percentage open changed.
     bool UpdateOpenings(double t)
     {
-        openings_.OPPER(t, {y_[kUpperTemperature], y_[kLowerTemperature], y_[kInterfaceHeight], run_.zoneCount}, input_);
+        openings_.OPPER(t, LawGasOfState(y_, run_.zoneCount), input_);
         return openings_.Commit();
     }
 
@@ -223,18 +225,6 @@ private:
             return false;
         }
         return true;
-    }
-
-    // The fire area at a state the integrator looks at for its events (m2): the area follows the
-    // burning rate, which only a whole evaluation gives. Its kept values stay proposals, which the
-    // accepted state's own evaluation replaces before they are committed.
-    double FireAreaAt(double t, std::span<const double> y)
-    {
-        ++ownEvaluations_;
-        if (derivatives_.Evaluate(t, y, eventYp_).fatal) {
-            return 0.0;  // no area there: the integrator's own evaluation meets the error
-        }
-        return derivatives_.Fire().fireArea;
     }
 
     // A row from a fresh evaluation at the accepted state, with the percentages open of this time.
@@ -292,7 +282,6 @@ private:
     ModelStop stop_;
     std::vector<double> y_;
     std::vector<double> yp_;
-    std::vector<double> eventYp_;
     long ownEvaluations_ = 0;
 };
 

@@ -1,12 +1,13 @@
 #include "engine/zoneswitch.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/gasproperties.h"
 #include "engine/layer_reserve.h"
 #include "engine/statelayout.h"
+#include "engine/strict_threshold.h"
 #include "engine/zonegeometry.h"
 #include "platform/files/cp1252.h"
 #include "platform/files/fixedformat.h"
@@ -41,21 +42,6 @@ void WriteEvent(platform::TextFileWriter& log, const EventText& text, double thr
         + platform::FormatFixed(t, 10, 2));
 }
 
-// Each event lies this share of its threshold beyond it. The integrator stops where an event value
-// has reached zero, which may be the threshold to the last digit, and there the criterion's strict
-// comparison would not hold yet: the switch would wait for the next step, seconds later.
-constexpr double kPastThreshold = 1e-9;
-
-// Where a value rising to `threshold` (or falling to it) counts as past it.
-double Above(double threshold)
-{
-    return threshold + kPastThreshold * std::fabs(threshold);
-}
-double Below(double threshold)
-{
-    return threshold - kPastThreshold * std::fabs(threshold);
-}
-
 // Fire area beyond which two zones are given up, m2.
 double FireAreaLimit(const ModelInput& input)
 {
@@ -87,13 +73,8 @@ void DATA2TO1(const ModelInput& input, std::span<double> y)
     y[kLowerTemperature] = Tm;
 }
 
-bool WatchesFireArea(const ModelInput& input, const RunState& run)
-{
-    return input.iStrategy == Strategy::TwoZonesToOneZone && run.zoneCount == 2 && Uniform(input);
-}
-
-void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const double> y, double fireArea,
-    std::span<double> values)
+void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const double> y,
+    std::optional<double> fireArea, std::span<double> values)
 {
     std::fill(values.begin(), values.end(), 1.0);
     if (input.iStrategy != Strategy::TwoZonesToOneZone) return;
@@ -102,13 +83,17 @@ void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const 
     const bool open = twoZones || !run.engulfed;
     const double TU = y[kUpperTemperature];
     const double TL = twoZones ? y[kLowerTemperature] : TU;
-    if (open) values[0] = TU - Above(c.TFlashOver);
-    if (twoZones) values[1] = y[kInterfaceHeight] - Below(c.rPercZsonH * input.rHeight);
+    const double Zs = twoZones ? y[kInterfaceHeight] : 0.0;
+    // Every criterion's test is strict: each value crosses zero just past its threshold.
+    if (open) values[0] = TU - JustAbove(c.TFlashOver);
+    if (twoZones) values[1] = Zs - JustBelow(c.rPercZsonH * input.rHeight);
     if (open && input.rfuelheight > 0.0) {
-        values[2] = TL - Above(c.rTFuelIgni);
-        values[3] = TU - Above(c.rTFuelIgni);
+        values[2] = TL - JustAbove(c.rTFuelIgni);
+        // The fuel in the upper layer: positive only while the interface lies below the top of the
+        // fuel and the layer is hotter than its ignition temperature.
+        values[3] = std::min(TU - JustAbove(c.rTFuelIgni), JustBelow(input.rfuelheight) - Zs);
     }
-    if (WatchesFireArea(input, run)) values[4] = fireArea - Above(FireAreaLimit(input));
+    if (twoZones && Uniform(input) && fireArea) values[4] = *fireArea - JustAbove(FireAreaLimit(input));
 }
 
 SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const ModelInput& input, RunState& run,

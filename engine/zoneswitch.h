@@ -6,6 +6,7 @@
 // the layers on a switch, and guards the thickness of both layers while two zones are in use.
 
 #include <cstddef>
+#include <optional>
 #include <span>
 
 #include "engine/derivatives.h"
@@ -39,18 +40,14 @@ SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const Mod
 // Number of the criteria's event values.
 inline constexpr std::size_t kSwitchEventCount = 5;
 
-// Whether the fire-area criterion can still switch: two zones under the combination strategy, with
-// a fire whose largest area reaches its share of the floor. The fire area comes from an evaluation
-// of the derivatives, which a caller makes only then.
-bool WatchesFireArea(const ModelInput& input, const RunState& run);
-
 // Values that cross zero where a criterion of CHECK2TO1 that is still open can come to hold in
-// state y: the zone temperature reaching the flashover temperature, the interface coming down to
-// its share of the height, the lower and the upper layer reaching the fuel's ignition temperature,
-// the fire area (m2, of the evaluation at y) reaching its share of the floor. The integrator ends
-// its step there, so that the switch follows the state and not the step sizes. A value that cannot
-// matter is 1.
-void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const double> y, double fireArea,
-    std::span<double> values);
+// state y with the fire area `fireArea` (m2; none where the state, not the time, decides it): the
+// zone temperature reaching the flashover temperature, the interface coming down to its share of
+// the height, the lower layer or the upper layer with the fuel in it reaching the fuel's ignition
+// temperature, and a uniformly distributed fire growing past its share of the floor. The
+// integrator ends its step there, so that the switch follows the state and not the step sizes. A
+// value that cannot matter is 1.
+void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const double> y,
+    std::optional<double> fireArea, std::span<double> values);
 
 } // namespace fyrel::engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,27 +142,27 @@ TEST(Combustion, ExternalFlamingChangesItsBurningOnlyAtAcceptedStates)
         FireConditions state;
         bool accepted;
         double burningRate;
-        std::vector<double> events; // oxygen, oxygen reserve, burnout start
+        std::vector<double> events; // oxygen, oxygen reserve, burnout start, burnout over
     };
     // Within a step the fire burns as the last accepted state decided, so that its heat release
     // has no jump there; the oxygen mass is watched for the time it runs out, and once out for the
     // time ten grams of it have built up again.
     const double back = 0.01;  // kg
     const std::vector<Row> rows = {
-        {"a trial state without oxygen", At(300.0, -0.1, 0.1), false, 0.025, {-0.1, 1.0, 1.0}},
-        {"an accepted state with oxygen", At(300.0, 2.0, 0.1), true, 0.025, {2.0, 1.0, 1.0}},
+        {"a trial state without oxygen", At(300.0, -0.1, 0.1), false, 0.025, {-0.1, 1.0, 1.0, 1.0}},
+        {"an accepted state with oxygen", At(300.0, 2.0, 0.1), true, 0.025, {2.0, 1.0, 1.0, 1.0}},
         {"the step that ends where the oxygen runs out", At(300.0, 0.0, 0.1), true, supported,
-         {0.0 - back, 1.0, 1.0}},
+         {0.0 - back, 1.0, 1.0, 1.0}},
         {"oxygen back, but the fire would use it up at once", At(300.0, 0.5, 0.1), true, supported,
-         {0.5 - back, 1.0, 1.0}},
+         {0.5 - back, 1.0, 1.0, 1.0}},
         {"a few grams back with more coming in than the fire burns: still out, burning its rate",
-         At(300.0, 0.005, 1.0), true, 0.025, {0.005 - back, 1.0, 1.0}},
+         At(300.0, 0.005, 1.0), true, 0.025, {0.005 - back, 1.0, 1.0, 1.0}},
         {"oxygen back and more coming in than the fire burns", At(300.0, 0.5, 1.0), true, 0.025,
-         {0.5, 1.0, 1.0}},
+         {0.5, 1.0, 1.0, 1.0}},
         {"a step that ends with the oxygen just out again", At(300.0, 0.0, 0.1), true, supported,
-         {0.0 - back, 1.0, 1.0}},
+         {0.0 - back, 1.0, 1.0, 1.0}},
         {"the step that ends where ten grams are back", At(300.0, back, 1.0), true, 0.025,
-         {back, 1.0, 1.0}},
+         {back, 1.0, 1.0, 1.0}},
     };
     StepMemory<FireMemory> memory;
     for (const Row& row : rows) {
@@ -169,7 +170,7 @@ TEST(Combustion, ExternalFlamingChangesItsBurningOnlyAtAcceptedStates)
                                           : ENTHA(model, row.state, memory);
         EXPECT_NEAR(r.burningRate, row.burningRate, 1e-15) << row.name;
         std::vector<double> events(kFireEventCount);
-        FireEvents(model, memory.Kept(), row.state.oxygenMass, row.state.fuelEnergy, events);
+        FireEvents(model, memory.Kept(), row.state.time, row.state.oxygenMass, row.state.fuelEnergy, events);
         EXPECT_EQ(events, row.events) << row.name;
     }
 }
@@ -335,6 +336,64 @@ TEST(Combustion, EngulfedFireBurnsOutLinearlyAfterSeventyPercent)
     }
 }
 
+TEST(Combustion, TheIntegratorStopsWhereTheBurnoutHasBurntTheLastFuel)
+{
+    // The rate of a linear burnout bends to zero where it has burnt the last of the fuel: the
+    // integrator stops there and the regime changes, so that the driver starts afresh rather than
+    // stepping across the bend. The extended fire duration burns out from 0.1 kg/s at 2000 s over
+    // 0.6 * 110 / 0.1 = 660 s; the engulfed design fire from 0.125 kg/s at 1000 s over 528 s.
+    struct Row
+    {
+        std::string name;
+        ModelInput model;
+        bool engulfed;
+        double start;  // s, where 70 % of the fuel is pyrolysed
+        double rate;   // kg/s at the start of the burnout; 0 where none is watched
+    };
+    const std::vector<Row> rows = {
+        {"extended duration", MakeModel(kExtendedDuration), false, 2000.0, 0.1},
+        {"engulfed design fire", MakeModel(kNoCombustionModel, Strategy::TwoZonesToOneZone), true, 1000.0,
+         0.125},
+        {"a design fire without a burnout law", MakeModel(kNoCombustionModel), false, 1000.0, 0.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto state = [&](double time, double share) {
+            FireConditions s = Burnt(time, share);
+            s.engulfed = row.engulfed;
+            return s;
+        };
+        const auto burnoutOver = [&](const StepMemory<FireMemory>& memory, double time) {
+            std::vector<double> events(kFireEventCount);
+            FireEvents(row.model, memory.Kept(), time, 5.0, 0.9 * kFuelEnergy, events);
+            return events[3];
+        };
+        StepMemory<FireMemory> memory;
+        Accepted(row.model, state(600.0, 0.1), memory);  // the peak
+        Accepted(row.model, state(row.start, 0.7), memory);
+        if (row.rate == 0.0) {
+            Accepted(row.model, state(row.start + 100.0, 0.8), memory);
+            EXPECT_EQ(burnoutOver(memory, 5000.0), 1.0);
+            continue;
+        }
+        const double end = row.start + 0.6 * kFuelMass / row.rate;
+        const double halfWay = row.start + 0.5 * (end - row.start);
+        EXPECT_NEAR(Accepted(row.model, state(halfWay, 0.85), memory).mf, 0.5 * row.rate, 1e-12);
+        EXPECT_DOUBLE_EQ(burnoutOver(memory, halfWay + 10.0), halfWay + 10.0 - end);
+        EXPECT_FALSE(memory.Kept().regime.decayOver);
+
+        // A trial past the end changes nothing; the accepted state at the end starts the new regime.
+        ENTHA(row.model, state(end + 5.0, 1.0), memory);
+        EXPECT_FALSE(memory.Kept().regime.decayOver);
+        EXPECT_EQ(burnoutOver(memory, end), 0.0) << "the stop lies here";
+        const FireRegime before = memory.Kept().regime;
+        EXPECT_EQ(Accepted(row.model, state(end, 1.0), memory).mf, 0.0);
+        EXPECT_TRUE(memory.Kept().regime.decayOver);
+        EXPECT_FALSE(memory.Kept().regime == before) << "the driver restarts on a new regime";
+        EXPECT_EQ(burnoutOver(memory, end + 100.0), 1.0) << "nothing left to watch";
+    }
+}
+
 TEST(Combustion, RejectedTrialsLeaveTheRunningMaximumUntouched)
 {
     const ModelInput model = MakeModel(kExtendedDuration);
@@ -369,6 +428,42 @@ TEST(Combustion, FireAreaOfAFireByPoints)
         EXPECT_NEAR(r.mf, 0.1, 1e-15) << row.name;
         EXPECT_NEAR(r.fireArea, row.area, 1e-12) << row.name;
         EXPECT_NEAR(r.fireDiameter, std::sqrt(row.area * 4.0 / 3.1416), 1e-12) << row.name;
+    }
+}
+
+TEST(Combustion, TheFireAreaWithinAStepIsTheAreaTheFireHasThere)
+{
+    // Where the time alone decides the fire area, FireAreaAt gives, from the kept memory, the very
+    // area the fire's evaluation gives at that time; the switch at the fire's share of the floor
+    // is located on it. Once the oxygen has run out in an extended fire duration, the state
+    // decides the area: none.
+    struct Row
+    {
+        std::string name;
+        ModelInput model;
+        FireConditions kept;  // the accepted state before
+        FireConditions at;
+        bool timeDecides;
+    };
+    const std::vector<Row> rows = {
+        {"design fire, growing", MakeModel(kNoCombustionModel), At(100.0), At(300.0), true},
+        {"design fire, external flaming", MakeModel(kExternalFlaming), At(100.0), At(300.0), true},
+        {"fire by points", MakePointModel(kExternalFlaming), At(10.0), At(50.0), true},
+        {"extended duration: the kept peak", MakeModel(kExtendedDuration), At(600.0), At(1500.0), true},
+        {"extended duration, fire by points", MakePointModel(kExtendedDuration), At(10.0), At(50.0), true},
+        {"extended duration after its oxygen ran out", MakeModel(kExtendedDuration), At(600.0, 0.0, 0.1),
+         At(700.0, 0.0, 0.1), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StepMemory<FireMemory> memory;
+        Accepted(row.model, row.kept, memory);
+        const std::optional<double> area = FireAreaAt(row.model, memory.Kept(), row.at.time);
+        ASSERT_EQ(area.has_value(), row.timeDecides);
+        if (area) {
+            EXPECT_EQ(*area, ENTHA(row.model, row.at, memory).fireArea);
+            EXPECT_GT(*area, 0.0);
+        }
     }
 }
 

@@ -67,8 +67,11 @@ TEST_F(Convergence, AThousandfoldTighterToleranceMovesTheResultsLittle)
     };
     // The one-zone hour burns until its oxygen runs out and burns out once it is back. In the
     // office the neutral plane passes the door's soffit while the door lies across the interface.
+    // The one-zone workshop opens its windows by the stepwise and the linear law, and its ceiling
+    // vents at a temperature, and extracts with fans.
     for (const auto [fixture, switches] : {Case{"flat_flashover", true}, Case{"double_pitch_localised", true},
-             Case{"high_window", true}, Case{"atrium_hour", false}, Case{"office_hour", true}}) {
+             Case{"high_window", true}, Case{"atrium_hour", false}, Case{"office_hour", true},
+             Case{"one_zone", false}}) {
         const Outcome asSet = RunAt(folder_, fixture, 1.0);
         const Outcome tighter = RunAt(folder_, fixture, kTighter);
 
@@ -90,6 +93,47 @@ TEST_F(Convergence, AThousandfoldTighterToleranceMovesTheResultsLittle)
         EXPECT_LT(moved, kShare * (*highest - *lowest)) << fixture << ": interface height";
 
         EXPECT_LT(std::fabs(tighter.switchTime - asSet.switchTime), kShare * asSet.endTime) << fixture << ": switch";
+    }
+}
+
+TEST_F(Convergence, EveryRowOfARunThatSwitchesStaysWithinHalfAKelvinOfAHundredfoldTighterRun)
+{
+    // After the switch to one zone the gas heats fast, up to a couple of hundred kelvin a second
+    // where the fire becomes fully engulfed: a switch that followed the step sizes rather than the
+    // state would move the first one-zone rows by tens of kelvin. Each run switches by another
+    // criterion: the ignition of the fuel (any_shape_3walls), the flashover temperature
+    // (flat_flashover), the interface's share of the height (oxygen_edge, oxygen_edge_wider,
+    // double_pitch_localised, high_window), the fire's share of the floor (user_fire_model2,
+    // office_hour). The office's engulfed fire also burns out: the gas cools fast once the last
+    // fuel has burnt, and a step across that bend would miss it.
+    constexpr double kHundredfold = 0.01;
+    constexpr double kKelvin = 0.5;
+    for (const char* fixture : {"any_shape_3walls", "flat_flashover", "oxygen_edge", "oxygen_edge_wider",
+             "double_pitch_localised", "high_window", "user_fire_model2", "office_hour"}) {
+        SCOPED_TRACE(fixture);
+        std::vector<std::vector<testing::ZoneRow>> runs;
+        for (const double scale : {1.0, kHundredfold}) {
+            const std::filesystem::path runFolder = folder_ / (scale == 1.0 ? "as-set" : "tighter");
+            std::filesystem::create_directories(runFolder);
+            ASSERT_EQ(testing::RunFixture(runFolder, fixture, scale).end, RunEnd::Completed);
+            std::vector<testing::ZoneRow> rows;
+            for (const std::string& row : testing::ZoneRows(runFolder / fixture)) {
+                rows.push_back(testing::ReadZoneRow(row));
+            }
+            runs.push_back(rows);
+        }
+        const std::vector<testing::ZoneRow>& asSet = runs[0];
+        const std::vector<testing::ZoneRow>& tighter = runs[1];
+        ASSERT_EQ(asSet.size(), tighter.size());
+        ASSERT_TRUE(std::isnan(asSet.back().TL)) << "the run ends in one zone";
+        for (std::size_t i = 0; i < asSet.size(); ++i) {
+            SCOPED_TRACE("row at " + std::to_string(asSet[i].time) + " s");
+            EXPECT_NEAR(asSet[i].TU, tighter[i].TU, kKelvin);
+            EXPECT_EQ(std::isnan(asSet[i].TL), std::isnan(tighter[i].TL)) << "both runs switch between the same rows";
+            if (!std::isnan(asSet[i].TL) && !std::isnan(tighter[i].TL)) {
+                EXPECT_NEAR(asSet[i].TL, tighter[i].TL, kKelvin);
+            }
+        }
     }
 }
 

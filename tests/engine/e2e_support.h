@@ -91,12 +91,14 @@ struct ZoneRow {
     double TU = 0.0;      // degrees C
     double Zs = 0.0;      // m; NaN with one zone
     double oxygen = 0.0;  // kg
+    double TL = 0.0;      // degrees C; NaN with one zone
 };
 
 inline ZoneRow ReadZoneRow(const std::string& row)
 {
     const std::string_view r(row);
-    return {Number(r.substr(0, 8)), Number(r.substr(18, 10)), Number(r.substr(38, 10)), Number(r.substr(48, 10))};
+    return {Number(r.substr(0, 8)), Number(r.substr(18, 10)), Number(r.substr(38, 10)), Number(r.substr(48, 10)),
+        Number(r.substr(28, 10))};
 }
 
 // An event line of the run log: its text up to the time, and the time (s).

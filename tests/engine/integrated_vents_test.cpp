@@ -176,6 +176,43 @@ TEST_F(IntegratedVents, OpeningsOpenByTheirLawsAsTheGasHeats)
     }
 }
 
+TEST_F(IntegratedVents, OpeningsOpenAtTheInstantOfTheirLaw)
+{
+    // opening_laws.DAT with its time law moved off the targets of the integrator (every 10 s), to
+    // 155 s. A law that opens in steps opens where its gas reaches its temperature, or at its
+    // time: the integrator stops there, and does not carry the old opening on to the end of a step
+    // that passed it.
+    const std::string input = WithValues(IntegratedFixture("opening_laws.DAT"), "   ropper1  roptime2",
+        "        20       155");
+    for (const double scale : {1.0, 0.001}) {
+        SCOPED_TRACE("tolerance scale " + std::to_string(scale));
+        const testing::IntegratedRun run = RunIntegrated(folder_, input, scale);
+        ASSERT_EQ(run.end, RunEnd::Completed);
+        constexpr double soffit = 2.4;
+        constexpr double C = kCelsiusZero;
+        struct Instant {
+            const char* name;
+            double temperature;  // K; 0 for the time law
+            double time;         // s
+        };
+        for (const Instant& instant : {Instant{"stepwise, first step", 60 + C, 0.0},
+                 Instant{"stepwise, second step", 90 + C, 0.0}, Instant{"threshold", 70 + C, 0.0},
+                 Instant{"by time", 0.0, 155.0}}) {
+            SCOPED_TRACE(instant.name);
+            const auto reached = std::find_if(run.returns.begin(), run.returns.end(), [&](const auto& r) {
+                return instant.temperature > 0.0 ? GasAtOpening(r.y, soffit) >= instant.temperature
+                                                 : r.time >= instant.time;
+            });
+            ASSERT_NE(reached, run.returns.end()) << "the run gets there";
+            if (instant.temperature > 0.0) {
+                EXPECT_NEAR(GasAtOpening(reached->y, soffit), instant.temperature, 1e-3);
+            } else {
+                EXPECT_NEAR(reached->time, instant.time, 1e-6);
+            }
+        }
+    }
+}
+
 TEST_F(IntegratedVents, ARoomAtRestUnderARoofVentStaysAtRestUntilItsFire)
 {
     // roof_vent.DAT: a room with a door, one roof vent of 0.5 m2 and a user fire that releases

@@ -230,7 +230,7 @@ TEST(ZoneDerivatives, AnInterfaceAtTheBaseOfTheFireIsHeldWhereThePlumeFlowJumps)
             EXPECT_EQ(f.Commit(), step.regimeChange) << step.name;
         }
         std::vector<double> events(Derivatives::kEventCount);
-        f.Events(y, events);
+        f.Events(step.time, y, events);
         baseEvent = events.back();
     }
     EXPECT_NEAR(baseEvent, -1e-9, 1e-12) << "a let-go interface is watched again for the base";

@@ -1,6 +1,7 @@
 #include "engine/zoneswitch.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,19 +31,31 @@ ModelInput Room(Strategy strategy, double largestFireArea, double fuelHeight = 0
     return input;
 }
 
+// A state of the gas values dp, TU, TL, Zs.
+std::vector<double> State(const std::vector<double>& gas)
+{
+    std::vector<double> y(kGasStateSize, 0.0);
+    y[kPressureRise] = gas[0];
+    y[kUpperTemperature] = gas[1];
+    y[kLowerTemperature] = gas[2];
+    y[kInterfaceHeight] = gas[3];
+    return y;
+}
+
 class ZoneSwitch : public testing::ScratchFolderTest {};
 
 TEST(ZoneSwitchEvents, TheIntegratorStopsWhereAnOpenCriterionComesToHold)
 {
     // The values cross zero at the flashover temperature, at the interface's share of the height,
-    // at the fuel's ignition temperature in either layer and, for a uniformly distributed fire, at
-    // the fire area's share of the floor, while the criterion can still act; 1 where it cannot.
+    // at the fuel's ignition temperature in the lower layer, in the upper layer while the
+    // interface lies below the top of the fuel (0.5 m), and at the uniformly distributed fire's
+    // share of the floor (5 m2), while the criterion can still act; 1 where it cannot.
     struct Case {
         const char* name;
         ModelInput input;
         RunState run;
         std::vector<double> gas;  // dp, TU, TL, Zs
-        double fireArea;          // m2
+        std::optional<double> fireArea;
         std::vector<double> values;
     };
     const ModelInput combined = Room(Strategy::TwoZonesToOneZone, 5.0);
@@ -50,32 +63,33 @@ TEST(ZoneSwitchEvents, TheIntegratorStopsWhereAnOpenCriterionComesToHold)
     const ModelInput noFuelHeight = Room(Strategy::TwoZonesToOneZone, 5.0, 0.0);
     const Case cases[] = {
         {"two zones, all open", combined, {2, false}, {0, 700, 400, 1.0}, 3.0,
-            {700 - 773.0, 1.0 - 0.3, 400 - 573.0, 700 - 573.0, 3.0 - 5.0}},
-        {"two zones, engulfed: the switch still open", combined, {2, true}, {0, 700, 400, 1.0}, 5.5,
-            {700 - 773.0, 1.0 - 0.3, 400 - 573.0, 700 - 573.0, 5.5 - 5.0}},
+            {700 - 773.0, 1.0 - 0.3, 400 - 573.0, 0.5 - 1.0, 3.0 - 5.0}},
+        {"two zones, the fuel in the hot upper layer", combined, {2, false}, {0, 700, 400, 0.4}, 3.0,
+            {700 - 773.0, 0.4 - 0.3, 400 - 573.0, 0.5 - 0.4, 3.0 - 5.0}},
+        {"two zones, the fuel in the upper layer below ignition", combined, {2, false}, {0, 560, 400, 0.4}, 3.0,
+            {560 - 773.0, 0.4 - 0.3, 400 - 573.0, 560 - 573.0, 3.0 - 5.0}},
+        {"two zones, engulfed: the switch still open", combined, {2, true}, {0, 700, 400, 1.0}, 3.0,
+            {700 - 773.0, 1.0 - 0.3, 400 - 573.0, 0.5 - 1.0, 3.0 - 5.0}},
+        {"two zones, a fire area the state decides", combined, {2, false}, {0, 700, 400, 1.0}, std::nullopt,
+            {700 - 773.0, 1.0 - 0.3, 400 - 573.0, 0.5 - 1.0, 1.0}},
+        {"two zones, localised fire: no area criterion", localised, {2, false}, {0, 700, 400, 1.0}, 3.0,
+            {700 - 773.0, 1.0 - 0.3, 400 - 573.0, 0.5 - 1.0, 1.0}},
         {"one zone, not yet engulfed: the zone's temperature", combined, {1, false}, {0, 700, 400, 1.0}, 3.0,
-            {700 - 773.0, 1.0, 700 - 573.0, 700 - 573.0, 1.0}},
-        {"one zone, engulfed: nothing left", combined, {1, true}, {0, 700, 400, 1.0}, 3.0, {1.0, 1.0, 1.0, 1.0, 1.0}},
+            {700 - 773.0, 1.0, 700 - 573.0, 0.5, 1.0}},
+        {"one zone, engulfed: nothing left", combined, {1, true}, {0, 700, 400, 1.0}, 3.0,
+            {1.0, 1.0, 1.0, 1.0, 1.0}},
         {"no fuel height: no ignition criterion", noFuelHeight, {2, false}, {0, 700, 400, 1.0}, 3.0,
             {700 - 773.0, 1.0 - 0.3, 1.0, 1.0, 3.0 - 5.0}},
-        {"a localised fire never switches by its area", localised, {2, false}, {0, 700, 400, 1.0}, 3.0,
-            {700 - 773.0, 1.0 - 0.3, 400 - 573.0, 700 - 573.0, 1.0}},
         {"two zones only: no criteria", Room(Strategy::TwoZones, 5.0), {2, false}, {0, 700, 400, 1.0}, 3.0,
             {1.0, 1.0, 1.0, 1.0, 1.0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<double> y(kGasStateSize, 0.0);
-        y[kPressureRise] = c.gas[0];
-        y[kUpperTemperature] = c.gas[1];
-        y[kLowerTemperature] = c.gas[2];
-        y[kInterfaceHeight] = c.gas[3];
-        EXPECT_EQ(WatchesFireArea(c.input, c.run), c.values.back() != 1.0);
         std::vector<double> values(kSwitchEventCount, 0.0);
-        SwitchEvents(c.input, c.run, y, c.fireArea, values);
+        SwitchEvents(c.input, c.run, State(c.gas), c.fireArea, values);
         ASSERT_EQ(values.size(), c.values.size());
         for (std::size_t i = 0; i < values.size(); ++i) {
-            EXPECT_NEAR(values[i], c.values[i], 1e-6) << i;
+            EXPECT_NEAR(values[i], c.values[i], 1e-12) << i;
         }
     }
 }
@@ -137,6 +151,61 @@ TEST_F(ZoneSwitch, WhereAnEventValueReachesZeroItsCriterionHolds)
         ASSERT_TRUE(log.Close());
         EXPECT_TRUE(result.switched || result.engulfed) << "at " << at;
         EXPECT_EQ(testing::Lines(folder_ / "Run.OUT").size(), 1U);
+    }
+}
+
+TEST_F(ZoneSwitch, WhereTheIntegratorStopsOnACriterionItHolds)
+{
+    // The integrator stops where an event value has changed sign or is exactly zero. Every test of
+    // the criteria is strict, so a state whose value is exactly zero must already meet it:
+    // otherwise the switch would wait for the end of a later step. The state just at the
+    // threshold does not, and its value has not yet crossed.
+    struct Case {
+        const char* name;
+        ModelInput input;
+        std::size_t event;
+        std::vector<double> gas;  // dp, TU, TL, Zs
+        double fireArea;
+        bool holds;
+        double before;  // sign of the value while the criterion does not hold
+    };
+    const ModelInput uniform = Room(Strategy::TwoZonesToOneZone, 5.0);
+    const ModelInput localised = Room(Strategy::TwoZonesToOneZone, 4.0);
+    const double interfaceShare = uniform.criteria.rPercZsonH * uniform.rHeight;
+    const double floorShare = uniform.criteria.rPercAfionAf * uniform.rAfloor;
+    const auto above = [](double x) { return std::nextafter(x, 1e9); };
+    const auto below = [](double x) { return std::nextafter(x, -1e9); };
+    const Case cases[] = {
+        {"flashover temperature: switch", uniform, 0, {0, above(773), 300, 1.0}, 1.0, true, -1},
+        {"flashover temperature, localised: engulfed", localised, 0, {0, above(773), 300, 1.0}, 1.0, true, -1},
+        {"at the flashover temperature itself", uniform, 0, {0, 773, 300, 1.0}, 1.0, false, -1},
+        {"interface's share of the height", uniform, 1, {0, 400, 300, below(interfaceShare)}, 1.0, true, 1},
+        {"at the interface's share itself", uniform, 1, {0, 400, 300, interfaceShare}, 1.0, false, 1},
+        {"lower layer at the ignition temperature", uniform, 2, {0, 560, above(573), 1.0}, 1.0, true, -1},
+        {"upper layer at the ignition temperature, fuel in it", uniform, 3, {0, above(573), 300, 0.4}, 1.0, true,
+            -1},
+        {"interface passing the top of the hot fuel", uniform, 3, {0, 600, 300, below(0.5)}, 1.0, true, -1},
+        {"interface at the top of the fuel itself", uniform, 3, {0, 600, 300, 0.5}, 1.0, false, -1},
+        {"fire area at its share of the floor", uniform, 4, {0, 400, 300, 1.0}, above(floorShare), true, -1},
+        {"fire area at the share itself", uniform, 4, {0, 400, 300, 1.0}, floorShare, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> state = State(c.gas);
+        std::vector<double> values(kSwitchEventCount, 0.0);
+        SwitchEvents(c.input, RunState{}, state, c.fireArea, values);
+        if (c.holds) {
+            EXPECT_EQ(values[c.event], 0.0) << "the stop lies here";
+        } else {
+            EXPECT_GT(values[c.event] * c.before, 0.0) << "the value has not yet crossed";
+        }
+        platform::TextFileWriter log;
+        ASSERT_TRUE(log.Create(folder_ / "Run.OUT"));
+        RunState run;
+        std::vector<double> y = state;
+        const SwitchResult result = CHECK2TO1(60.0, y, c.fireArea, c.input, run, log);
+        ASSERT_TRUE(log.Close());
+        EXPECT_EQ(result.Restart(), c.holds);
     }
 }
 
