@@ -41,7 +41,7 @@
 #include "app/pagekit/page.h"
 #include "app/run/async_shell.h"
 #include "app/run/run_receiver.h"
-#include "engine/rundriver.h"
+#include "engine/run_driver.h"
 #include "platform/services/message_box.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/rundriver.h"
+#include "engine/run_driver.h"
 
 namespace {
 

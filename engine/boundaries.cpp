@@ -1,6 +1,6 @@
 #include "engine/boundaries.h"
 
-#include "engine/boundaryarea.h"
+#include "engine/boundary_area.h"
 
 namespace fyrel::engine {
 

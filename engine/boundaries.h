@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/conduction.h"
-#include "engine/modelinput.h"
+#include "engine/model_input.h"
 
 #include <span>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "engine/combustion.h"
 
 #include "engine/fire.h"
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 
 #include <algorithm>
 #include <optional>

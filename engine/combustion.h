@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "engine/modelinput.h"
-#include "engine/stepmemory.h"
+#include "engine/model_input.h"
+#include "engine/step_memory.h"
 
 // The fire of the zone model (ENTHA): from the input fire at a time it applies the law of a fully
 // engulfed fire and the combustion model, and gives the pyrolysis rate that enters the gas, the

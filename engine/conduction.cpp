@@ -1,6 +1,6 @@
 #include "engine/conduction.h"
 
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 
 namespace fyrel::engine {
 

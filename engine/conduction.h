@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/modelinput.h"
+#include "engine/model_input.h"
 
 #include <span>
 #include <vector>

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/combustion.h"
-#include "engine/inputecho.h"
+#include "engine/input_echo.h"
 
 namespace fyrel::engine {
 

@@ -10,9 +10,9 @@
 // fire code, a material number outside the material table) is refused: one line " Problem DAT: "
 // naming the value and its limit is written to the run log and the function returns false.
 
-#include "engine/listreader.h"
-#include "engine/modelinput.h"
-#include "platform/files/textfilewriter.h"
+#include "engine/list_reader.h"
+#include "engine/model_input.h"
+#include "platform/files/text_file_writer.h"
 
 namespace fyrel::engine {
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/forcedvents.h"
-#include "engine/gasproperties.h"
-#include "engine/horizontalvents.h"
+#include "engine/forced_vents.h"
+#include "engine/gas_properties.h"
+#include "engine/horizontal_vents.h"
 #include "engine/layer_reserve.h"
 #include "engine/radiation.h"
-#include "engine/statelayout.h"
+#include "engine/state_layout.h"
 #include "engine/ventflow1z.h"
 #include "engine/ventflow2z.h"
-#include "engine/zonegeometry.h"
+#include "engine/zone_geometry.h"
 
 namespace fyrel::engine {
 

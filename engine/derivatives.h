@@ -8,16 +8,16 @@
 #include <optional>
 #include <span>
 
-#include "engine/balanceterms.h"
+#include "engine/balance_terms.h"
 #include "engine/boundaries.h"
 #include "engine/combustion.h"
-#include "engine/modelinput.h"
-#include "engine/modelstop.h"
-#include "engine/openinglaws.h"
+#include "engine/model_input.h"
+#include "engine/model_stop.h"
+#include "engine/opening_laws.h"
 #include "engine/plume.h"
-#include "engine/stepmemory.h"
-#include "engine/zonegas.h"
-#include "engine/zonegeometry.h"
+#include "engine/step_memory.h"
+#include "engine/zone_gas.h"
+#include "engine/zone_geometry.h"
 
 namespace fyrel::engine {
 

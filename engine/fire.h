@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/modelinput.h"
+#include "engine/model_input.h"
 
 // The input fire of the zone model: the pyrolysis rate that the design of the fire prescribes at a
 // time, before the law of a fully engulfed fire and the combustion model act on it, and the fuel

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 #include "engine/gauss.h"
-#include "engine/orificeflow.h"
+#include "engine/orifice_flow.h"
 
 namespace fyrel::engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/zonegas.h"
+#include "engine/zone_gas.h"
 
 namespace fyrel::engine {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 
 namespace fyrel::engine {
 

@@ -4,8 +4,8 @@
 // empty: the rest of its draw then comes from the layer beyond, so that the model never drains a
 // layer through a vent in a way the real room would not.
 
-#include "engine/ventflows.h"
-#include "engine/zonegas.h"
+#include "engine/vent_flows.h"
+#include "engine/zone_gas.h"
 
 namespace fyrel::engine {
 

@@ -1,6 +1,6 @@
 #include "engine/plume.h"
 
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 
 #include <cmath>
 

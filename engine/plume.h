@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/modelinput.h"
-#include "engine/stepmemory.h"
+#include "engine/model_input.h"
+#include "engine/step_memory.h"
 
 // The fire plume (PLUME): the mass flow that the plume carries from the lower into the upper layer
 // of a two-zone calculation, by one of six air-entrainment correlations (iairent): 1 McCaffrey,

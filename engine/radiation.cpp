@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/boundaryarea.h"
-#include "engine/gasproperties.h"
+#include "engine/boundary_area.h"
+#include "engine/gas_properties.h"
 #include "engine/hydrostatics.h"
-#include "engine/openingplacement.h"
+#include "engine/opening_placement.h"
 
 namespace fyrel::engine {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 #include "engine/gauss.h"
 #include "engine/hydrostatics.h"
-#include "engine/orificeflow.h"
+#include "engine/orifice_flow.h"
 
 namespace fyrel::engine {
 

@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "engine/modelinput.h"
-#include "engine/modelstop.h"
-#include "engine/ventflows.h"
-#include "engine/zonegas.h"
+#include "engine/model_input.h"
+#include "engine/model_stop.h"
+#include "engine/vent_flows.h"
+#include "engine/zone_gas.h"
 
 namespace fyrel::engine {
 

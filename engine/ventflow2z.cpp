@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/hydrostatics.h"
-#include "engine/openingplacement.h"
+#include "engine/opening_placement.h"
 
 namespace fyrel::engine {
 

@@ -2,11 +2,11 @@
 
 #include <span>
 
-#include "engine/modelinput.h"
-#include "engine/modelstop.h"
-#include "engine/stepmemory.h"
-#include "engine/ventflows.h"
-#include "engine/zonegas.h"
+#include "engine/model_input.h"
+#include "engine/model_stop.h"
+#include "engine/step_memory.h"
+#include "engine/vent_flows.h"
+#include "engine/zone_gas.h"
 
 namespace fyrel::engine {
 

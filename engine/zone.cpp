@@ -6,7 +6,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/rundriver.h"
+#include "engine/run_driver.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 
 namespace fyrel::run {
 

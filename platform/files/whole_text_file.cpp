@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "platform/files/file_name.h"
-#include "platform/files/textfilereader.h"
+#include "platform/files/text_file_reader.h"
 
 namespace fyrel::platform {
 

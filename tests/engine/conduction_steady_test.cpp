@@ -1,6 +1,6 @@
 #include "engine/boundaries.h"
 
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/rundriver.h"
+#include "engine/run_driver.h"
 
 #include <cmath>
 #include <limits>
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 #include "tests/engine/driver_support.h"
 
 namespace fyrel::engine {

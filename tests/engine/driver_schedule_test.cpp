@@ -1,4 +1,4 @@
-#include "engine/printschedule.h"
+#include "engine/print_schedule.h"
 
 #include <vector>
 

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 #include "tests/engine/e2e_support.h"
 
 namespace fyrel::engine {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/rundriver.h"
+#include "engine/run_driver.h"
 #include "tests/engine/driver_support.h"
 
 namespace fyrel::engine::testing {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 #include "engine/hydrostatics.h"
-#include "engine/orificeflow.h"
+#include "engine/orifice_flow.h"
 #include "vent_gas.h"
 
 namespace fyrel::engine {

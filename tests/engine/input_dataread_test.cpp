@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/runinput.h"
+#include "engine/run_input.h"
 #include "input_support.h"
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 
 namespace fyrel::engine {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/scratchfolder.h"
+#include "tests/platform/scratch_folder.h"
 
 namespace fyrel::engine::testing {
 

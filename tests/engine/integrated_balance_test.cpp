@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/statelayout.h"
-#include "platform/files/fixedformat.h"
+#include "engine/state_layout.h"
+#include "platform/files/fixed_format.h"
 #include "tests/engine/integrated_support.h"
 
 namespace fyrel::engine {

@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/derivatives.h"
-#include "engine/openinglaws.h"
-#include "engine/runinput.h"
-#include "engine/statelayout.h"
-#include "platform/files/textfilewriter.h"
+#include "engine/opening_laws.h"
+#include "engine/run_input.h"
+#include "engine/state_layout.h"
+#include "platform/files/text_file_writer.h"
 #include "tests/engine/integrated_support.h"
 
 namespace fyrel::engine {

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/rundriver.h"
+#include "engine/run_driver.h"
 #include "tests/engine/input_support.h"
 
 namespace fyrel::engine::testing {

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/statelayout.h"
+#include "engine/state_layout.h"
 #include "tests/engine/integrated_support.h"
 
 namespace fyrel::engine {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/modelinput.h"
-#include "engine/openinglaws.h"
+#include "engine/model_input.h"
+#include "engine/opening_laws.h"
 
 namespace fyrel::engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/hydrostatics.h"
-#include "engine/modelinput.h"
+#include "engine/model_input.h"
 #include "engine/radiation.h"
 #include "vent_gas.h"
 

@@ -1,4 +1,4 @@
-#include "engine/resultfiles.h"
+#include "engine/result_files.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/gasproperties.h"
-#include "platform/files/fixedformat.h"
+#include "engine/gas_properties.h"
+#include "platform/files/fixed_format.h"
 #include "tests/engine/driver_support.h"
 
 namespace fyrel::engine {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/gasproperties.h"
-#include "engine/orificeflow.h"
+#include "engine/gas_properties.h"
+#include "engine/orifice_flow.h"
 #include "engine/ventflow1z.h"
 #include "vent_gas.h"
 

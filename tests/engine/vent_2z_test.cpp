@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/hydrostatics.h"
-#include "engine/modelinput.h"
+#include "engine/model_input.h"
 #include "engine/ventflow2z.h"
 #include "vent_gas.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 #include "engine/layer_reserve.h"
 #include "vent_gas.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/forcedvents.h"
-#include "engine/gasproperties.h"
+#include "engine/forced_vents.h"
+#include "engine/gas_properties.h"
 #include "vent_gas.h"
 
 namespace fyrel::engine {

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "engine/gasproperties.h"
-#include "engine/modelinput.h"
-#include "engine/zonegas.h"
+#include "engine/gas_properties.h"
+#include "engine/model_input.h"
+#include "engine/zone_gas.h"
 
 namespace fyrel::engine::test {
 

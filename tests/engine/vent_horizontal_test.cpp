@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/gasproperties.h"
-#include "engine/horizontalvents.h"
+#include "engine/gas_properties.h"
+#include "engine/horizontal_vents.h"
 #include "engine/ventcf2.h"
 #include "vent_gas.h"
 

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 #include "engine/hydrostatics.h"
 #include "engine/radiation.h"
-#include "engine/statelayout.h"
-#include "engine/zonegeometry.h"
+#include "engine/state_layout.h"
+#include "engine/zone_geometry.h"
 
 namespace fyrel::engine {
 namespace {

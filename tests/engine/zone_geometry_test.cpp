@@ -1,10 +1,10 @@
-#include "engine/zonegeometry.h"
+#include "engine/zone_geometry.h"
 
 #include <cmath>
 
 #include <gtest/gtest.h>
 
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 
 namespace fyrel::engine {
 namespace {

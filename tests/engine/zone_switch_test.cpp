@@ -1,4 +1,4 @@
-#include "engine/zoneswitch.h"
+#include "engine/zone_switch.h"
 
 #include <cmath>
 #include <optional>
@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/gasproperties.h"
-#include "engine/statelayout.h"
-#include "engine/zonegeometry.h"
+#include "engine/gas_properties.h"
+#include "engine/state_layout.h"
+#include "engine/zone_geometry.h"
 #include "tests/engine/driver_support.h"
 
 namespace fyrel::engine {

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "tests/platform/scratchfolder.h"
+#include "tests/platform/scratch_folder.h"
 #include "platform/files/file_name.h"
 
 namespace fyrel::platform {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 
 namespace fyrel::platform {
 namespace {

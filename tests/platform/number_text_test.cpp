@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 #include "platform/files/general_text.h"
 #include "platform/files/number_field.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/scratchfolder.h"
-#include "platform/files/textfilereader.h"
-#include "platform/files/textfilewriter.h"
+#include "tests/platform/scratch_folder.h"
+#include "platform/files/text_file_reader.h"
+#include "platform/files/text_file_writer.h"
 #include "platform/files/whole_text_file.h"
 
 #include <cerrno>

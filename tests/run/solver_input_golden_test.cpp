@@ -1,10 +1,10 @@
 #include "solver_input_examples.h"
 
 #include "app/run/solver_input.h"
-#include "engine/runinput.h"
+#include "engine/run_input.h"
 #include "platform/services/locale_access.h"
 #include "tests/document/test_locales.h"
-#include "tests/platform/scratchfolder.h"
+#include "tests/platform/scratch_folder.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 #include "app/run/solver_input.h"
 #include "platform/services/locale_access.h"
 #include "tests/document/test_locales.h"
-#include "tests/platform/scratchfolder.h"
+#include "tests/platform/scratch_folder.h"
 
 #include <QFile>
 

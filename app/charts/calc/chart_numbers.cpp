@@ -1,7 +1,7 @@
 #include "app/charts/calc/chart_numbers.h"
 
 #include "app/document/locale_numbers.h"
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 
 namespace fyrel::charts {
 

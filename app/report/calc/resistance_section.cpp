@@ -7,7 +7,7 @@
 
 #include "app/document/general_text.h"
 #include "app/steel/calc/element_lists.h"
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "app/steel/calc/fire_resistance_time.h"
 
 #include "app/steel/calc/steel_constants.h"
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 #include "platform/files/general_text.h"
 
 #include <algorithm>

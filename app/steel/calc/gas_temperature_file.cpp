@@ -2,7 +2,7 @@
 
 #include "app/steel/calc/record_file.h"
 #include "platform/files/cp1252.h"
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 #include "platform/files/general_text.h"
 #include "platform/files/number_field.h"
 

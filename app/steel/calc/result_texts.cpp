@@ -3,7 +3,7 @@
 #include "app/steel/calc/section_class.h"
 #include "app/steel/calc/steel_constants.h"
 #include "app/steel/calc/yield_strength.h"
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 #include "platform/files/general_text.h"
 
 namespace fyrel::steel {

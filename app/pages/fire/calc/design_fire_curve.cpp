@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/pages/fire/calc/user_fire_table.h"
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 #include "platform/files/general_text.h"
 
 namespace fyrel::pages::fire {

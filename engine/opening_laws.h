@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/modelinput.h"
-#include "engine/stepmemory.h"
+#include "engine/model_input.h"
+#include "engine/step_memory.h"
 
 namespace fyrel::engine {
 

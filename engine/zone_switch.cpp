@@ -1,16 +1,16 @@
-#include "engine/zoneswitch.h"
+#include "engine/zone_switch.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 #include "engine/layer_reserve.h"
-#include "engine/statelayout.h"
+#include "engine/state_layout.h"
 #include "engine/strict_threshold.h"
-#include "engine/zonegeometry.h"
+#include "engine/zone_geometry.h"
 #include "platform/files/cp1252.h"
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 
 namespace fyrel::engine {
 

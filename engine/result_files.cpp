@@ -1,15 +1,15 @@
-#include "engine/resultfiles.h"
+#include "engine/result_files.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/derivatives.h"
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 #include "engine/hydrostatics.h"
-#include "engine/zonegeometry.h"
+#include "engine/zone_geometry.h"
 #include "platform/files/cp1252.h"
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 
 namespace fyrel::engine {
 

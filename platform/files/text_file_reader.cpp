@@ -1,4 +1,4 @@
-#include "platform/files/textfilereader.h"
+#include "platform/files/text_file_reader.h"
 
 #include "platform/files/file_name.h"
 

@@ -3,7 +3,7 @@
 // Volumes of the two layers of the compartment and the time derivatives of the gas state that
 // follow from the layer balances.
 
-#include "engine/modelinput.h"
+#include "engine/model_input.h"
 
 namespace fyrel::engine {
 

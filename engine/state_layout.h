@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/modelinput.h"
+#include "engine/model_input.h"
 
 namespace fyrel::engine {
 

@@ -1,4 +1,4 @@
-#include "engine/listreader.h"
+#include "engine/list_reader.h"
 
 #include <charconv>
 #include <cmath>

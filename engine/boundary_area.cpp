@@ -1,4 +1,4 @@
-#include "engine/boundaryarea.h"
+#include "engine/boundary_area.h"
 
 #include <cmath>
 

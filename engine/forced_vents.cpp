@@ -1,9 +1,9 @@
-#include "engine/forcedvents.h"
+#include "engine/forced_vents.h"
 
 #include <cstddef>
 #include <span>
 
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 
 namespace fyrel::engine {
 

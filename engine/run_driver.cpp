@@ -1,23 +1,23 @@
-#include "engine/rundriver.h"
+#include "engine/run_driver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/derivatives.h"
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 #include "engine/hydrostatics.h"
 #include "engine/integrator.h"
-#include "engine/modelinput.h"
-#include "engine/openinglaws.h"
-#include "engine/printschedule.h"
-#include "engine/resultfiles.h"
-#include "engine/runinput.h"
-#include "engine/statelayout.h"
-#include "engine/zonegeometry.h"
-#include "engine/zoneswitch.h"
-#include "platform/files/fixedformat.h"
-#include "platform/files/textfilewriter.h"
+#include "engine/model_input.h"
+#include "engine/opening_laws.h"
+#include "engine/print_schedule.h"
+#include "engine/result_files.h"
+#include "engine/run_input.h"
+#include "engine/state_layout.h"
+#include "engine/zone_geometry.h"
+#include "engine/zone_switch.h"
+#include "platform/files/fixed_format.h"
+#include "platform/files/text_file_writer.h"
 
 namespace fyrel::engine {
 

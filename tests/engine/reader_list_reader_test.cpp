@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/listreader.h"
+#include "engine/list_reader.h"
 
 namespace fyrel::engine {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/modelinput.h"
+#include "engine/model_input.h"
 
 // Areas of the boundaries in contact with each gas layer at an interface height Zs (m above the
 // floor): the ceiling surface above the interface and the wall surfaces above and below it.

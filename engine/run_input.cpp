@@ -1,8 +1,8 @@
-#include "engine/runinput.h"
+#include "engine/run_input.h"
 
 #include "engine/dataread.h"
-#include "engine/listreader.h"
-#include "platform/files/textfilereader.h"
+#include "engine/list_reader.h"
+#include "platform/files/text_file_reader.h"
 
 namespace fyrel::engine {
 

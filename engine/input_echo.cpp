@@ -1,11 +1,11 @@
-#include "engine/inputecho.h"
+#include "engine/input_echo.h"
 
 #include <array>
 #include <charconv>
 #include <string>
 
 #include "platform/files/cp1252.h"
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 
 namespace fyrel::engine {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/modelinput.h"
-#include "platform/files/textfilewriter.h"
+#include "engine/model_input.h"
+#include "platform/files/text_file_writer.h"
 
 namespace fyrel::engine {
 

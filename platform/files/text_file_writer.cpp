@@ -1,4 +1,4 @@
-#include "platform/files/textfilewriter.h"
+#include "platform/files/text_file_writer.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "engine/zonegeometry.h"
+#include "engine/zone_geometry.h"
 
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 
 namespace fyrel::engine {
 

@@ -10,9 +10,9 @@
 #include <span>
 
 #include "engine/derivatives.h"
-#include "engine/modelinput.h"
-#include "engine/modelstop.h"
-#include "platform/files/textfilewriter.h"
+#include "engine/model_input.h"
+#include "engine/model_stop.h"
+#include "platform/files/text_file_writer.h"
 
 namespace fyrel::engine {
 

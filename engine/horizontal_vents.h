@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "engine/modelinput.h"
-#include "engine/ventflows.h"
-#include "engine/zonegas.h"
+#include "engine/model_input.h"
+#include "engine/vent_flows.h"
+#include "engine/zone_gas.h"
 
 namespace fyrel::engine {
 

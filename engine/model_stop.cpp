@@ -1,10 +1,10 @@
-#include "engine/modelstop.h"
+#include "engine/model_stop.h"
 
 #include <array>
 #include <charconv>
 #include <utility>
 
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 
 namespace fyrel::engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/inputecho.h"
+#include "engine/input_echo.h"
 #include "input_support.h"
 
 namespace fyrel::engine {

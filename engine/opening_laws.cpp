@@ -1,9 +1,9 @@
-#include "engine/openinglaws.h"
+#include "engine/opening_laws.h"
 
 #include <cstddef>
 
 #include "engine/strict_threshold.h"
-#include "engine/ventflows.h"
+#include "engine/vent_flows.h"
 
 namespace fyrel::engine {
 

@@ -5,11 +5,11 @@
 // Texts are Windows-1252 bytes in fixed layouts; the main program finds the fire-size verdict by
 // its first words "The maximum".
 
-#include "engine/modelinput.h"
+#include "engine/model_input.h"
 
 #include <string>
 
-#include "platform/files/textfilewriter.h"
+#include "platform/files/text_file_writer.h"
 
 namespace fyrel::engine {
 

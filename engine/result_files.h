@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/balanceterms.h"
-#include "engine/modelinput.h"
-#include "engine/statelayout.h"
-#include "platform/files/textfilewriter.h"
+#include "engine/balance_terms.h"
+#include "engine/model_input.h"
+#include "engine/state_layout.h"
+#include "platform/files/text_file_writer.h"
 
 namespace fyrel::engine {
 

@@ -1,4 +1,4 @@
-#include "platform/files/fixedformat.h"
+#include "platform/files/fixed_format.h"
 
 #include "platform/files/general_text.h"
 

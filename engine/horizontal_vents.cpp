@@ -1,9 +1,9 @@
-#include "engine/horizontalvents.h"
+#include "engine/horizontal_vents.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "engine/gasproperties.h"
+#include "engine/gas_properties.h"
 #include "engine/ventcf2.h"
 
 namespace fyrel::engine {
