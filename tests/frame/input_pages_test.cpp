@@ -1,7 +1,7 @@
 #include "program_harness.h"
 
 #include "app/frame/flow_steps.h"
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/grid.h"
 #include "platform/services/locale_access.h"
 
 #include <QAbstractItemView>

@@ -5,7 +5,7 @@
 #include "app/charts/chart_page.h"
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_menus.h"
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/page.h"
 
 #include <QApplication>

@@ -205,11 +205,11 @@ TEST(Server, RefusesAnArgumentThatIsNotItsChannel) {
 }
 
 // End to end with the computation library itself. It runs once libFyrel.so is built into bin/
-// and a solver input lies at tests/fixtures/host/realengine/run.dat; until then it is skipped.
+// and a solver input lies at tests/fixtures/host/real_engine/run.dat; until then it is skipped.
 TEST(ServerWithRealEngine, NormalRunEndsWithEnd) {
   namespace fs = std::filesystem;
   const std::string library = std::string(FYREL_BIN_DIR) + "/libFyrel.so";
-  const std::string input = std::string(FYREL_FIXTURES) + "/host/realengine/run.dat";
+  const std::string input = std::string(FYREL_FIXTURES) + "/host/real_engine/run.dat";
   if (!fs::exists(library) || !fs::exists(input)) {
     GTEST_SKIP() << "needs " << library << " and " << input;
   }

@@ -1,8 +1,8 @@
 #include "page_test_page.h"
 #include "page_tests.h"
 
-#include "app/pagekit/grideditor/grid.h"
-#include "app/pagekit/grideditor/grid_cell_editor.h"
+#include "app/pagekit/grid_editor/grid.h"
+#include "app/pagekit/grid_editor/grid_cell_editor.h"
 
 #include <QLayout>
 #include <QLineEdit>

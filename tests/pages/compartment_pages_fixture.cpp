@@ -1,6 +1,6 @@
 #include "compartment_page_tests.h"
 
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/grid.h"
 
 #include <QComboBox>
 #include <QTest>

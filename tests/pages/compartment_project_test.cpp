@@ -2,7 +2,7 @@
 #include "compartment_test_support.h"
 
 #include "app/document/project_reader.h"
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/grid.h"
 #include "app/pages/compartment/boundary_codes.h"
 #include "app/pages/compartment/compartment_reader_hooks.h"
 #include "app/pages/compartment/ventilation_frame.h"

@@ -3,7 +3,7 @@
 
 #include "app/document/new_analysis.h"
 #include "app/document/project_reader.h"
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/grid.h"
 #include "app/pages/fire/design_fire_load.h"
 #include "app/pages/fire/fire_reader_hooks.h"
 #include "app/pages/fire/user_fire_files.h"

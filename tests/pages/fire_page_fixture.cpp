@@ -1,9 +1,9 @@
 #include "fire_page_fixture.h"
 
 #include "app/document/new_analysis.h"
-#include "app/pagekit/grideditor/combo_cell_editor.h"
-#include "app/pagekit/grideditor/grid.h"
-#include "app/pagekit/grideditor/grid_cell_editor.h"
+#include "app/pagekit/grid_editor/combo_cell_editor.h"
+#include "app/pagekit/grid_editor/grid.h"
+#include "app/pagekit/grid_editor/grid_cell_editor.h"
 
 #include <QApplication>
 #include <QComboBox>

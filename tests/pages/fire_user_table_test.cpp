@@ -1,7 +1,7 @@
 #include "fire_page_fixture.h"
 #include "fire_page_tests.h"
 
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/grid.h"
 #include "app/pages/fire/calc/user_fire_file.h"
 #include "app/pages/fire/calc/user_fire_table.h"
 #include "app/pages/fire/user_fire_files.h"

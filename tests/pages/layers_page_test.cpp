@@ -2,8 +2,8 @@
 #include "compartment_test_support.h"
 
 #include "app/document/general_text.h"
-#include "app/pagekit/grideditor/combo_cell_editor.h"
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/combo_cell_editor.h"
+#include "app/pagekit/grid_editor/grid.h"
 #include "app/pages/compartment/boundary_codes.h"
 #include "app/pages/compartment/illustration.h"
 #include "app/pages/compartment/row_commands.h"

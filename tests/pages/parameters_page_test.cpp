@@ -1,6 +1,6 @@
 #include "app/document/new_analysis.h"
-#include "app/pagekit/grideditor/grid.h"
-#include "app/pagekit/grideditor/grid_cell_editor.h"
+#include "app/pagekit/grid_editor/grid.h"
+#include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pages/parameters/parameters_page.h"
 #include "app/pages/parameters/user_parameters.h"
 #include "page_test_page.h"

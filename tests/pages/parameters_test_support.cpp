@@ -1,6 +1,6 @@
 #include "parameters_test_support.h"
 
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/grid.h"
 #include "platform/services/user_settings.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "steel_page_support.h"
 
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/grid.h"
 #include "app/steel/calc/steel_step_input.h"
 #include "platform/services/locale_access.h"
 

@@ -1,7 +1,7 @@
 #include "steel_page_support.h"
 
 #include "app/document/project_reader.h"
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/grid.h"
 #include "platform/services/message_box.h"
 
 #include <QCheckBox>

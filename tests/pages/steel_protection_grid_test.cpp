@@ -1,6 +1,6 @@
 #include "steel_page_support.h"
 
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/grid.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

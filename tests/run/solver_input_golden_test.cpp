@@ -30,13 +30,13 @@ std::string ReadBytes(const std::filesystem::path& path)
 
 std::filesystem::path GoldenPath(const char* file)
 {
-    return std::filesystem::path(FYREL_FIXTURES) / "run" / "solverinput" / file;
+    return std::filesystem::path(FYREL_FIXTURES) / "run" / "solver_input" / file;
 }
 
 // The golden files were written by this program and reviewed line by line against the layout of the
 // solver input (headers, field widths, units and codes). To write them again after a deliberate
 // change, run
-//   FYREL_REGENERATE_GOLDEN=1 build/test/tests/bin/solverinput_tests --gtest_filter='SolverInputGolden.*'
+//   FYREL_REGENERATE_GOLDEN=1 build/test/tests/bin/solver_input_tests --gtest_filter='SolverInputGolden.*'
 // and review every changed line before committing it.
 TEST(SolverInputGolden, EveryDocumentMatchesItsFileByteForByteInEveryLocale)
 {

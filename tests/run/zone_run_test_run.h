@@ -15,7 +15,7 @@
 namespace fyrel::run::test {
 
 // The scripted engine library (zone_run_fake_engine.cpp).
-inline const std::string kScriptedEngine = FYREL_ZONERUN_ENGINE;
+inline const std::string kScriptedEngine = FYREL_ZONE_RUN_ENGINE;
 
 // A path of the file system as the program holds it.
 QString Q(const std::string& path);

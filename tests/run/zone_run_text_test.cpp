@@ -100,7 +100,7 @@ TEST(ZoneRunLog, KeepsTheLastLineOfEachKind) {
 // A combination run's log as the engine writes it (".OUT", CR LF, code page 1252).
 TEST(ZoneRunLog, SummaryOfACombinationRun) {
   RunLog log;
-  ASSERT_EQ(ReadRunLog(QStringLiteral(FYREL_FIXTURES "/run/zonerun/combination"), log), 0);
+  ASSERT_EQ(ReadRunLog(QStringLiteral(FYREL_FIXTURES "/run/zone_run/combination"), log), 0);
   EXPECT_TRUE(log.exists);
   EXPECT_EQ(RunSummaryText(log).toStdString(),
             "Results:\r\n\r\n"

@@ -1,6 +1,6 @@
 #include "app/pages/compartment/layers_grids.h"
 
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/grid.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
-#include "app/pagekit/grideditor/combo_cell_editor.h"
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/combo_cell_editor.h"
+#include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/page_host.h"
 #include "app/pages/compartment/boundary_codes.h"
 #include "app/pages/compartment/compartment_page.h"

@@ -3,7 +3,7 @@
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
 #include "app/document/system_data.h"
-#include "app/pagekit/grideditor/grid_cell_editor.h"
+#include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pagekit/page.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "app/pages/compartment/row_commands.h"
 
-#include "app/pagekit/grideditor/grid.h"
-#include "app/pagekit/grideditor/grid_cell_editor.h"
+#include "app/pagekit/grid_editor/grid.h"
+#include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pages/compartment/layers_grids.h"
 
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 #include "app/pages/compartment/ventilation_frame.h"
 
 #include "app/document/locale_numbers.h"
-#include "app/pagekit/grideditor/combo_cell_editor.h"
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/combo_cell_editor.h"
+#include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/page.h"
 #include "app/pages/compartment/count_text.h"
 #include "app/pages/compartment/up_down.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/document/project_data.h"
-#include "app/pagekit/grideditor/grid_cell_editor.h"
+#include "app/pagekit/grid_editor/grid_cell_editor.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/grid.h"
 #include "app/pages/compartment/boundary_codes.h"
 #include "app/pages/compartment/wall_types.h"
 

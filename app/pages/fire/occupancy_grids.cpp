@@ -3,9 +3,9 @@
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
 #include "app/document/project_data.h"
-#include "app/pagekit/grideditor/combo_cell_editor.h"
-#include "app/pagekit/grideditor/grid.h"
-#include "app/pagekit/grideditor/grid_cell_editor.h"
+#include "app/pagekit/grid_editor/combo_cell_editor.h"
+#include "app/pagekit/grid_editor/grid.h"
+#include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pages/fire/design_fire_load.h"
 #include "app/pages/fire/fire_page.h"
 

@@ -1,6 +1,6 @@
 #include "app/pages/parameters/info_window.h"
 
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/grid.h"
 #include "app/pages/parameters/info_pictures.h"
 
 #include <QLabel>

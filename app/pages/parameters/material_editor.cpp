@@ -2,8 +2,8 @@
 
 #include "app/document/page_flags.h"
 #include "app/document/run_time_error.h"
-#include "app/pagekit/grideditor/grid.h"
-#include "app/pagekit/grideditor/grid_cell_editor.h"
+#include "app/pagekit/grid_editor/grid.h"
+#include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pages/parameters/material_editor_host.h"
 #include "platform/services/message_box.h"
 

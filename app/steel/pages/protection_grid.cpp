@@ -2,8 +2,8 @@
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
-#include "app/pagekit/grideditor/grid.h"
-#include "app/pagekit/grideditor/grid_cell_editor.h"
+#include "app/pagekit/grid_editor/grid.h"
+#include "app/pagekit/grid_editor/grid_cell_editor.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "app/pagekit/grideditor/combo_cell_editor.h"
+#include "app/pagekit/grid_editor/combo_cell_editor.h"
 
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/grid.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

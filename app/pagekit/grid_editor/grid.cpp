@@ -1,4 +1,4 @@
-#include "app/pagekit/grideditor/grid.h"
+#include "app/pagekit/grid_editor/grid.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
