@@ -217,7 +217,11 @@ private slots:
         // A negative property is no material: refused although every cell is a number.
         QTest::newRow("table: a negative conductivity") << 1 << 2 << "20" << QStringList{"20", "300", "1200", "-0.12"} << false;
         QTest::newRow("table: letters only") << 1 << 2 << "20" << QStringList{"20", "abc", "1200", "0.12"} << false;
-        QTest::newRow("table: 12 and a letter reads 12") << 1 << 2 << "20" << QStringList{"20", "12a", "1200", "0.12"} << true;
+        // The heating would read only the leading digits of these.
+        QTest::newRow("table: 12 and a letter") << 1 << 2 << "20" << QStringList{"20", "12a", "1200", "0.12"} << false;
+        QTest::newRow("table: a comma where \".\" is the separator") << 1 << 2 << "20" << QStringList{"20", "300", "1200", "1,2"} << false;
+        QTest::newRow("constant values: a comma where \".\" is the separator") << 1 << 1 << "20" << QStringList{"", "300", "1200", "1,2"} << false;
+        QTest::newRow("constant values: a unit mass past 1000000") << 1 << 1 << "20" << QStringList{"", "1e9", "1200", "0.12"} << false;
         QTest::newRow("table: rows below an empty row are not examined")
             << 1 << 2 << "20" << QStringList{"20", "300", "1200", "0.12", "", "", "", "", "x", "x", "x", "x"} << true;
         QTest::newRow("table: a row with one empty cell") << 1 << 2 << "20" << QStringList{"20", "300", "", "0.12"} << false;

@@ -38,6 +38,16 @@ void FillProtectionRow(ProjectData& p, std::size_t row, double temperature, doub
         test::Typed(0.1)};
 }
 
+// A protected section with 25 mm of protection whose first rows hold the given temperatures.
+void ProtectWithRows(ProjectData& p, int protection, std::initializer_list<double> temperatures)
+{
+    p.steel.optSection = 1;
+    p.steel.optProtection = protection;
+    p.steel.txtThickness = QStringLiteral("25");
+    std::size_t row = 0;
+    for (const double temperature : temperatures) FillProtectionRow(p, row++, temperature, 300);
+}
+
 } // namespace
 
 TEST_F(StepInput, HeatingJobFollowsTheSteelProfileHeatingAndParametersPages)
@@ -159,6 +169,17 @@ TEST_F(StepInput, HeatingJobRefusesWhatItCannotComputeWith)
                 p.steel.txtThickness.clear();
             },
             "The protection thickness of the steel profile page is not a number: \"\"."},
+        {"protection cell of constant values with a letter",
+            [](ProjectData& p) {
+                ProtectWithRows(p, 1, {0});
+                p.steel.msgProtection[0][3] = QStringLiteral("2a");
+            },
+            "The thermal conductivity of row 1 of the protection table of the steel profile page is not a number: "
+            "\"2a\"."},
+        {"protection table with a temperature of 0",
+            [](ProjectData& p) { ProtectWithRows(p, 2, {20, 0}); },
+            "The temperature of row 2 of the protection table of the steel profile page is out of range: \"0\"; it "
+            "must be greater than 0."},
         {"localised fire without the compartment's height",
             [](ProjectData& p) {
                 p.heating.optHeating = 1;

@@ -3,7 +3,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "app/document/locale_numbers.h"
@@ -37,7 +39,7 @@ class TextNumbers {
 public:
     // `what` names the box for the user: "convection coefficient of the heating page". A number
     // outside `values` is refused as well: a project file can hold what the page would not take.
-    float Read(const QString& text, const char* what, const document::ValueRange& values = document::range::kAny)
+    float Read(const QString& text, const std::string& what, const document::ValueRange& values = document::range::kAny)
     {
         const float value = document::ParseNumber(text);
         if (!document::IsValidNumber(text) || !std::isfinite(value)) {
@@ -53,7 +55,7 @@ public:
     }
 
     // An empty box reads 0.
-    float ReadOrZero(const QString& text, const char* what, const document::ValueRange& values)
+    float ReadOrZero(const QString& text, const std::string& what, const document::ValueRange& values)
     {
         return text.isEmpty() ? 0.0F : Read(text, what, values);
     }
@@ -72,19 +74,28 @@ private:
 };
 
 // The protection properties of the grid: with temperature-dependent properties every row down to
-// the first empty one, otherwise the first row alone. Cells are read leniently, as the grid's own
-// check has judged them.
-std::vector<ProtectionRow> ProtectionTable(const document::SteelPage& steel)
+// the first empty one, otherwise the first row alone, whose greyed temperature cell is not read. A
+// project file can hold cells that the grid's check would not take, so each is read as a typed box.
+std::vector<ProtectionRow> ProtectionTable(const document::SteelPage& steel, TextNumbers& numbers)
 {
+    static constexpr std::array<const char*, document::kProtectionColumns> kCells{
+        "temperature", "unit mass", "specific heat", "thermal conductivity"};
+    const bool temperatureDependent = steel.optProtection == kTemperatureDependent;
     std::vector<ProtectionRow> table;
-    for (const auto& cells : steel.msgProtection) {
+    for (std::size_t row = 0; row < steel.msgProtection.size(); ++row) {
+        const auto& cells = steel.msgProtection[row];
         const bool empty = std::all_of(cells.begin(), cells.end(), [](const QString& c) { return c.isEmpty(); });
         if (empty) {
             break;
         }
-        table.push_back({document::ParseNumber(cells[0]), document::ParseNumber(cells[1]),
-            document::ParseNumber(cells[2]), document::ParseNumber(cells[3])});
-        if (steel.optProtection != kTemperatureDependent) {
+        std::array<float, document::kProtectionColumns> value{};
+        for (std::size_t col = temperatureDependent ? 0 : 1; col < cells.size(); ++col) {
+            value[col] = numbers.Read(cells[col],
+                std::string(kCells[col]) + " of row " + std::to_string(row + 1) + " of the protection table of the steel profile page",
+                col == 0 ? document::range::kPositive : document::range::kProperty);
+        }
+        table.push_back({value[0], value[1], value[2], value[3]});
+        if (!temperatureDependent) {
             break;
         }
     }
@@ -216,7 +227,7 @@ SteelTemperatureJobBuild BuildSteelTemperatureJob(
         protection.thickness =
             numbers.Read(project.steel.txtThickness, "protection thickness of the steel profile page",
                 range::kProtectionThickness) / kMmPerM;
-        protection.table = ProtectionTable(project.steel);
+        protection.table = ProtectionTable(project.steel, numbers);
         job.heating.section = std::move(protection);
     } else {
         job.heating.section = UnprotectedSection{convection, emissivity};

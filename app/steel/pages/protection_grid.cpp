@@ -2,6 +2,7 @@
 
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
+#include "app/document/value_bounds.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/grid_editor/grid_cell_editor.h"
 
@@ -154,17 +155,18 @@ bool ProtectionGrid::RowsAccepted(bool temperatureDependent) const
     if (const auto open = cells_->Open(); open && open->grid == grid_)
         last = std::max(last, open->row);
 
+    // Every cell the heating reads must be a number in the user's format from end to end: a text
+    // such as "12a", or "2,5" where "." is the separator, would be read as its leading digits.
+    // Density, specific heat and conductivity are positive; so are the temperatures of a table,
+    // while a single row of constant values has no temperature (its greyed cell is not read).
     for (int row = kFirstDataRow; row <= last; ++row) {
         if (rowEmpty(row))
             continue;
-        std::array<float, kColumns> value{};
-        for (int col = 0; col < kColumns; ++col)
-            value[static_cast<std::size_t>(col)] = document::ParseNumber(CheckedText(row, col));
-        // Density, specific heat and conductivity are positive; so are the temperatures of a
-        // table, while a single row of constant values has no temperature (it reads 0).
-        const bool temperatureOk = temperatureDependent ? value[0] > 0 : value[0] >= 0;
-        if (!temperatureOk || !(value[1] > 0 && value[2] > 0 && value[3] > 0))
-            return false;
+        for (int col = temperatureDependent ? 0 : 1; col < kColumns; ++col) {
+            const document::ValueRange& values = col == 0 ? document::range::kPositive : document::range::kProperty;
+            if (!document::IsTypedInRange(CheckedText(row, col), values))
+                return false;
+        }
     }
     return true;
 }
