@@ -144,6 +144,19 @@ TEST_F(StepInput, HeatingJobFollowsTheSteelProfileHeatingAndParametersPages)
     }
 }
 
+TEST_F(StepInput, ProtectionRowsTypedOutOfOrderAreReadUpwards)
+{
+    ProjectData p = Project();
+    ProtectWithRows(p, 2, {400, 20, 800});
+    const SteelTemperatureJobBuild build = BuildSteelTemperatureJob(p, test::ShippedCatalogue());
+    ASSERT_EQ(build.message, "");
+    const auto* protection = std::get_if<ProtectedSection>(&build.job.heating.section);
+    ASSERT_NE(protection, nullptr);
+    std::vector<double> temperatures;
+    for (const ProtectionRow& row : protection->table) temperatures.push_back(row.temperature);
+    EXPECT_EQ(temperatures, (std::vector<double>{20, 400, 800}));
+}
+
 TEST_F(StepInput, HeatingJobRefusesWhatItCannotComputeWith)
 {
     struct Case {

@@ -99,6 +99,10 @@ std::vector<ProtectionRow> ProtectionTable(const document::SteelPage& steel, Tex
             break;
         }
     }
+    // The rows give the properties as a function of temperature in the order they were typed; the
+    // interpolation walks them upwards.
+    std::stable_sort(table.begin(), table.end(),
+        [](const ProtectionRow& a, const ProtectionRow& b) { return a.temperature < b.temperature; });
     return table;
 }
 
