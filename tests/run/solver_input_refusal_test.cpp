@@ -206,6 +206,8 @@ const std::vector<BadDocument>& BadDocuments()
          "Fire page, Fire Growth Rate: \"medium\" is none of Slow, Medium, Fast and Ultra Fast."},
         {"an empty fire risk area", [](ProjectData& p) { p.fire.txtFRArea.clear(); },
          "Fire page, Fire Risk Area: the value is empty."},
+        {"a fire risk area beyond the largest floor", [](ProjectData& p) { p.fire.txtFRArea = QStringLiteral("1000000000"); },
+         "Fire page, Fire Risk Area: 1000000000 is out of range: it must be greater than 0 and at most 9999 m\u00b2."},
         {"a design fire of no duration",
          [](ProjectData& p) {
              // A fire load of 0.0000001 MJ/m² burns out within its first half second.
