@@ -131,6 +131,13 @@ bool DocumentCommands::OpenProject(const ProjectPath& path)
     return read;
 }
 
+bool DocumentCommands::ReplaceAllowed(const QString& fileName) const
+{
+    using namespace platform::msg;
+    const QString prompt = fileName + QStringLiteral(" already exists.\nDo you want to replace it?");
+    return platform::ShowMessage(prompt, kExclamation + kYesNo, document::kApplicationTitle) == kResultYes;
+}
+
 bool DocumentCommands::SaveFile()
 {
     return Save(window_.project_.ProjectName.isEmpty());
@@ -171,6 +178,11 @@ bool DocumentCommands::Save(bool askName)
         target = *split;
         // The results of the file that is replaced belong to its old contents.
         overwriting = document::FileExists(target.ProjectFile());
+        // The dialog asked about the file chosen; a chosen "Other.dat" writes "Other.fyr", which
+        // nobody has been asked about yet.
+        if (overwriting && chosen != target.ProjectFile() && !ReplaceAllowed(target.name + QStringLiteral(".fyr"))) {
+            return false;
+        }
     }
 
     StatusPanels& status = window_.StatusBar();

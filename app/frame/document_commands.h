@@ -46,6 +46,8 @@ private:
     // its end reports into the window. New, Open and Save As are refused with a message then.
     bool RefusedDuringRun() const;
     bool Save(bool askName);
+    // Whether the user lets the save replace the named project file.
+    bool ReplaceAllowed(const QString& fileName) const;
 
     MainWindow& window_;
 };

@@ -80,6 +80,9 @@ QString cMRUFileList::MenuCaption(int iIndex) const
             shown = QStringLiteral("...") + path.mid(start);
         }
     }
+    // The menu takes a single "&" as the mark of an access key and hides it: a folder "R&D" would
+    // read "RD", with a second access key.
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("&") + QString::number(iIndex) + QStringLiteral(")  ") + shown;
 }
 

@@ -29,7 +29,7 @@ public:
     // Whether entry iIndex holds a path; the file system is not asked.
     bool FileExists(int iIndex) const { return !File(iIndex).isEmpty(); }
     // The menu text: "&" index ")  " and the path, shortened to its last 32 characters at a
-    // folder separator ("...") when it is longer.
+    // folder separator ("...") when it is longer; an "&" of the path is doubled, to show as itself.
     QString MenuCaption(int iIndex) const;
 
     // Puts a path first. A path already listed (compared without regard to case) moves up and

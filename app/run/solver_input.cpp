@@ -111,24 +111,34 @@ void SolverInputComposer::Head()
     float height = 0.0F;
     QString floorWhere;
     QString heightWhere;
+    QString heightText;
     if (IsRectangular()) {
         floorWhere = Where(page::kCompartment, QStringLiteral("Depth x Length"));
         heightWhere = Where(page::kCompartment, QStringLiteral("Height"));
         const float depth = out_.Number(c.txtRectCompartment[1], {Where(page::kCompartment, QStringLiteral("Depth")), kLength});
         const float length = out_.Number(c.txtRectCompartment[2], {Where(page::kCompartment, QStringLiteral("Length")), kLength});
         floorArea = depth * length;
-        height = out_.Number(c.txtRectCompartment[0], {heightWhere, kLength});
+        heightText = c.txtRectCompartment[0];
     } else {
         floorWhere = Where(page::kCompartment, QStringLiteral("Floor Area"));
         heightWhere = Where(page::kCompartment, QStringLiteral("Height"));
         floorArea = out_.Number(c.txtAnyCompartment[0], {floorWhere, kArea});
-        height = out_.Number(c.txtAnyCompartment[2], {heightWhere, kLength});
+        heightText = c.txtAnyCompartment[2];
     }
+    height = out_.Number(heightText, {heightWhere, kLength});
     out_.Header(QStringLiteral("   rAfloor        rHeight      zFireElev    rfuelheight"));
     out_.Begin();
     out_.PutSingle(out_.Single(floorArea, {floorWhere, kArea}), 10, floorWhere);
     out_.PutSingle(height, 15, heightWhere);
-    PutTyped(p_.fire.txtFireElevation, Where(page::kFire, QStringLiteral("Fire Elevation")), kElevation, 15);
+    const QString elevationWhere = Where(page::kFire, QStringLiteral("Fire Elevation"));
+    const float elevation = out_.Number(p_.fire.txtFireElevation, {elevationWhere, kElevation});
+    // A fire at or above the ceiling has no plume in the compartment.
+    if (height > 0.0F && elevation >= height) {
+        out_.Refuse(elevationWhere, p_.fire.txtFireElevation
+                                        + QStringLiteral(" is out of range: it must be below the compartment's height of ")
+                                        + heightText + QStringLiteral(" m"));
+    }
+    out_.PutSingle(elevation, 15, elevationWhere);
     PutTyped(p_.fire.txtFuelHeight, Where(page::kFire, QStringLiteral("Fuel Height")), kElevation, 15);
     out_.End();
 

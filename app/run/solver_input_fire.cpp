@@ -42,7 +42,7 @@ void SolverInputComposer::DesignFire()
     } else if (pages::fire::GrowthTime(cells[1].toStdString()) == 0.0F) {
         out_.Refuse(growthWhere, QLatin1Char('"') + cells[1] + QStringLiteral("\" is none of Slow, Medium, Fast and Ultra Fast"));
     }
-    out_.Number(f.txtFRArea, {Where(page::kFire, QStringLiteral("Fire Risk Area")), kPositive});
+    out_.Number(f.txtFRArea, {Where(page::kFire, QStringLiteral("Fire Risk Area")), kArea});
 
     out_.Header(QStringLiteral("    rmfmax  tplateau tendplate  tendfire rfirearea      RHRf"));
     if (out_.Refused()) {

@@ -22,6 +22,7 @@ namespace fyrel::frame::test {
 namespace {
 
 const QString kOffice = QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr");
+const QString kAnyShaped = QStringLiteral(FYREL_FIXTURES "/document/project/any_user_fire.fyr");
 
 bool OpenProject(Harness& h, const QString& source)
 {
@@ -113,6 +114,34 @@ private slots:
         QVERIFY(!saved.isEmpty());
         for (const char* refused : {"abc", "1000000000", "7200,5", "-300"})
             QVERIFY2(!saved.contains(refused), refused);
+    }
+
+    // A count is a whole number in its range, written as typed: a text the page lets through must
+    // read back from the saved file ("4-" reads as 4 on the page, but the reader takes the number
+    // of walls as a whole line and would refuse the file).
+    void countsTakeOnlyWholeNumbersTheFileReadsBack()
+    {
+        ProgramHarness program;
+        Harness& h = program.h;
+        QVERIFY(OpenProject(h, kAnyShaped));
+        MainWindow& w = *h.window;
+        w.RunFlowStep(step::kCompartment);
+        auto* page = qobject_cast<pagekit::Page*>(w.CurrentPage());
+        QVERIFY(page != nullptr);
+        for (const char* name : {"txtAnyCompartment(1)", "txtExtractors"}) {
+            auto* box = page->findChild<QLineEdit*>(QString::fromLatin1(name));
+            QVERIFY2(box != nullptr, name);
+            const QString kept = box->text();
+            for (const char* bad : {"4-", "1+", "abc", "", "-5", "2,5", "1000000000"}) {
+                box->setText(QString::fromLatin1(bad));
+                QVERIFY2(!page->OkButton()->isEnabled(), qPrintable(QString::fromLatin1(name) + QStringLiteral(" = ") + bad));
+            }
+            box->setText(kept);
+            QVERIFY2(page->OkButton()->isEnabled(), name);
+        }
+        page->OkButton()->click();
+        QVERIFY(w.Commands().SaveFile());
+        QVERIFY(w.Commands().OpenAnalysis(h.PathOf(QStringLiteral("Office.fyr"))));
     }
 
     // A project file can hold what the page refuses: its height of 1e9 m leaves the compartment

@@ -388,6 +388,41 @@ private slots:
 
     // A project of a newer revision is refused by name and revision, from every way in, and the
     // open project stays as it was.
+    // Save As writes the project file of the chosen name, whatever its extension: choosing a result
+    // file "Other.dat" writes "Other.fyr". The dialog asked about the file chosen, so the project
+    // file it would replace is asked about here.
+    void saveAsAsksBeforeItReplacesAProjectTheDialogDidNotName()
+    {
+        const OpenedProgram opened(kGolden);
+        QVERIFY(opened.ready);
+        Harness& h = opened.h();
+        MainWindow& w = opened.w();
+        const QString other = h.WriteProject(QStringLiteral("Other"), QStringLiteral("another building"));
+        QFile otherFile(other);
+        QVERIFY(otherFile.open(QIODevice::ReadOnly));
+        const QByteArray before = otherFile.readAll();
+        otherFile.close();
+        h.Touch(QStringLiteral("Other.dat"));
+        const qsizetype shown = h.Prompts().size();
+
+        h.dialog.Answer(h.PathOf(QStringLiteral("Other.dat")));
+        h.box.Answer(msg::kResultNo);
+        QVERIFY(!w.Commands().SaveFileAs());
+        QCOMPARE(h.Prompts().size(), shown + 1);
+        QVERIFY2(h.Prompts().last().contains(QStringLiteral("Other.fyr")), qPrintable(h.Prompts().last()));
+        QVERIFY(otherFile.open(QIODevice::ReadOnly));
+        QCOMPARE(otherFile.readAll(), before);
+        otherFile.close();
+        QVERIFY(QFile::exists(h.PathOf(QStringLiteral("Other.dat"))));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Fyrel v2.2 - Hall"));
+
+        // Choosing the project file itself: the dialog has asked.
+        h.dialog.Answer(other);
+        QVERIFY(w.Commands().SaveFileAs());
+        QCOMPARE(h.Prompts().size(), shown + 1);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Fyrel v2.2 - Other"));
+    }
+
     void aNewerRevisionIsRefused()
     {
         struct Row {

@@ -90,6 +90,10 @@ TEST(RecentFilesTest, MenuCaptionShortensLongPathsAtAFolder)
          "&1)  ab/cdefghijklmnopqrstuvwxyz01.fyr"},
         {"long without separator", "averyveryverylongprojectfilename_more.fyr", 1,
          "&1)  averyveryverylongprojectfilename_more.fyr"},
+        // A menu text takes "&" for its access key: the path's own is doubled to show as it is.
+        {"an ampersand in the path", "/R&D/hall.fyr", 1, "&1)  /R&&D/hall.fyr"},
+        {"an ampersand in a shortened path", "/Documents and Settings/User/R&D/Projects/Test.fyr", 1,
+         "&1)  .../User/R&&D/Projects/Test.fyr"},
     };
     for (const Row& row : rows) {
         cMRUFileList list;

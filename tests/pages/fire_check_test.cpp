@@ -128,6 +128,13 @@ void FireCheckTest::checkGreysOkAndTheFireCommands()
          [](document::ProjectData& p) { UserDefinedOccupancy(p); p.fire.msgFireCurve1[1] = QStringLiteral("Medium"); }, false},
         {"user defined occupancy without a fire risk area",
          [](document::ProjectData& p) { UserDefinedOccupancy(p); p.fire.txtFRArea = QStringLiteral("abc"); }, false},
+        // delta q1 grows with the logarithm of the area without end: the area a floor may have bounds it.
+        {"user defined occupancy with a fire risk area of 1e9 m2",
+         [](document::ProjectData& p) { UserDefinedOccupancy(p); p.fire.txtFRArea = QStringLiteral("1000000000"); }, false},
+        {"user defined occupancy with a fire risk area of 9999 m2",
+         [](document::ProjectData& p) { UserDefinedOccupancy(p); p.fire.txtFRArea = QStringLiteral("9999"); }, true},
+        {"user defined occupancy with a fire risk area of -5 m2",
+         [](document::ProjectData& p) { UserDefinedOccupancy(p); p.fire.txtFRArea = QStringLiteral("-5"); }, false},
         {"user fire with an empty table", UserFire, true},
         {"user fire of RHR and mf without combustion values",
          [](document::ProjectData& p) { UserFire(p); p.fire.optUser = 0; p.parameters.txtParameters[9].clear(); }, true},

@@ -145,7 +145,18 @@ void ParametersPageTest::checkTestsTheTemperatureLaws_data()
     QTest::newRow("stepwise middle point not a number") << "." << 1 << 3 << 0 << "x" << "17.5" << false;
     QTest::newRow("linear last percentage zero") << "." << 2 << 4 << 1 << "0" << "17.5" << false;
     QTest::newRow("linear first temperature empty") << "." << 2 << 2 << 0 << "" << "17.5" << false;
-    QTest::newRow("time law is not tested") << "." << 3 << 3 << 0 << "x" << "17.5" << true;
+    // The time law's two typed cells, as the solver input takes them: the share before the second
+    // point (0 to 100) and the time of that point (0 to 1000000 s). A text the page let through
+    // would be saved as typed and read back as 0.
+    QTest::newRow("time law's second time not a number") << "." << 3 << 3 << 0 << "x" << "17.5" << false;
+    QTest::newRow("time law's second time empty") << "." << 3 << 3 << 0 << "" << "17.5" << false;
+    QTest::newRow("time law's second time negative") << "." << 3 << 3 << 0 << "-5" << "17.5" << false;
+    QTest::newRow("time law's second time 1e9") << "." << 3 << 3 << 0 << "1000000000" << "17.5" << false;
+    QTest::newRow("time law's second time 0") << "." << 3 << 3 << 0 << "0" << "17.5" << true;
+    QTest::newRow("time law's first share above 100") << "." << 3 << 2 << 1 << "101" << "17.5" << false;
+    QTest::newRow("time law's first share 0") << "." << 3 << 2 << 1 << "0" << "17.5" << true;
+    QTest::newRow("time law's share with a point under a comma locale") << "," << 3 << 2 << 1 << "5.5" << "17,5" << false;
+    QTest::newRow("time law's share with a comma under a comma locale") << "," << 3 << 2 << 1 << "5,5" << "17,5" << true;
     QTest::newRow("comma cell under a comma locale") << "," << 1 << 3 << 1 << "50,5" << "17,5" << true;
     QTest::newRow("point cell under a comma locale") << "," << 1 << 3 << 1 << "50.5" << "17,5" << false;
     // The fire page's heat of combustion, as the document holds it, is tested here too.
@@ -190,9 +201,10 @@ void ParametersPageTest::checkWhileACellIsEdited_data()
     QTest::newRow("valid percentage in table 2: only its row is tested") << true << 2 << "15" << true << false;
     QTest::newRow("invalid percentage in table 2") << false << 2 << "-5" << false << false;
     // The time law's first percentage beside its fixed first time 0: the temperature laws are
-    // tested as they stand, the time law not at all.
+    // tested as they stand, the time law's typed cells by their own bounds.
     QTest::newRow("time law beside valid temperature laws") << false << 3 << "7" << true << true;
     QTest::newRow("time law beside an invalid temperature law") << true << 3 << "7" << false << false;
+    QTest::newRow("time law's share above 100") << false << 3 << "150" << false << false;
 }
 
 void ParametersPageTest::checkWhileACellIsEdited()

@@ -186,6 +186,11 @@ const std::vector<BadDocument>& BadDocuments()
          "Fire page, Fuel Height: -1 is out of range: it must be from 0 to 1000 m."},
         {"a fire elevation that is no number", [](ProjectData& p) { p.fire.txtFireElevation = QStringLiteral("abc"); },
          "Fire page, Fire Elevation: \"abc\" is not a number."},
+        // The compartment is 3 m high: a fire at or above its ceiling has no plume in it.
+        {"a fire elevation above the ceiling", [](ProjectData& p) { p.fire.txtFireElevation = QStringLiteral("50"); },
+         "Fire page, Fire Elevation: 50 is out of range: it must be below the compartment's height of 3 m."},
+        {"a fire elevation at the ceiling", [](ProjectData& p) { p.fire.txtFireElevation = QStringLiteral("3"); },
+         "Fire page, Fire Elevation: 3 is out of range: it must be below the compartment's height of 3 m."},
         {"an end of calculation beyond the bound", [](ProjectData& p) { p.parameters.txtParameters[6] = QStringLiteral("1e9"); },
          "Parameters page, End of Calculation: \"1e9\" is not a number."},
         {"a user fire time that is no number",
@@ -206,6 +211,8 @@ const std::vector<BadDocument>& BadDocuments()
          "Fire page, Fire Growth Rate: \"medium\" is none of Slow, Medium, Fast and Ultra Fast."},
         {"an empty fire risk area", [](ProjectData& p) { p.fire.txtFRArea.clear(); },
          "Fire page, Fire Risk Area: the value is empty."},
+        {"a fire risk area beyond the largest floor", [](ProjectData& p) { p.fire.txtFRArea = QStringLiteral("1000000000"); },
+         "Fire page, Fire Risk Area: 1000000000 is out of range: it must be greater than 0 and at most 9999 m\u00b2."},
         {"a design fire of no duration",
          [](ProjectData& p) {
              // A fire load of 0.0000001 MJ/m² burns out within its first half second.

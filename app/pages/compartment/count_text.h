@@ -10,8 +10,8 @@
 
 namespace fyrel::pages {
 
-// The value a typed count gives its up-down: a valid number within [low, high], rounded half to
-// even; nothing for any other text.
+// The value a typed count gives its up-down: a valid number without a trailing sign within
+// [low, high], rounded half to even; nothing for any other text.
 std::optional<int> TypedCount(const QString& text, int low, int high);
 
 // Whether the text is a whole number within [low, high], so that the box and its up-down show the

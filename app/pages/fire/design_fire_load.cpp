@@ -3,6 +3,7 @@
 #include "app/document/general_text.h"
 #include "app/document/locale_numbers.h"
 #include "app/document/project_data.h"
+#include "app/document/value_bounds.h"
 #include "app/pages/fire/fire_page.h"
 #include "app/pages/fire/fire_widgets.h"
 #include "app/pages/fire/occupancy_grids.h"
@@ -225,8 +226,9 @@ void DesignFireLoad::SetDeltaQ2(const QString& text)
 
 bool DesignFireLoad::DeltaQ1Holds() const
 {
+    // delta q1 grows with the logarithm of the area without end: the largest floor bounds it.
     const QString area = txtFRArea->text();
-    if (!document::IsValidNumber(area))
+    if (!document::IsTypedInRange(area, document::range::kArea))
         return false;
     const std::optional<double> deltaQ1 = fire::DeltaQ1(document::ReadFileNumber(document::FormatFileNumber(area)));
     return deltaQ1 && static_cast<float>(*deltaQ1) > 0.0F;

@@ -58,6 +58,17 @@ bool IsLawPointCell(const QString& text, int col)
     return document::IsTypedInRange(text, col == 0 ? document::range::kPositive : kLawPointShare);
 }
 
+// The two cells of the time law the user types, with the bounds the solver input holds them to:
+// the share of the openings before the second point and the time of that point. The first time (0)
+// and the last share (100) are fixed.
+struct TimeLawCell {
+    int row;
+    int col;
+    document::ValueRange values;
+};
+constexpr TimeLawCell kTimeLawCells[] = {{kFirstPointRow, 1, document::range::kPercentage},
+                                         {kFirstPointRow + 1, 0, document::range::kMoment}};
+
 QGroupBox* Frame(int index, const QString& caption, QWidget* parent)
 {
     auto* frame = new QGroupBox(caption, parent);
@@ -247,6 +258,12 @@ bool ParametersPage::Check() const
         ok = document::IsTypedInRange(text, box.values) && ok;
     }
     const std::optional<pagekit::GridCellEditor::OpenEditor> open = cells_->Open();
+    const pagekit::Grid& timeLaw = Table(3);
+    for (const TimeLawCell& cell : kTimeLawCells) {
+        const bool edited = open && open->grid == &timeLaw && open->row == cell.row && open->col == cell.col;
+        const QString text = edited ? cells_->EditorText() : timeLaw.TextMatrix(cell.row, cell.col);
+        ok = document::IsTypedInRange(text, cell.values) && ok;
+    }
     const bool editingTemperatureLaw = open && (open->grid == &Table(1) || open->grid == &Table(2));
     if (editingTemperatureLaw) {
         // Only the row being edited, with the editor's text in the cell it edits.
@@ -256,8 +273,7 @@ bool ParametersPage::Check() const
         }
         return ok;
     }
-    // An edit of the time law leaves the temperature laws to be tested as they stand; the time law
-    // itself is not tested (its fixed first time 0 would fail).
+    // An edit of the time law leaves the temperature laws to be tested as they stand.
     for (int index = 1; index <= 2; ++index) {
         for (int row = kFirstPointRow; row < kFirstPointRow + document::kBernoulliRows; ++row) {
             for (int col = 0; col < 2; ++col) {
