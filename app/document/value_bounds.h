@@ -74,6 +74,9 @@ inline constexpr ValueRange kAction{0.0, false, 1000000.0, true, "greater than 0
 // The heating of the member: the distance between the fire's axis and the member (m), the
 // convection coefficient (W/m²K) and the resultant emissivity.
 inline constexpr ValueRange kHeatingRanges[] = {kElevation, kPositive, kFraction};
+// A row of a member's protection: the temperature of a table's row (°C), then its unit mass,
+// specific heat and thermal conductivity.
+inline constexpr ValueRange kProtectionRanges[] = {kPositive, kProperty, kProperty, kProperty};
 // A buckling length in centimetres.
 inline constexpr ValueRange kBucklingLength{0.0, false, 100000.0, true, "greater than 0 and at most 100000 cm"};
 

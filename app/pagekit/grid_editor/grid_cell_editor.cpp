@@ -124,6 +124,13 @@ QString GridCellEditor::EditorText() const
     return static_cast<QLineEdit*>(open_->editor)->text();
 }
 
+QString GridCellEditor::CellText(const Grid& grid, int row, int col) const
+{
+    if (open_ && open_->grid == &grid && open_->row == row && open_->col == col)
+        return EditorText();
+    return grid.TextMatrix(row, col);
+}
+
 void GridCellEditor::Clicked(Grid& grid, int mouseRow, int mouseCol)
 {
     const GridRules& rules = EntryOf(grid).rules;

@@ -105,6 +105,9 @@ public:
     // The text the open editor would write, or an empty text when none is open. Checks read this
     // in place of the cell under it.
     QString EditorText() const;
+    // The text of a cell as a check reads it: the open editor's over the cell it edits (it has not
+    // written it yet), else the cell's own.
+    QString CellText(const Grid& grid, int row, int col) const;
     // The grid whose editor was opened last (EditingGrid).
     Grid* EditingGrid() const { return editingGrid_; }
 

@@ -455,29 +455,20 @@ bool LayersPage::eventFilter(QObject* watched, QEvent* event)
 
 // --- Check, OK
 
-QString LayersPage::CellOrEditor(const pagekit::Grid& grid, int row, int col) const
-{
-    // An open editor has not written its text yet: what it shows counts.
-    const auto open = cells_.Open();
-    if (open && open->grid == &grid && open->row == row && open->col == col)
-        return cells_.EditorText();
-    return grid.TextMatrix(row, col);
-}
-
 bool LayersPage::Check() const
 {
     LayersCheckInput in;
     for (int l = 0; l < document::kLayersPerBoundary; ++l) {
         for (int p = 0; p < document::kLayerProperties; ++p)
-            in.layers[At(l)][At(p)] = CellOrEditor(*msgLayers_, kFirstDataRow + l, p + 1);
+            in.layers[At(l)][At(p)] = cells_.CellText(*msgLayers_, kFirstDataRow + l, p + 1);
     }
     for (int o = 0; o < document::kOpeningsPerBoundary; ++o) {
         for (int p = 0; p < 3; ++p)
-            in.openings[At(o)][At(p)] = CellOrEditor(*msgOpenings_, kFirstDataRow + o, p + 1);
+            in.openings[At(o)][At(p)] = cells_.CellText(*msgOpenings_, kFirstDataRow + o, p + 1);
     }
     for (int g = 0; g < document::kHorzGroups; ++g) {
         for (int p = 0; p < 2; ++p)
-            in.groups[At(g)][At(p)] = CellOrEditor(*msgHorz_, kFirstDataRow + g, p + 1);
+            in.groups[At(g)][At(p)] = cells_.CellText(*msgHorz_, kFirstDataRow + g, p + 1);
     }
     in.horzEnabled = msgHorz_->isEnabled();
     in.groupCount = updHorz_->value();

@@ -74,7 +74,6 @@ private:
     void MaterialChosen(int index);
     void OpeningNumberEdited(const QString& text);
     void GroupNumberEdited(const QString& text);
-    QString CellOrEditor(const pagekit::Grid& grid, int row, int col) const;
 
     CompartmentPage& compartment_;
     const document::SystemData& systemData_;

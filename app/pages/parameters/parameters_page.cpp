@@ -260,16 +260,13 @@ bool ParametersPage::Check() const
     const std::optional<pagekit::GridCellEditor::OpenEditor> open = cells_->Open();
     const pagekit::Grid& timeLaw = Table(3);
     for (const TimeLawCell& cell : kTimeLawCells) {
-        const bool edited = open && open->grid == &timeLaw && open->row == cell.row && open->col == cell.col;
-        const QString text = edited ? cells_->EditorText() : timeLaw.TextMatrix(cell.row, cell.col);
-        ok = document::IsTypedInRange(text, cell.values) && ok;
+        ok = document::IsTypedInRange(cells_->CellText(timeLaw, cell.row, cell.col), cell.values) && ok;
     }
     const bool editingTemperatureLaw = open && (open->grid == &Table(1) || open->grid == &Table(2));
     if (editingTemperatureLaw) {
         // Only the row being edited, with the editor's text in the cell it edits.
-        const QString editor = cells_->EditorText();
         for (int col = 0; col < 2; ++col) {
-            ok = IsLawPointCell(col == open->col ? editor : open->grid->TextMatrix(open->row, col), col) && ok;
+            ok = IsLawPointCell(cells_->CellText(*open->grid, open->row, col), col) && ok;
         }
         return ok;
     }

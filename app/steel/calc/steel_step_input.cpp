@@ -92,7 +92,7 @@ std::vector<ProtectionRow> ProtectionTable(const document::SteelPage& steel, Tex
         for (std::size_t col = temperatureDependent ? 0 : 1; col < cells.size(); ++col) {
             value[col] = numbers.Read(cells[col],
                 std::string(kCells[col]) + " of row " + std::to_string(row + 1) + " of the protection table of the steel profile page",
-                col == 0 ? document::range::kPositive : document::range::kProperty);
+                document::range::kProtectionRanges[col]);
         }
         table.push_back({value[0], value[1], value[2], value[3]});
         if (!temperatureDependent) {

@@ -132,19 +132,11 @@ void ProtectionGrid::FillCatalogueRow(const QString& unitMass, const QString& sp
     grid_->SetTextMatrix(kFirstDataRow, 3, shown(conductivity));
 }
 
-QString ProtectionGrid::CheckedText(int row, int col) const
-{
-    const auto open = cells_->Open();
-    if (open && open->grid == grid_ && open->row == row && open->col == col)
-        return cells_->EditorText();
-    return grid_->TextMatrix(row, col);
-}
-
 bool ProtectionGrid::RowsAccepted(bool temperatureDependent) const
 {
     const auto rowEmpty = [this](int row) {
         for (int col = 0; col < kColumns; ++col)
-            if (!CheckedText(row, col).isEmpty())
+            if (!cells_->CellText(*grid_, row, col).isEmpty())
                 return false;
         return true;
     };
@@ -163,8 +155,8 @@ bool ProtectionGrid::RowsAccepted(bool temperatureDependent) const
         if (rowEmpty(row))
             continue;
         for (int col = temperatureDependent ? 0 : 1; col < kColumns; ++col) {
-            const document::ValueRange& values = col == 0 ? document::range::kPositive : document::range::kProperty;
-            if (!document::IsTypedInRange(CheckedText(row, col), values))
+            const document::ValueRange& values = document::range::kProtectionRanges[static_cast<std::size_t>(col)];
+            if (!document::IsTypedInRange(cells_->CellText(*grid_, row, col), values))
                 return false;
         }
     }

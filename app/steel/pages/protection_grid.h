@@ -55,8 +55,6 @@ public:
 
 private:
     void SetWidths();
-    // The text the check reads at a data cell: an open editor's text over its cell.
-    QString CheckedText(int row, int col) const;
 
     pagekit::Grid* grid_;
     QLineEdit* editor_;
