@@ -39,8 +39,8 @@
 #include "app/frame/startup.h"
 #include "app/modules/program_modules.h"
 #include "app/pagekit/page.h"
-#include "app/run/async_shell.h"
-#include "app/run/run_receiver.h"
+#include "app/run/calc/async_shell.h"
+#include "app/run/calc/run_receiver.h"
 #include "engine/run_driver.h"
 #include "platform/services/message_box.h"
 

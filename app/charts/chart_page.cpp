@@ -5,16 +5,16 @@
 #include "app/charts/calc/chart_numbers.h"
 #include "app/charts/calc/fire_data_chart.h"
 #include "app/charts/calc/result_chart.h"
-#include "app/charts/chart_host.h"
 #include "app/charts/chart_drawing.h"
+#include "app/charts/chart_host.h"
 #include "app/charts/chart_options_dialog.h"
-#include "app/document/zone_run_end.h"
 #include "app/charts/chart_printing.h"
 #include "app/charts/chart_view.h"
 #include "app/charts/color_chooser.h"
 #include "app/charts/legend_strip.h"
 #include "app/charts/page_setup_dialog.h"
 #include "app/document/run_time_error.h"
+#include "app/run/calc/zone_run_end.h"
 #include "platform/services/message_box.h"
 
 #include <QApplication>
@@ -87,7 +87,7 @@ ChartContext ChartPage::Context() const
 {
     const document::ProjectData& project = host_.Project();
     return {project.ProjectFolder + project.ProjectName, project.heating.optHeating, project.txtName,
-        TextWidthTwips, document::EarlyEndText(document::ReadZoneRunEnd(project))};
+        TextWidthTwips, run::EarlyEndText(run::ReadZoneRunEnd(project))};
 }
 
 void ChartPage::ShowChart(int chartType, bool silent)
@@ -135,7 +135,7 @@ ChartPage::Drawing ChartPage::ChartLoad(int chartType, bool addSerie, bool silen
     if (input.designFire && input.floorAreaNil) {
         platform::ShowMessage(QStringLiteral("Floor area is nil!"), platform::msg::kExclamation, QStringLiteral("Warning"));
     }
-    const auto type = chartType == chart::kPyrolysisData ? pages::fire::FireChartType::Pyrolysis : pages::fire::FireChartType::Rhr;
+    const auto type = chartType == chart::kPyrolysisData ? fire::FireChartType::Pyrolysis : fire::FireChartType::Rhr;
     const FireChartOutcome outcome = DrawFireChart(type, addSerie, silent ? ChartLook::Report : ChartLook::Screen,
         Target(), TargetLegend(), input, host_.Project().txtName, TextWidthTwips);
     Drawn();

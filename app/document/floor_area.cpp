@@ -1,31 +1,30 @@
 #include "app/document/floor_area.h"
 
-#include "app/document/general_text.h"
-#include "app/document/locale_numbers.h"
+#include "platform/services/locale_numbers.h"
 
 namespace fyrel::document {
 
 std::optional<float> FloorArea(const CompartmentPage& compartment)
 {
-    const auto valid = [](const QString& text) { return IsValidNumber(text); };
+    const auto valid = [](const QString& text) { return platform::IsValidNumber(text); };
     if (compartment.optCompartment == 0) {
         const QString& depth = compartment.txtRectCompartment[1];
         const QString& length = compartment.txtRectCompartment[2];
         if (!valid(depth) || !valid(length)) {
             return std::nullopt;
         }
-        return ParseNumber(depth) * ParseNumber(length);
+        return platform::ParseNumber(depth) * platform::ParseNumber(length);
     }
     const QString& area = compartment.txtAnyCompartment[0];
     if (!valid(area)) {
         return std::nullopt;
     }
-    return ParseNumber(area);
+    return platform::ParseNumber(area);
 }
 
 QString MaxFireAreaBeyondFloor(const QString& typed, float floor)
 {
-    return typed + QStringLiteral(" is larger than the floor area ") + FormatGeneral(floor) + QStringLiteral(" m\u00b2");
+    return typed + QStringLiteral(" is larger than the floor area ") + platform::FormatGeneral(floor) + QStringLiteral(" m\u00b2");
 }
 
 } // namespace fyrel::document

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/document/general_text.h"
 #include "app/document/run_time_error.h"
 #include "app/document/store_cell.h"
+#include "platform/files/general_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -67,7 +67,7 @@ private:
 template <typename Integer>
 Integer ProjectLines::Rounded(double value)
 {
-    const double rounded = RoundHalfEven(value, 0);
+    const double rounded = platform::RoundHalfEven(value, 0);
     if (!std::isfinite(rounded) || rounded < static_cast<double>(std::numeric_limits<Integer>::min())
         || rounded > static_cast<double>(std::numeric_limits<Integer>::max())) {
         throw ReadFailure{runtime::Overflow()};

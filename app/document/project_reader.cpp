@@ -6,6 +6,7 @@
 #include "app/document/project_keywords.h"
 #include "app/document/project_lines.h"
 #include "app/document/project_revision.h"
+#include "platform/services/locale_numbers.h"
 #include "platform/services/message_box.h"
 
 #include <QFileInfo>
@@ -444,7 +445,7 @@ private:
         if (r_ < since::kHeatingCoefficients) {
             Warn(QStringLiteral("Using default values for heating parameters."));
             h.txtHeating[1] = kOldConvection;
-            h.txtHeating[2] = FormatGeneral(kOldEmissivityOfHeating);
+            h.txtHeating[2] = platform::FormatGeneral(kOldEmissivityOfHeating);
         } else {
             h.txtHeating[1] = in_.V();
             h.txtHeating[2] = in_.V();

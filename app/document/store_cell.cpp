@@ -1,7 +1,6 @@
 #include "app/document/store_cell.h"
 
-#include "app/document/general_text.h"
-#include "app/document/locale_numbers.h"
+#include "platform/services/locale_numbers.h"
 
 namespace fyrel::document {
 
@@ -20,10 +19,10 @@ QString StoreCell::DisplayText() const
         return *text;
     }
     if (const double* value = std::get_if<double>(&value_)) {
-        return FormatGeneral(*value);
+        return platform::FormatGeneral(*value);
     }
     if (const float* value = std::get_if<float>(&value_)) {
-        return FormatGeneral(*value);
+        return platform::FormatGeneral(*value);
     }
     if (const std::int16_t* code = std::get_if<std::int16_t>(&value_)) {
         return QString::number(*code);
@@ -36,13 +35,13 @@ QString StoreCell::FileText() const
     // A typed text keeps its own form but for the first decimal separator; a number is written
     // directly in its general form with ".", which is what its displayed text would become.
     if (const QString* text = std::get_if<QString>(&value_)) {
-        return FormatFileNumber(*text, 0);
+        return platform::FormatFileNumber(*text, 0);
     }
     if (const double* value = std::get_if<double>(&value_)) {
-        return FormatGeneralFile(*value);
+        return platform::FormatGeneralFile(*value);
     }
     if (const float* value = std::get_if<float>(&value_)) {
-        return FormatGeneralFile(*value);
+        return platform::FormatGeneralFile(*value);
     }
     return DisplayText();
 }

@@ -1,6 +1,6 @@
 #include "app/frame/flame_field.h"
 
-#include "app/document/general_text.h"
+#include "platform/files/general_text.h"
 
 #include <algorithm>
 
@@ -23,14 +23,14 @@ std::array<std::uint8_t, kTableSize> Table(F f)
 {
     std::array<std::uint8_t, kTableSize> table{};
     for (int i = 0; i < kTableSize; ++i) {
-        table[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(document::RoundHalfEven(f(i)));
+        table[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(platform::RoundHalfEven(f(i)));
     }
     return table;
 }
 
 std::uint8_t Byte(double value)
 {
-    return static_cast<std::uint8_t>(std::clamp(document::RoundHalfEven(value), 0.0, 255.0));
+    return static_cast<std::uint8_t>(std::clamp(platform::RoundHalfEven(value), 0.0, 255.0));
 }
 
 } // namespace
@@ -75,7 +75,7 @@ int FlameField::DoFlame()
         }
     }
     delay_ = (1.0 - kDrift) * delay_ + kDrift * (kMaxDelay * random_());
-    return static_cast<int>(document::RoundHalfEven(delay_));
+    return static_cast<int>(platform::RoundHalfEven(delay_));
 }
 
 } // namespace fyrel::frame

@@ -1,6 +1,6 @@
 #include "app/frame/logo_bands.h"
 
-#include "app/document/general_text.h"
+#include "platform/files/general_text.h"
 
 namespace fyrel::frame {
 namespace {
@@ -23,7 +23,7 @@ std::vector<LogoBand> LogoBands(int height, const Rgb& start, const Rgb& end)
         for (std::size_t c = 0; c < colour.size(); ++c) {
             const double difference = end[c] - start[c];
             colour[c] = static_cast<int>(
-                document::RoundHalfEven(start[c] + difference * static_cast<double>(height - y) / height));
+                platform::RoundHalfEven(start[c] + difference * static_cast<double>(height - y) / height));
         }
     }
     return bands;

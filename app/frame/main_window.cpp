@@ -6,8 +6,8 @@
 #include "app/frame/flow_chart.h"
 #include "app/frame/frame_services.h"
 #include "app/frame/main_menus.h"
-#include "app/frame/run_guards.h"
 #include "app/frame/page_view.h"
+#include "app/frame/run_guards.h"
 #include "app/frame/shell.h"
 #include "app/frame/status_panels.h"
 #include "app/frame/window_charts.h"
@@ -657,8 +657,8 @@ bool MainWindow::QueryClose()
     // QueryUnload: the recent files are stored first, except by a copy that ran beside another,
     // which would overwrite the first copy's list.
     if (!options_.secondCopy) {
-        document::cRegistry registry;
-        registry.SetClassKey(document::HKEY_CURRENT_USER);
+        platform::cRegistry registry;
+        registry.SetClassKey(platform::HKEY_CURRENT_USER);
         registry.SetSectionKey(QStringLiteral("Software\\Fyrel\\Files"));
         mru_.Save(registry);
     }

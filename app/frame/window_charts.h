@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/charts/chart_host.h"
+#include "app/fire/calc/user_fire_table.h"
 #include "app/frame/frame_services.h"
-#include "app/pages/fire/calc/user_fire_table.h"
 
 // The chart page as the main window holds it: drawn over the current view without changing
 // CurrentPage, its caption kept in SavedCaption, closed by every refresh of the result items.
@@ -45,7 +45,7 @@ private:
     MainWindow& window_;
     charts::ChartPage* page_ = nullptr;
     // The committed user fire table, as the fire-data charts read it.
-    mutable pages::fire::UserFireTable fireTable_;
+    mutable fire::UserFireTable fireTable_;
 };
 
 } // namespace fyrel::frame

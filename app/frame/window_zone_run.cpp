@@ -4,9 +4,9 @@
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_window.h"
 #include "app/frame/status_panels.h"
-#include "app/run/gui/run_graph.h"
-#include "app/run/gui/run_summary_window.h"
-#include "app/run/zone_run.h"
+#include "app/run/calc/zone_run.h"
+#include "app/run/run_graph.h"
+#include "app/run/run_summary_window.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "app/frame/frame_services.h"
-#include "app/run/progress_pacer.h"
-#include "app/run/zone_run_view.h"
+#include "app/run/calc/progress_pacer.h"
+#include "app/run/calc/zone_run_view.h"
 
 #include <QString>
 
 #include <memory>
 #include <vector>
 
-// The zone run as the main window holds it: the run itself decides what happens (app/run), and
+// The zone run as the main window holds it: the run itself decides what happens (app/run/calc), and
 // this shows it in the window: the status bar during the run, the progress bar, the run graph on
 // the flow chart (all three at a screen's pace, however fast the engine reports), the run summary
 // window, the result flags and items, and the steel step that follows a run started for it.

@@ -11,12 +11,12 @@ namespace fyrel::modules {
 
 FirePageModule::FirePageModule(frame::MainWindow& window) : window_(window)
 {
-    page_ = new pages::firepage::FirePage(window, window.SystemData(),
+    page_ = new pages::FirePage(window, window.SystemData(),
                          document::SystemDataFile(document::SystemDataFile::SystemDataPath(window.StartOptions().programFolder)));
     window.RegisterPage(*page_);
     page_->SetChartLoad([&window] { window.ChartLoad(1, false, false); });
     page_->SetFireDataItems([&window](bool enabled) { window.EnableFireDataItems(enabled); });
-    readerHooks_ = std::make_unique<pages::firepage::FireReaderHooks>(*page_);
+    readerHooks_ = std::make_unique<pages::FireReaderHooks>(*page_);
     window.AddReaderHooks(*readerHooks_);
     window.AddPendingEditCommit([page = page_] { page->CommitGridEdits(); });
 }

@@ -12,11 +12,11 @@ namespace fyrel::frame {
 class MainWindow;
 }
 
-namespace fyrel::pages::firepage {
+namespace fyrel::pages {
 
 class FirePage;
 class FireReaderHooks;
-}  // namespace fyrel::pages::firepage
+}  // namespace fyrel::pages
 
 namespace fyrel::modules {
 
@@ -27,7 +27,7 @@ public:
     FirePageModule(const FirePageModule&) = delete;
     FirePageModule& operator=(const FirePageModule&) = delete;
 
-    pages::firepage::FirePage& Page() const { return *page_; }
+    pages::FirePage& Page() const { return *page_; }
     // The parameters page put the program's combustion values into the document: the page shows
     // them, and a later Cancel of the page keeps them.
     void CombustionRestored();
@@ -36,8 +36,8 @@ public:
 
 private:
     frame::MainWindow& window_;
-    pages::firepage::FirePage* page_ = nullptr;
-    std::unique_ptr<pages::firepage::FireReaderHooks> readerHooks_;
+    pages::FirePage* page_ = nullptr;
+    std::unique_ptr<pages::FireReaderHooks> readerHooks_;
 };
 
 } // namespace fyrel::modules

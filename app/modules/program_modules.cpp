@@ -30,7 +30,7 @@ ProgramModules::ProgramModules(frame::MainWindow& window) : modules_(std::make_u
     m.fire.emplace(window);
     FirePageModule& fire = *m.fire;
     QObject::connect(&m.compartment->Compartment(), &pages::CompartmentPage::FireAreaWritten, &fire.Page(),
-                     &pages::firepage::FirePage::MaxFireAreaWritten);
+                     &pages::FirePage::MaxFireAreaWritten);
     QObject::connect(&m.parameters->Parameters(), &pages::ParametersPage::CombustionRestored, &fire.Page(),
                      [&fire] { fire.CombustionRestored(); });
     m.parameters->Parameters().SetCombustionListCount([&fire] { return fire.CombustionListCount(); });

@@ -1,6 +1,6 @@
 #include "platform/services/profile_document.h"
 
-#include "platform/services/cp1252.h"
+#include "platform/services/cp1252_text.h"
 
 namespace fyrel::platform {
 namespace {

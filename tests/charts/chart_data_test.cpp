@@ -16,11 +16,9 @@
 
 #include <sstream>
 
-namespace fyrel::charts {
+namespace fyrel::charts::test {
 namespace {
 
-using testing::Context;
-using testing::ProjectFolder;
 
 struct Row {
     const char* name;
@@ -38,7 +36,7 @@ struct Row {
 
 TEST(ResultChartData, EachChartReadsItsColumnUnitAndPeak)
 {
-    platform::ScopedLocale locale(testing::kPoint);
+    platform::ScopedLocale locale(kPoint);
     ProjectFolder project;
     project.Copy("two_zone.pri", "Hall.pri");
     project.Copy("two_zone.stt", "Hall.stt");
@@ -106,7 +104,7 @@ TEST(ResultChartData, EachChartReadsItsColumnUnitAndPeak)
 
 TEST(ResultChartData, InterfaceElevationAxisRunsFromZeroToTheHighestElevation)
 {
-    platform::ScopedLocale locale(testing::kPoint);
+    platform::ScopedLocale locale(kPoint);
     ProjectFolder project;
     project.Copy("two_zone.pri", "Hall.pri");
     ChartModel chart;
@@ -155,7 +153,7 @@ TEST(ResultChartData, ChartsOfAnEarlyEndSaySo)
 
 TEST(ResultChartData, DecimalCommaInLabelsAndAxisFormats)
 {
-    platform::ScopedLocale locale(testing::kComma);
+    platform::ScopedLocale locale(kComma);
     ProjectFolder project;
     project.Copy("two_zone.pri", "Hall.pri");
     ChartModel chart;
@@ -168,7 +166,7 @@ TEST(ResultChartData, DecimalCommaInLabelsAndAxisFormats)
 
 TEST(ResultChartData, OneZoneAndShortFilesGiveTheSinglePointAtZero)
 {
-    platform::ScopedLocale locale(testing::kPoint);
+    platform::ScopedLocale locale(kPoint);
     struct Case {
         const char* name;
         const char* fixture;
@@ -285,4 +283,4 @@ TEST(ResultChartData, FileNamesMatchWithoutRegardToCase)
 }
 
 } // namespace
-} // namespace fyrel::charts
+} // namespace fyrel::charts::test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fyrel::charts {
+namespace fyrel::charts::test {
 namespace {
 
 // Ten twips a character.
@@ -85,9 +85,9 @@ TEST(ChartLayout, ScreenLookStylesTheFirstFourPairs)
 }
 
 } // namespace
-} // namespace fyrel::charts
+} // namespace fyrel::charts::test
 
-namespace fyrel::charts {
+namespace fyrel::charts::test {
 namespace {
 
 TEST(AxisScale, AutomaticAndFixedEnds)
@@ -162,4 +162,4 @@ TEST(AxisScale, TickLabelsCarryTheDecimalsTheirStepNeeds)
 }
 
 } // namespace
-} // namespace fyrel::charts
+} // namespace fyrel::charts::test

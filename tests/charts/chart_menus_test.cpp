@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fyrel::charts {
+namespace fyrel::charts::test {
 namespace {
 
 TEST(ChartItems, ResultFilesEnableTheirCharts)
@@ -42,7 +42,7 @@ TEST(ChartItems, ResultFilesEnableTheirCharts)
 
 TEST(ChartItems, FilesAreFoundWithoutRegardToCase)
 {
-    testing::ProjectFolder project;
+    ProjectFolder project;
     project.Copy("two_zone.pri", "Hall.PRI");
     project.Copy("two_zone.stt", "hall.stt");
     const ResultFilesPresent found = FindResultFiles(project.Folder(), QStringLiteral("Hall"));
@@ -155,4 +155,4 @@ TEST(SeriesMenu, CommandOfEachCaption)
 }
 
 } // namespace
-} // namespace fyrel::charts
+} // namespace fyrel::charts::test

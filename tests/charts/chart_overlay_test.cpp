@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-namespace fyrel::charts {
+namespace fyrel::charts::test {
 namespace {
 
-using testing::Context;
-using testing::ProjectFolder;
 
 class Overlay : public ::testing::Test {
 protected:
@@ -25,7 +23,7 @@ protected:
         ASSERT_FALSE(error.has_value()) << error->description.toStdString();
     }
 
-    platform::ScopedLocale locale_{testing::kPoint};
+    platform::ScopedLocale locale_{kPoint};
     ProjectFolder project_;
     ChartModel chart_;
     ChartLegend legend_;
@@ -108,4 +106,4 @@ TEST_F(Overlay, PeakCaptionThatIsNoNumberFailsTheAddition)
 }
 
 } // namespace
-} // namespace fyrel::charts
+} // namespace fyrel::charts::test

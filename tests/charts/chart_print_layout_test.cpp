@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fyrel::charts {
+namespace fyrel::charts::test {
 namespace {
 
 TEST(ChartPrintLayout, PictureKeepsTheScreenProportions)
@@ -38,13 +38,13 @@ TEST(ChartPrintLayout, LegendLines)
         std::vector<PrintLegendEntry> entries;
     };
     const std::vector<Case> cases = {
-        {"result chart: the peak with three decimals", &testing::kPoint,
+        {"result chart: the peak with three decimals", &kPoint,
             {{4, "Peak:"}, {0, "0.50"}, {8, "m"}, {13, "At:"}, {1, "3.00"}, {9, "min"}},
             {{"Peak:", ".500 m"}, {"At:", "3.00 min"}}},
-        {"result chart under a decimal comma", &testing::kComma,
+        {"result chart under a decimal comma", &kComma,
             {{4, "Peak:"}, {0, "411"}, {8, "°C"}, {13, "At:"}, {1, "3"}, {9, "min"}},
             {{"Peak:", "411,000 °C"}, {"At:", "3 min"}}},
-        {"fire data: four entries as shown", &testing::kPoint,
+        {"fire data: four entries as shown", &kPoint,
             {{4, "RHR:"}, {0, "25.00"}, {8, "MW"}, {1, "25.0"}, {2, "40.0"}, {3, "60.0"}},
             {{"RHR:", "25.00 MW"}, {"Steady State Begins:", "25.0 min"}, {"Steady State Ends:", "40.0 min"},
                 {"Total Time:", "60.0 min"}}},
@@ -59,4 +59,4 @@ TEST(ChartPrintLayout, LegendLines)
 }
 
 } // namespace
-} // namespace fyrel::charts
+} // namespace fyrel::charts::test

@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-namespace fyrel::testing {
+namespace fyrel::charts::test {
 
 inline const platform::FixedLocale kPoint = platform::FixedLocale::WithDecimal(QStringLiteral("."));
 inline const platform::FixedLocale kComma = platform::FixedLocale::WithDecimal(QStringLiteral(","));
@@ -64,4 +64,4 @@ inline charts::ChartContext Context(const QString& base, int heating = 1, const 
             {}};
 }
 
-} // namespace fyrel::testing
+} // namespace fyrel::charts::test

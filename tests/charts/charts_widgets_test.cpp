@@ -39,10 +39,9 @@
 
 #include <set>
 
-namespace fyrel::charts {
+namespace fyrel::charts::test {
 namespace {
 
-using testing::ProjectFolder;
 
 // The main window as the chart page sees it.
 class FakeHost final : public ChartHost {
@@ -158,7 +157,7 @@ private:
         page_->SetPopup([this](QMenu&, const QPoint&) { ++popups_; });
     }
 
-    platform::ScopedLocale locale_{testing::kPoint};
+    platform::ScopedLocale locale_{kPoint};
     ProjectFolder project_;
     std::unique_ptr<FakeHost> host_;
     std::unique_ptr<ChartPage> page_;
@@ -267,11 +266,11 @@ private slots:
             const char* project;
             int chart;
             int item;
-            pages::fire::DesignFireInput fire;
+            fire::DesignFireInput fire;
             const char* message;
         };
-        const pages::fire::DesignFireInput worked = WorkedExample().design;
-        pages::fire::DesignFireInput noGrowth = worked;
+        const fire::DesignFireInput worked = WorkedExample().design;
+        fire::DesignFireInput noGrowth = worked;
         noGrowth.growthTime = 0;
         const std::vector<Case> cases = {
             {"steel results gone", "Zone", chart::kHotZone, 4, worked, "Error Chart 53: File not found"},
@@ -279,7 +278,7 @@ private slots:
             {"a design fire without growth", "Hall", chart::kRhrComputed, 3, noGrowth,
                 "The design fire needs a fire area, a heat release density, a growth time, a design fire load, a "
                 "heat of combustion and a combustion efficiency greater than 0."},
-            {"a design fire of no heat release", "Hall", chart::kPyrolysisComputed, 3, pages::fire::DesignFireInput{},
+            {"a design fire of no heat release", "Hall", chart::kPyrolysisComputed, 3, fire::DesignFireInput{},
                 "The fire data give no curve to add to this chart."},
         };
         for (const Case& c : cases) {
@@ -750,7 +749,7 @@ private slots:
 };
 
 } // namespace
-} // namespace fyrel::charts
+} // namespace fyrel::charts::test
 
-QTEST_MAIN(fyrel::charts::ChartsWidgetsTest)
+QTEST_MAIN(fyrel::charts::test::ChartsWidgetsTest)
 #include "charts_widgets_test.moc"

@@ -13,8 +13,11 @@
 
 #include "tests/engine/e2e_support.h"
 
-namespace fyrel::engine::testing {
+namespace fyrel::doc::test {
 namespace {
+
+using namespace engine;
+using namespace engine::test;
 
 // Columns of a ".mas" row.
 enum Mas {
@@ -86,4 +89,4 @@ TEST_P(MasBalanceTest, EveryRowClosesFromTheColumnsAsTheReferenceSays)
 INSTANTIATE_TEST_SUITE_P(Fixtures, MasBalanceTest, ::testing::Values("flat_flashover", "office_hour"));
 
 } // namespace
-} // namespace fyrel::engine::testing
+} // namespace fyrel::doc::test

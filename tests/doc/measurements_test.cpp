@@ -12,8 +12,11 @@
 
 #include "tests/doc/reference_runs.h"
 
-namespace fyrel::engine::testing {
+namespace fyrel::doc::test {
 namespace {
+
+using namespace engine;
+using namespace engine::test;
 
 struct Case {
     const char* fixture;
@@ -45,4 +48,4 @@ TEST_F(Measurements, TheFireRoomReachesTheUpperLayerTemperaturesTheReferenceStat
 }
 
 } // namespace
-} // namespace fyrel::engine::testing
+} // namespace fyrel::doc::test

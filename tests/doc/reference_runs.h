@@ -9,26 +9,26 @@
 
 #include "tests/engine/e2e_support.h"
 
-namespace fyrel::engine::testing {
+namespace fyrel::doc::test {
 
-inline RunEnd RunQuietly(const std::filesystem::path& base, double toleranceScale = 1.0)
+inline engine::RunEnd RunQuietly(const std::filesystem::path& base, double toleranceScale = 1.0)
 {
-    RunCallbacks callbacks;
+    engine::RunCallbacks callbacks;
     callbacks.message = [](std::string_view) {};
     callbacks.progress = [](double, double) { return false; };
-    RunSeams seams;
+    engine::RunSeams seams;
     seams.toleranceScale = toleranceScale;
-    return RunZone(base.string(), callbacks, seams);
+    return engine::RunZone(base.string(), callbacks, seams);
 }
 
 // degC, over the rows of the ".pri" file.
 inline double PeakUpperTemperature(const std::filesystem::path& base)
 {
     double peak = -273.0;
-    for (const std::string& row : ZoneRows(base)) {
-        peak = std::max(peak, ReadZoneRow(row).TU);
+    for (const std::string& row : engine::test::ZoneRows(base)) {
+        peak = std::max(peak, engine::test::ReadZoneRow(row).TU);
     }
     return peak;
 }
 
-} // namespace fyrel::engine::testing
+} // namespace fyrel::doc::test

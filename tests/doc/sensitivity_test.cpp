@@ -14,8 +14,11 @@
 
 #include "tests/doc/reference_runs.h"
 
-namespace fyrel::engine::testing {
+namespace fyrel::doc::test {
 namespace {
+
+using namespace engine;
+using namespace engine::test;
 
 constexpr const char* kFixture = "flat_flashover";
 
@@ -81,4 +84,4 @@ TEST_F(Sensitivity, TimeStepAndTolerancesMoveTheOfficeAsTheReferenceStates)
 }
 
 } // namespace
-} // namespace fyrel::engine::testing
+} // namespace fyrel::doc::test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fyrel::document {
+namespace fyrel::document::test {
 namespace {
 
 TEST(FileExists, TrueOnlyForAReadableFileOfThatName)
@@ -46,4 +46,4 @@ TEST(FileExists, TrueOnlyForAReadableFileOfThatName)
 }
 
 } // namespace
-} // namespace fyrel::document
+} // namespace fyrel::document::test

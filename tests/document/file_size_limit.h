@@ -7,7 +7,7 @@
 #include <sys/resource.h>
 
 // Shared by the tests of every file save that must survive a failed write.
-namespace fyrel::testing {
+namespace fyrel::document::test {
 
 // Runs body with the size of files this process may write limited to limit bytes, so that a write
 // fails part-way as on a full disk.
@@ -24,4 +24,4 @@ inline void WithFileSizeLimit(rlim_t limit, const std::function<void()>& body)
     std::signal(SIGXFSZ, signal);
 }
 
-} // namespace fyrel::testing
+} // namespace fyrel::document::test

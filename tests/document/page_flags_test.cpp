@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace fyrel::document {
+namespace fyrel::document::test {
 namespace {
 
 struct FlagCase {
@@ -118,4 +118,4 @@ TEST(PageFlags, WallsAndConfirmedChangesFeedTheStaleResultCheck)
 }
 
 } // namespace
-} // namespace fyrel::document
+} // namespace fyrel::document::test

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace fyrel::document {
+namespace fyrel::document::test {
 namespace {
 
 struct SplitCase {
@@ -64,4 +64,4 @@ TEST(cParser, StateAcrossCalls)
 }
 
 } // namespace
-} // namespace fyrel::document
+} // namespace fyrel::document::test

@@ -1,20 +1,20 @@
 #include "project_examples.h"
-#include "test_locales.h"
+#include "tests/platform/test_locales.h"
 
 #include "app/document/new_analysis.h"
 #include "platform/services/locale_access.h"
 
 #include <gtest/gtest.h>
 
-namespace fyrel::document {
+namespace fyrel::document::test {
 namespace {
 
 using platform::FixedLocale;
 using platform::ScopedLocale;
 using namespace test;
 
-using testing::kComma;
-using testing::kPoint;
+using platform::test::kComma;
+using platform::test::kPoint;
 
 SystemData Definitions()
 {
@@ -120,4 +120,4 @@ TEST(NewAnalysis, RestoringTheParametersLeavesAShortCombustionListAlone)
 }
 
 } // namespace
-} // namespace fyrel::document
+} // namespace fyrel::document::test

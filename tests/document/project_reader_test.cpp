@@ -1,11 +1,11 @@
 #include "project_examples.h"
-#include "test_locales.h"
+#include "tests/platform/test_locales.h"
 
 #include "app/document/new_analysis.h"
 #include "app/document/project_reader.h"
 #include "app/document/project_revision.h"
 #include "app/document/project_writer.h"
-#include "platform/services/cp1252.h"
+#include "platform/services/cp1252_text.h"
 #include "platform/services/locale_access.h"
 #include "platform/services/message_box.h"
 
@@ -16,7 +16,7 @@
 #include <functional>
 #include <random>
 
-namespace fyrel::document {
+namespace fyrel::document::test {
 namespace {
 
 using platform::FixedLocale;
@@ -25,8 +25,8 @@ using platform::ScriptedMessageBox;
 using platform::ScopedMessageBox;
 using namespace test;
 
-using testing::kComma;
-using testing::kPoint;
+using platform::test::kComma;
+using platform::test::kPoint;
 
 struct Shown {
     QString prompt;
@@ -505,4 +505,4 @@ TEST(ProjectFileReader, ANewerRevisionIsRefusedAndLeavesTheDocumentAsItWas)
 }
 
 } // namespace
-} // namespace fyrel::document
+} // namespace fyrel::document::test

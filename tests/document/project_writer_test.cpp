@@ -1,9 +1,9 @@
-#include "project_examples.h"
 #include "file_size_limit.h"
-#include "test_locales.h"
+#include "project_examples.h"
+#include "tests/platform/test_locales.h"
 
 #include "app/document/project_writer.h"
-#include "platform/services/cp1252.h"
+#include "platform/services/cp1252_text.h"
 #include "platform/services/locale_access.h"
 #include "platform/services/message_box.h"
 
@@ -16,15 +16,15 @@
 #include <functional>
 #include <sys/resource.h>
 
-namespace fyrel::document {
+namespace fyrel::document::test {
 namespace {
 
 using platform::FixedLocale;
 using platform::ScopedLocale;
 using namespace test;
 
-using testing::kComma;
-using testing::kPoint;
+using platform::test::kComma;
+using platform::test::kPoint;
 
 QStringList FileLines(const ProjectData& project)
 {
@@ -217,7 +217,7 @@ TEST(ProjectFileWriter, AFailedSaveLeavesThePreviousFileAndSaysWhy)
     platform::ScriptedMessageBox box;
     platform::ScopedMessageBox installed(box);
     bool written = true;
-    testing::WithFileSizeLimit(1000, [&] { written = WriteFile(RectangularDesignFire(), path, true); });
+    document::test::WithFileSizeLimit(1000, [&] { written = WriteFile(RectangularDesignFire(), path, true); });
 
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadBytes(path), previous);
@@ -261,4 +261,4 @@ TEST(ProjectFileWriter, ASaveReplacesTheFileWholeAndLeavesNothingBeside)
 }
 
 } // namespace
-} // namespace fyrel::document
+} // namespace fyrel::document::test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fyrel::document {
+namespace fyrel::document::test {
 namespace {
 
 using namespace test;
@@ -118,4 +118,4 @@ TEST(StaleResults, SavingOverAProjectDeletesEveryResultOfItsNameButNeverTheProje
 }
 
 } // namespace
-} // namespace fyrel::document
+} // namespace fyrel::document::test

@@ -1,8 +1,7 @@
-#include "app/document/general_text.h"
-#include "app/document/locale_numbers.h"
 #include "app/document/system_data.h"
 #include "platform/services/locale_access.h"
-#include "tests/document/test_locales.h"
+#include "platform/services/locale_numbers.h"
+#include "tests/platform/test_locales.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -14,14 +13,14 @@
 #include <array>
 #include <vector>
 
-namespace fyrel::document {
+namespace fyrel::document::test {
 namespace {
 
 using platform::FixedLocale;
 using platform::ScopedLocale;
 
-using testing::kComma;
-using testing::kPoint;
+using platform::test::kComma;
+using platform::test::kPoint;
 
 const QString kShipped = QStringLiteral(FYREL_DATA_DIR "/Fyrel.sys");
 
@@ -127,7 +126,7 @@ TEST(SystemData, ShippedFileHasAValueForEveryNameAndEveryValueParses)
             const QString value = file.ReadValue(*k.section, name);
             const std::string where = section + " / " + name.toStdString() + " = " + value.toStdString();
             EXPECT_TRUE(IsFileNumber(value)) << where;
-            const float number = ParseNumber(value);
+            const float number = platform::ParseNumber(value);
             EXPECT_GT(number, 0.0f) << where;
             if (k.section == &sysdata::kHotEmissivity || k.section == &sysdata::kColdEmissivity) {
                 EXPECT_LE(number, 1.0f) << where;
@@ -144,7 +143,7 @@ TEST(SystemData, ShippedFileHasAValueForEveryNameAndEveryValueParses)
         for (const QString* section : {&sysdata::kRhrf, &sysdata::kFireLoad, &sysdata::kDangerOfFireActivation}) {
             const QString value = file.ReadValue(*section, name);
             ScopedLocale comma(kComma);
-            EXPECT_TRUE(IsValidNumber(value)) << name.toStdString() << " " << section->toStdString();
+            EXPECT_TRUE(platform::IsValidNumber(value)) << name.toStdString() << " " << section->toStdString();
         }
     }
     EXPECT_EQ(file.ReadValue(sysdata::kFireLoad, QStringLiteral("Office")), QStringLiteral("511"));
@@ -172,8 +171,8 @@ TEST(SystemData, RewritingTheMaterialTablesAsTheEditorDoesGivesTheSameFile)
         for (const QString* column : t.columns) {
             QStringList entries;
             for (const QString& name : *t.names) {
-                const QString shown = FormatGeneral(ParseNumber(file.ReadValue(*column, name)));
-                entries.append(name + QStringLiteral(" = ") + FormatFileNumber(shown, 0));
+                const QString shown = platform::FormatGeneral(platform::ParseNumber(file.ReadValue(*column, name)));
+                entries.append(name + QStringLiteral(" = ") + platform::FormatFileNumber(shown, 0));
             }
             ASSERT_TRUE(file.WriteSection(*column, entries));
         }
@@ -237,4 +236,4 @@ TEST(SystemData, PathBesideTheProgram)
 }
 
 } // namespace
-} // namespace fyrel::document
+} // namespace fyrel::document::test

@@ -8,7 +8,7 @@
 #include <sundials/sundials_context.h>
 #include <sundials/sundials_matrix.h>
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
 // Two coupled values ahead of three chains, one of them a single node: the shape of a room's gas,
@@ -103,4 +103,4 @@ TEST(ChainSolver, SolvesTheSystemOfItsPattern)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

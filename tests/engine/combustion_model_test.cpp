@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
 constexpr double kHeatOfCombustion = 2.0e7; // J/kg
@@ -468,4 +468,4 @@ TEST(Combustion, TheFireAreaWithinAStepIsTheAreaTheFireHasThere)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

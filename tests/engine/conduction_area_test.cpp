@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
 Opening MakeOpening(int wall, double sill, double soffit, double width)
@@ -126,4 +126,4 @@ TEST(ConductionArea, CeilingFacingTheUpperLayer)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

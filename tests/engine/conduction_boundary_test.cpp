@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
 constexpr double kTini = 300.0;
@@ -172,4 +172,4 @@ TEST(Conduction, AnAbsentBoundaryExchangesNothing)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
 using Rates = std::function<void(const std::vector<double>&, std::vector<double>&)>;
@@ -176,4 +176,4 @@ TEST(ConductionSteady, SingleLayerWallReachesTheLinearProfileOfItsSurfaceCoeffic
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

@@ -11,12 +11,12 @@
 #include "platform/files/fixed_format.h"
 #include "tests/engine/driver_support.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
-using testing::Lines;
-using testing::SolverInput;
-using testing::SolverInputOptions;
+using engine::test::Lines;
+using engine::test::SolverInput;
+using engine::test::SolverInputOptions;
 
 // What a run reported through its callbacks.
 struct Reports {
@@ -25,13 +25,13 @@ struct Reports {
     std::vector<std::string> messages;
 };
 
-class DriverRun : public testing::ScratchFolderTest {
+class DriverRun : public platform::test::ScratchFolderTest {
 protected:
     // Runs on a solver input written from the options; the host asks to stop at the report with
     // index stopAt (none when negative).
     RunEnd Run(const SolverInputOptions& options, int stopAt = -1, const StepHook& hook = {})
     {
-        testing::WriteBytes(folder_ / "Room.DAT", SolverInput(options));
+        engine::test::WriteBytes(folder_ / "Room.DAT", SolverInput(options));
         RunCallbacks callbacks;
         callbacks.message = [this](std::string_view text) { reports_.messages.emplace_back(text); };
         callbacks.progress = [this, stopAt](double time, double upperTemperature) {
@@ -282,7 +282,7 @@ TEST_F(DriverRun, ExtendedResultsWithTwoWalls)
     options.fireRate = 0.02;
     options.endTime = 120.0;
     ASSERT_EQ(Run(options), RunEnd::Completed);
-    EXPECT_EQ(testing::FileNames(folder_), (std::vector<std::string>{"Room.DAT", "Room.OUT", "Room.WL1", "Room.WL2", "Room.WU1",
+    EXPECT_EQ(engine::test::FileNames(folder_), (std::vector<std::string>{"Room.DAT", "Room.OUT", "Room.WL1", "Room.WL2", "Room.WU1",
                                "Room.WU2", "Room.cei", "Room.flo", "Room.mas", "Room.pri", "Room.pwr"}));
     struct Case {
         const char* extension;
@@ -303,4 +303,4 @@ TEST_F(DriverRun, ExtendedResultsWithTwoWalls)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
 // Row times of a run whose integrator takes steps of at most 1 s and stops at each target, as a
@@ -62,4 +62,4 @@ TEST(DriverSchedule, RowTimes)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

@@ -11,7 +11,7 @@
 
 #include "tests/engine/input_support.h"
 
-namespace fyrel::engine::testing {
+namespace fyrel::engine::test {
 
 // A compartment of 20 m2 and 3 m with concrete walls, ceiling and floor.
 struct SolverInputOptions {
@@ -108,4 +108,4 @@ inline std::vector<std::string> FileNames(const std::filesystem::path& folder)
     return names;
 }
 
-} // namespace fyrel::engine::testing
+} // namespace fyrel::engine::test

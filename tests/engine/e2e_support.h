@@ -14,7 +14,7 @@
 #include "engine/run_driver.h"
 #include "tests/engine/driver_support.h"
 
-namespace fyrel::engine::testing {
+namespace fyrel::engine::test {
 
 // What a run reported and where it got to.
 struct RunRecord {
@@ -123,4 +123,4 @@ inline std::vector<EventLine> EventLines(const std::filesystem::path& base)
     return events;
 }
 
-} // namespace fyrel::engine::testing
+} // namespace fyrel::engine::test

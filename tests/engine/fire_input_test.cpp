@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
 Fire MakeDesignFire()
@@ -111,4 +111,4 @@ TEST(FireInput, FuelLimitsAndDiameter)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

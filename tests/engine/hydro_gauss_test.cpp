@@ -7,7 +7,7 @@
 
 #include "engine/gauss.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
 TEST(Gauss, SupportedOrdersIntegratePolynomialsExactly)
@@ -76,4 +76,4 @@ TEST(Gauss, UnsupportedOrderLeavesPointsAndReportsIt)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

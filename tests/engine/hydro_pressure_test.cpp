@@ -10,15 +10,9 @@
 #include "engine/orifice_flow.h"
 #include "vent_gas.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
-using test::Column;
-using test::Gas;
-using test::kHeight;
-using test::kP0;
-using test::kTini;
-using test::kTout;
 
 TEST(Hydrostatics, PressureAtAHeightTakesItsLayer)
 {
@@ -229,4 +223,4 @@ TEST(Hydrostatics, StripOfNoHeightCarriesNothingButReportsItsDirection)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

@@ -8,16 +8,16 @@
 #include "input_support.h"
 #include "platform/files/fixed_format.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
-using testing::FixturePath;
-using testing::JoinLines;
-using testing::ReadBytes;
-using testing::SplitLines;
-using testing::WriteBytes;
+using engine::test::FixturePath;
+using engine::test::JoinLines;
+using engine::test::ReadBytes;
+using engine::test::SplitLines;
+using engine::test::WriteBytes;
 
-class DataRead : public testing::ScratchFolderTest
+class DataRead : public platform::test::ScratchFolderTest
 {
 protected:
     // Writes the solver input as the main program names it (".dat") and reads it as the engine
@@ -380,4 +380,4 @@ TEST_F(DataRead, MissingSolverInputIsNamedInTheRunLog)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

@@ -7,13 +7,13 @@
 #include "engine/input_echo.h"
 #include "input_support.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
-using testing::ReadBytes;
-using testing::SplitLines;
+using engine::test::ReadBytes;
+using engine::test::SplitLines;
 
-class RoofChecks : public testing::ScratchFolderTest
+class RoofChecks : public platform::test::ScratchFolderTest
 {
 };
 
@@ -58,4 +58,4 @@ TEST_F(RoofChecks, WriteALinePerDisagreement)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

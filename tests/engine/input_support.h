@@ -12,7 +12,7 @@
 
 #include "tests/platform/scratch_folder.h"
 
-namespace fyrel::engine::testing {
+namespace fyrel::engine::test {
 
 inline std::string ReadBytes(const std::filesystem::path& path)
 {
@@ -57,6 +57,6 @@ inline std::filesystem::path FixturePath(const std::string& name)
     return std::filesystem::path(FYREL_FIXTURES) / "engine" / name;
 }
 
-using ScratchFolderTest = fyrel::testing::ScratchFolderTest;
+using ScratchFolderTest = platform::test::ScratchFolderTest;
 
-} // namespace fyrel::engine::testing
+} // namespace fyrel::engine::test

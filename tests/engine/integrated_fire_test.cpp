@@ -11,12 +11,12 @@
 #include "engine/state_layout.h"
 #include "tests/engine/integrated_support.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
-using testing::IntegratedFixture;
-using testing::ResultTable;
-using testing::RunIntegrated;
+using engine::test::IntegratedFixture;
+using engine::test::ResultTable;
+using engine::test::RunIntegrated;
 
 // The design fire of closed_room.DAT: 35 kW at its peak.
 constexpr double kHeatOfCombustion = 1.75e7;  // J/kg
@@ -46,13 +46,13 @@ double InputRate(double t)
 constexpr double kFuelMass = kPeakRate * (kEndOfGrowth / 3.0 + (kEndOfPlateau - kEndOfGrowth)
     + 0.5 * (kEndOfFire - kEndOfPlateau));
 
-class IntegratedFire : public testing::ScratchFolderTest {};
+class IntegratedFire : public platform::test::ScratchFolderTest {};
 
 TEST_F(IntegratedFire, ClosedRoomPyrolysesTheInputCurveAndItsWholeFuel)
 {
-    for (const testing::ZoneModel& model : {testing::kOneZone, testing::kTwoZones}) {
+    for (const engine::test::ZoneModel& model : {engine::test::kOneZone, engine::test::kTwoZones}) {
         SCOPED_TRACE(model.name);
-        const testing::IntegratedRun run = RunIntegrated(folder_, IntegratedFixture("closed_room.DAT", model));
+        const engine::test::IntegratedRun run = RunIntegrated(folder_, IntegratedFixture("closed_room.DAT", model));
         ASSERT_EQ(run.end, RunEnd::Completed);
 
         const double pyrolysed = run.returns.back().y[kFuelEnergy];
@@ -102,8 +102,8 @@ TEST_F(IntegratedFire, PyrolysisRatesAloneBurnWithoutAHeatReleaseDensity)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string input = testing::WithValues(IntegratedFixture("door_room.DAT"), "  iceiling", c.counts);
-        input = testing::WithValues(input, "    rmfmax",
+        std::string input = engine::test::WithValues(IntegratedFixture("door_room.DAT"), "  iceiling", c.counts);
+        input = engine::test::WithValues(input, "    rmfmax",
             {"         0         0         0         0", "        60         0      0.01       0.5",
                 "       600         0      0.01       0.5"});
         ASSERT_EQ(RunIntegrated(folder_, input).end, RunEnd::Completed);
@@ -119,4 +119,4 @@ TEST_F(IntegratedFire, PyrolysisRatesAloneBurnWithoutAHeatReleaseDensity)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

@@ -17,7 +17,7 @@
 #include "engine/run_driver.h"
 #include "tests/engine/input_support.h"
 
-namespace fyrel::engine::testing {
+namespace fyrel::engine::test {
 
 // Name of the run's files in the test's folder.
 inline constexpr const char* kRunName = "Room";
@@ -210,4 +210,4 @@ private:
     std::vector<std::vector<std::string>> rows_;
 };
 
-} // namespace fyrel::engine::testing
+} // namespace fyrel::engine::test

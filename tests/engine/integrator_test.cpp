@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
 // Steps to each target in turn as the run driver does and returns the state at the last one.
@@ -162,4 +162,4 @@ TEST(Integrator, FailuresAreReportedWithTheirKind)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

@@ -8,7 +8,7 @@
 #include "engine/model_input.h"
 #include "engine/opening_laws.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
 constexpr double kTini = 293.0;
@@ -306,4 +306,4 @@ TEST(OpeningLaws, ALinearLawInTwoZonesIsWatchedWhereTheInterfacePassesItsSoffit)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
 ModelInput MakeModel(int iairent, double zFireElev = 0.0)
@@ -142,4 +142,4 @@ TEST(Plume, FireAtOrAboveTheInterfaceEntrainsNothing)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

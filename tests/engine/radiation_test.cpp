@@ -10,12 +10,9 @@
 #include "engine/radiation.h"
 #include "vent_gas.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
-using test::Gas;
-using test::kP0;
-using test::kTout;
 
 constexpr double kGlass = 0.6; // repsilglass
 
@@ -213,4 +210,4 @@ TEST(Radiation, FireRadiatesOntoTheLowerWallsAndTheFloor)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

@@ -7,7 +7,7 @@
 #include "engine/list_reader.h"
 #include "platform/files/number_field.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
 // A reader over lines held in memory.
@@ -134,4 +134,4 @@ TEST(ListReader, EveryReadStartsOnItsOwnLine)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

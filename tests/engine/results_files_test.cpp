@@ -11,12 +11,12 @@
 #include "platform/files/fixed_format.h"
 #include "tests/engine/driver_support.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ResultFilesTest : public testing::ScratchFolderTest {
+class ResultFilesTest : public platform::test::ScratchFolderTest {
 protected:
     std::string Base() const { return (folder_ / "Run").string(); }
 
@@ -24,11 +24,11 @@ protected:
     std::vector<std::string> Lines(const std::string& extension) const
     {
         const std::filesystem::path path = folder_ / ("Run" + extension);
-        const std::string bytes = testing::ReadBytes(path);
+        const std::string bytes = engine::test::ReadBytes(path);
         EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'))
             << extension << ": every line ends with CR LF";
         EXPECT_TRUE(bytes.empty() || bytes.ends_with("\r\n")) << extension;
-        return testing::Lines(path);
+        return engine::test::Lines(path);
     }
 };
 
@@ -73,7 +73,7 @@ TEST_F(ResultFilesTest, ExtendedResultsOpenOneFileForEachWallPartWithItsHeader)
     files.WriteHeaders();
     ASSERT_TRUE(files.Close());
 
-    EXPECT_EQ(testing::FileNames(folder_), (std::vector<std::string>{"Run.WL1", "Run.WL2", "Run.WU1", "Run.WU2", "Run.cei", "Run.flo",
+    EXPECT_EQ(engine::test::FileNames(folder_), (std::vector<std::string>{"Run.WL1", "Run.WL2", "Run.WU1", "Run.WU2", "Run.cei", "Run.flo",
                                "Run.mas", "Run.pri", "Run.pwr"}));
     struct Case {
         const char* extension;
@@ -107,7 +107,7 @@ TEST_F(ResultFilesTest, ZoneResultRowsOfTwoZonesAndOfOneZone)
     const ModelInput input = Compartment(false, {1});
     ResultFiles files(input);
     ASSERT_EQ(files.Open(Base()), "");
-    EXPECT_EQ(testing::FileNames(folder_), std::vector<std::string>{"Run.pri"});
+    EXPECT_EQ(engine::test::FileNames(folder_), std::vector<std::string>{"Run.pri"});
     files.WriteHeaders();
 
     BalanceTerms terms;
@@ -196,4 +196,4 @@ TEST_F(ResultFilesTest, AFileThatCannotBeOpenedIsNamed)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

@@ -12,13 +12,9 @@
 #include "engine/ventflow1z.h"
 #include "vent_gas.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
-using test::Column;
-using test::Gas;
-using test::kP0;
-using test::kTout;
 
 Opening Window(double sill, double soffit, double width = 1.2)
 {
@@ -173,4 +169,4 @@ TEST(VerticalOpenings1Z, AnOpeningInTwoCasesStopsTheRunWithALine)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

@@ -12,10 +12,9 @@
 #include "engine/ventflow2z.h"
 #include "vent_gas.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
-using test::Gas;
 
 const ZoneGas kUpperPlane = test::UpperPlaneGas();
 const ZoneGas kLowerPlane = test::LowerPlaneGas();
@@ -286,4 +285,4 @@ TEST(VerticalOpenings2Z, TheCountDiagnosticShowsTheLastCommittedCase)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

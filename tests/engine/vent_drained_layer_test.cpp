@@ -9,11 +9,9 @@
 #include "engine/layer_reserve.h"
 #include "vent_gas.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
-using test::Gas;
-using test::kHeight;
 
 constexpr double kTU = 600.0;  // K
 constexpr double kTL = 300.0;  // K
@@ -97,4 +95,4 @@ TEST(DrainedLayers, TheDrawMovesOverSmoothlyAsALayerEmpties)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

@@ -8,13 +8,9 @@
 #include "engine/gas_properties.h"
 #include "vent_gas.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
-using test::Gas;
-using test::kHeight;
-using test::kP0;
-using test::kTout;
 
 ForcedVent Fan(double z, double d, double volume, double sign)
 {
@@ -127,4 +123,4 @@ TEST(ForcedVents, OneZoneIgnoresElevationAndDiameterAndAddsVents)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

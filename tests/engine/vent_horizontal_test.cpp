@@ -12,12 +12,9 @@
 #include "engine/ventcf2.h"
 #include "vent_gas.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
-using test::Gas;
-using test::kHeight;
-using test::kP0;
 
 constexpr double kPref = 101325.0;
 
@@ -290,4 +287,4 @@ TEST(HorizontalVents, ClosedOrEmptyGroupsCarryNothing)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

@@ -14,7 +14,7 @@
 #include "engine/state_layout.h"
 #include "engine/zone_geometry.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
 // 20 m2 by 3 m, concrete boundaries of two elements, one door of 1 m by 2 m, a design fire at its
@@ -291,4 +291,4 @@ TEST(ZoneDerivatives, TrialEvaluationsLeaveNoTrace)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

@@ -6,7 +6,7 @@
 
 #include "engine/gas_properties.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
 constexpr double kP0 = 101325.0;
@@ -153,4 +153,4 @@ TEST(ZoneGeometry, HeatingAClosedRoomRaisesItsPressureWithItsTemperature)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

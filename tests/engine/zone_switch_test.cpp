@@ -12,7 +12,7 @@
 #include "engine/zone_geometry.h"
 #include "tests/engine/driver_support.h"
 
-namespace fyrel::engine {
+namespace fyrel::engine::test {
 namespace {
 
 // 20 m2 by 3 m; criteria 500 C (773 K), fuel ignition 300 C, a quarter of the floor, a tenth of
@@ -42,7 +42,7 @@ std::vector<double> State(const std::vector<double>& gas)
     return y;
 }
 
-class ZoneSwitch : public testing::ScratchFolderTest {};
+class ZoneSwitch : public platform::test::ScratchFolderTest {};
 
 TEST(ZoneSwitchEvents, TheIntegratorStopsWhereAnOpenCriterionComesToHold)
 {
@@ -150,7 +150,7 @@ TEST_F(ZoneSwitch, WhereAnEventValueReachesZeroItsCriterionHolds)
         const SwitchResult result = CHECK2TO1(600.0, y, c.moved == FireArea ? at : 1.0, c.input, run, log);
         ASSERT_TRUE(log.Close());
         EXPECT_TRUE(result.switched || result.engulfed) << "at " << at;
-        EXPECT_EQ(testing::Lines(folder_ / "Run.OUT").size(), 1U);
+        EXPECT_EQ(engine::test::Lines(folder_ / "Run.OUT").size(), 1U);
     }
 }
 
@@ -255,7 +255,7 @@ TEST_F(ZoneSwitch, CriteriaWriteTheirLinesAndSwitchOnce)
         std::copy(c.gas.begin(), c.gas.end(), y.begin());
         const SwitchResult result = CHECK2TO1(600.0, y, c.fireArea, c.input, run, log);
         ASSERT_TRUE(log.Close());
-        EXPECT_EQ(testing::Lines(folder_ / "Run.OUT"), c.lines) << c.name;
+        EXPECT_EQ(engine::test::Lines(folder_ / "Run.OUT"), c.lines) << c.name;
         EXPECT_EQ(run.zoneCount, c.after.zoneCount) << c.name;
         EXPECT_EQ(run.engulfed, c.after.engulfed) << c.name;
         EXPECT_EQ(result.switched, c.before.zoneCount == 2 && c.after.zoneCount == 1) << c.name;
@@ -312,7 +312,7 @@ TEST_F(ZoneSwitch, ThresholdsOfAThousandDegreesDoNotFit)
     std::vector<double> y{0.0, 1400.0, 300.0, 1.0, 0.0, 0.0, 0.0};
     CHECK2TO1(60.0, y, 0.0, input, run, log);
     log.Close();
-    EXPECT_EQ(testing::Lines(folder_ / "Run.OUT"),
+    EXPECT_EQ(engine::test::Lines(folder_ / "Run.OUT"),
         std::vector<std::string>{
             " All fire load is burning (Afi = Afi,max): Temperature of zone >*****\xB0" "C at time [s]     60.00"});
 }
@@ -355,4 +355,4 @@ TEST(ZoneMerge, KeepsTheMassAndTheEnergyContent)
 }
 
 } // namespace
-} // namespace fyrel::engine
+} // namespace fyrel::engine::test

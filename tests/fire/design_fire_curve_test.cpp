@@ -1,13 +1,13 @@
-#include "app/pages/fire/calc/design_fire_curve.h"
+#include "app/fire/calc/design_fire_curve.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "app/pages/fire/calc/user_fire_table.h"
+#include "app/fire/calc/user_fire_table.h"
 
-namespace fyrel::pages::fire {
+namespace fyrel::fire::test {
 namespace {
 
 // q_f,k 625 with m 0.8 and unit factors gives q_f,d = 500 MJ/m2.
@@ -172,4 +172,4 @@ TEST(DesignFireCurve, UserFireLegend)
 }
 
 } // namespace
-} // namespace fyrel::pages::fire
+} // namespace fyrel::fire::test

@@ -1,11 +1,11 @@
-#include "app/pages/fire/calc/design_fire_load.h"
+#include "app/fire/calc/design_fire_load.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 
-namespace fyrel::pages::fire {
+namespace fyrel::fire::test {
 namespace {
 
 TEST(DesignFireLoad, DeltaQ1RoundsToTwoDecimals)
@@ -109,4 +109,4 @@ TEST(DesignFireLoad, DeltaNIsTheProductRoundedToFourDecimals)
 }
 
 } // namespace
-} // namespace fyrel::pages::fire
+} // namespace fyrel::fire::test

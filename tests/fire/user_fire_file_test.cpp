@@ -1,4 +1,4 @@
-#include "app/pages/fire/calc/user_fire_file.h"
+#include "app/fire/calc/user_fire_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-namespace fyrel::pages::fire {
+namespace fyrel::fire::test {
 namespace {
 
 class UserFireFile : public ::testing::Test {
@@ -161,4 +161,4 @@ TEST_F(UserFireFile, FailedSaveLeavesNoTemporaryFile)
 }
 
 } // namespace
-} // namespace fyrel::pages::fire
+} // namespace fyrel::fire::test

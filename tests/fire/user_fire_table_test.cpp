@@ -1,11 +1,11 @@
-#include "app/pages/fire/calc/user_fire_table.h"
+#include "app/fire/calc/user_fire_table.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-namespace fyrel::pages::fire {
+namespace fyrel::fire::test {
 namespace {
 
 constexpr UserFireFactors kFactors {20.0, 17.5, 0.8, '.'};
@@ -212,4 +212,4 @@ TEST(UserFireTable, InsertAndDeleteRows)
 }
 
 } // namespace
-} // namespace fyrel::pages::fire
+} // namespace fyrel::fire::test

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace fyrel::frame {
+namespace fyrel::frame::test {
 namespace {
 
 // The settings live in a fresh folder of this program's own, never in the user's ~/.config.
@@ -114,16 +114,16 @@ protected:
     {
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Fyrel"), QStringLiteral("Fyrel")).clear();
     }
-    static document::cRegistry Files()
+    static platform::cRegistry Files()
     {
-        document::cRegistry registry;
-        registry.SetClassKey(document::HKEY_CURRENT_USER);
+        platform::cRegistry registry;
+        registry.SetClassKey(platform::HKEY_CURRENT_USER);
         registry.SetSectionKey(QStringLiteral("Software\\Fyrel\\Files"));
         return registry;
     }
     static QVariant Stored(const QString& name)
     {
-        document::cRegistry registry = Files();
+        platform::cRegistry registry = Files();
         registry.SetValueKey(name);
         return registry.Value();
     }
@@ -132,14 +132,14 @@ protected:
 TEST_F(StoredRecentFilesTest, AFirstStartHasNoList)
 {
     cMRUFileList list;
-    document::cRegistry registry = Files();
+    platform::cRegistry registry = Files();
     EXPECT_TRUE(list.Load(registry));
     EXPECT_EQ(list.FileCount(), 0);
 }
 
 TEST_F(StoredRecentFilesTest, SavedListReadsBackWithCapacityFour)
 {
-    document::cRegistry registry = Files();
+    platform::cRegistry registry = Files();
     ASSERT_TRUE(ListOf({"/p/a.fyr", "/p/b.fyr"}).Save(registry));
     EXPECT_EQ(Stored(QStringLiteral("MaxCount")).toInt(), 4);
     EXPECT_EQ(Stored(QStringLiteral("Count")).toInt(), 2);
@@ -155,10 +155,10 @@ TEST_F(StoredRecentFilesTest, SavedListReadsBackWithCapacityFour)
 
 TEST_F(StoredRecentFilesTest, AStoredCountBeyondTheCapacityReadsWhatTheListHolds)
 {
-    document::cRegistry registry = Files();
+    platform::cRegistry registry = Files();
     ASSERT_TRUE(ListOf({"/p/1.fyr", "/p/2.fyr", "/p/3.fyr", "/p/4.fyr", "/p/5.fyr", "/p/6.fyr"}, 6).Save(registry));
     registry.SetValueKey(QStringLiteral("MaxCount"));
-    registry.SetValueType(document::REG_DWORD);
+    registry.SetValueType(platform::REG_DWORD);
     ASSERT_FALSE(registry.SetValue(3).has_value());
 
     cMRUFileList read;
@@ -170,4 +170,4 @@ TEST_F(StoredRecentFilesTest, AStoredCountBeyondTheCapacityReadsWhatTheListHolds
 }
 
 } // namespace
-} // namespace fyrel::frame
+} // namespace fyrel::frame::test

@@ -5,7 +5,7 @@
 
 #include <random>
 
-namespace fyrel::frame {
+namespace fyrel::frame::test {
 namespace {
 
 TEST(LogoBandsTest, BandsShadeFromTheBottomUp)
@@ -86,4 +86,4 @@ TEST(FlameFieldTest, FramesFeedTheBottomAndFadeUpwards)
 }
 
 } // namespace
-} // namespace fyrel::frame
+} // namespace fyrel::frame::test

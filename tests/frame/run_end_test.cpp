@@ -2,12 +2,12 @@
 #include "window_tests.h"
 
 #include "app/charts/chart_page.h"
-#include "app/document/zone_run_end.h"
 #include "app/frame/flow_chart.h"
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_menus.h"
 #include "app/frame/mru_file_list.h"
 #include "app/frame/status_panels.h"
+#include "app/run/calc/zone_run_end.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,7 +95,7 @@ pid_t RunUntilRows(MainWindow& w, const QString& basePath, int rows)
 // What the readers of the results say about the end of the open project's run.
 QString EarlyEndSaid(MainWindow& w)
 {
-    return document::EarlyEndText(document::ReadZoneRunEnd(w.Document()));
+    return run::EarlyEndText(run::ReadZoneRunEnd(w.Document()));
 }
 
 QString ChartFootnote(MainWindow& w)

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fyrel::frame {
+namespace fyrel::frame::test {
 namespace {
 
 TEST(ProjectPathTest, CommandLineNamesTheProjectFile)
@@ -126,4 +126,4 @@ TEST(FileAssociationTest, AFolderThatCannotBeWrittenIsNoFailureOfTheStart)
 }
 
 } // namespace
-} // namespace fyrel::frame
+} // namespace fyrel::frame::test

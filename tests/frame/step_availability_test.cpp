@@ -8,7 +8,7 @@
 
 #include <map>
 
-namespace fyrel::frame {
+namespace fyrel::frame::test {
 namespace {
 
 // Panels 3 to 7 marked by a five-character pattern: 'x' marked, '.' unmarked, '-' panel away
@@ -231,4 +231,4 @@ TEST_F(StepAvailabilityTest, AConfirmedZoneChangeDeletesStaleResultsBeforeTheIte
 }
 
 } // namespace
-} // namespace fyrel::frame
+} // namespace fyrel::frame::test

@@ -2,14 +2,14 @@
 #include "window_tests.h"
 
 #include "app/document/project_reader.h"
-#include "app/document/zone_run_end.h"
 #include "app/frame/flow_chart.h"
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_menus.h"
 #include "app/frame/status_panels.h"
-#include "app/run/gui/run_graph.h"
-#include "app/run/gui/run_graph_canvas.h"
-#include "app/run/gui/run_summary_window.h"
+#include "app/run/calc/zone_run_end.h"
+#include "app/run/run_graph.h"
+#include "app/run/run_graph_canvas.h"
+#include "app/run/run_summary_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -321,9 +321,9 @@ private slots:
                 QVERIFY(!QFile::exists(Sibling(project, QStringLiteral("stt"))));
                 QVERIFY(w.ChartItemEnabled(ResultItemOf(ResultItem::HotZoneTemperature).chart));
                 QVERIFY(!w.ChartItemEnabled(ResultItemOf(ResultItem::SteelTemperature).chart));
-                const document::ZoneRunEnd end = document::ReadZoneRunEnd(w.Document());
+                const run::ZoneRunEnd end = run::ReadZoneRunEnd(w.Document());
                 QCOMPARE(end.lastRowTime, row.earlyEnd.isEmpty() ? 7200.0 : 60.0);
-                QVERIFY2(document::EarlyEndText(end).startsWith(row.earlyEnd), qPrintable(document::EarlyEndText(end)));
+                QVERIFY2(run::EarlyEndText(end).startsWith(row.earlyEnd), qPrintable(run::EarlyEndText(end)));
                 QVERIFY(StepEnabled(w, step::kSteelTemperature));
             }
             // The report says it beside the end of calculation.
@@ -383,8 +383,8 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);
         QVERIFY(QFile::exists(Sibling(project, QStringLiteral("pri"))));
-        QCOMPARE(document::ReadZoneRunEnd(w.Document()).lastRowTime, 7200.0);
-        QVERIFY(!document::ReadZoneRunEnd(w.Document()).early);
+        QCOMPARE(run::ReadZoneRunEnd(w.Document()).lastRowTime, 7200.0);
+        QVERIFY(!run::ReadZoneRunEnd(w.Document()).early);
         QVERIFY(StepEnabled(w, step::kZoneTemperature));
         QVERIFY(w.Menus().Item(QStringLiteral("mnuViewReport"))->isEnabled());
         QVERIFY(w.ChartItemEnabled(ResultItemOf(ResultItem::HotZoneTemperature).chart));
@@ -395,7 +395,7 @@ private slots:
         h.box.Answer(msg::kResultYes);
         QVERIFY(w.QueryClose());
         QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);
-        const QString earlyEnd = document::EarlyEndText(document::ReadZoneRunEnd(w.Document()));
+        const QString earlyEnd = run::EarlyEndText(run::ReadZoneRunEnd(w.Document()));
         QVERIFY2(earlyEnd.startsWith(QStringLiteral("Run ended early at ")), qPrintable(earlyEnd));
         QVERIFY2(earlyEnd.endsWith(QStringLiteral(" of 7200 s: stopped by the user")), qPrintable(earlyEnd));
     }

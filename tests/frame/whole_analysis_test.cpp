@@ -1,12 +1,12 @@
 #include "program_harness.h"
 #include "window_tests.h"
 
+#include "app/charts/chart_page.h"
 #include "app/frame/flow_chart.h"
 #include "app/frame/flow_steps.h"
 #include "app/frame/main_menus.h"
 #include "app/frame/status_panels.h"
-#include "app/charts/chart_page.h"
-#include "app/document/zone_run_end.h"
+#include "app/run/calc/zone_run_end.h"
 
 #include <QApplication>
 #include <QDir>
@@ -237,7 +237,7 @@ private slots:
         const auto saidEverywhere = [&](Harness& in) {
             MainWindow& at = *in.window;
             QVERIFY(at.Results().ZoneResultsReady);
-            QCOMPARE(document::ReadZoneRunEnd(at.Document()).lastRowTime, 300.0);
+            QCOMPARE(run::ReadZoneRunEnd(at.Document()).lastRowTime, 300.0);
 
             // A zone chart says it in its footnote, which its printout shares.
             at.Menus().Item(QStringLiteral("mnuViewHotTemp"))->trigger();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fyrel::frame {
+namespace fyrel::frame::test {
 namespace {
 
 // A 1280 x 800 screen with a panel of 30 px at its foot, and a window frame with a 30 px title.
@@ -31,4 +31,4 @@ TEST(WindowFit, TheWindowGrowsForItsViewOnlyAsFarAsTheScreenGoes)
 }
 
 } // namespace
-} // namespace fyrel::frame
+} // namespace fyrel::frame::test

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace fyrel::test {
+namespace fyrel::host::test {
 
 namespace fs = std::filesystem;
 
@@ -82,4 +82,4 @@ bool LocaleInstalled(const char* name) {
   return true;
 }
 
-}  // namespace fyrel::test
+}  // namespace fyrel::host::test

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace fyrel::test {
+namespace fyrel::host::test {
 
 // A temporary folder that holds a copy of Server and, as libFyrel.so, the library a test chose:
 // Server loads the engine from its own folder, so this is how a test points it at a fake one.
@@ -38,4 +38,4 @@ std::vector<std::string> Reports(int count);
 // Whether the system has the locale `name` ("de_DE.UTF-8"), for a host started under it.
 bool LocaleInstalled(const char* name);
 
-}  // namespace fyrel::test
+}  // namespace fyrel::host::test

@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace fyrel::test {
+namespace fyrel::host::test {
 
 namespace {
 
@@ -155,4 +155,4 @@ Conversation Converse(HostProcess& host, const std::optional<std::string>& runPa
   return seen;
 }
 
-}  // namespace fyrel::test
+}  // namespace fyrel::host::test

@@ -8,7 +8,7 @@
 
 #include "platform/channel/channel.h"
 
-namespace fyrel::test {
+namespace fyrel::host::test {
 
 // Plays the main program's side of the run channel by hand, frame by frame, so a test decides
 // when each acknowledgement, the run path and the stop request go out.
@@ -61,4 +61,4 @@ struct Conversation {
 Conversation Converse(HostProcess& host, const std::optional<std::string>& runPath,
                       int stopAfterReport = 0);
 
-}  // namespace fyrel::test
+}  // namespace fyrel::host::test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace fyrel::host {
+namespace fyrel::host::test {
 namespace {
 
 TEST(ProgressNumber, WritesTheFloatsDigitsWithAPointWhateverTheLocale) {
@@ -30,4 +30,4 @@ TEST(ProgressNumber, WritesTheFloatsDigitsWithAPointWhateverTheLocale) {
 }
 
 }  // namespace
-}  // namespace fyrel::host
+}  // namespace fyrel::host::test

@@ -8,7 +8,7 @@
 #include "tests/host/host_folder.h"
 #include "tests/host/host_process.h"
 
-namespace fyrel::test {
+namespace fyrel::host::test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -227,4 +227,4 @@ TEST(ServerWithRealEngine, NormalRunEndsWithEnd) {
 }
 
 }  // namespace
-}  // namespace fyrel::test
+}  // namespace fyrel::host::test

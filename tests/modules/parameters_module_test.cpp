@@ -10,13 +10,13 @@
 #include "app/pages/parameters/user_parameters.h"
 #include "parameters_test_support.h"
 #include "platform/services/message_box.h"
-#include "tests/document/test_locales.h"
+#include "tests/platform/test_locales.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-namespace fyrel::pages::test {
+namespace fyrel::modules::test {
 
 // The pages and the material editor as the program joins them to its main window.
 class ParametersModuleTest : public QObject {
@@ -26,18 +26,18 @@ private slots:
     void pagesAndEditorJoinTheWindow();
 
 private:
-    SettingsFolder settings_;
+    pages::test::SettingsFolder settings_;
 };
 
 void ParametersModuleTest::pagesAndEditorJoinTheWindow()
 {
-    const platform::ScopedLocale locale(testing::kComma);
+    const platform::ScopedLocale locale(platform::test::kComma);
     settings_.Clear();
     document::ProjectData saved;
     document::RestoreParameters(saved, 3);
     saved.parameters.txtParameters[0] = QStringLiteral("300");
-    document::cRegistry registry = UserParametersRegistry();
-    QVERIFY(SaveUserParameters(registry, saved.parameters, 2));
+    platform::cRegistry registry = pages::UserParametersRegistry();
+    QVERIFY(pages::SaveUserParameters(registry, saved.parameters, 2));
     platform::ScriptedMessageBox box;
     const platform::ScopedMessageBox scoped(box);
 
@@ -68,14 +68,14 @@ void ParametersModuleTest::pagesAndEditorJoinTheWindow()
     window.OpenMaterials(2);
     QCOMPARE(window.Cover(), &module.Materials());
     QCOMPARE(window.windowTitle(), QStringLiteral("Add Steel Insulating Material"));
-    QCOMPARE(module.Materials().Kind(), MaterialTableKind::Steel);
+    QCOMPARE(module.Materials().Kind(), pages::MaterialTableKind::Steel);
     module.Materials().CancelButton().click();
     QCOMPARE(window.Cover(), nullptr);
     QCOMPARE(window.windowTitle(), QStringLiteral("Fyrel v2.2"));
     QVERIFY(box.ShownBoxes().isEmpty());
 }
 
-} // namespace fyrel::pages::test
+} // namespace fyrel::modules::test
 
-QTEST_MAIN(fyrel::pages::test::ParametersModuleTest)
+QTEST_MAIN(fyrel::modules::test::ParametersModuleTest)
 #include "parameters_module_test.moc"

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-namespace fyrel::pages::test {
+namespace fyrel::pagekit::test {
 
 namespace {
 
@@ -750,8 +750,8 @@ void GridEditorTest::comboStaysOpenWhileItsListIs()
     QVERIFY(target.hasFocus());
 }
 
-} // namespace fyrel::pages::test
+} // namespace fyrel::pagekit::test
 
-QTEST_MAIN(fyrel::pages::test::GridEditorTest)
+QTEST_MAIN(fyrel::pagekit::test::GridEditorTest)
 
 #include "grid_editor_test.moc"

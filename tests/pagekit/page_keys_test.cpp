@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace fyrel::frame::test {
+namespace fyrel::pagekit::test {
 
 class PageKeyTest : public QObject {
     Q_OBJECT
@@ -101,6 +101,6 @@ int RunPageKeyTests(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-} // namespace fyrel::frame::test
+} // namespace fyrel::pagekit::test
 
 #include "page_keys_test.moc"

@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-namespace fyrel::frame::test {
+namespace fyrel::pagekit::test {
 namespace {
 
 pagekit::PageInfo FireInfo(int stepMarkPanel = 4)
@@ -263,6 +263,6 @@ int RunPageProtocolTests(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-} // namespace fyrel::frame::test
+} // namespace fyrel::pagekit::test
 
 #include "page_protocol_test.moc"

@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace fyrel::frame::test {
+namespace fyrel::pagekit::test {
 
 void RecordingHost::SetCaption(const QString& caption)
 {
@@ -118,4 +118,4 @@ document::PageFlagPair& TestPage::ChangeFlags()
     return boundary == 0 ? recorder_.flags.Fire : recorder_.flags.Wall(boundary);
 }
 
-} // namespace fyrel::frame::test
+} // namespace fyrel::pagekit::test

@@ -19,7 +19,7 @@ class QRadioButton;
 class QSpinBox;
 class QTableWidget;
 
-namespace fyrel::frame::test {
+namespace fyrel::pagekit::test {
 
 // A main window that only records what the pages ask of it, in order.
 class RecordingHost final : public pagekit::PageHost {
@@ -83,4 +83,4 @@ private:
     RecordingHost& recorder_;
 };
 
-} // namespace fyrel::frame::test
+} // namespace fyrel::pagekit::test

@@ -6,7 +6,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    using namespace fyrel::frame::test;
+    using namespace fyrel::pagekit::test;
     return fyrel::test::RunTestClasses(
         argc, argv, {{"PageProtocol", RunPageProtocolTests}, {"Snapshot", RunSnapshotTests}, {"PageKeys", RunPageKeyTests}});
 }

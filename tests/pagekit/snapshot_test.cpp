@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-namespace fyrel::frame::test {
+namespace fyrel::pagekit::test {
 
 namespace {
 
@@ -215,6 +215,6 @@ int RunSnapshotTests(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-} // namespace fyrel::frame::test
+} // namespace fyrel::pagekit::test
 
 #include "snapshot_test.moc"

@@ -37,7 +37,7 @@ private:
 struct Pages {
     Pages();
 
-    frame::test::RecordingHost host;
+    pagekit::test::RecordingHost host;
     RecordingBox box{host.calls};
     platform::ScopedMessageBox scopedBox{box};
     document::SystemData systemData;

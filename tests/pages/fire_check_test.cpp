@@ -4,7 +4,7 @@
 #include "app/document/new_analysis.h"
 #include "app/document/project_reader.h"
 #include "app/pagekit/grid_editor/grid.h"
-#include "app/pages/fire/design_fire_load.h"
+#include "app/pages/fire/design_fire_load_frames.h"
 #include "app/pages/fire/fire_reader_hooks.h"
 #include "app/pages/fire/user_fire_files.h"
 #include "app/pages/fire/user_fire_grid.h"
@@ -19,7 +19,7 @@
 
 #include <functional>
 
-namespace fyrel::pages::firepage::test {
+namespace fyrel::pages::test {
 namespace {
 
 using Edit = std::function<void(document::ProjectData&)>;
@@ -358,6 +358,6 @@ int RunFireCheckTests(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-} // namespace fyrel::pages::firepage::test
+} // namespace fyrel::pages::test
 
 #include "fire_check_test.moc"

@@ -1,12 +1,12 @@
 #include "fire_page_fixture.h"
 #include "fire_page_tests.h"
 
+#include "app/fire/calc/design_fire_curve.h"
 #include "app/pagekit/grid_editor/grid.h"
-#include "app/pages/fire/calc/design_fire_curve.h"
-#include "app/pages/fire/design_fire_load.h"
+#include "app/pages/fire/design_fire_load_frames.h"
 #include "app/pages/fire/fire_widgets.h"
 #include "app/pages/fire/occupancy_grids.h"
-#include "app/run/design_fire_input.h"
+#include "app/run/calc/design_fire_input.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +18,7 @@
 #include <array>
 #include <vector>
 
-namespace fyrel::pages::firepage::test {
+namespace fyrel::pages::test {
 namespace {
 
 // A design fire of the occupancy "User Defined" whose values the document holds.
@@ -289,7 +289,7 @@ void FireDesignTest::okLeavesTheDocumentTheKeyValuesOfTheCurve()
     std::array<std::string, 4> keys;
     f.page->SetChartLoad([&] {
         // The chart of the OK reads the document, which must hold the page by then.
-        keys = pages::fire::ComputeDesignFireKeys(run::DesignFireInputOf(f.host.project, f.definitions.DeltaFactors)).KeyTexts();
+        keys = fire::ComputeDesignFireKeys(run::DesignFireInputOf(f.host.project, f.definitions.DeltaFactors)).KeyTexts();
     });
     f.page->cmdFire->click();
     QCOMPARE(keys, (std::array<std::string, 4>{"1500", "2400", "3600", "1.785714"}));
@@ -301,6 +301,6 @@ int RunFireDesignTests(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-} // namespace fyrel::pages::firepage::test
+} // namespace fyrel::pages::test
 
 #include "fire_design_test.moc"

@@ -9,7 +9,7 @@
 #include <QComboBox>
 #include <QTest>
 
-namespace fyrel::pages::firepage::test {
+namespace fyrel::pages::test {
 
 QString FixturePath(const QString& name)
 {
@@ -95,4 +95,4 @@ bool FirePageFixture::ChooseInCell(pagekit::Grid& grid, int row, int col, const 
     return true;
 }
 
-} // namespace fyrel::pages::firepage::test
+} // namespace fyrel::pages::test

@@ -21,7 +21,7 @@ class Grid;
 // analysis loaded, a scripted message box and a fixed decimal separator ("." unless a test asks for
 // another), whatever the machine's locale. The page is shown, so that clicks and keys reach its
 // grids as a user's do.
-namespace fyrel::pages::firepage::test {
+namespace fyrel::pages::test {
 
 QString FixturePath(const QString& name);
 
@@ -57,7 +57,7 @@ struct FirePageFixture {
 
     platform::FixedLocale locale;
     platform::ScopedLocale scopedLocale;
-    frame::test::RecordingHost host;
+    pagekit::test::RecordingHost host;
     document::SystemData definitions;
     platform::ScriptedMessageBox messages;
     std::unique_ptr<platform::ScopedMessageBox> scopedMessages;
@@ -66,4 +66,4 @@ struct FirePageFixture {
     int chartLoads = 0;
 };
 
-} // namespace fyrel::pages::firepage::test
+} // namespace fyrel::pages::test

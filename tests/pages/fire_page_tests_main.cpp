@@ -6,7 +6,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    using namespace fyrel::pages::firepage::test;
+    using namespace fyrel::pages::test;
     return fyrel::test::RunTestClasses(
         argc, argv, {{"FireCheck", RunFireCheckTests}, {"FireDesign", RunFireDesignTests}, {"FireUserTable", RunFireUserTableTests}});
 }

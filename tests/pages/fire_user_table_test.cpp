@@ -1,12 +1,12 @@
 #include "fire_page_fixture.h"
 #include "fire_page_tests.h"
 
-#include "app/document/general_text.h"
+#include "app/fire/calc/user_fire_file.h"
+#include "app/fire/calc/user_fire_table.h"
 #include "app/pagekit/grid_editor/grid.h"
-#include "app/pages/fire/calc/user_fire_file.h"
-#include "app/pages/fire/calc/user_fire_table.h"
 #include "app/pages/fire/user_fire_files.h"
 #include "app/pages/fire/user_fire_grid.h"
+#include "platform/services/locale_numbers.h"
 
 #include <QAction>
 #include <QFile>
@@ -19,7 +19,7 @@
 
 #include <vector>
 
-namespace fyrel::pages::firepage::test {
+namespace fyrel::pages::test {
 namespace {
 
 // A user fire of 20 m2 at most, heat of combustion 17.5 MJ/kg, efficiency 0.8.
@@ -117,7 +117,7 @@ void FireUserTableTest::typingDerivesTheOtherColumns()
         QVERIFY2(f.host.project.fire.UserFireData[1][3].DisplayText() == QStringLiteral("20"), row.name);
         // The table shows a derived rate rounded; the document, and so the run, keeps every digit.
         if (row.greyed == 3)
-            QCOMPARE(f.host.project.fire.UserFireData[0][2].FileText(), document::FormatGeneralFile(2 / 17.5 / 0.8));
+            QCOMPARE(f.host.project.fire.UserFireData[0][2].FileText(), platform::FormatGeneralFile(2 / 17.5 / 0.8));
     }
 }
 
@@ -126,7 +126,7 @@ void FireUserTableTest::tableBeyondTheModelsPointsIsRefused()
     FirePageFixture f;
     UserFire(f.host.project, 1, false);
     std::vector<std::array<double, 4>> rows;
-    for (int i = 0; i < pages::fire::kUserFireMaxPoints; ++i)
+    for (int i = 0; i < fire::kUserFireMaxPoints; ++i)
         rows.push_back({60.0 * i, 1, 0.071, 20});
     Rows(f.host.project, rows);
     f.LoadDocument();
@@ -134,17 +134,17 @@ void FireUserTableTest::tableBeyondTheModelsPointsIsRefused()
     pagekit::Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
 
     // Point 5001: its first character is refused and the cell keeps what it held.
-    f.Control<QScrollBar>(QStringLiteral("fsbUserFire")).setValue(pages::fire::kUserFireMaxPoints);
+    f.Control<QScrollBar>(QStringLiteral("fsbUserFire")).setValue(fire::kUserFireMaxPoints);
     QCOMPARE(table.TextMatrix(2, 0), QStringLiteral("5001"));
     QLineEdit* editor = f.OpenTextEditor(table, 2, 1);
     QVERIFY(editor != nullptr);
     QTest::keyClicks(editor, QStringLiteral("7"));
     QCOMPARE(f.messages.ShownBoxes().size(), 1);
-    QCOMPARE(f.messages.ShownBoxes()[0].prompt, QString::fromLatin1(pages::fire::kUserFireTooLongMessage));
+    QCOMPARE(f.messages.ShownBoxes()[0].prompt, QString::fromLatin1(fire::kUserFireTooLongMessage));
     QCOMPARE(f.messages.ShownBoxes()[0].style, platform::msg::kExclamation);
     f.page->CommitGridEdits();
     QCOMPARE(table.TextMatrix(2, 1), QString());
-    QCOMPARE(f.page->UserFire().Points(), pages::fire::kUserFireMaxPoints);
+    QCOMPARE(f.page->UserFire().Points(), fire::kUserFireMaxPoints);
 
     // Inserting a row would push point 5000 out: refused, nothing moves.
     f.Control<QScrollBar>(QStringLiteral("fsbUserFire")).setValue(0);
@@ -152,7 +152,7 @@ void FireUserTableTest::tableBeyondTheModelsPointsIsRefused()
     f.page->UserFire().RowPopup(2, {});
     QCOMPARE(f.messages.ShownBoxes().size(), 2);
     QCOMPARE(table.TextMatrix(2, 1), QStringLiteral("0"));
-    QCOMPARE(f.page->UserFire().Points(), pages::fire::kUserFireMaxPoints);
+    QCOMPARE(f.page->UserFire().Points(), fire::kUserFireMaxPoints);
 }
 
 void FireUserTableTest::rowCommandsMoveTheRows()
@@ -272,7 +272,7 @@ void FireUserTableTest::fileFailuresAreReported()
     columns.close();
     f.page->Files().cmdLoad->click();
     QCOMPARE(f.messages.ShownBoxes().size(), 3);
-    QCOMPARE(f.messages.ShownBoxes()[2].prompt, QString::fromLatin1(pages::fire::kUserFireForeignMessage));
+    QCOMPARE(f.messages.ShownBoxes()[2].prompt, QString::fromLatin1(fire::kUserFireForeignMessage));
     QCOMPARE(f.messages.ShownBoxes()[2].style, platform::msg::kInformation);
     QCOMPARE(f.messages.ShownBoxes()[2].title, QStringLiteral("Fyrel Warning"));
     pagekit::Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
@@ -286,6 +286,6 @@ int RunFireUserTableTests(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-} // namespace fyrel::pages::firepage::test
+} // namespace fyrel::pages::test
 
 #include "fire_user_table_test.moc"

@@ -4,7 +4,7 @@
 #include "app/pages/parameters/material_editor.h"
 #include "app/pages/parameters/material_editor_host.h"
 #include "platform/services/message_box.h"
-#include "tests/document/test_locales.h"
+#include "tests/platform/test_locales.h"
 
 #include <QAction>
 #include <QDir>
@@ -217,7 +217,7 @@ void MaterialsEditorTest::opensOverTheCurrentViewWithTheFileTable()
     QFETCH(QStringList, headings);
     QFETCH(QStringList, names);
     QFETCH(QStringList, firstRow);
-    const platform::ScopedLocale locale(decimal == "," ? testing::kComma : testing::kPoint);
+    const platform::ScopedLocale locale(decimal == "," ? platform::test::kComma : platform::test::kPoint);
     Fixture f;
     QWidget chart;
     if (overChart) {
@@ -303,7 +303,7 @@ void MaterialsEditorTest::okWithoutChangesAndCancelWriteNothing()
 
 void MaterialsEditorTest::okWritesTheWallTableAndEndsTheProgram()
 {
-    const platform::ScopedLocale locale(testing::kComma);
+    const platform::ScopedLocale locale(platform::test::kComma);
     Fixture f;
     f.Show();
     const QByteArray original = Read(f.path);
@@ -352,7 +352,7 @@ void MaterialsEditorTest::okWritesTheWallTableAndEndsTheProgram()
 
 void MaterialsEditorTest::okWritesTheInsulationTableAlone()
 {
-    const platform::ScopedLocale locale(testing::kPoint);
+    const platform::ScopedLocale locale(platform::test::kPoint);
     Fixture f;
     f.Show();
     const QByteArray original = Read(f.path);
@@ -405,7 +405,7 @@ void MaterialsEditorTest::refusedEntriesGreyOk()
     QFETCH(int, col);
     QFETCH(QString, text);
     QFETCH(bool, okEnabled);
-    const platform::ScopedLocale locale(decimal == "," ? testing::kComma : testing::kPoint);
+    const platform::ScopedLocale locale(decimal == "," ? platform::test::kComma : platform::test::kPoint);
     Fixture f;
     f.Show();
     f.editor->Open(MaterialTableKind::Wall);
@@ -433,7 +433,7 @@ void MaterialsEditorTest::aNameOutsideTheFilesCodePageNamesItsCharacters()
 // A name pasted with its line break would end the file's line inside the name.
 void MaterialsEditorTest::pastedLinesNeverReachTheFile()
 {
-    const platform::ScopedLocale locale(testing::kPoint);
+    const platform::ScopedLocale locale(platform::test::kPoint);
     const QStringList values = {QStringLiteral("1800"), QStringLiteral("0.8"), QStringLiteral("900"), QStringLiteral("0.9"),
                                 QStringLiteral("0.9")};
     QVERIFY(CheckMaterials(MaterialTableKind::Wall, {{QStringLiteral("Clinker"), values}}));
@@ -444,7 +444,7 @@ void MaterialsEditorTest::pastedLinesNeverReachTheFile()
 
 void MaterialsEditorTest::rowCommandsRenumberTheTable()
 {
-    const platform::ScopedLocale locale(testing::kPoint);
+    const platform::ScopedLocale locale(platform::test::kPoint);
     Fixture f;
     f.Show();
     f.editor->Open(MaterialTableKind::Wall);
@@ -594,7 +594,7 @@ void MaterialsEditorTest::nameColumnMakesRoomForTheScrollBar()
 
 void MaterialsEditorTest::aTableThatCannotBeWrittenStaysInTheEditor()
 {
-    const platform::ScopedLocale locale(testing::kPoint);
+    const platform::ScopedLocale locale(platform::test::kPoint);
     // The definition data file in a folder that does not exist: nothing can be written there.
     Fixture f{QString()};
     f.editor = std::make_unique<MaterialEditor>(f.host, f.folder.filePath(QStringLiteral("gone/Fyrel.sys")));

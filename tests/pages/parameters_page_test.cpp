@@ -6,7 +6,7 @@
 #include "page_test_page.h"
 #include "parameters_test_support.h"
 #include "platform/services/message_box.h"
-#include "tests/document/test_locales.h"
+#include "tests/platform/test_locales.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,12 +21,12 @@
 namespace fyrel::pages::test {
 namespace {
 
-using frame::test::RecordingHost;
+using pagekit::test::RecordingHost;
 namespace msg = platform::msg;
 
 const platform::LocaleSource& LocaleOf(const QString& decimal)
 {
-    return decimal == QStringLiteral(",") ? testing::kComma : testing::kPoint;
+    return decimal == QStringLiteral(",") ? platform::test::kComma : platform::test::kPoint;
 }
 
 // A host whose document holds the program's default parameters, written in the locale in force.
@@ -228,7 +228,7 @@ void ParametersPageTest::checkWhileACellIsEdited()
     QFETCH(bool, whileEditing);
     QFETCH(bool, afterCommit);
     const int col = 1;
-    const platform::ScopedLocale locale(testing::kPoint);
+    const platform::ScopedLocale locale(platform::test::kPoint);
     auto host = DefaultHost();
     if (invalidPoint)
         host->project.parameters.msgBernoulli[0][1][0] = QStringLiteral("x");
@@ -288,7 +288,7 @@ void ParametersPageTest::openingPreparesTheTables()
 
 void ParametersPageTest::okCommitsAndCancelReturnsToTheLastOk()
 {
-    const platform::ScopedLocale locale(testing::kComma);
+    const platform::ScopedLocale locale(platform::test::kComma);
     auto host = DefaultHost();
     ParametersPage page(*host);
     page.Load(host->project);
@@ -382,7 +382,7 @@ void ParametersPageTest::restorePutsBackTheProgramDefaults()
     QFETCH(int, answer);
     QFETCH(int, combustionEntries);
     QFETCH(int, combustionAfter);
-    const platform::ScopedLocale locale(testing::kComma);
+    const platform::ScopedLocale locale(platform::test::kComma);
     auto host = DefaultHost();
     const QStringList defaults = [&host] {
         ParametersPage shown(*host);
@@ -444,7 +444,7 @@ void ParametersPageTest::defaultSavesTheValuesShown_data()
 void ParametersPageTest::defaultSavesTheValuesShown()
 {
     QFETCH(int, answer);
-    const platform::ScopedLocale locale(testing::kComma);
+    const platform::ScopedLocale locale(platform::test::kComma);
     auto host = DefaultHost();
     host->project.fire.cboCombustion = 1;
     ParametersPage page(*host);
@@ -466,7 +466,7 @@ void ParametersPageTest::defaultSavesTheValuesShown()
     QCOMPARE(box.ShownBoxes()[0].style, 36);
     QCOMPARE(box.ShownBoxes()[0].title, QStringLiteral("Fyrel"));
     QVERIFY(host->flags == flags);
-    document::cRegistry registry = UserParametersRegistry();
+    platform::cRegistry registry = UserParametersRegistry();
     QCOMPARE(registry.KeyExists(), answer == msg::kResultYes);
     if (answer != msg::kResultYes)
         return;

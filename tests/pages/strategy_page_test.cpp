@@ -4,7 +4,7 @@
 #include "app/pages/parameters/strategy_drawing.h"
 #include "app/pages/parameters/strategy_page.h"
 #include "page_test_page.h"
-#include "tests/document/test_locales.h"
+#include "tests/platform/test_locales.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +16,7 @@
 namespace fyrel::pages::test {
 namespace {
 
-using frame::test::RecordingHost;
+using pagekit::test::RecordingHost;
 
 // The strategy option selected and the drawing shown, and the four criteria.
 QStringList Shown(const StrategyPage& page)
@@ -84,7 +84,7 @@ void StrategyPageTest::okFollowsTheCriteria()
 {
     QFETCH(QString, criterion);
     QFETCH(bool, okEnabled);
-    const platform::ScopedLocale locale(testing::kPoint);
+    const platform::ScopedLocale locale(platform::test::kPoint);
     RecordingHost host;
     StrategyPage page(host);
     page.Open();
@@ -188,7 +188,7 @@ void StrategyPageTest::okCommitsAndMarksOnlyAnEditedPage()
 // A share beyond 1 would switch the run to one zone at its first step.
 void StrategyPageTest::sharesLieFrom0To1()
 {
-    const platform::ScopedLocale locale(testing::kComma);
+    const platform::ScopedLocale locale(platform::test::kComma);
     RecordingHost host;
     StrategyPage page(host);
     page.Open();
@@ -218,7 +218,7 @@ void StrategyPageTest::newAnalysisKeepsTheStrategyAndResetsTheCriteria()
 {
     QFETCH(QString, decimal);
     QFETCH(QStringList, criteria);
-    const platform::ScopedLocale locale(decimal == QStringLiteral(",") ? testing::kComma : testing::kPoint);
+    const platform::ScopedLocale locale(decimal == QStringLiteral(",") ? platform::test::kComma : platform::test::kPoint);
     RecordingHost host;
     StrategyPage page(host);
     page.Option(3).click();

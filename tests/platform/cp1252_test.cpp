@@ -4,7 +4,7 @@
 
 #include "platform/files/cp1252.h"
 
-namespace fyrel::platform {
+namespace fyrel::platform::test {
 namespace {
 
 TEST(CodePage1252, ToAndFromUtf8)
@@ -27,4 +27,4 @@ TEST(CodePage1252, UndefinedBytesSurviveARoundTrip)
 }
 
 } // namespace
-} // namespace fyrel::platform
+} // namespace fyrel::platform::test

@@ -8,12 +8,12 @@
 #include "tests/platform/scratch_folder.h"
 #include "platform/files/file_name.h"
 
-namespace fyrel::platform {
+namespace fyrel::platform::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FileNameTest : public testing::ScratchFolderTest
+class FileNameTest : public platform::test::ScratchFolderTest
 {
 protected:
     void Touch(std::initializer_list<const char*> names)
@@ -56,4 +56,4 @@ TEST_F(FileNameTest, MissingFolderGivesTheNameAsAsked)
 }
 
 } // namespace
-} // namespace fyrel::platform
+} // namespace fyrel::platform::test

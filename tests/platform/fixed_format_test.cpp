@@ -7,7 +7,7 @@
 
 #include "platform/files/fixed_format.h"
 
-namespace fyrel::platform {
+namespace fyrel::platform::test {
 namespace {
 
 struct FieldCase {
@@ -92,4 +92,4 @@ TEST(FixedFormat, PointWhateverTheLocale)
 }
 
 } // namespace
-} // namespace fyrel::platform
+} // namespace fyrel::platform::test

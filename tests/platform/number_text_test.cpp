@@ -11,7 +11,7 @@
 #include "platform/files/general_text.h"
 #include "platform/files/number_field.h"
 
-namespace fyrel::platform {
+namespace fyrel::platform::test {
 namespace {
 
 TEST(NumberText, FixedFormatsRoundExactHalvesAwayFromZero)
@@ -89,4 +89,4 @@ TEST(NumberText, LenientNumberReading)
 }
 
 } // namespace
-} // namespace fyrel::platform
+} // namespace fyrel::platform::test

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-namespace fyrel::testing {
+namespace fyrel::platform::test {
 
 class ScratchFolderTest : public ::testing::Test
 {
@@ -28,4 +28,4 @@ protected:
     std::filesystem::path folder_;
 };
 
-} // namespace fyrel::testing
+} // namespace fyrel::platform::test

@@ -13,12 +13,12 @@
 
 #include <cerrno>
 
-namespace fyrel::platform {
+namespace fyrel::platform::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TextFileTest : public testing::ScratchFolderTest
+class TextFileTest : public platform::test::ScratchFolderTest
 {
 protected:
     std::string Bytes(const fs::path& path)
@@ -174,4 +174,4 @@ TEST_F(TextFileTest, ReadTextFileNamesItsFailure)
 }
 
 } // namespace
-} // namespace fyrel::platform
+} // namespace fyrel::platform::test

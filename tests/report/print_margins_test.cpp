@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fyrel::report {
+namespace fyrel::report::test {
 namespace {
 
 TEST(PrintMargins, TwipsOfTheMargins)
@@ -29,4 +29,4 @@ TEST(PrintMargins, TwipsOfTheMargins)
 }
 
 } // namespace
-} // namespace fyrel::report
+} // namespace fyrel::report::test

@@ -5,7 +5,7 @@
 
 #include "../document/file_size_limit.h"
 #include "../document/project_examples.h"
-#include "../document/test_locales.h"
+#include "tests/platform/test_locales.h"
 #include "app/report/calc/report_builder.h"
 
 #include <QDir>
@@ -21,7 +21,7 @@ namespace {
 using platform::ScopedLocale;
 using document::test::ReadBytes;
 using document::test::WriteBytes;
-using testing::kPoint;
+using platform::test::kPoint;
 
 class ReportBuild : public ::testing::Test {
 protected:
@@ -76,7 +76,7 @@ TEST_F(ReportBuild, AFailedSaveIsReportedAndKeepsThePreviousDocument)
     ASSERT_TRUE(WriteBytes(rtf_, previous));
     ReportDocument document;
     ReportOutcome outcome;
-    testing::WithFileSizeLimit(1000, [&] { outcome = CreateReport(document, input_, charts_.Provider()); });
+    document::test::WithFileSizeLimit(1000, [&] { outcome = CreateReport(document, input_, charts_.Provider()); });
 
     ASSERT_FALSE(outcome.Succeeded());
     EXPECT_TRUE(outcome.message.startsWith(QStringLiteral("Error Create Report 57: Device I/O error ("))) << outcome.message.toStdString();

@@ -3,7 +3,7 @@
 
 #include "report_support.h"
 
-#include "../document/test_locales.h"
+#include "tests/platform/test_locales.h"
 #include "app/report/calc/report_sections.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace {
 
 using document::StoreCell;
 using platform::ScopedLocale;
-using testing::kPoint;
+using platform::test::kPoint;
 
 TEST(CompartmentSection, RoofLines)
 {

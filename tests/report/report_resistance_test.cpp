@@ -3,7 +3,7 @@
 
 #include "report_support.h"
 
-#include "../document/test_locales.h"
+#include "tests/platform/test_locales.h"
 #include "app/report/calc/report_sections.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ namespace fyrel::report::test {
 namespace {
 
 using platform::ScopedLocale;
-using testing::kPoint;
+using platform::test::kPoint;
 
 // The section's lines after its heading and tab stops.
 QStringList ResistanceLines(const ReportInput& input)

@@ -5,7 +5,7 @@
 #include "report_support.h"
 
 #include "../document/project_examples.h"
-#include "../document/test_locales.h"
+#include "tests/platform/test_locales.h"
 #include "app/report/calc/report_builder.h"
 
 #include <QDir>
@@ -18,8 +18,8 @@ namespace fyrel::report::test {
 namespace {
 
 using platform::ScopedLocale;
-using testing::kComma;
-using testing::kPoint;
+using platform::test::kComma;
+using platform::test::kPoint;
 
 // Line-by-line comparison that names the first line that differs.
 void ExpectLines(const QStringList& actual, const QStringList& expected)

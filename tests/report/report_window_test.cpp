@@ -4,7 +4,7 @@
 #include "report_support.h"
 
 #include "../document/project_examples.h"
-#include "../document/test_locales.h"
+#include "tests/platform/test_locales.h"
 #include "app/report/calc/report_builder.h"
 #include "app/report/calc/report_text.h"
 #include "app/report/page_setup_dialog.h"
@@ -231,7 +231,7 @@ private:
 
 void ReportWindowTest::init()
 {
-    locale_ = new ScopedLocale(testing::kPoint);
+    locale_ = new ScopedLocale(platform::test::kPoint);
     folder_ = new QTemporaryDir;
     QVERIFY(folder_->isValid());
     owner_ = new QWidget;
@@ -436,9 +436,9 @@ void ReportWindowTest::marginsDialogShowsAndTakesTheMargins()
         float expectedLeft;
         const char* shownTop;
     } rows[] = {
-        {"start values, Cancel keeps them", &testing::kPoint, "5", false, 2.0F, "1.25"},
-        {"Ok takes a new left margin", &testing::kPoint, "3", true, 3.0F, "1.25"},
-        {"a comma locale shows and reads commas", &testing::kComma, "2,5", true, 2.5F, "1,25"},
+        {"start values, Cancel keeps them", &platform::test::kPoint, "5", false, 2.0F, "1.25"},
+        {"Ok takes a new left margin", &platform::test::kPoint, "3", true, 3.0F, "1.25"},
+        {"a comma locale shows and reads commas", &platform::test::kComma, "2,5", true, 2.5F, "1,25"},
     };
     for (const auto& row : rows) {
         ScopedLocale locale(*row.locale);
@@ -455,7 +455,7 @@ void ReportWindowTest::marginsDialogShowsAndTakesTheMargins()
 
         // Letters, nothing, a negative margin, one wider than any sheet, the other separator and
         // pasted lines: Ok stays unavailable.
-        const QString otherSeparator = row.locale == &testing::kComma ? QStringLiteral("2.5") : QStringLiteral("2,5");
+        const QString otherSeparator = row.locale == &platform::test::kComma ? QStringLiteral("2.5") : QStringLiteral("2,5");
         for (const QString& bad : {QStringLiteral("two"), QString(), QStringLiteral("-5"), QStringLiteral("1000000000"),
                                    QStringLiteral("11"), otherSeparator, QStringLiteral("2\n3")}) {
             left->setText(bad);

@@ -1,4 +1,4 @@
-#include "app/run/async_shell.h"
+#include "app/run/calc/async_shell.h"
 
 #include <signal.h>
 
@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "app/run/run_receiver.h"
+#include "app/run/calc/run_receiver.h"
 #include "tests/host/host_folder.h"
 
-namespace fyrel::run {
+namespace fyrel::run::test {
 namespace {
 
-using test::HostFolder;
+using host::test::HostFolder;
 using Lines = std::vector<std::string>;
 
 // Only a guard against a hung run, never a measure: each run here takes milliseconds.
@@ -201,7 +201,7 @@ TEST(AsyncShell, SeesTheHostsEndAsItHappens) {
   {
     SCOPED_TRACE("a long run");
     HostFolder folder;
-    folder.WriteScript(test::Reports(kManyReports));
+    folder.WriteScript(host::test::Reports(kManyReports));
     AsyncShell shell;
     const RunSeen seen = ZoneRun(shell, QString::fromStdString(folder.Server()),
                                  QString::fromStdString(folder.BasePath()), kHourMs);
@@ -251,7 +251,7 @@ TEST(AsyncShell, AnEndWaitsForTheHandlerOfTheLastText) {
 
 TEST(AsyncShell, RefusesASecondHostWhileTheFirstIsRunning) {
   HostFolder folder;
-  folder.WriteScript(test::Reports(3));
+  folder.WriteScript(host::test::Reports(3));
   AsyncShell shell;
   RunReceiver receiver(shell, QString::fromStdString(folder.BasePath()));
   int terminated = 0;
@@ -273,7 +273,7 @@ TEST(AsyncShell, ReleasedDuringARunTheHostStopsWithinOneReport) {
   // gets its turn.
   constexpr int kReports = 20000;
   HostFolder folder;
-  folder.WriteScript(test::Reports(kReports));
+  folder.WriteScript(host::test::Reports(kReports));
   auto shell = std::make_unique<AsyncShell>();
   RunReceiver receiver(*shell, QString::fromStdString(folder.BasePath()));
   int terminated = 0;
@@ -303,4 +303,4 @@ TEST(AsyncShell, ReleasedDuringARunTheHostStopsWithinOneReport) {
 }
 
 }  // namespace
-}  // namespace fyrel::run
+}  // namespace fyrel::run::test

@@ -1,4 +1,4 @@
-#include "app/run/progress_pacer.h"
+#include "app/run/calc/progress_pacer.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace fyrel::run {
+namespace fyrel::run::test {
 namespace {
 
 // Only a guard against a hung event loop, never a measure.
@@ -104,4 +104,4 @@ TEST(ProgressPacer, AReportAfterAQuietSpellAndTheEndShowAtOnce) {
 }
 
 }  // namespace
-}  // namespace fyrel::run
+}  // namespace fyrel::run::test

@@ -1,12 +1,12 @@
-#include "app/run/run_receiver.h"
+#include "app/run/calc/run_receiver.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/run/async_shell.h"
+#include "app/run/calc/async_shell.h"
 
-namespace fyrel::run {
+namespace fyrel::run::test {
 namespace {
 
 struct Report {
@@ -78,4 +78,4 @@ TEST(RunReceiver, HandlesEachTextByTheCounter) {
 }
 
 }  // namespace
-}  // namespace fyrel::run
+}  // namespace fyrel::run::test

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/document/project_data.h"
-#include "app/run/solver_input.h"
+#include "app/run/calc/solver_input.h"
 
 #include <QString>
 

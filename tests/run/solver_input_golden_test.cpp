@@ -1,9 +1,9 @@
 #include "solver_input_examples.h"
 
-#include "app/run/solver_input.h"
+#include "app/run/calc/solver_input.h"
 #include "engine/run_input.h"
 #include "platform/services/locale_access.h"
-#include "tests/document/test_locales.h"
+#include "tests/platform/test_locales.h"
 #include "tests/platform/scratch_folder.h"
 
 #include <QFile>
@@ -14,13 +14,13 @@
 #include <iterator>
 #include <string>
 
-namespace fyrel::run {
+namespace fyrel::run::test {
 namespace {
 
 using platform::FixedLocale;
 using platform::ScopedLocale;
-using testing::kComma;
-using testing::kPoint;
+using platform::test::kComma;
+using platform::test::kPoint;
 
 std::string ReadBytes(const std::filesystem::path& path)
 {
@@ -62,7 +62,7 @@ TEST(SolverInputGolden, EveryDocumentMatchesItsFileByteForByteInEveryLocale)
     }
 }
 
-class SolverInputEngine : public fyrel::testing::ScratchFolderTest {};
+class SolverInputEngine : public platform::test::ScratchFolderTest {};
 
 // What the engine makes of each file: its reader takes it without a Problem line, and the echo of
 // its run log shows the document's values.
@@ -90,4 +90,4 @@ TEST_F(SolverInputEngine, TheEngineReadsEveryFileAndEchoesTheDocument)
 }
 
 } // namespace
-} // namespace fyrel::run
+} // namespace fyrel::run::test

@@ -1,8 +1,8 @@
 #include "solver_input_examples.h"
 
-#include "app/run/solver_input.h"
+#include "app/run/calc/solver_input.h"
 #include "platform/services/locale_access.h"
-#include "tests/document/test_locales.h"
+#include "tests/platform/test_locales.h"
 #include "tests/platform/scratch_folder.h"
 
 #include <QFile>
@@ -14,16 +14,16 @@
 #include <string>
 #include <vector>
 
-namespace fyrel::run {
+namespace fyrel::run::test {
 namespace {
 
 using document::ProjectData;
 using document::StoreCell;
 using platform::ScopedLocale;
-using testing::kComma;
-using testing::kPoint;
+using platform::test::kComma;
+using platform::test::kPoint;
 
-class SolverInputRefusal : public fyrel::testing::ScratchFolderTest {
+class SolverInputRefusal : public platform::test::ScratchFolderTest {
 protected:
     QString Folder() const { return QFile::decodeName(QByteArray::fromStdString(folder_.string())) + QLatin1Char('/'); }
 
@@ -343,4 +343,4 @@ TEST_F(SolverInputRefusal, AnInputOfAnotherCaseIsReplaced)
 }
 
 } // namespace
-} // namespace fyrel::run
+} // namespace fyrel::run::test

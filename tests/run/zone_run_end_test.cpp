@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/document/zone_run_end.h"
-#include "app/run/zone_run.h"
-#include "app/run/zone_run_log.h"
+#include "app/run/calc/zone_run.h"
+#include "app/run/calc/zone_run_end.h"
+#include "app/run/calc/zone_run_log.h"
 #include "platform/services/message_box.h"
 #include "tests/host/host_folder.h"
 #include "zone_run_recording_view.h"
@@ -21,7 +21,7 @@
 namespace fyrel::run::test {
 namespace {
 
-using fyrel::test::HostFolder;
+using fyrel::host::test::HostFolder;
 using Lines = std::vector<std::string>;
 
 const QString kAbnormal = kAbnormalRunTermination;
@@ -150,7 +150,7 @@ TEST(ZoneRunEnd, TellsTheOutcomeFromThisRunAlone) {
       ASSERT_EQ(view.summaries.size(), 1);
       EXPECT_TRUE(view.summaries.front().startsWith(row.summary)) << view.summaries.front().toStdString();
       EXPECT_TRUE(box.ShownBoxes().isEmpty()) << box.ShownBoxes().front().prompt.toStdString();
-      const document::ZoneRunEnd end = document::ReadZoneRunEnd(project);
+      const run::ZoneRunEnd end = run::ReadZoneRunEnd(project);
       EXPECT_EQ(end.early, row.end == End::Early);
     } else {
       EXPECT_TRUE(view.summaries.isEmpty());
@@ -207,7 +207,7 @@ TEST(ZoneRunEnd, ClosingStopsTheRunAndWaitsForItsEnd) {
     EXPECT_TRUE(box.ShownBoxes().isEmpty()) << box.ShownBoxes().front().prompt.toStdString();
     EXPECT_TRUE(view.summaries.isEmpty());
     EXPECT_FALSE(view.calls.contains(QStringLiteral("ComputeSteelTemperature")));
-    const document::ZoneRunEnd end = document::ReadZoneRunEnd(project);
+    const run::ZoneRunEnd end = run::ReadZoneRunEnd(project);
     EXPECT_TRUE(end.rows && end.early);
     EXPECT_EQ(end.reason, row.reason);
   }

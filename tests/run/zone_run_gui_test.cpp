@@ -5,13 +5,13 @@
 #include <QPalette>
 #include <QTest>
 
-#include "app/run/gui/run_graph.h"
-#include "app/run/gui/run_graph_canvas.h"
-#include "app/run/gui/run_summary_window.h"
-#include "app/run/zone_run_log.h"
-#include "app/run/zone_run_progress.h"
+#include "app/run/calc/zone_run_log.h"
+#include "app/run/calc/zone_run_progress.h"
+#include "app/run/run_graph.h"
+#include "app/run/run_graph_canvas.h"
+#include "app/run/run_summary_window.h"
 
-namespace fyrel::run {
+namespace fyrel::run::test {
 
 class ZoneRunGuiTest : public QObject {
   Q_OBJECT
@@ -167,7 +167,7 @@ class ZoneRunGuiTest : public QObject {
   }
 };
 
-}  // namespace fyrel::run
+}  // namespace fyrel::run::test
 
-QTEST_MAIN(fyrel::run::ZoneRunGuiTest)
+QTEST_MAIN(fyrel::run::test::ZoneRunGuiTest)
 #include "zone_run_gui_test.moc"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run/zone_run.h"
+#include "app/run/calc/zone_run.h"
 #include "platform/services/locale_access.h"
 #include "platform/services/message_box.h"
 #include "tests/host/host_folder.h"
@@ -16,8 +16,8 @@
 namespace fyrel::run::test {
 namespace {
 
-using fyrel::test::HostFolder;
-using fyrel::test::LocaleInstalled;
+using fyrel::host::test::HostFolder;
+using fyrel::host::test::LocaleInstalled;
 
 // The host's locale for the runs it starts, and back to the test's own afterwards.
 class ScopedHostLocale {

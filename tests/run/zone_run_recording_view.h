@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/document/project_data.h"
-#include "app/run/zone_run.h"
-#include "app/run/zone_run_view.h"
+#include "app/run/calc/zone_run.h"
+#include "app/run/calc/zone_run_view.h"
 #include "solver_input_examples.h"
 
 namespace fyrel::run::test {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/run/zone_run.h"
+#include "app/run/calc/zone_run.h"
 #include "platform/services/message_box.h"
 #include "tests/host/host_folder.h"
 #include "zone_run_recording_view.h"
@@ -15,7 +15,7 @@
 namespace fyrel::run::test {
 namespace {
 
-using fyrel::test::HostFolder;
+using fyrel::host::test::HostFolder;
 namespace msg = platform::msg;
 
 const QString kSaveFirst =

@@ -23,7 +23,7 @@ constexpr int kAfterEndMs = 50;
 
 QString Q(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
-document::ProjectData ProjectIn(const fyrel::test::HostFolder& folder) {
+document::ProjectData ProjectIn(const fyrel::host::test::HostFolder& folder) {
   document::ProjectData project = FlatOffice();
   project.ProjectFolder = Q(folder.Folder()) + QLatin1Char('/');
   project.ProjectName = QStringLiteral("run");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/document/project_data.h"
-#include "app/run/zone_run.h"
+#include "app/run/calc/zone_run.h"
 #include "tests/host/host_folder.h"
 
 // What the zone run's tests share: a project saved in a host's folder, the scripted engine and a
@@ -21,7 +21,7 @@ inline const std::string kScriptedEngine = FYREL_ZONE_RUN_ENGINE;
 QString Q(const std::string& path);
 
 // The flat office of the solver input examples, saved as "run" in the host's folder.
-document::ProjectData ProjectIn(const fyrel::test::HostFolder& folder);
+document::ProjectData ProjectIn(const fyrel::host::test::HostFolder& folder);
 
 // Lines ended by a line feed, bytes as given.
 void WriteLines(const std::string& path, const std::vector<std::string>& lines);

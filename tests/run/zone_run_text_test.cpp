@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/run/zone_run_log.h"
-#include "app/run/zone_run_progress.h"
+#include "app/run/calc/zone_run_log.h"
+#include "app/run/calc/zone_run_progress.h"
 #include "platform/services/locale_access.h"
 
-namespace fyrel::run {
+namespace fyrel::run::test {
 namespace {
 
 TEST(ZoneRunProgress, ShowsEachReportInTheUsersNumbers) {
@@ -154,4 +154,4 @@ TEST(ZoneRunLog, AbnormalEndIsNeverWithoutAWord) {
 }
 
 }  // namespace
-}  // namespace fyrel::run
+}  // namespace fyrel::run::test

@@ -9,10 +9,9 @@
 #include "app/steel/calc/zone_result_file.h"
 #include "heating_test_support.h"
 
-namespace fyrel::steel {
+namespace fyrel::steel::test {
 namespace {
 
-using test::ScratchFolder;
 
 TEST_F(ScratchFolder, GasTemperatureFileRoundTrip)
 {
@@ -167,4 +166,4 @@ TEST(SteelTemperatureRun, NominalCurvesNeedNoZoneRun)
 }
 
 } // namespace
-} // namespace fyrel::steel
+} // namespace fyrel::steel::test

@@ -5,10 +5,9 @@
 #include "app/steel/calc/localised_fire.h"
 #include "heating_test_support.h"
 
-namespace fyrel::steel {
+namespace fyrel::steel::test {
 namespace {
 
-using test::ScratchFolder;
 
 TEST(LocalisedFire, RootOfTheNetHeatFlux)
 {
@@ -118,4 +117,4 @@ TEST(LocalisedFire, AtMost8192Points)
 }
 
 } // namespace
-} // namespace fyrel::steel
+} // namespace fyrel::steel::test

@@ -7,10 +7,9 @@
 #include "app/steel/calc/nominal_fire_curve.h"
 #include "heating_test_support.h"
 
-namespace fyrel::steel {
+namespace fyrel::steel::test {
 namespace {
 
-using test::ScratchFolder;
 
 std::vector<std::string> Lines(const std::string& bytes)
 {
@@ -86,4 +85,4 @@ TEST(NominalFireCurve, PointsReachTheEndOfCalculation)
 }
 
 } // namespace
-} // namespace fyrel::steel
+} // namespace fyrel::steel::test

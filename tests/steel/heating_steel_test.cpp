@@ -6,7 +6,7 @@
 #include "app/steel/calc/heating_properties.h"
 #include "app/steel/calc/steel_heating.h"
 
-namespace fyrel::steel {
+namespace fyrel::steel::test {
 namespace {
 
 TEST(SteelHeating, SpecificHeatAtTheBoundsOfItsRanges)
@@ -172,4 +172,4 @@ TEST(SteelHeating, RefusesInputsThatCannotStep)
 }
 
 } // namespace
-} // namespace fyrel::steel
+} // namespace fyrel::steel::test

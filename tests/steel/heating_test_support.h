@@ -15,7 +15,7 @@
 
 #include <unistd.h>
 
-namespace fyrel::test {
+namespace fyrel::steel::test {
 
 inline std::string Bytes(const std::filesystem::path& p)
 {
@@ -59,4 +59,4 @@ protected:
     std::filesystem::path folder_;
 };
 
-} // namespace fyrel::test
+} // namespace fyrel::steel::test

@@ -14,7 +14,7 @@
 #include "app/steel/pages/steel_step_view.h"
 #include "step_test_support.h"
 
-namespace fyrel::test {
+namespace fyrel::steel::test {
 
 class RecordingView final : public steel::SteelStepView {
 public:
@@ -79,4 +79,4 @@ private:
     document::ProjectData& project_;
 };
 
-} // namespace fyrel::test
+} // namespace fyrel::steel::test

@@ -10,14 +10,14 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/document/general_text.h"
 #include "app/document/project_data.h"
 #include "app/document/project_pages.h"
 #include "app/document/project_reader.h"
 #include "app/steel/calc/steel_step.h"
 #include "app/steel/calc/steel_temperature_run.h"
+#include "platform/services/locale_numbers.h"
 
-namespace fyrel::test {
+namespace fyrel::steel::test {
 
 // The profile catalogue that ships beside the program.
 inline std::filesystem::path ShippedCatalogue()
@@ -33,7 +33,7 @@ inline QString ProgramDataFolder()
 // A number as the user types it in the locale in force ("0,7" where the comma is the separator).
 inline QString Typed(double value)
 {
-    return document::FormatGeneral(value);
+    return platform::FormatGeneral(value);
 }
 
 // The document of rect_design_fire.fyr, named `folder`/house, with an unprotected IPE 300
@@ -140,4 +140,4 @@ inline void Class4InCompression(document::ProjectData& p)
     p.element.txtNfid = QStringLiteral("100");
 }
 
-} // namespace fyrel::test
+} // namespace fyrel::steel::test

@@ -1,7 +1,7 @@
 #include "app/charts/calc/fire_data_chart.h"
 
 #include "app/charts/calc/chart_numbers.h"
-#include "app/document/locale_numbers.h"
+#include "platform/services/locale_numbers.h"
 
 #include <optional>
 
@@ -22,16 +22,16 @@ bool WriteLegendValues(ChartLegend& legend, bool addSerie, float peak, const std
 
 // The peak under the report's figure follows the legend's, for a user fire table as for a design
 // fire: left alone it would read as a peak the fire never had.
-void SetReportPeak(ChartLegend& legend, const pages::fire::FireDataChart& data)
+void SetReportPeak(ChartLegend& legend, const fire::FireDataChart& data)
 {
     legend.gPeak = UserNumberText(data.reportPeak);
     legend.gAt = UserNumberText(data.reportAt);
 }
 
-void Draw(pages::fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& target, const pages::fire::FireDataChart& data,
+void Draw(fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& target, const fire::FireDataChart& data,
     const QString& analysisName, const TextWidth& textWidth)
 {
-    const bool rhr = type == pages::fire::FireChartType::Rhr;
+    const bool rhr = type == fire::FireChartType::Rhr;
     if (!addSerie) {
         target.SetColumnCount(2);
     } else {
@@ -60,30 +60,30 @@ void Draw(pages::fire::FireChartType type, bool addSerie, ChartLook look, ChartM
     if (!addSerie || target.rowCount < n) target.rowCount = n;
     std::vector<ChartPoint>& points = target.series.back().points;
     points.clear();
-    for (const pages::fire::FirePoint& p : data.points) points.push_back({p.minutes, p.value});
+    for (const fire::FirePoint& p : data.points) points.push_back({p.minutes, p.value});
 }
 
 } // namespace
 
-FireChartOutcome DrawFireChart(pages::fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& target,
+FireChartOutcome DrawFireChart(fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& target,
     ChartLegend& legend, const FireChartInput& input, const QString& analysisName, const TextWidth& textWidth)
 {
     using namespace label;
     for (int i = 0; i <= kDot; ++i) legend.Show(i, true);
     legend.Show(kAt, false);
-    const bool rhr = type == pages::fire::FireChartType::Rhr;
+    const bool rhr = type == fire::FireChartType::Rhr;
     legend.Set(kQuantity, rhr ? QStringLiteral("RHR:") : QStringLiteral("mf:"));
     legend.Set(kUnit, rhr ? QStringLiteral("MW") : QStringLiteral("kg/s"));
     legend.Show(kDot, !rhr);
 
     FireChartOutcome outcome;
     if (input.designFire) {
-        const pages::fire::DesignFireChart design = pages::fire::ChartDesignFire(input.design, type);
-        if (design.keys.status == pages::fire::DesignFireStatus::Undefined) {
+        const fire::DesignFireChart design = fire::ChartDesignFire(input.design, type);
+        if (design.keys.status == fire::DesignFireStatus::Undefined) {
             outcome.undefined = QString::fromStdString(design.keys.message);
             return outcome;
         }
-        if (design.keys.status != pages::fire::DesignFireStatus::Computed) return outcome;
+        if (design.keys.status != fire::DesignFireStatus::Computed) return outcome;
         if (WriteLegendValues(legend, addSerie, design.chart.peak, design.chart.legend)) {
             SetReportPeak(legend, design.chart);
         }
@@ -95,11 +95,11 @@ FireChartOutcome DrawFireChart(pages::fire::FireChartType type, bool addSerie, C
         return outcome;
     }
 
-    static const pages::fire::UserFireTable kEmptyTable;
-    const pages::fire::UserFireTable& table = input.userTable ? *input.userTable : kEmptyTable;
-    const QString separator = document::GetDecimalSeparator();
+    static const fire::UserFireTable kEmptyTable;
+    const fire::UserFireTable& table = input.userTable ? *input.userTable : kEmptyTable;
+    const QString separator = platform::GetDecimalSeparator();
     const char decimal = separator.isEmpty() ? '.' : separator.at(0).toLatin1();
-    const pages::fire::FireDataChart data = pages::fire::ChartUserFire(table, input.userPoints, type, decimal);
+    const fire::FireDataChart data = fire::ChartUserFire(table, input.userPoints, type, decimal);
     const bool peakShown = WriteLegendValues(legend, addSerie, data.peak, data.legend);
     if (data.points.empty()) return outcome;
     if (peakShown) SetReportPeak(legend, data);

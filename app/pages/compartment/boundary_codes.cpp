@@ -1,6 +1,6 @@
 #include "app/pages/compartment/boundary_codes.h"
 
-#include "app/document/locale_numbers.h"
+#include "platform/services/locale_numbers.h"
 
 #include <cmath>
 
@@ -12,9 +12,9 @@ namespace {
 std::optional<int> StoredCode(const document::StoreCell& cell)
 {
     const QString text = cell.DisplayText();
-    if (!document::IsValidNumber(text))
+    if (!platform::IsValidNumber(text))
         return std::nullopt;
-    const float value = document::ParseNumber(text);
+    const float value = platform::ParseNumber(text);
     if (value != std::floor(value))
         return std::nullopt;
     return static_cast<int>(value);

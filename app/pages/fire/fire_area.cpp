@@ -3,7 +3,7 @@
 #include "app/document/project_data.h"
 #include "app/pages/fire/fire_page.h"
 
-namespace fyrel::pages::firepage {
+namespace fyrel::pages {
 
 void SetMaxFireArea(document::FirePage& fire, const QString& area)
 {
@@ -12,4 +12,4 @@ void SetMaxFireArea(document::FirePage& fire, const QString& area)
         fire.txtFRArea = area;
 }
 
-} // namespace fyrel::pages::firepage
+} // namespace fyrel::pages

@@ -1,7 +1,6 @@
 #include "app/pages/fire/fire_page.h"
 
 #include "app/document/floor_area.h"
-#include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
 #include "app/document/value_bounds.h"
@@ -9,12 +8,13 @@
 #include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
-#include "app/pages/fire/design_fire_load.h"
+#include "app/pages/fire/design_fire_load_frames.h"
 #include "app/pages/fire/fire_area.h"
 #include "app/pages/fire/fire_widgets.h"
 #include "app/pages/fire/occupancy_grids.h"
 #include "app/pages/fire/user_fire_files.h"
 #include "app/pages/fire/user_fire_grid.h"
+#include "platform/services/locale_numbers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,7 +29,7 @@
 
 #include <cmath>
 
-namespace fyrel::pages::firepage {
+namespace fyrel::pages {
 
 namespace {
 
@@ -304,7 +304,7 @@ void FirePage::CheckInputs(document::FieldCheck& check) const
     if (txtFireArea->isEnabledTo(this) && check.Typed(maxFireArea, txtFireArea->text(), range::kArea)) {
         // The fire cannot spread beyond the floor the compartment's OK gave.
         const std::optional<float> floor = document::FloorArea(Host().Document().compartment);
-        check.Holds(!floor || document::ParseNumber(txtFireArea->text()) <= *floor, maxFireArea,
+        check.Holds(!floor || platform::ParseNumber(txtFireArea->text()) <= *floor, maxFireArea,
                     document::MaxFireAreaBeyondFloor(txtFireArea->text(), floor.value_or(0.0F)));
     }
     check.Typed(QStringLiteral("Fire Elevation"), txtFireElevation->text(), range::kElevation);
@@ -529,4 +529,4 @@ void FirePage::Cancelled()
     ChangeFlags().Changed = false;
 }
 
-} // namespace fyrel::pages::firepage
+} // namespace fyrel::pages

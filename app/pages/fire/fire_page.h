@@ -29,7 +29,7 @@ namespace fyrel::pagekit {
 class GridCellEditor;
 }  // namespace fyrel::pagekit
 
-namespace fyrel::pages::firepage {
+namespace fyrel::pages {
 
 class DesignFireLoad;
 class OccupancyGrids;
@@ -164,4 +164,4 @@ private:
     int quiet_ = 0;
 };
 
-} // namespace fyrel::pages::firepage
+} // namespace fyrel::pages

@@ -3,7 +3,7 @@
 #include "app/pages/fire/fire_page.h"
 #include "app/pages/fire/user_fire_grid.h"
 
-namespace fyrel::pages::firepage {
+namespace fyrel::pages {
 
 void FireReaderHooks::ShowUserFireRows(document::ProjectData& project)
 {
@@ -15,4 +15,4 @@ void FireReaderHooks::EnableFireCommands(bool ok)
     page_.EnableFireCommands(ok);
 }
 
-} // namespace fyrel::pages::firepage
+} // namespace fyrel::pages

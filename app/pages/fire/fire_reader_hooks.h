@@ -6,7 +6,7 @@
 // runs on every page alike: the user fire rows shown from the document, and the page's OK and Save
 // buttons following the check's verdict.
 
-namespace fyrel::pages::firepage {
+namespace fyrel::pages {
 
 class FirePage;
 
@@ -21,4 +21,4 @@ private:
     FirePage& page_;
 };
 
-} // namespace fyrel::pages::firepage
+} // namespace fyrel::pages

@@ -1,6 +1,6 @@
 #include "app/pages/fire/fire_widgets.h"
 
-#include "app/document/locale_numbers.h"
+#include "platform/services/locale_numbers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-namespace fyrel::pages::firepage {
+namespace fyrel::pages {
 
 namespace {
 
@@ -115,14 +115,14 @@ QString Shown(const std::string& fileText)
     QString text = QString::fromStdString(fileText);
     const int point = static_cast<int>(text.indexOf(QLatin1Char('.')));
     if (point >= 0)
-        text.replace(point, 1, document::GetDecimalSeparator());
+        text.replace(point, 1, platform::GetDecimalSeparator());
     return text;
 }
 
 char DecimalSeparatorChar()
 {
-    const QString separator = document::GetDecimalSeparator();
+    const QString separator = platform::GetDecimalSeparator();
     return separator.isEmpty() ? '.' : separator.at(0).toLatin1();
 }
 
-} // namespace fyrel::pages::firepage
+} // namespace fyrel::pages

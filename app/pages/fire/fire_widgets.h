@@ -16,7 +16,7 @@ class QWidget;
 // greyed field is also locked (read-only) or disabled, as each step of the page decides; the
 // change handler of the combustion fields ignores a greyed field.
 
-namespace fyrel::pages::firepage {
+namespace fyrel::pages {
 
 // Gives a control the button-face background (greyed) or the window background back.
 void SetGreyed(QWidget& control, bool greyed);
@@ -41,4 +41,4 @@ QString Shown(const std::string& fileText);
 // The locale's decimal separator as one character, for the user fire table's number reading.
 char DecimalSeparatorChar();
 
-} // namespace fyrel::pages::firepage
+} // namespace fyrel::pages

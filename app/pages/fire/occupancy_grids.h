@@ -28,7 +28,7 @@ class ComboCellEditor;
 class Grid;
 }  // namespace fyrel::pagekit
 
-namespace fyrel::pages::firepage {
+namespace fyrel::pages {
 
 class FirePage;
 
@@ -83,4 +83,4 @@ private:
     FirePage& page_;
 };
 
-} // namespace fyrel::pages::firepage
+} // namespace fyrel::pages

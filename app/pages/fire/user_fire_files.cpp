@@ -1,7 +1,7 @@
 #include "app/pages/fire/user_fire_files.h"
 
 #include "app/document/run_time_error.h"
-#include "app/pages/fire/calc/user_fire_file.h"
+#include "app/fire/calc/user_fire_file.h"
 #include "app/pages/fire/fire_page.h"
 #include "app/pages/fire/fire_widgets.h"
 #include "app/pages/fire/user_fire_grid.h"
@@ -15,7 +15,7 @@
 
 #include <filesystem>
 
-namespace fyrel::pages::firepage {
+namespace fyrel::pages {
 
 namespace {
 
@@ -87,4 +87,4 @@ void UserFireFiles::Load()
     table_.TakeFile(read.table, read.modes);
 }
 
-} // namespace fyrel::pages::firepage
+} // namespace fyrel::pages

@@ -14,7 +14,7 @@ class QWidget;
 // blank-separated columns of a plain text file under the current modes. Both act on the working
 // copy; the page's OK commits it.
 
-namespace fyrel::pages::firepage {
+namespace fyrel::pages {
 
 class FirePage;
 class UserFireGrid;
@@ -55,4 +55,4 @@ private:
     UdfFileChooser choose_;
 };
 
-} // namespace fyrel::pages::firepage
+} // namespace fyrel::pages

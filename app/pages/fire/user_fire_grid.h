@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pages/fire/calc/user_fire_table.h"
+#include "app/fire/calc/user_fire_table.h"
 
 #include <QObject>
 #include <QPoint>
@@ -35,7 +35,7 @@ namespace fyrel::pagekit {
 class Grid;
 }  // namespace fyrel::pagekit
 
-namespace fyrel::pages::firepage {
+namespace fyrel::pages {
 
 class FirePage;
 
@@ -113,4 +113,4 @@ private:
     std::function<void(QMenu&, const QPoint&)> popup_;
 };
 
-} // namespace fyrel::pages::firepage
+} // namespace fyrel::pages

@@ -1,7 +1,7 @@
 #include "app/report/calc/print_margins.h"
 
-#include "app/document/general_text.h"
 #include "app/report/calc/tab_sets.h"
+#include "platform/files/general_text.h"
 
 namespace fyrel::report {
 namespace {
@@ -16,7 +16,7 @@ MarginTwips ToTwips(const PrintMargins& margins)
     MarginTwips twips;
     // Each product in single precision, as the margins are held.
     const float left = margins.gLeftMargin * kTwipsPerCentimetreSingle;
-    twips.left = static_cast<int>(document::RoundHalfEven(left));
+    twips.left = static_cast<int>(platform::RoundHalfEven(left));
     twips.top = margins.gTopMargin * kTwipsPerCentimetreSingle;
     twips.right = margins.gRightMargin * kTwipsPerCentimetreSingle;
     twips.bottom = margins.gBottomMargin * kTwipsPerCentimetreSingle;

@@ -1,6 +1,6 @@
 #include "app/report/calc/report_builder.h"
 
-#include "app/document/zone_run_end.h"
+#include "app/run/calc/zone_run_end.h"
 
 #include "app/report/calc/report_sections.h"
 #include "app/report/calc/rtf_writer.h"
@@ -72,7 +72,7 @@ ReportOutcome CreateReport(ReportDocument& document, const ReportInput& input, c
     WriteStrategySection(out, project.strategy);
     // A zone run that ended early is named beside the end of calculation it did not reach, and
     // beside the results read from it.
-    const QString earlyEnd = document::EarlyEndText(document::ReadZoneRunEnd(project));
+    const QString earlyEnd = run::EarlyEndText(run::ReadZoneRunEnd(project));
     WriteParametersSection(out, project.parameters, earlyEnd);
     WriteCompartmentSection(out, project.compartment);
     WriteBoundariesSection(out, project.compartment, project.stores);

@@ -2,7 +2,7 @@
 // peak value and its time under each.
 
 #include "app/report/calc/report_sections.h"
-#include "app/run/zone_run_log.h"
+#include "app/run/calc/zone_run_log.h"
 
 #include <cstring>
 

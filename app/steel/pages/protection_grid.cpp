@@ -1,10 +1,10 @@
 #include "app/steel/pages/protection_grid.h"
 
-#include "app/document/general_text.h"
-#include "app/document/locale_numbers.h"
 #include "app/document/value_bounds.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/grid_editor/grid_cell_editor.h"
+#include "platform/files/general_text.h"
+#include "platform/services/locale_numbers.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -35,7 +35,7 @@ constexpr int kGridHeightTwips = 2400;
 
 int ScrollBarTwips(const QWidget& grid)
 {
-    return static_cast<int>(document::RoundHalfEven(pagekit::kTwipsPerPixel * grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    return static_cast<int>(platform::RoundHalfEven(pagekit::kTwipsPerPixel * grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
 }
 
 const std::array<const char*, kColumns> kHeadings{"Temperature", "Unit Mass", "Specific Heat", "Thermal Conductivity"};
@@ -100,7 +100,7 @@ void ProtectionGrid::SetWidths()
     const double p = pagekit::kTwipsPerPixel;
     const int s = ScrollBarTwips(*grid_);
     const double width = (grid_->width() - 2 * grid_->frameWidth()) * p;
-    const int d = static_cast<int>(document::RoundHalfEven(width - s - 3 * kColumnTwips - p / 2));
+    const int d = static_cast<int>(platform::RoundHalfEven(width - s - 3 * kColumnTwips - p / 2));
     for (int col = 0; col < kColumns - 1; ++col)
         grid_->SetColWidth(col, kColumnTwips);
     grid_->SetColWidth(kColumns - 1, grid_->Rows() == kSingleRowGrid ? d + s : d);
@@ -125,7 +125,7 @@ void ProtectionGrid::SetSectionEnabling(bool protectedSection)
 void ProtectionGrid::FillCatalogueRow(const QString& unitMass, const QString& specificHeat, const QString& conductivity)
 {
     // The data file holds "." numbers; the cell shows them as the user writes numbers.
-    const auto shown = [](const QString& value) { return document::FormatGeneral(document::ReadFileNumber(value)); };
+    const auto shown = [](const QString& value) { return platform::FormatGeneral(platform::ReadFileNumber(value)); };
     grid_->SetTextMatrix(kFirstDataRow, 0, QString());
     grid_->SetTextMatrix(kFirstDataRow, 1, shown(unitMass));
     grid_->SetTextMatrix(kFirstDataRow, 2, shown(specificHeat));

@@ -1,0 +1,51 @@
+#include "app/run/calc/design_fire_input.h"
+
+#include "app/fire/calc/design_fire_load.h"
+#include "platform/services/locale_numbers.h"
+
+namespace fyrel::run {
+namespace {
+
+// ParseNumber of the text when it is a valid number, 0 otherwise.
+float ValidOr0(const QString& text)
+{
+    return platform::IsValidNumber(text) ? platform::ParseNumber(text) : 0.0F;
+}
+
+} // namespace
+
+fire::DesignFireInput DesignFireInputOf(const document::ProjectData& project, const std::array<float, 12>& deltaFactors)
+{
+    const document::FirePage& page = project.fire;
+    const auto& cells = page.msgFireCurve1; // occupancy, growth rate, RHRf, fire load, δq2
+    const auto& parameters = project.parameters.txtParameters;
+
+    fire::DesignFireInput input;
+    input.growthTime = cells[0] == kUserDefinedOccupancy ? ValidOr0(cells[1]) : fire::GrowthTime(cells[1].toStdString());
+    input.fireArea = ValidOr0(page.txtFireArea);
+    input.rhrDensity = ValidOr0(cells[2]);
+    input.fireLoad = ValidOr0(cells[3]);
+    input.deltaQ2 = cells[4].isEmpty() ? 0.0F : platform::ParseNumber(cells[4]);
+    input.heatOfCombustion = ValidOr0(parameters[9]);
+    input.efficiency = ValidOr0(parameters[10]);
+
+    // δq1 is shown with two decimals and read back from that text.
+    if (platform::IsValidNumber(page.txtFRArea)) {
+        const double area = platform::ReadFileNumber(platform::FormatFileNumber(page.txtFRArea, 0));
+        if (const auto deltaQ1 = fire::DeltaQ1(area)) {
+            input.deltaQ1 = static_cast<float>(*deltaQ1);
+        }
+    }
+
+    fire::ActiveMeasures measures;
+    for (std::size_t box = 1; box < measures.ticked.size(); ++box) {
+        measures.ticked[box] = page.chkActive[box - 1] == 1; // 2 is greyed, not ticked
+    }
+    measures.waterSupplies = page.optWater == 1 || page.optWater == 2 ? page.optWater : 0;
+    fire::DeltaFactors factors;
+    factors.values = deltaFactors;
+    input.deltaN = fire::ComputeActiveFactors(measures, factors).deltaN;
+    return input;
+}
+
+} // namespace fyrel::run

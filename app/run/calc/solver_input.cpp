@@ -1,0 +1,291 @@
+#include "app/run/calc/solver_input.h"
+
+#include "app/run/calc/solver_input_composer.h"
+#include "platform/files/file_name.h"
+#include "platform/files/general_text.h"
+#include "platform/files/whole_text_file.h"
+#include "platform/services/locale_numbers.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+namespace fyrel::run {
+namespace {
+
+// Absolute zero as the engine counts it: its files give °C as K - 273.
+constexpr double kCelsiusToKelvin = 273.0;
+constexpr float kMegaToUnit = 1000000.0F; // MJ/kg to J/kg
+
+// The capacities the main program fills and the engine holds.
+constexpr int kMostExtractors = 3;
+constexpr int kMostHorizontalGroups = 3;
+constexpr int kMostWalls = 4;
+
+std::filesystem::path NativePath(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString QtPath(const std::filesystem::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+} // namespace
+
+int SolverInputComposer::RoofOption() const
+{
+    const int roof = p_.compartment.optFlat;
+    return roof == 0 || roof == 1 ? roof : 2;
+}
+
+int SolverInputComposer::PlannedBoundary::ElementCount() const
+{
+    int count = 0;
+    for (const PlannedLayer& layer : layers) {
+        count += layer.split.count + (layer.split.remainder ? 1 : 0);
+    }
+    return count;
+}
+
+SolverInput SolverInputComposer::Compose()
+{
+    Title();
+    Head();
+    Counts();
+    CeilingAndFloor();
+    Walls();
+    Materials();
+    Openings();
+    Fire();
+    OpeningLaws();
+    ForcedVents();
+    HorizontalVents();
+    return {out_.Lines(), out_.Refusal()};
+}
+
+void SolverInputComposer::Title()
+{
+    QString title = p_.ProjectName;
+    if (title.isEmpty()) {
+        title = QLocale::system().toString(context_.today, QLocale::ShortFormat);
+    }
+    // The title must stay one line, or every later line would be read one line off.
+    if (title.contains(QLatin1Char('\r')) || title.contains(QLatin1Char('\n'))) {
+        out_.Refuse(QStringLiteral("Project name"), QStringLiteral("it holds a line break"));
+    }
+    out_.Header(title);
+}
+
+void SolverInputComposer::Head()
+{
+    using namespace range;
+    const document::StrategyPage& s = p_.strategy;
+    const auto& par = p_.parameters.txtParameters;
+
+    // Group 1. The strategy page numbers the strategies the other way round.
+    out_.Header(QStringLiteral(" iStrategy"));
+    out_.Begin();
+    out_.PutInteger(s.optStrategy == 1 ? 3 : s.optStrategy == 2 ? 2 : 1, 10);
+    out_.End();
+
+    // Group 2: the criteria temperatures in K, the two fractions as typed.
+    const QString flashOver = Where(page::kStrategy, QStringLiteral("Upper Layer Temperature"));
+    const QString ignition = Where(page::kStrategy, QStringLiteral("Combustible Ignition Temperature"));
+    const QString fireArea = Where(page::kStrategy, QStringLiteral("Fire Area (x Floor Area)"));
+    const QString interface = Where(page::kStrategy, QStringLiteral("Interface Height (x Compartment Height)"));
+    out_.Header(QStringLiteral("     TFlashOver     rTFuelIgni   rPercAfionAf     rPercZsonH"));
+    out_.Begin();
+    out_.PutDouble(out_.DoubleNumber(s.txtStrategy[0], {flashOver, kCelsius}) + kCelsiusToKelvin, 15, flashOver);
+    out_.PutDouble(out_.DoubleNumber(s.txtStrategy[1], {ignition, kCelsius}) + kCelsiusToKelvin, 15, ignition);
+    out_.Put(out_.NumberText(s.txtStrategy[3], {fireArea, range::kFraction}), 15, fireArea);
+    out_.Put(out_.NumberText(s.txtStrategy[2], {interface, range::kFraction}), 15, interface);
+    out_.End();
+
+    // Group 3.
+    const document::CompartmentPage& c = p_.compartment;
+    float floorArea = 0.0F;
+    float height = 0.0F;
+    QString floorWhere;
+    QString heightWhere;
+    QString heightText;
+    if (IsRectangular()) {
+        floorWhere = Where(page::kCompartment, QStringLiteral("Depth x Length"));
+        heightWhere = Where(page::kCompartment, QStringLiteral("Height"));
+        const float depth = out_.Number(c.txtRectCompartment[1], {Where(page::kCompartment, QStringLiteral("Depth")), kLength});
+        const float length = out_.Number(c.txtRectCompartment[2], {Where(page::kCompartment, QStringLiteral("Length")), kLength});
+        floorArea = depth * length;
+        heightText = c.txtRectCompartment[0];
+    } else {
+        floorWhere = Where(page::kCompartment, QStringLiteral("Floor Area"));
+        heightWhere = Where(page::kCompartment, QStringLiteral("Height"));
+        floorArea = out_.Number(c.txtAnyCompartment[0], {floorWhere, kArea});
+        heightText = c.txtAnyCompartment[2];
+    }
+    height = out_.Number(heightText, {heightWhere, kLength});
+    out_.Header(QStringLiteral("   rAfloor        rHeight      zFireElev    rfuelheight"));
+    out_.Begin();
+    out_.PutSingle(out_.Single(floorArea, {floorWhere, kArea}), 10, floorWhere);
+    out_.PutSingle(height, 15, heightWhere);
+    const QString elevationWhere = Where(page::kFire, QStringLiteral("Fire Elevation"));
+    const float elevation = out_.Number(p_.fire.txtFireElevation, {elevationWhere, kElevation});
+    // A fire at or above the ceiling has no plume in the compartment.
+    if (height > 0.0F && elevation >= height) {
+        out_.Refuse(elevationWhere, p_.fire.txtFireElevation
+                                        + QStringLiteral(" is out of range: it must be below the compartment's height of ")
+                                        + heightText + QStringLiteral(" m"));
+    }
+    out_.PutSingle(elevation, 15, elevationWhere);
+    PutTyped(p_.fire.txtFuelHeight, Where(page::kFire, QStringLiteral("Fuel Height")), kElevation, 15);
+    out_.End();
+
+    // Group 4: the effective heat of combustion, net heat times efficiency, in J/kg.
+    const QString heat = Where(page::kFire, QStringLiteral("Combustion Heat of Fuel"));
+    out_.Header(QStringLiteral("      Tini      rPinitial           rDHc    repsilglass      rstoechO2"));
+    out_.Begin();
+    PutTyped(par[0], Where(page::kParameters, QStringLiteral("Initial Temperature")), kProperty, 10);
+    PutTyped(par[1], Where(page::kParameters, QStringLiteral("Initial Pressure")), kProperty, 15);
+    const float effectiveHeat = out_.Number(par[9], {heat, kHeatOfCombustion})
+                                * out_.Number(par[10], {Where(page::kFire, QStringLiteral("Combustion Efficiency Factor")), kPartialFactor});
+    out_.PutSingle(out_.Single(effectiveHeat * kMegaToUnit, {heat, kPositive}), 15, heat);
+    PutTyped(par[2], Where(page::kParameters, QStringLiteral("Radiation Through Closed Openings")), kPartialFactor, 15);
+    PutTyped(par[13], Where(page::kFire, QStringLiteral("Stoichiometric Coefficient")), kPositive, 15);
+    out_.End();
+
+    // Group 5.
+    out_.Header(QStringLiteral(" xtimestep      printstep        timemax"));
+    out_.Begin();
+    PutTyped(par[8], Where(page::kParameters, QStringLiteral("Maximum Time Step for Calculation")), kDuration, 10);
+    PutTyped(par[7], Where(page::kParameters, QStringLiteral("Time Step for Printing Results")), kDuration, 15);
+    PutTyped(par[6], Where(page::kParameters, QStringLiteral("End of Calculation")), kDuration, 15);
+    out_.End();
+    // A step beyond the end of the calculation, as the parameters page refuses it.
+    const std::optional<double> end = platform::TypedNumber(par[6]);
+    for (const auto& [index, name] : {std::pair{8, "Maximum Time Step for Calculation"}, std::pair{7, "Time Step for Printing Results"}}) {
+        const std::optional<double> step = platform::TypedNumber(par[static_cast<std::size_t>(index)]);
+        if (end && step && *step > *end) {
+            out_.Refuse(Where(page::kParameters, QString::fromLatin1(name)),
+                        QStringLiteral("it must not be larger than the End of Calculation"));
+        }
+    }
+}
+
+void SolverInputComposer::PutTyped(const QString& typed, const QString& where, const ValueRange& values, int width)
+{
+    out_.PutSingle(out_.Number(typed, {where, values}), width, where);
+}
+
+void SolverInputComposer::Counts()
+{
+    const document::CompartmentPage& c = p_.compartment;
+    if (IsRectangular()) {
+        nbwall_ = kMostWalls;
+    } else {
+        // The text rounds to a whole number as the up-down control beside it takes it.
+        const QString walls = Where(page::kCompartment, QStringLiteral("Number of Walls"));
+        const double typed = out_.DoubleNumber(c.txtAnyCompartment[1], {walls, range::kAny});
+        nbwall_ = static_cast<int>(std::clamp(platform::RoundHalfEven(typed), 0.0, 99.0));
+        if (nbwall_ < 1 || nbwall_ > kMostWalls) {
+            out_.Refuse(walls, c.txtAnyCompartment[1] + QStringLiteral(" is out of range: it must be from 1 to 4"));
+            nbwall_ = std::clamp(nbwall_, 1, kMostWalls); // the stores hold four walls
+        }
+    }
+    PlanBoundaries();
+    nbopen_ = 0;
+    for (int wall = 0; wall < nbwall_; ++wall) {
+        for (const document::OpeningCells& opening : p_.stores.WallOpenings[static_cast<std::size_t>(wall)]) {
+            nbopen_ += opening[document::opening::kSill].IsEmpty() ? 0 : 1;
+        }
+    }
+
+    const document::FirePage& f = p_.fire;
+    const bool designFire = f.optFireCurve == 0;
+    const int firePoints = designFire ? 0 : std::max<int>(f.UserFirePoints, 0);
+    if (firePoints > engine_limits::kFirePoints) {
+        out_.Refuse(Where(page::kFire, QStringLiteral("user fire table")),
+                    QStringLiteral("it holds %1 points, more than the %2 the zone model takes")
+                        .arg(firePoints)
+                        .arg(engine_limits::kFirePoints));
+    }
+    const int ceilingType = !IsRectangular() ? 0 : RoofOption() == 0 ? 0 : RoofOption() == 1 ? 2 : 1;
+    if (f.cboCombustion < 0 || f.cboCombustion > 2) {
+        out_.Refuse(Where(page::kFire, QStringLiteral("Combustion Model")), QStringLiteral("no model is chosen"));
+    }
+    const int entrainment = p_.parameters.cboParameters;
+    if (entrainment < 0 || entrainment > 3) {
+        out_.Refuse(Where(page::kParameters, QStringLiteral("Air Entrained Model")), QStringLiteral("no model is chosen"));
+    }
+    const int extractors = c.updExtractors;
+    if (extractors < 0 || extractors > kMostExtractors) {
+        out_.Refuse(Where(page::kCompartment, QStringLiteral("Smoke Extractors")),
+                    QStringLiteral("%1 is out of range: it must be from 0 to 3").arg(extractors));
+    }
+    const int groups = p_.stores.HorzGroupCount;
+    if (groups < 0 || groups > kMostHorizontalGroups) {
+        out_.Refuse(Where(page::kLayers, QStringLiteral("Ceiling, Equal Diameter Groups")),
+                    QStringLiteral("%1 is out of range: it must be from 0 to 3").arg(groups));
+    }
+
+    out_.Header(QStringLiteral("  iceiling    ifloor    nbwall     nbmat    nbopen      irmf   nbptrmf iceiltype     icomb   iairent "
+                               "nbsmokeext nbHVgroup iExtPrint"));
+    out_.Begin();
+    for (int value : {1, 1, nbwall_, static_cast<int>(materials_.layerOfMaterial.size()), nbopen_, designFire ? 0 : 1, firePoints,
+                      ceilingType, f.cboCombustion, entrainment + 1, extractors, groups, int{p_.parameters.chkParameters}}) {
+        out_.PutInteger(value, 10);
+    }
+    out_.End();
+}
+
+QByteArray SolverInput::Bytes() const
+{
+    QByteArray bytes;
+    for (const std::string& line : lines) {
+        bytes += QByteArray::fromStdString(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+SolverInput ComposeSolverInput(const document::ProjectData& project, const SolverInputContext& context)
+{
+    return SolverInputComposer(project, context).Compose();
+}
+
+SolverInputResult WriteSolverInput(const document::ProjectData& project, const SolverInputContext& context)
+{
+    const QString basePath = project.ProjectFolder + project.ProjectName;
+    const std::filesystem::path path = NativePath(basePath + QStringLiteral(".dat"));
+    SolverInputResult result;
+    // The name the engine will open: an existing file of another case is replaced, not joined.
+    result.path = QtPath(platform::ResolveFileName(path));
+
+    // The engine's limit is on the bytes of the encoded path: a letter outside ASCII takes more than one.
+    const qsizetype bytes = QFile::encodeName(basePath).size();
+    if (bytes > kLongestBasePath) {
+        result.message = SolverInputLines::RefusalPrefix()
+                         + QStringLiteral("The path of the project, %1, is %2 characters long and takes %3 bytes; the zone "
+                                          "model takes at most %4 bytes (a letter outside plain ASCII takes two or more). "
+                                          "Save the project in a folder with a shorter path or under a shorter name.")
+                               .arg(basePath)
+                               .arg(basePath.size())
+                               .arg(bytes)
+                               .arg(kLongestBasePath);
+    } else if (const SolverInput input = ComposeSolverInput(project, context); !input.refusal.isEmpty()) {
+        result.message = input.refusal;
+    } else if (const int error = platform::SaveTextFile(path, input.lines); error != 0) {
+        result.message = QStringLiteral("Error Write File ") + QString::fromStdString(platform::DescribeError(error));
+    } else {
+        result.written = true;
+        return result;
+    }
+    // A solver input of earlier data must not stay beside the project to be run instead.
+    QFile::remove(result.path);
+    return result;
+}
+
+} // namespace fyrel::run

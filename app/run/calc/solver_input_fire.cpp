@@ -1,0 +1,113 @@
+#include "app/run/calc/solver_input_composer.h"
+
+#include "app/document/floor_area.h"
+#include "app/run/calc/design_fire_input.h"
+#include "platform/services/locale_numbers.h"
+
+// Group 12: the design fire by its key values, or the points of the user fire table.
+
+namespace fyrel::run {
+namespace {
+
+constexpr float kKiloToUnit = 1000.0F;      // kW/m² to W/m²
+constexpr double kMegaToUnit = 1000000.0;   // MW to W
+
+const QString kFireColumns[] = {QStringLiteral("Time"), QStringLiteral("RHR"), QStringLiteral("mf"), QStringLiteral("Fire Area")};
+
+} // namespace
+
+void SolverInputComposer::Fire()
+{
+    if (p_.fire.optFireCurve == 0) {
+        DesignFire();
+    } else {
+        UserFire();
+    }
+}
+
+void SolverInputComposer::DesignFire()
+{
+    using namespace range;
+    const document::FirePage& f = p_.fire;
+    const auto& cells = f.msgFireCurve1;
+    // The inputs of the curve, each named should it be missing; the fire page's check asks the same.
+    const QString areaWhere = Where(page::kFire, QStringLiteral("Max Fire Area"));
+    const QString rhrfWhere = Where(page::kFire, QStringLiteral("RHRf"));
+    const QString growthWhere = Where(page::kFire, QStringLiteral("Fire Growth Rate"));
+    const float area = out_.Number(f.txtFireArea, {areaWhere, kArea});
+    if (const std::optional<float> floor = document::FloorArea(p_.compartment); floor && area > *floor) {
+        out_.Refuse(areaWhere, document::MaxFireAreaBeyondFloor(f.txtFireArea, *floor));
+    }
+    const float rhrf = out_.Number(cells[2], {rhrfWhere, kReleaseDensity});
+    out_.Number(cells[3], {Where(page::kFire, QStringLiteral("Fire Load qf,k")), kPositive});
+    out_.Number(cells[4], {Where(page::kFire, QStringLiteral("Danger of Fire Activation")), kPositive});
+    if (cells[0] == kUserDefinedOccupancy) {
+        out_.Number(cells[1], {growthWhere, kDuration});
+    } else if (fire::GrowthTime(cells[1].toStdString()) == 0.0F) {
+        out_.Refuse(growthWhere, QLatin1Char('"') + cells[1] + QStringLiteral("\" is none of Slow, Medium, Fast and Ultra Fast"));
+    }
+    out_.Number(f.txtFRArea, {Where(page::kFire, QStringLiteral("Fire Risk Area")), kArea});
+
+    out_.Header(QStringLiteral("    rmfmax  tplateau tendplate  tendfire rfirearea      RHRf"));
+    if (out_.Refused()) {
+        return;
+    }
+    // The curve of the document as it stands, so that the times and the peak belong to the fire
+    // area written beside them.
+    const fire::DesignFireKeys keys = ComputeDesignFireKeys(DesignFireInputOf(p_, context_.DeltaFactors));
+    const QString curveWhere = Where(page::kFire, QStringLiteral("design fire"));
+    if (keys.status != fire::DesignFireStatus::Computed) {
+        QString reason = QString::fromStdString(keys.message);
+        if (reason.endsWith(QLatin1Char('.'))) {
+            reason.chop(1);
+        }
+        out_.Refuse(curveWhere, reason.isEmpty() ? QStringLiteral("the fire releases no heat") : reason);
+        return;
+    }
+    // The key values as the fire page shows them, read back in single precision.
+    const auto texts = keys.KeyTexts();
+    out_.Begin();
+    for (std::size_t key : {3U, 0U, 1U, 2U}) { // peak pyrolysis rate, then the three times
+        out_.PutSingle(platform::ParseNumber(QString::fromStdString(texts[key])), 10, curveWhere);
+    }
+    out_.PutSingle(area, 10, areaWhere);
+    out_.PutSingle(rhrf * kKiloToUnit, 10, rhrfWhere);
+    out_.End();
+}
+
+void SolverInputComposer::UserFire()
+{
+    const document::FirePage& f = p_.fire;
+    out_.Header(QStringLiteral("      time       RHR       rmf    rfArea"));
+    const QString table = Where(page::kFire, QStringLiteral("user fire table"));
+    const int points = std::min<int>(std::max<int>(f.UserFirePoints, 0), engine_limits::kFirePoints);
+    // The engine divides the largest heat release by the largest area, both from the second point on.
+    double largestArea = 0.0;
+    double largestRhr = 0.0;
+    for (int j = 0; j < points; ++j) {
+        const document::UserFireRow& row = f.UserFireData[static_cast<std::size_t>(j)];
+        QString where[4];
+        for (std::size_t column = 0; column < 4; ++column) {
+            where[column] = Where(table, QStringLiteral("point %1, ").arg(j + 1) + kFireColumns[column]);
+        }
+        out_.Begin();
+        out_.Put(out_.CellText(row[0], {where[0], range::kMoment}), 10, where[0]);
+        const double rhr = out_.CellDouble(row[1], {where[1], range::kRate}) * kMegaToUnit;
+        out_.PutDouble(rhr, 15, where[1]);
+        out_.Put(out_.CellText(row[2], {where[2], range::kRate}), 15, where[2]);
+        const QString area = out_.CellText(row[3], {where[3], range::kFireArea});
+        out_.Put(area, 15, where[3]);
+        out_.End();
+        if (j > 0) {
+            largestArea = std::max(largestArea, platform::ReadFileNumber(area));
+            largestRhr = std::max(largestRhr, rhr);
+        }
+    }
+    if (!(largestArea > 0.0)) {
+        out_.Refuse(table, QStringLiteral("no point after the first has a fire area greater than 0"));
+    } else if (!(largestRhr > 0.0)) {
+        out_.Refuse(table, QStringLiteral("no point after the first has a rate of heat release greater than 0"));
+    }
+}
+
+} // namespace fyrel::run

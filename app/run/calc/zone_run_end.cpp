@@ -1,0 +1,100 @@
+#include "app/run/calc/zone_run_end.h"
+
+#include "app/run/calc/run_log.h"
+#include "platform/files/number_field.h"
+#include "platform/files/whole_text_file.h"
+#include "platform/services/locale_numbers.h"
+
+#include <QFile>
+
+#include <cmath>
+#include <filesystem>
+
+namespace fyrel::run {
+namespace {
+
+// Two header lines, then one row per printing time, its time (s) in columns 1 to 8.
+constexpr std::size_t kHeaderLines = 2;
+constexpr std::size_t kTimeFirst = 1;
+constexpr std::size_t kTimeLast = 8;
+
+// The parameters page: end of calculation and largest time step, s.
+constexpr std::size_t kEndOfCalculation = 6;
+constexpr std::size_t kMaximumTimeStep = 8;
+
+const QString kStoppedByUser = QStringLiteral("stopped by the user");
+
+bool Blank(const std::string& line)
+{
+    return line.find_first_not_of(' ') == std::string::npos;
+}
+
+// Whole seconds as they are; a fraction with two decimals and the user's separator.
+QString Seconds(double seconds)
+{
+    const bool whole = std::nearbyint(seconds) == seconds;
+    QString text = QString::number(seconds, 'f', whole ? 0 : 2);
+    return text.replace(QLatin1Char('.'), platform::GetDecimalSeparator());
+}
+
+} // namespace
+
+RunTimes RunTimesOf(const document::ProjectData& project)
+{
+    const auto& parameters = project.parameters.txtParameters;
+    return {platform::ParseNumber(parameters[kEndOfCalculation]), platform::ParseNumber(parameters[kMaximumTimeStep])};
+}
+
+ZoneRunEnd ReadZoneRunEnd(const QString& basePath, const RunTimes& times, const QString& hostFailure)
+{
+    ZoneRunEnd end;
+    end.endOfCalculation = times.endOfCalculation;
+    std::vector<std::string> lines;
+    const std::filesystem::path pri(QFile::encodeName(basePath + QStringLiteral(".pri")).toStdString());
+    if (platform::ReadCompleteLines(pri, lines) != 0) {
+        return end;
+    }
+    for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
+        if (!Blank(lines[i])) {
+            end.rows = true;
+            end.lastRowTime = platform::ReadColumn(lines[i], kTimeFirst, kTimeLast);
+        }
+    }
+    if (!end.rows) {
+        return end;
+    }
+    RunLog log;
+    ReadRunLog(basePath, log);
+    // The engine's last row lies less than one time step before the end of calculation (or past
+    // it); a run that breaks off leaves its last row at least a step earlier.
+    const bool shortOfEnd = end.lastRowTime + times.maximumTimeStep <= times.endOfCalculation;
+    end.early = !log.problem.isEmpty() || log.userBreak || shortOfEnd;
+    if (!log.problem.isEmpty()) {
+        end.reason = log.problem.trimmed();
+    } else if (log.userBreak) {
+        end.reason = kStoppedByUser;
+    } else if (end.early) {
+        end.reason = hostFailure.trimmed().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    return end;
+}
+
+ZoneRunEnd ReadZoneRunEnd(const document::ProjectData& project)
+{
+    if (project.ProjectName.isEmpty()) {
+        return {};
+    }
+    return ReadZoneRunEnd(project.ProjectFolder + project.ProjectName, RunTimesOf(project));
+}
+
+QString EarlyEndText(const ZoneRunEnd& end)
+{
+    if (!end.early) {
+        return {};
+    }
+    const QString when = QStringLiteral("Run ended early at %1 s of %2 s")
+                             .arg(Seconds(end.lastRowTime), Seconds(end.endOfCalculation));
+    return end.reason.isEmpty() ? when + QLatin1Char('.') : when + QStringLiteral(": ") + end.reason;
+}
+
+} // namespace fyrel::run
