@@ -1,9 +1,10 @@
 #pragma once
-// Shared by the chart tests: fixed decimal separators, a scratch folder with result files copied
+// Shared by the chart tests: the two decimal separators, a scratch folder with result files copied
 // from the fixtures under a project name, and a text measure for the screen layout.
 
 #include "app/charts/calc/result_chart.h"
 #include "platform/services/locale_access.h"
+#include "tests/platform/test_locales.h"
 
 #include <QString>
 
@@ -14,8 +15,8 @@
 
 namespace fyrel::charts::test {
 
-inline const platform::FixedLocale kPoint = platform::FixedLocale::WithDecimal(QStringLiteral("."));
-inline const platform::FixedLocale kComma = platform::FixedLocale::WithDecimal(QStringLiteral(","));
+using platform::test::kComma;
+using platform::test::kPoint;
 
 inline std::filesystem::path Fixture(const std::string& name)
 {
