@@ -2,8 +2,8 @@
 
 #include "app/charts/chart_drawing.h"
 #include "app/charts/color_chooser.h"
+#include "app/document/locale_numbers.h"
 #include "app/document/value_bounds.h"
-#include "platform/services/locale_numbers.h"
 #include "platform/widgets/translate_color.h"
 
 #include <QCheckBox>
@@ -86,7 +86,7 @@ constexpr document::ValueRange kFontSize{0.0, false, 500.0, true, "greater than 
 std::optional<double> NumberOf(const QString& text, const document::ValueRange& values)
 {
     if (!document::IsTypedInRange(text, values)) return std::nullopt;
-    return platform::ParseNumber(text);
+    return document::ParseNumber(text);
 }
 
 ChartFont* FontOfPart(ChartModel& chart, int part)
@@ -253,12 +253,12 @@ void ChartOptionsDialog::LoadSeriesOptions(int column)
     const ChartSeries* series = chart_.SeriesOfColumn(column);
     if (series == nullptr || column % 2 == 0) return;
     const SeriesStyle& style = series->style;
-    txtWidth_->setText(platform::FormatGeneral(style.penWidth));
+    txtWidth_->setText(document::FormatGeneral(style.penWidth));
     ShowColour(kSeriesColour, style.penColor);
     chkMarkers_->setChecked(style.markersShown);
     ShowColour(kFillColour, style.markerFill);
     ShowColour(kPenColour, style.markerPen);
-    txtSize_->setText(platform::FormatGeneral(style.markerSize));
+    txtSize_->setText(document::FormatGeneral(style.markerSize));
     cboStyle_->setCurrentIndex(style.markerStyle);
     cboLine_->setCurrentIndex(style.penStyle);
 }
@@ -277,7 +277,7 @@ void ChartOptionsDialog::ChoosePart(int part)
     icFontName_->setCurrentIndex(entry);
     // The entry of the size when the list has it: a text that no entry stands behind would count
     // as a size picked from the list as soon as the box loses the focus (opening the list).
-    const QString size = platform::FormatGeneral(font->size);
+    const QString size = document::FormatGeneral(font->size);
     const int sizeEntry = cboFontSize_->findText(size, Qt::MatchExactly);
     if (sizeEntry >= 0) {
         cboFontSize_->setCurrentIndex(sizeEntry);

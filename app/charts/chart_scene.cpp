@@ -4,7 +4,7 @@
 #include "app/charts/calc/chart_layout.h"
 #include "app/charts/calc/chart_numbers.h"
 #include "app/charts/chart_drawing.h"
-#include "platform/services/locale_numbers.h"
+#include "app/document/locale_numbers.h"
 
 #include <QChart>
 #include <QCoreApplication>
@@ -138,7 +138,7 @@ void ChartScene::BuildSeries()
 void ChartScene::ScaleAxes()
 {
     chart_->setLocalizeNumbers(true);
-    chart_->setLocale(LocaleOfSeparator(platform::GetDecimalSeparator()));
+    chart_->setLocale(LocaleOfSeparator(document::GetDecimalSeparator()));
     const auto scale = [this](QValueAxis& axis, const ChartAxis& model, bool timeAxis) {
         const AxisRange range = ResolveAxis(model_, model, timeAxis);
         axis.setRange(range.minimum, range.maximum);

@@ -1,30 +1,30 @@
 #include "app/document/floor_area.h"
 
-#include "platform/services/locale_numbers.h"
+#include "app/document/locale_numbers.h"
 
 namespace fyrel::document {
 
 std::optional<float> FloorArea(const CompartmentPage& compartment)
 {
-    const auto valid = [](const QString& text) { return platform::IsValidNumber(text); };
+    const auto valid = [](const QString& text) { return document::IsValidNumber(text); };
     if (compartment.optCompartment == 0) {
         const QString& depth = compartment.txtRectCompartment[1];
         const QString& length = compartment.txtRectCompartment[2];
         if (!valid(depth) || !valid(length)) {
             return std::nullopt;
         }
-        return platform::ParseNumber(depth) * platform::ParseNumber(length);
+        return document::ParseNumber(depth) * document::ParseNumber(length);
     }
     const QString& area = compartment.txtAnyCompartment[0];
     if (!valid(area)) {
         return std::nullopt;
     }
-    return platform::ParseNumber(area);
+    return document::ParseNumber(area);
 }
 
 QString MaxFireAreaBeyondFloor(const QString& typed, float floor)
 {
-    return typed + QStringLiteral(" is larger than the floor area ") + platform::FormatGeneral(floor) + QStringLiteral(" m\u00b2");
+    return typed + QStringLiteral(" is larger than the floor area ") + document::FormatGeneral(floor) + QStringLiteral(" m\u00b2");
 }
 
 } // namespace fyrel::document

@@ -1,6 +1,6 @@
 #include "app/document/new_analysis.h"
 
-#include "platform/services/locale_numbers.h"
+#include "app/document/locale_numbers.h"
 
 namespace fyrel::document {
 namespace {
@@ -31,7 +31,7 @@ constexpr int kMaximumOfBoth = 2;
 
 QString Text(double value)
 {
-    return platform::FormatGeneral(value);
+    return document::FormatGeneral(value);
 }
 
 void InitFireCurve(ProjectData& project)
@@ -52,8 +52,8 @@ void InitHeating(HeatingPage& heating, const SystemData* systemData)
     heating.optHeating = kMaximumOfBoth;
     heating.txtHeating[0] = Text(0);
     if (systemData != nullptr) {
-        heating.txtHeating[1] = platform::FormatGeneral(systemData->ConvectionCoefficients[kMaximumOfBoth]);
-        heating.txtHeating[2] = platform::FormatGeneral(systemData->Emissivities[kMaximumOfBoth]);
+        heating.txtHeating[1] = document::FormatGeneral(systemData->ConvectionCoefficients[kMaximumOfBoth]);
+        heating.txtHeating[2] = document::FormatGeneral(systemData->Emissivities[kMaximumOfBoth]);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "app/document/project_lines.h"
 
+#include "app/document/locale_numbers.h"
 #include "platform/services/cp1252_text.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +17,7 @@ const QRegularExpression kWholeNumber(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)(
 
 double ProjectLines::LeadingNumberOf(const QString& line)
 {
-    const double value = platform::ReadFileNumber(line);
+    const double value = document::ReadFileNumber(line);
     // A number beyond the range of a double cannot be held.
     if (!std::isfinite(value)) {
         throw ReadFailure{runtime::Overflow()};
@@ -50,7 +50,7 @@ ProjectLines ProjectLines::Load(const QString& path)
 
 QString ProjectLines::NumberText(const QString& line)
 {
-    return platform::FormatGeneral(LeadingNumberOf(line));
+    return document::FormatGeneral(LeadingNumberOf(line));
 }
 
 double ProjectLines::WholeNumberOf(const QString& line)

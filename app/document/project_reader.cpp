@@ -2,11 +2,11 @@
 
 #include "app/document/file_exists.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/new_analysis.h"
 #include "app/document/project_keywords.h"
 #include "app/document/project_lines.h"
 #include "app/document/project_revision.h"
-#include "platform/services/locale_numbers.h"
 #include "platform/services/message_box.h"
 
 #include <QFileInfo>
@@ -445,7 +445,7 @@ private:
         if (r_ < since::kHeatingCoefficients) {
             Warn(QStringLiteral("Using default values for heating parameters."));
             h.txtHeating[1] = kOldConvection;
-            h.txtHeating[2] = platform::FormatGeneral(kOldEmissivityOfHeating);
+            h.txtHeating[2] = document::FormatGeneral(kOldEmissivityOfHeating);
         } else {
             h.txtHeating[1] = in_.V();
             h.txtHeating[2] = in_.V();

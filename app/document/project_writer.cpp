@@ -2,11 +2,11 @@
 
 #include "app/document/file_exists.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/project_keywords.h"
 #include "app/document/result_files.h"
 #include "app/document/run_time_error.h"
 #include "platform/services/cp1252_text.h"
-#include "platform/services/locale_numbers.h"
 #include "platform/services/message_box.h"
 
 #include <QSaveFile>
@@ -26,7 +26,7 @@ public:
     void K(const QString& word) { lines_.append(word); }
     void T(const QString& text) { lines_.append(text); }
     // A control's number text with its first decimal separator made ".".
-    void N(const QString& text) { lines_.append(platform::FormatFileNumber(text, 0)); }
+    void N(const QString& text) { lines_.append(document::FormatFileNumber(text, 0)); }
     // A store element.
     void S(const StoreCell& cell) { lines_.append(cell.FileText()); }
     void S(float value) { lines_.append(StoreCell::Single(value).FileText()); }

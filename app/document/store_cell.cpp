@@ -1,6 +1,6 @@
 #include "app/document/store_cell.h"
 
-#include "platform/services/locale_numbers.h"
+#include "app/document/locale_numbers.h"
 
 namespace fyrel::document {
 
@@ -19,10 +19,10 @@ QString StoreCell::DisplayText() const
         return *text;
     }
     if (const double* value = std::get_if<double>(&value_)) {
-        return platform::FormatGeneral(*value);
+        return document::FormatGeneral(*value);
     }
     if (const float* value = std::get_if<float>(&value_)) {
-        return platform::FormatGeneral(*value);
+        return document::FormatGeneral(*value);
     }
     if (const std::int16_t* code = std::get_if<std::int16_t>(&value_)) {
         return QString::number(*code);
@@ -35,13 +35,13 @@ QString StoreCell::FileText() const
     // A typed text keeps its own form but for the first decimal separator; a number is written
     // directly in its general form with ".", which is what its displayed text would become.
     if (const QString* text = std::get_if<QString>(&value_)) {
-        return platform::FormatFileNumber(*text, 0);
+        return document::FormatFileNumber(*text, 0);
     }
     if (const double* value = std::get_if<double>(&value_)) {
-        return platform::FormatGeneralFile(*value);
+        return document::FormatGeneralFile(*value);
     }
     if (const float* value = std::get_if<float>(&value_)) {
-        return platform::FormatGeneralFile(*value);
+        return document::FormatGeneralFile(*value);
     }
     return DisplayText();
 }

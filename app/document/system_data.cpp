@@ -1,6 +1,6 @@
 #include "app/document/system_data.h"
 
-#include "platform/services/locale_numbers.h"
+#include "app/document/locale_numbers.h"
 
 namespace fyrel::document {
 namespace {
@@ -57,7 +57,7 @@ bool SystemDataFile::LoadNumbers(const QString& section, std::array<float, N>& n
     }
     // The slots are fixed: entries beyond them are not read.
     for (qsizetype i = 0; i < values.size() && i < static_cast<qsizetype>(N); ++i) {
-        numbers[static_cast<std::size_t>(i)] = platform::ParseNumber(values[i]);
+        numbers[static_cast<std::size_t>(i)] = document::ParseNumber(values[i]);
     }
     return true;
 }

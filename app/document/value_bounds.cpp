@@ -1,6 +1,6 @@
 #include "app/document/value_bounds.h"
 
-#include "platform/services/locale_numbers.h"
+#include "app/document/locale_numbers.h"
 
 #include <cmath>
 
@@ -40,10 +40,10 @@ QString TypedRefusal(const QString& text, const ValueRange& range)
     if (text.isEmpty()) {
         return QStringLiteral("the value is empty");
     }
-    if (!platform::IsValidNumber(text)) {
+    if (!document::IsValidNumber(text)) {
         return QLatin1Char('"') + text + QStringLiteral("\" is not a number");
     }
-    const float value = platform::ParseNumber(text);
+    const float value = document::ParseNumber(text);
     if (!std::isfinite(value)) {
         return QLatin1Char('"') + text + QStringLiteral("\" is too large a number");
     }

@@ -657,8 +657,8 @@ bool MainWindow::QueryClose()
     // QueryUnload: the recent files are stored first, except by a copy that ran beside another,
     // which would overwrite the first copy's list.
     if (!options_.secondCopy) {
-        platform::cRegistry registry;
-        registry.SetClassKey(platform::HKEY_CURRENT_USER);
+        document::cRegistry registry;
+        registry.SetClassKey(document::HKEY_CURRENT_USER);
         registry.SetSectionKey(QStringLiteral("Software\\Fyrel\\Files"));
         mru_.Save(registry);
     }

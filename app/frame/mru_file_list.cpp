@@ -110,32 +110,32 @@ void cMRUFileList::AddFile(const QString& sfileName)
     entries_[0] = sfileName;
 }
 
-bool cMRUFileList::Save(platform::cRegistry& cR) const
+bool cMRUFileList::Save(document::cRegistry& cR) const
 {
     const auto write = [&cR](const QString& name, int type, const QVariant& value) {
         cR.SetValueKey(name);
         cR.SetValueType(type);
         return !cR.SetValue(value).has_value();
     };
-    if (!write(QStringLiteral("MaxCount"), platform::REG_DWORD, capacity_)
-        || !write(QStringLiteral("Count"), platform::REG_DWORD, count_)) {
+    if (!write(QStringLiteral("MaxCount"), document::REG_DWORD, capacity_)
+        || !write(QStringLiteral("Count"), document::REG_DWORD, count_)) {
         return false;
     }
     for (int i = 1; i <= count_; ++i) {
-        if (!write(ValueName(i), platform::REG_SZ, entries_.at(i - 1))) {
+        if (!write(ValueName(i), document::REG_SZ, entries_.at(i - 1))) {
             return false;
         }
     }
     return true;
 }
 
-bool cMRUFileList::Load(platform::cRegistry& cR)
+bool cMRUFileList::Load(document::cRegistry& cR)
 {
     cR.SetValueKey(QStringLiteral("MaxCount"));
     if (!cR.KeyExists()) {
         return true;
     }
-    cR.SetValueType(platform::REG_DWORD);
+    cR.SetValueType(document::REG_DWORD);
     // A capacity beyond the menu's four, such as 0x7fffffff in an edited settings file, would size
     // the list by it: it takes the default.
     const int capacity = StoredNumber(cR.Value());
@@ -144,12 +144,12 @@ bool cMRUFileList::Load(platform::cRegistry& cR)
         return true;
     }
     cR.SetValueKey(QStringLiteral("Count"));
-    cR.SetValueType(platform::REG_DWORD);
+    cR.SetValueType(document::REG_DWORD);
     // A stored count beyond the stored capacity reads only the entries the list can hold.
     count_ = std::clamp(StoredNumber(cR.Value()), 0, capacity_);
     for (int i = 1; i <= count_; ++i) {
         cR.SetValueKey(ValueName(i));
-        cR.SetValueType(platform::REG_SZ);
+        cR.SetValueType(document::REG_SZ);
         entries_[i - 1] = StoredPath(cR.Value());
     }
     return true;

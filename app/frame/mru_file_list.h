@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services/registry.h"
+#include "app/document/registry.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,12 +38,12 @@ public:
 
     // The list as the values "MaxCount", "Count" and "File1" ... of the accessor's key. False when
     // a write fails; what was written before stays.
-    bool Save(platform::cRegistry& cR) const;
+    bool Save(document::cRegistry& cR) const;
     // Reads the list back. A key that does not exist leaves the list empty and is no failure. A
     // stored value out of its range takes its default: a capacity outside 1 to four is four, a
     // negative count none (a count beyond the capacity reads the entries the list holds), and an
     // entry longer than a path or holding a control character is empty.
-    bool Load(platform::cRegistry& cR);
+    bool Load(document::cRegistry& cR);
 
 private:
     int capacity_ = 0;

@@ -1,5 +1,6 @@
 #include "app/frame/startup.h"
 
+#include "app/document/registry.h"
 #include "app/document/run_time_error.h"
 #include "app/frame/file_association.h"
 #include "app/frame/flow_chart.h"
@@ -12,7 +13,6 @@
 #include "app/frame/splash_window.h"
 #include "platform/services/locale_access.h"
 #include "platform/services/message_box.h"
-#include "platform/services/registry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,8 +36,8 @@ void CheckRegionalSettings(MainWindow& window)
 
 void LoadRecentFiles(MainWindow& window)
 {
-    platform::cRegistry registry;
-    registry.SetClassKey(platform::HKEY_CURRENT_USER);
+    document::cRegistry registry;
+    registry.SetClassKey(document::HKEY_CURRENT_USER);
     registry.SetSectionKey(QStringLiteral("Software\\Fyrel\\Files"));
     window.RecentFiles().Load(registry);
     window.RecentFiles().SetMaxFileCount(kRecentFileCapacity);

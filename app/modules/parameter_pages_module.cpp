@@ -42,7 +42,7 @@ ParameterPagesModule::ParameterPagesModule(frame::MainWindow& window)
     window.AddPendingEditCommit([page = parameters_] { page->CommitPendingEdit(); });
     // Every new analysis reads the user's defaults over the program's.
     window.SetUserParameters([](document::ProjectData& project) {
-        platform::cRegistry registry = pages::UserParametersRegistry();
+        document::cRegistry registry = pages::UserParametersRegistry();
         pages::LoadUserParameters(registry, project);
     });
     // The window shows the editor over its current view and owns it from its first showing.

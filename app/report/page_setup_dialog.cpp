@@ -1,7 +1,7 @@
 #include "app/report/page_setup_dialog.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/value_bounds.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -58,7 +58,7 @@ PageSetupDialog::PageSetupDialog(QWidget* owner, PrintMargins& margins, const QS
     auto* grid = new QGridLayout(fraMargins);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const MarginBox& b = kBoxes[i];
-        auto* box = new QLineEdit(platform::FormatGeneral(margins_.*b.margin), fraMargins);
+        auto* box = new QLineEdit(document::FormatGeneral(margins_.*b.margin), fraMargins);
         box->setObjectName(QString::fromLatin1(b.name));
         box->installEventFilter(this);
         auto* label = new QLabel(QString::fromUtf8(b.label), fraMargins);
@@ -114,7 +114,7 @@ void PageSetupDialog::Check()
 void PageSetupDialog::TakeMargins()
 {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        margins_.*kBoxes[i].margin = platform::ParseNumber(boxes_[i]->text());
+        margins_.*kBoxes[i].margin = document::ParseNumber(boxes_[i]->text());
     }
     accept();
 }

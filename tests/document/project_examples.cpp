@@ -1,6 +1,6 @@
 #include "project_examples.h"
 
-#include "platform/services/locale_numbers.h"
+#include "app/document/locale_numbers.h"
 
 #include <QFile>
 
@@ -66,7 +66,7 @@ void DefaultParameters(ParametersPage& par)
 QString Typed(const char* number)
 {
     QString text = QString::fromUtf8(number);
-    return text.replace(QLatin1Char('.'), platform::GetDecimalSeparator());
+    return text.replace(QLatin1Char('.'), document::GetDecimalSeparator());
 }
 
 ProjectData RectangularDesignFire()

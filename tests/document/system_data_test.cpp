@@ -1,6 +1,6 @@
+#include "app/document/locale_numbers.h"
 #include "app/document/system_data.h"
 #include "platform/services/locale_access.h"
-#include "platform/services/locale_numbers.h"
 #include "tests/platform/test_locales.h"
 
 #include <QFile>
@@ -126,7 +126,7 @@ TEST(SystemData, ShippedFileHasAValueForEveryNameAndEveryValueParses)
             const QString value = file.ReadValue(*k.section, name);
             const std::string where = section + " / " + name.toStdString() + " = " + value.toStdString();
             EXPECT_TRUE(IsFileNumber(value)) << where;
-            const float number = platform::ParseNumber(value);
+            const float number = document::ParseNumber(value);
             EXPECT_GT(number, 0.0f) << where;
             if (k.section == &sysdata::kHotEmissivity || k.section == &sysdata::kColdEmissivity) {
                 EXPECT_LE(number, 1.0f) << where;
@@ -143,7 +143,7 @@ TEST(SystemData, ShippedFileHasAValueForEveryNameAndEveryValueParses)
         for (const QString* section : {&sysdata::kRhrf, &sysdata::kFireLoad, &sysdata::kDangerOfFireActivation}) {
             const QString value = file.ReadValue(*section, name);
             ScopedLocale comma(kComma);
-            EXPECT_TRUE(platform::IsValidNumber(value)) << name.toStdString() << " " << section->toStdString();
+            EXPECT_TRUE(document::IsValidNumber(value)) << name.toStdString() << " " << section->toStdString();
         }
     }
     EXPECT_EQ(file.ReadValue(sysdata::kFireLoad, QStringLiteral("Office")), QStringLiteral("511"));
@@ -171,8 +171,8 @@ TEST(SystemData, RewritingTheMaterialTablesAsTheEditorDoesGivesTheSameFile)
         for (const QString* column : t.columns) {
             QStringList entries;
             for (const QString& name : *t.names) {
-                const QString shown = platform::FormatGeneral(platform::ParseNumber(file.ReadValue(*column, name)));
-                entries.append(name + QStringLiteral(" = ") + platform::FormatFileNumber(shown, 0));
+                const QString shown = document::FormatGeneral(document::ParseNumber(file.ReadValue(*column, name)));
+                entries.append(name + QStringLiteral(" = ") + document::FormatFileNumber(shown, 0));
             }
             ASSERT_TRUE(file.WriteSection(*column, entries));
         }

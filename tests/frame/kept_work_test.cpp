@@ -355,22 +355,22 @@ private slots:
     // defaults in their place.
     void absurdSettingsStartCleanly()
     {
-        platform::cRegistry files;
-        files.SetClassKey(platform::HKEY_CURRENT_USER);
+        document::cRegistry files;
+        files.SetClassKey(document::HKEY_CURRENT_USER);
         files.SetSectionKey(QStringLiteral("Software\\Fyrel\\Files"));
-        const auto store = [](platform::cRegistry& registry, const QString& name, int type, const QVariant& value) {
+        const auto store = [](document::cRegistry& registry, const QString& name, int type, const QVariant& value) {
             registry.SetValueKey(name);
             registry.SetValueType(type);
             return !registry.SetValue(value).has_value();
         };
-        QVERIFY(store(files, QStringLiteral("MaxCount"), platform::REG_DWORD, 0x7fffffff));
-        QVERIFY(store(files, QStringLiteral("Count"), platform::REG_DWORD, 0x7fffffff));
-        QVERIFY(store(files, QStringLiteral("File1"), platform::REG_SZ, QString(100000, QLatin1Char('x'))));
-        QVERIFY(store(files, QStringLiteral("File2"), platform::REG_SZ, QStringLiteral("/p/a\n.fyr")));
-        QVERIFY(store(files, QStringLiteral("File3"), platform::REG_SZ, QStringLiteral("/p/kept.fyr")));
-        platform::cRegistry parameters = pages::UserParametersRegistry();
+        QVERIFY(store(files, QStringLiteral("MaxCount"), document::REG_DWORD, 0x7fffffff));
+        QVERIFY(store(files, QStringLiteral("Count"), document::REG_DWORD, 0x7fffffff));
+        QVERIFY(store(files, QStringLiteral("File1"), document::REG_SZ, QString(100000, QLatin1Char('x'))));
+        QVERIFY(store(files, QStringLiteral("File2"), document::REG_SZ, QStringLiteral("/p/a\n.fyr")));
+        QVERIFY(store(files, QStringLiteral("File3"), document::REG_SZ, QStringLiteral("/p/kept.fyr")));
+        document::cRegistry parameters = pages::UserParametersRegistry();
         for (const QString& name : pages::UserParameterNames()) {
-            QVERIFY(store(parameters, name, platform::REG_SZ, QStringLiteral("1e300")));
+            QVERIFY(store(parameters, name, document::REG_SZ, QStringLiteral("1e300")));
         }
 
         const ProgramHarness program;

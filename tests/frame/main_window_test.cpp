@@ -2,13 +2,13 @@
 #include "window_tests.h"
 
 #include "app/document/project_writer.h"
+#include "app/document/registry.h"
 #include "app/frame/flow_chart.h"
 #include "app/frame/main_menus.h"
 #include "app/frame/mru_file_list.h"
 #include "app/frame/startup.h"
 #include "app/frame/status_panels.h"
 #include "app/frame/window_zone_run.h"
-#include "platform/services/registry.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,17 +27,17 @@ namespace {
 
 using namespace platform::msg;
 
-platform::cRegistry RecentFilesKey()
+document::cRegistry RecentFilesKey()
 {
-    platform::cRegistry registry;
-    registry.SetClassKey(platform::HKEY_CURRENT_USER);
+    document::cRegistry registry;
+    registry.SetClassKey(document::HKEY_CURRENT_USER);
     registry.SetSectionKey(QStringLiteral("Software\\Fyrel\\Files"));
     return registry;
 }
 
 QString StoredRecentFile(int i)
 {
-    platform::cRegistry registry = RecentFilesKey();
+    document::cRegistry registry = RecentFilesKey();
     registry.SetValueKey(QStringLiteral("File%1").arg(i));
     return registry.Value().toString();
 }
@@ -73,7 +73,7 @@ private slots:
         stored.SetMaxFileCount(4);
         stored.AddFile(QStringLiteral("/projects/old.fyr"));
         stored.AddFile(QStringLiteral("/projects/new.fyr"));
-        platform::cRegistry registry = RecentFilesKey();
+        document::cRegistry registry = RecentFilesKey();
         QVERIFY(stored.Save(registry));
 
         Harness h;

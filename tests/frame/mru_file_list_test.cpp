@@ -114,16 +114,16 @@ protected:
     {
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Fyrel"), QStringLiteral("Fyrel")).clear();
     }
-    static platform::cRegistry Files()
+    static document::cRegistry Files()
     {
-        platform::cRegistry registry;
-        registry.SetClassKey(platform::HKEY_CURRENT_USER);
+        document::cRegistry registry;
+        registry.SetClassKey(document::HKEY_CURRENT_USER);
         registry.SetSectionKey(QStringLiteral("Software\\Fyrel\\Files"));
         return registry;
     }
     static QVariant Stored(const QString& name)
     {
-        platform::cRegistry registry = Files();
+        document::cRegistry registry = Files();
         registry.SetValueKey(name);
         return registry.Value();
     }
@@ -132,14 +132,14 @@ protected:
 TEST_F(StoredRecentFilesTest, AFirstStartHasNoList)
 {
     cMRUFileList list;
-    platform::cRegistry registry = Files();
+    document::cRegistry registry = Files();
     EXPECT_TRUE(list.Load(registry));
     EXPECT_EQ(list.FileCount(), 0);
 }
 
 TEST_F(StoredRecentFilesTest, SavedListReadsBackWithCapacityFour)
 {
-    platform::cRegistry registry = Files();
+    document::cRegistry registry = Files();
     ASSERT_TRUE(ListOf({"/p/a.fyr", "/p/b.fyr"}).Save(registry));
     EXPECT_EQ(Stored(QStringLiteral("MaxCount")).toInt(), 4);
     EXPECT_EQ(Stored(QStringLiteral("Count")).toInt(), 2);
@@ -155,10 +155,10 @@ TEST_F(StoredRecentFilesTest, SavedListReadsBackWithCapacityFour)
 
 TEST_F(StoredRecentFilesTest, AStoredCountBeyondTheCapacityReadsWhatTheListHolds)
 {
-    platform::cRegistry registry = Files();
+    document::cRegistry registry = Files();
     ASSERT_TRUE(ListOf({"/p/1.fyr", "/p/2.fyr", "/p/3.fyr", "/p/4.fyr", "/p/5.fyr", "/p/6.fyr"}, 6).Save(registry));
     registry.SetValueKey(QStringLiteral("MaxCount"));
-    registry.SetValueType(platform::REG_DWORD);
+    registry.SetValueType(document::REG_DWORD);
     ASSERT_FALSE(registry.SetValue(3).has_value());
 
     cMRUFileList read;

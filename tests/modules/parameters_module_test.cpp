@@ -36,7 +36,7 @@ void ParametersModuleTest::pagesAndEditorJoinTheWindow()
     document::ProjectData saved;
     document::RestoreParameters(saved, 3);
     saved.parameters.txtParameters[0] = QStringLiteral("300");
-    platform::cRegistry registry = pages::UserParametersRegistry();
+    document::cRegistry registry = pages::UserParametersRegistry();
     QVERIFY(pages::SaveUserParameters(registry, saved.parameters, 2));
     platform::ScriptedMessageBox box;
     const platform::ScopedMessageBox scoped(box);

@@ -1,13 +1,13 @@
 #include "compartment_test_support.h"
 
-#include "platform/services/locale_numbers.h"
+#include "app/document/locale_numbers.h"
 
 namespace fyrel::pages::test {
 
 QString Typed(const char* number)
 {
     QString text = QString::fromLatin1(number);
-    return text.replace(QLatin1Char('.'), platform::GetDecimalSeparator());
+    return text.replace(QLatin1Char('.'), document::GetDecimalSeparator());
 }
 
 document::LayerCells Layer(const QString& material, double thickness)

@@ -1,12 +1,12 @@
 #include "fire_page_fixture.h"
 #include "fire_page_tests.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/fire/calc/user_fire_file.h"
 #include "app/fire/calc/user_fire_table.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pages/fire/user_fire_files.h"
 #include "app/pages/fire/user_fire_grid.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QAction>
 #include <QFile>
@@ -117,7 +117,7 @@ void FireUserTableTest::typingDerivesTheOtherColumns()
         QVERIFY2(f.host.project.fire.UserFireData[1][3].DisplayText() == QStringLiteral("20"), row.name);
         // The table shows a derived rate rounded; the document, and so the run, keeps every digit.
         if (row.greyed == 3)
-            QCOMPARE(f.host.project.fire.UserFireData[0][2].FileText(), platform::FormatGeneralFile(2 / 17.5 / 0.8));
+            QCOMPARE(f.host.project.fire.UserFireData[0][2].FileText(), document::FormatGeneralFile(2 / 17.5 / 0.8));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "compartment_page_tests.h"
 #include "compartment_test_support.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/pagekit/grid_editor/combo_cell_editor.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pages/compartment/boundary_codes.h"
@@ -8,7 +9,6 @@
 #include "app/pages/compartment/row_commands.h"
 #include "app/pages/compartment/up_down.h"
 #include "app/pages/compartment/walls_table.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QComboBox>
 #include <QHeaderView>

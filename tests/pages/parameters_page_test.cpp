@@ -466,7 +466,7 @@ void ParametersPageTest::defaultSavesTheValuesShown()
     QCOMPARE(box.ShownBoxes()[0].style, 36);
     QCOMPARE(box.ShownBoxes()[0].title, QStringLiteral("Fyrel"));
     QVERIFY(host->flags == flags);
-    platform::cRegistry registry = UserParametersRegistry();
+    document::cRegistry registry = UserParametersRegistry();
     QCOMPARE(registry.KeyExists(), answer == msg::kResultYes);
     if (answer != msg::kResultYes)
         return;

@@ -1,9 +1,9 @@
+#include "app/document/locale_numbers.h"
 #include "app/document/new_analysis.h"
 #include "app/pages/parameters/parameters_page.h"
 #include "app/pages/parameters/user_parameters.h"
 #include "page_test_page.h"
 #include "parameters_test_support.h"
-#include "platform/services/locale_numbers.h"
 #include "platform/services/message_box.h"
 #include "tests/platform/test_locales.h"
 
@@ -22,16 +22,16 @@ document::ProjectData Defaults()
     return project;
 }
 
-QString Stored(platform::cRegistry& registry, const QString& name)
+QString Stored(document::cRegistry& registry, const QString& name)
 {
     registry.SetValueKey(name);
     return registry.Value().toString();
 }
 
-void Store(platform::cRegistry& registry, const QString& name, const QString& value)
+void Store(document::cRegistry& registry, const QString& name, const QString& value)
 {
     registry.SetValueKey(name);
-    registry.SetValueType(platform::REG_SZ);
+    registry.SetValueType(document::REG_SZ);
     QVERIFY(!registry.SetValue(value));
 }
 
@@ -75,7 +75,7 @@ void UserDefaultsTest::valuesAreStoredUnderTheirNamesInOrder()
     QCOMPARE(UserParameterNames(), expected);
 
     document::ProjectData project = Defaults();
-    platform::cRegistry registry = UserParametersRegistry();
+    document::cRegistry registry = UserParametersRegistry();
     QVERIFY(SaveUserParameters(registry, project.parameters, 2));
     QStringList stored = registry.EnumerateValues();
     expected.sort(Qt::CaseInsensitive);
@@ -112,7 +112,7 @@ void UserDefaultsTest::savedValuesComeBackInTheUserFormat()
     saved.parameters.txtParameters[9] = typed;
     saved.parameters.msgBernoulli[2][1][1] = typed;
     saved.parameters.cboParameters = 3;
-    platform::cRegistry registry = UserParametersRegistry();
+    document::cRegistry registry = UserParametersRegistry();
     {
         const platform::ScopedLocale locale(savedUnder == "," ? platform::test::kComma : platform::test::kPoint);
         QVERIFY(SaveUserParameters(registry, saved.parameters, 0));
@@ -134,20 +134,20 @@ void UserDefaultsTest::nothingIsReadWithoutTheKey()
 {
     const document::ProjectData defaults = Defaults();
     document::ProjectData project = defaults;
-    platform::cRegistry registry = UserParametersRegistry();
+    document::cRegistry registry = UserParametersRegistry();
     QVERIFY(!LoadUserParameters(registry, project));
     QVERIFY(project == defaults);
 
     // Saved values are not read through an object that names no key.
     QVERIFY(SaveUserParameters(registry, Defaults().parameters, 1));
-    platform::cRegistry unnamed;
+    document::cRegistry unnamed;
     QVERIFY(!LoadUserParameters(unnamed, project));
     QVERIFY(project == defaults);
 }
 
 void UserDefaultsTest::aMissingValueKeepsItsDefault()
 {
-    platform::cRegistry registry = UserParametersRegistry();
+    document::cRegistry registry = UserParametersRegistry();
     QVERIFY(SaveUserParameters(registry, Defaults().parameters, 2));
     registry.SetValueKey(QStringLiteral("txtParameters(7)"));
     QVERIFY(!registry.DeleteValue());
@@ -169,7 +169,7 @@ void UserDefaultsTest::aMissingValueKeepsItsDefault()
 
 void UserDefaultsTest::aListIndexBeyondItsListKeepsItsDefault()
 {
-    platform::cRegistry registry = UserParametersRegistry();
+    document::cRegistry registry = UserParametersRegistry();
     document::ProjectData saved = Defaults();
     saved.parameters.txtParameters[0] = QStringLiteral("300");
     saved.parameters.msgBernoulli[0][0][0] = QStringLiteral("30");
@@ -205,7 +205,7 @@ void UserDefaultsTest::absurdValuesKeepTheirDefaults()
         for (const char* value : absurd) {
             const QByteArray note = (name + QStringLiteral(" = ") + QLatin1String(value)).toLatin1();
             settings_.Clear();
-            platform::cRegistry registry = UserParametersRegistry();
+            document::cRegistry registry = UserParametersRegistry();
             QVERIFY(SaveUserParameters(registry, defaults.parameters, 2));
             Store(registry, name, QString::fromLatin1(value));
             RecordingHost host;
@@ -214,7 +214,7 @@ void UserDefaultsTest::absurdValuesKeepTheirDefaults()
             // A few keys take 0: a time and a percentage of the time law, and the first model of
             // each list.
             const bool zeroAllowed = name.startsWith(QStringLiteral("msgBernoulli3")) || name.startsWith(QStringLiteral("cbo"));
-            if (zeroAllowed && platform::ReadFileNumber(QString::fromLatin1(value)) == 0)
+            if (zeroAllowed && document::ReadFileNumber(QString::fromLatin1(value)) == 0)
                 continue;
             QVERIFY2(host.project == defaults, note.constData());
             ParametersPage page(host);
@@ -230,8 +230,8 @@ void UserDefaultsTest::aRefusedWriteIsReported()
     platform::ScriptedMessageBox box;
     const platform::ScopedMessageBox scoped(box);
     // A key outside the program's own cannot be written.
-    platform::cRegistry elsewhere;
-    elsewhere.SetClassKey(platform::HKEY_CURRENT_USER);
+    document::cRegistry elsewhere;
+    elsewhere.SetClassKey(document::HKEY_CURRENT_USER);
     elsewhere.SetSectionKey(QStringLiteral("Software\\Other\\Parameters"));
 
     QVERIFY(!SaveUserParameters(elsewhere, Defaults().parameters, 2));

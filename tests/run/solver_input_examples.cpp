@@ -1,8 +1,8 @@
 #include "solver_input_examples.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/new_analysis.h"
 #include "platform/files/cp1252.h"
-#include "platform/services/locale_numbers.h"
 
 namespace fyrel::run::test {
 
@@ -166,7 +166,7 @@ ProjectData Openings()
 QString Typed(const char* number)
 {
     QString text = QString::fromUtf8(number);
-    return text.replace(QLatin1Char('.'), platform::GetDecimalSeparator());
+    return text.replace(QLatin1Char('.'), document::GetDecimalSeparator());
 }
 
 SolverInputContext Context()

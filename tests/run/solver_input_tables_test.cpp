@@ -1,10 +1,10 @@
 #include "solver_input_examples.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/run/calc/element_split.h"
 #include "app/run/calc/solver_input.h"
 #include "platform/services/cp1252_text.h"
 #include "platform/services/locale_access.h"
-#include "platform/services/locale_numbers.h"
 #include "tests/platform/test_locales.h"
 
 #include <QLocale>
@@ -50,7 +50,7 @@ TEST(ElementSplit, CutsEachLayerIntoItsElementsAfterTheFourthDecimal)
     for (const Row& row : rows) {
         const LayerElements split = SplitLayer(row.thickness, row.usedLayers);
         EXPECT_EQ(split.count, row.count) << row.name;
-        EXPECT_EQ(platform::FormatGeneralFile(split.thickness / 100.0F).toStdString(), row.element) << row.name;
+        EXPECT_EQ(document::FormatGeneralFile(split.thickness / 100.0F).toStdString(), row.element) << row.name;
         EXPECT_EQ(split.remainder, row.remainder > 0.0) << row.name;
         EXPECT_FLOAT_EQ(split.remainderThickness, static_cast<float>(row.remainder)) << row.name;
     }

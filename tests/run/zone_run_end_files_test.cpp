@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/document/locale_numbers.h"
 #include "app/run/calc/zone_run_end.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,7 +61,7 @@ TEST(ZoneRunEndFiles, ReadsWhetherAndWhyARunEndedEarly)
         EXPECT_EQ(end.early, row.early);
         EXPECT_DOUBLE_EQ(end.lastRowTime, row.lastRowTime);
         // Seconds show with the user's decimal separator.
-        const QString text = QString::fromUtf8(row.text).replace(QStringLiteral(".50"), platform::GetDecimalSeparator() + "50");
+        const QString text = QString::fromUtf8(row.text).replace(QStringLiteral(".50"), document::GetDecimalSeparator() + "50");
         EXPECT_EQ(EarlyEndText(end), text);
     }
 }

@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/document/locale_numbers.h"
 #include "app/steel/pages/result_window.h"
 #include "app/steel/pages/steel_steps.h"
-#include "platform/services/locale_numbers.h"
 #include "platform/services/message_box.h"
 #include "steel_gui_recording_view.h"
 
@@ -48,7 +48,7 @@ QString Prompt(const QString& prompt, int style, const QString& title)
 // A number with two decimals as the window shows it.
 QString Shown(double value)
 {
-    return QString::number(value, 'f', 2).replace(QLatin1Char('.'), platform::GetDecimalSeparator());
+    return QString::number(value, 'f', 2).replace(QLatin1Char('.'), document::GetDecimalSeparator());
 }
 
 } // namespace
@@ -244,7 +244,7 @@ private slots:
             {"fails at 20 °C", [](ProjectData& p) { p.element.cboSteel = 0; p.element.txtNfid = QStringLiteral("5000"); },
                 QStringLiteral("The axial load: 5000kN is higher than the critical load at 20\u00B0C: %1 kN.\r\n"
                                "Select another profile, take another yield strength or decrease the load.")
-                    .arg(QString::fromUtf8("1264.535").replace(QLatin1Char('.'), platform::GetDecimalSeparator())),
+                    .arg(QString::fromUtf8("1264.535").replace(QLatin1Char('.'), document::GetDecimalSeparator())),
                 true, -1},
             {"a refused bending moment",
                 [](ProjectData& p) {

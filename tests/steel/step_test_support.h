@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/document/locale_numbers.h"
 #include "app/document/project_data.h"
 #include "app/document/project_pages.h"
 #include "app/document/project_reader.h"
 #include "app/steel/calc/steel_step.h"
 #include "app/steel/calc/steel_temperature_run.h"
-#include "platform/services/locale_numbers.h"
 
 namespace fyrel::steel::test {
 
@@ -33,7 +33,7 @@ inline QString ProgramDataFolder()
 // A number as the user types it in the locale in force ("0,7" where the comma is the separator).
 inline QString Typed(double value)
 {
-    return platform::FormatGeneral(value);
+    return document::FormatGeneral(value);
 }
 
 // The document of rect_design_fire.fyr, named `folder`/house, with an unprotected IPE 300

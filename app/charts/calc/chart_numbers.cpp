@@ -1,7 +1,7 @@
 #include "app/charts/calc/chart_numbers.h"
 
+#include "app/document/locale_numbers.h"
 #include "platform/files/fixed_format.h"
-#include "platform/services/locale_numbers.h"
 
 namespace fyrel::charts {
 
@@ -13,13 +13,13 @@ QString FormatPattern(double value, int decimals, bool leadingZero)
 QString UserNumberText(const std::string& dotted)
 {
     QString text = QString::fromStdString(dotted);
-    return text.replace(QLatin1Char('.'), platform::GetDecimalSeparator());
+    return text.replace(QLatin1Char('.'), document::GetDecimalSeparator());
 }
 
 QString LabelFormat(int decimals)
 {
     if (decimals <= 0) return QStringLiteral("0");
-    return QStringLiteral("0") + platform::GetDecimalSeparator() + QString(decimals, QLatin1Char('0'));
+    return QStringLiteral("0") + document::GetDecimalSeparator() + QString(decimals, QLatin1Char('0'));
 }
 
 int DecimalsOfFormat(const QString& format)
@@ -30,9 +30,9 @@ int DecimalsOfFormat(const QString& format)
 std::optional<double> ReadCaption(const QString& caption)
 {
     const QString text = caption.trimmed();
-    if (!platform::IsValidNumber(text)) return std::nullopt;
+    if (!document::IsValidNumber(text)) return std::nullopt;
     // Double precision, as the values it is compared with.
-    return platform::ReadFileNumber(platform::FormatFileNumber(text));
+    return document::ReadFileNumber(document::FormatFileNumber(text));
 }
 
 } // namespace fyrel::charts

@@ -1,7 +1,7 @@
 #include "app/charts/calc/fire_data_chart.h"
 
 #include "app/charts/calc/chart_numbers.h"
-#include "platform/services/locale_numbers.h"
+#include "app/document/locale_numbers.h"
 
 #include <optional>
 
@@ -97,7 +97,7 @@ FireChartOutcome DrawFireChart(fire::FireChartType type, bool addSerie, ChartLoo
 
     static const fire::UserFireTable kEmptyTable;
     const fire::UserFireTable& table = input.userTable ? *input.userTable : kEmptyTable;
-    const QString separator = platform::GetDecimalSeparator();
+    const QString separator = document::GetDecimalSeparator();
     const char decimal = separator.isEmpty() ? '.' : separator.at(0).toLatin1();
     const fire::FireDataChart data = fire::ChartUserFire(table, input.userPoints, type, decimal);
     const bool peakShown = WriteLegendValues(legend, addSerie, data.peak, data.legend);

@@ -1,6 +1,6 @@
 #include "app/pages/compartment/boundary_codes.h"
 
-#include "platform/services/locale_numbers.h"
+#include "app/document/locale_numbers.h"
 
 #include <cmath>
 
@@ -12,9 +12,9 @@ namespace {
 std::optional<int> StoredCode(const document::StoreCell& cell)
 {
     const QString text = cell.DisplayText();
-    if (!platform::IsValidNumber(text))
+    if (!document::IsValidNumber(text))
         return std::nullopt;
-    const float value = platform::ParseNumber(text);
+    const float value = document::ParseNumber(text);
     if (value != std::floor(value))
         return std::nullopt;
     return static_cast<int>(value);

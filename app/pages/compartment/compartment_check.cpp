@@ -1,8 +1,8 @@
 #include "app/pages/compartment/compartment_check.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/value_bounds.h"
 #include "app/pages/compartment/count_text.h"
-#include "platform/services/locale_numbers.h"
 
 #include <algorithm>
 
@@ -33,12 +33,12 @@ void CheckDimensions(const CompartmentCheckInput& in, document::FieldCheck& chec
         // A pitched roof rises within the compartment's height: the zone model takes no rise at or
         // above it.
         if (boxes == 4)
-            check.Holds(platform::ParseNumber(in.rect[3]) < platform::ParseNumber(in.rect[0]), kBoxes[3],
+            check.Holds(document::ParseNumber(in.rect[3]) < document::ParseNumber(in.rect[0]), kBoxes[3],
                         in.rect[3] + QStringLiteral(" is not below the Height ") + in.rect[0]);
         // The floor, depth by length, as the solver input and the run log print it.
-        const double floor = static_cast<double>(platform::ParseNumber(in.rect[1])) * platform::ParseNumber(in.rect[2]);
+        const double floor = static_cast<double>(document::ParseNumber(in.rect[1])) * document::ParseNumber(in.rect[2]);
         check.Holds(document::InRange(floor, range::kArea), QStringLiteral("Depth x Length"),
-                    document::OutOfRange(platform::FormatGeneral(floor), range::kArea));
+                    document::OutOfRange(document::FormatGeneral(floor), range::kArea));
         return;
     }
     check.Typed(QStringLiteral("Floor Area"), in.any[0], range::kArea);

@@ -1,6 +1,7 @@
 #include "app/pages/compartment/compartment_page.h"
 
 #include "app/document/floor_area.h"
+#include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
 #include "app/pagekit/page_host.h"
 #include "app/pages/compartment/boundary_codes.h"
@@ -14,7 +15,6 @@
 #include "app/pages/compartment/ventilation_frame.h"
 #include "app/pages/compartment/wall_copy.h"
 #include "app/pages/compartment/walls_table.h"
-#include "platform/services/locale_numbers.h"
 #include "platform/services/message_box.h"
 
 #include <QCheckBox>
@@ -460,7 +460,7 @@ void CompartmentPage::UpdateWallLengths(const document::BoundaryStores& stores)
 {
     if (IsRectangular()) {
         const auto asTyped = [](const QLineEdit* box) {
-            return platform::IsValidNumber(box->text()) ? box->text() : QString();
+            return document::IsValidNumber(box->text()) ? box->text() : QString();
         };
         const QString depth = asTyped(txtRectCompartment_[kRectDepth]);
         const QString length = asTyped(txtRectCompartment_[kRectLength]);
@@ -470,7 +470,7 @@ void CompartmentPage::UpdateWallLengths(const document::BoundaryStores& stores)
     }
     for (int wall = 1; wall <= kMaxWalls; ++wall) {
         const float length = stores.WallLengths[static_cast<std::size_t>(wall - 1)];
-        msgWalls_->ShowLength(wall, length != 0.0f ? platform::FormatGeneral(length) : QString());
+        msgWalls_->ShowLength(wall, length != 0.0f ? document::FormatGeneral(length) : QString());
     }
 }
 
@@ -484,7 +484,7 @@ void CompartmentPage::BoundaryConfirmed(int boundary)
     const document::BoundaryStores& stores = Host().Document().stores;
     msgWalls_->ShowOpenings(boundary, HasOpenings(stores, boundary));
     if (!IsRectangular() && boundary >= kFirstWall && boundary <= kLastWall)
-        msgWalls_->ShowLength(boundary, platform::FormatGeneral(stores.WallLengths[static_cast<std::size_t>(boundary - 1)]));
+        msgWalls_->ShowLength(boundary, document::FormatGeneral(stores.WallLengths[static_cast<std::size_t>(boundary - 1)]));
     NumberWallTypes(stores);
 }
 

@@ -1,7 +1,7 @@
 #include "app/pages/compartment/count_text.h"
 
+#include "app/document/locale_numbers.h"
 #include "platform/files/general_text.h"
-#include "platform/services/locale_numbers.h"
 
 #include <cmath>
 
@@ -9,9 +9,9 @@ namespace fyrel::pages {
 
 std::optional<int> TypedCount(const QString& text, int low, int high)
 {
-    if (!platform::IsValidNumber(text))
+    if (!document::IsValidNumber(text))
         return std::nullopt;
-    const float value = platform::ParseNumber(text);
+    const float value = document::ParseNumber(text);
     if (!(value >= static_cast<float>(low) && value <= static_cast<float>(high)))
         return std::nullopt;
     return static_cast<int>(platform::RoundHalfEven(value));
@@ -20,7 +20,7 @@ std::optional<int> TypedCount(const QString& text, int low, int high)
 bool IsWholeCount(const QString& text, int low, int high)
 {
     const std::optional<int> count = TypedCount(text, low, high);
-    return count && static_cast<float>(*count) == platform::ParseNumber(text);
+    return count && static_cast<float>(*count) == document::ParseNumber(text);
 }
 
 } // namespace fyrel::pages

@@ -1,8 +1,8 @@
 #include "app/pages/compartment/layers_check.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/value_bounds.h"
 #include "app/pages/compartment/count_text.h"
-#include "platform/services/locale_numbers.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@ namespace fyrel::pages {
 
 namespace {
 
-using platform::IsValidNumber;
-using platform::ParseNumber;
+using document::IsValidNumber;
+using document::ParseNumber;
 
 inline constexpr int kFirstNumber = 1;      // thickness
 inline constexpr int kLastStructural = 4;   // specific heat: the emissivities follow

@@ -1,5 +1,6 @@
 #include "app/pages/compartment/layers_page.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/pagekit/grid_editor/combo_cell_editor.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/page_host.h"
@@ -12,7 +13,6 @@
 #include "app/pages/compartment/layers_grids.h"
 #include "app/pages/compartment/row_commands.h"
 #include "app/pages/compartment/up_down.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -71,9 +71,9 @@ const std::array<QString, 5>& MaterialSections()
 // number format, or empty. A text that is no number is stored empty, as no reader could use it.
 document::StoreCell LayerNumber(const QString& text)
 {
-    if (!platform::IsValidNumber(text))
+    if (!document::IsValidNumber(text))
         return {};
-    return document::StoreCell::Double(platform::ReadFileNumber(platform::FormatFileNumber(text)));
+    return document::StoreCell::Double(document::ReadFileNumber(document::FormatFileNumber(text)));
 }
 
 } // namespace
@@ -303,7 +303,7 @@ void LayersPage::LayersLoad(int wall)
         const document::OpeningCells& opening = openings[At(o)];
         for (int p = 0; p < document::kOpeningProperties; ++p)
             msgOpenings_->SetTextMatrix(row, p + 1, opening[At(p)].DisplayText());
-        const bool exists = platform::IsValidNumber(opening[document::opening::kSill].DisplayText());
+        const bool exists = document::IsValidNumber(opening[document::opening::kSill].DisplayText());
         msgOpenings_->SetTextMatrix(row, kVariationColumn, exists ? VariationText(opening[document::opening::kVariation]) : QString());
         msgOpenings_->SetTextMatrix(row, kAdiabaticColumn, exists ? AdiabaticText(opening[document::opening::kAdiabatic]) : QString());
     }
@@ -317,7 +317,7 @@ void LayersPage::LayersLoad(int wall)
             msgHorz_->SetTextMatrix(row, 2, group[document::horz::kNumber].DisplayText());
             const document::StoreCell& code = group[document::horz::kVariation];
             msgHorz_->SetTextMatrix(row, kGroupVariationColumn,
-                                    platform::IsValidNumber(code.DisplayText()) ? VariationText(code) : QString());
+                                    document::IsValidNumber(code.DisplayText()) ? VariationText(code) : QString());
         }
     } else if (wall == kFloor) {
         updHorz_->setValue(0);
@@ -365,7 +365,7 @@ void LayersPage::ApplySections(int wall)
         bool& ignore = Host().IgnoreChange();
         const bool was = ignore;
         ignore = true;
-        txtWallLength_->setText(platform::FormatGeneral(Host().Document().stores.WallLengths[At(wall - 1)]));
+        txtWallLength_->setText(document::FormatGeneral(Host().Document().stores.WallLengths[At(wall - 1)]));
         ignore = was;
     }
 }
@@ -410,8 +410,8 @@ void LayersPage::MaterialChosen(int index)
     const int row = msgLayers_->Row();
     for (std::size_t i = 0; i < MaterialSections().size(); ++i) {
         // A property missing from the file reads as 0.
-        const double value = platform::ReadFileNumber(definitions_.ReadValue(MaterialSections()[i], name));
-        msgLayers_->SetTextMatrix(row, document::layer::kUnitMass + 1 + static_cast<int>(i), platform::FormatGeneral(value));
+        const double value = document::ReadFileNumber(definitions_.ReadValue(MaterialSections()[i], name));
+        msgLayers_->SetTextMatrix(row, document::layer::kUnitMass + 1 + static_cast<int>(i), document::FormatGeneral(value));
     }
     Recheck();
     MarkChanged();
@@ -420,7 +420,7 @@ void LayersPage::MaterialChosen(int index)
 void LayersPage::OpeningNumberEdited(const QString& text)
 {
     // Also while the editor copies its cell: an opening gets its usual variation and flag at once.
-    if (platform::IsValidNumber(text)) {
+    if (document::IsValidNumber(text)) {
         const int row = msgOpenings_->Row();
         if (msgOpenings_->TextMatrix(row, kVariationColumn).isEmpty())
             msgOpenings_->SetTextMatrix(row, kVariationColumn, VariationTexts().at(0));
@@ -433,7 +433,7 @@ void LayersPage::OpeningNumberEdited(const QString& text)
 
 void LayersPage::GroupNumberEdited(const QString& text)
 {
-    if (platform::IsValidNumber(text)) {
+    if (document::IsValidNumber(text)) {
         const int row = msgHorz_->Row();
         if (msgHorz_->TextMatrix(row, kGroupVariationColumn).isEmpty())
             msgHorz_->SetTextMatrix(row, kGroupVariationColumn, VariationTexts().at(0));
@@ -509,8 +509,8 @@ void LayersPage::Commit(document::ProjectData& project)
             const QString text = msgOpenings_->TextMatrix(row, p + 1);
             if (text.isEmpty())
                 opening[At(p)] = document::StoreCell();
-            else if (platform::IsValidNumber(text))
-                opening[At(p)] = document::StoreCell::Single(platform::ParseNumber(text));
+            else if (document::IsValidNumber(text))
+                opening[At(p)] = document::StoreCell::Single(document::ParseNumber(text));
         }
         const auto variation = VariationCode(msgOpenings_->TextMatrix(row, kVariationColumn));
         opening[document::opening::kVariation] = variation ? document::StoreCell::Integer(*variation) : document::StoreCell();
@@ -518,7 +518,7 @@ void LayersPage::Commit(document::ProjectData& project)
             opening[document::opening::kAdiabatic] = document::StoreCell::Integer(*adiabatic);
     }
     if (!txtWallLength_->isHidden())
-        stores.WallLengths[At(wall - 1)] = platform::ParseNumber(txtWallLength_->text());
+        stores.WallLengths[At(wall - 1)] = document::ParseNumber(txtWallLength_->text());
 }
 
 void LayersPage::Confirmed()

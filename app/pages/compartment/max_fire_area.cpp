@@ -1,6 +1,6 @@
 #include "app/pages/compartment/max_fire_area.h"
 
-#include "platform/services/locale_numbers.h"
+#include "app/document/locale_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,11 +21,11 @@ bool SameArea(float a, float b)
 
 MaxFireArea MaxFireAreaAfterOk(const QString& current, std::optional<float> floorBefore, float floorAfter)
 {
-    const MaxFireArea floor{platform::FormatGeneral(floorAfter), false};
-    if (!platform::IsValidNumber(current) || platform::ParseNumber(current) <= 0) {
+    const MaxFireArea floor{document::FormatGeneral(floorAfter), false};
+    if (!document::IsValidNumber(current) || document::ParseNumber(current) <= 0) {
         return floor;
     }
-    const float area = platform::ParseNumber(current);
+    const float area = document::ParseNumber(current);
     if (floorBefore && SameArea(*floorBefore, floorAfter)) {
         return {current, false};
     }

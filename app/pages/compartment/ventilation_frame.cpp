@@ -1,11 +1,11 @@
 #include "app/pages/compartment/ventilation_frame.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/pagekit/grid_editor/combo_cell_editor.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/page.h"
 #include "app/pages/compartment/count_text.h"
 #include "app/pages/compartment/up_down.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -140,7 +140,7 @@ void VentilationFrame::ExtractorsChanged(const QString& text)
 void VentilationFrame::NumberEdited(const QString& text)
 {
     const int row = msgVentilation_->Row();
-    if (platform::IsValidNumber(text) && msgVentilation_->TextMatrix(row, kDirectionColumn).isEmpty())
+    if (document::IsValidNumber(text) && msgVentilation_->TextMatrix(row, kDirectionColumn).isEmpty())
         msgVentilation_->SetTextMatrix(row, kDirectionColumn, QStringLiteral("out"));
     page_.Recheck();
     page_.MarkChanged();

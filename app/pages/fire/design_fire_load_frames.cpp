@@ -1,11 +1,11 @@
 #include "app/pages/fire/design_fire_load_frames.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/project_data.h"
 #include "app/document/value_bounds.h"
 #include "app/pages/fire/fire_page.h"
 #include "app/pages/fire/fire_widgets.h"
 #include "app/pages/fire/occupancy_grids.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -208,12 +208,12 @@ void DesignFireLoad::UpdateDesignFireLoad(const QString& fireLoad)
 {
     const QString deltaN = lblActive(0).text();
     for (const QString& text : {fireLoad, lblGamma1->text(), lblGamma2->text(), deltaN}) {
-        if (!platform::IsValidNumber(text))
+        if (!document::IsValidNumber(text))
             return; // q_f,d keeps what it showed
     }
-    const float qfd = fire::DesignFireLoadDensity(platform::ParseNumber(fireLoad), platform::ParseNumber(lblGamma1->text()),
-        platform::ParseNumber(lblGamma2->text()), platform::ParseNumber(deltaN),
-        platform::ParseNumber(page_.txtParameters(10).text()));
+    const float qfd = fire::DesignFireLoadDensity(document::ParseNumber(fireLoad), document::ParseNumber(lblGamma1->text()),
+        document::ParseNumber(lblGamma2->text()), document::ParseNumber(deltaN),
+        document::ParseNumber(page_.txtParameters(10).text()));
     lblqfd->setText(Shown(fire::DesignFireLoadText(qfd)));
 }
 
@@ -234,10 +234,10 @@ void DesignFireLoad::FireRiskAreaChanged()
     if (page_.Quiet())
         return;
     const QString area = txtFRArea->text();
-    if (platform::IsValidNumber(area) && platform::ParseNumber(area) > 0.0F) {
-        const std::optional<double> deltaQ1 = fire::DeltaQ1(platform::ReadFileNumber(platform::FormatFileNumber(area)));
+    if (document::IsValidNumber(area) && document::ParseNumber(area) > 0.0F) {
+        const std::optional<double> deltaQ1 = fire::DeltaQ1(document::ReadFileNumber(document::FormatFileNumber(area)));
         if (deltaQ1)
-            lblGamma1->setText(platform::FormatGeneral(static_cast<float>(*deltaQ1)));
+            lblGamma1->setText(document::FormatGeneral(static_cast<float>(*deltaQ1)));
         UpdateDesignFireLoad();
     }
     page_.MarkChangedAlways();
@@ -264,9 +264,9 @@ void DesignFireLoad::Load(const document::FirePage& fire)
     // The factors of this document only: nothing of an analysis shown before stays.
     lblGamma1->clear();
     const QString area = fire.txtFRArea;
-    if (platform::IsValidNumber(area) && platform::ParseNumber(area) > 0.0F) {
-        if (const auto deltaQ1 = fire::DeltaQ1(platform::ReadFileNumber(platform::FormatFileNumber(area))))
-            lblGamma1->setText(platform::FormatGeneral(static_cast<float>(*deltaQ1)));
+    if (document::IsValidNumber(area) && document::ParseNumber(area) > 0.0F) {
+        if (const auto deltaQ1 = fire::DeltaQ1(document::ReadFileNumber(document::FormatFileNumber(area))))
+            lblGamma1->setText(document::FormatGeneral(static_cast<float>(*deltaQ1)));
     }
     lblGamma2->setText(fire.msgFireCurve1[4]);
     lblqfd->setText(Shown("0.0"));

@@ -1,6 +1,7 @@
 #include "app/pages/fire/fire_page.h"
 
 #include "app/document/floor_area.h"
+#include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
 #include "app/document/value_bounds.h"
@@ -14,7 +15,6 @@
 #include "app/pages/fire/occupancy_grids.h"
 #include "app/pages/fire/user_fire_files.h"
 #include "app/pages/fire/user_fire_grid.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -304,7 +304,7 @@ void FirePage::CheckInputs(document::FieldCheck& check) const
     if (txtFireArea->isEnabledTo(this) && check.Typed(maxFireArea, txtFireArea->text(), range::kArea)) {
         // The fire cannot spread beyond the floor the compartment's OK gave.
         const std::optional<float> floor = document::FloorArea(Host().Document().compartment);
-        check.Holds(!floor || platform::ParseNumber(txtFireArea->text()) <= *floor, maxFireArea,
+        check.Holds(!floor || document::ParseNumber(txtFireArea->text()) <= *floor, maxFireArea,
                     document::MaxFireAreaBeyondFloor(txtFireArea->text(), floor.value_or(0.0F)));
     }
     check.Typed(QStringLiteral("Fire Elevation"), txtFireElevation->text(), range::kElevation);

@@ -1,6 +1,6 @@
 #include "app/pages/fire/fire_widgets.h"
 
-#include "platform/services/locale_numbers.h"
+#include "app/document/locale_numbers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -115,13 +115,13 @@ QString Shown(const std::string& fileText)
     QString text = QString::fromStdString(fileText);
     const int point = static_cast<int>(text.indexOf(QLatin1Char('.')));
     if (point >= 0)
-        text.replace(point, 1, platform::GetDecimalSeparator());
+        text.replace(point, 1, document::GetDecimalSeparator());
     return text;
 }
 
 char DecimalSeparatorChar()
 {
-    const QString separator = platform::GetDecimalSeparator();
+    const QString separator = document::GetDecimalSeparator();
     return separator.isEmpty() ? '.' : separator.at(0).toLatin1();
 }
 

@@ -1,12 +1,12 @@
 #include "app/pages/fire/occupancy_grids.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/project_data.h"
 #include "app/pagekit/grid_editor/combo_cell_editor.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pages/fire/design_fire_load_frames.h"
 #include "app/pages/fire/fire_page.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -138,7 +138,7 @@ std::array<QString, 5> OccupancyGrids::RowForCheck() const
     const auto open = page_.Cells().Open();
     if (open && open->grid == msgFireCurve1 && open->col >= kFirstValue) {
         row[static_cast<std::size_t>(open->col)] =
-            open->editor == txtEdit1 ? platform::FormatGeneral(platform::ParseNumber(txtEdit1->text())) : cboEdit1->Text();
+            open->editor == txtEdit1 ? document::FormatGeneral(document::ParseNumber(txtEdit1->text())) : cboEdit1->Text();
     }
     return row;
 }
@@ -156,7 +156,7 @@ QString OccupancyGrids::RetrieveValues(int col, const QString& description) cons
         return page_.DefinitionFile().ReadValue(document::sysdata::kFireLoad, description);
     for (const Description& d : kDescriptions) {
         if (d.col == col && description == QLatin1String(d.text))
-            return platform::FormatGeneral(platform::ParseNumber(QString::fromLatin1(d.value)));
+            return document::FormatGeneral(document::ParseNumber(QString::fromLatin1(d.value)));
     }
     return {};
 }
@@ -226,7 +226,7 @@ void OccupancyGrids::OccupancyChosen(int index)
         measures.ResetForOccupancy();
     }
     if (!Cell(kDanger).isEmpty())
-        measures.SetDeltaQ2(platform::FormatGeneral(platform::ParseNumber(Cell(kDanger))));
+        measures.SetDeltaQ2(document::FormatGeneral(document::ParseNumber(Cell(kDanger))));
     page_.ApplyFireCheck();
     page_.MarkChanged();
 }
@@ -251,12 +251,12 @@ void OccupancyGrids::ValueTyped(const QString& text)
         return;
     page_.ApplyFireCheck();
     const int col = msgFireCurve1->Col();
-    if (col == kFireLoad && platform::IsValidNumber(text)) {
+    if (col == kFireLoad && document::IsValidNumber(text)) {
         KeepDescriptionOnlyFor(kFireLoad, text);
         page_.Measures().UpdateDesignFireLoad(text);
-    } else if (col == kDanger && platform::IsValidNumber(text)) {
+    } else if (col == kDanger && document::IsValidNumber(text)) {
         KeepDescriptionOnlyFor(kDanger, text);
-        page_.Measures().SetDeltaQ2(platform::FormatGeneral(platform::ParseNumber(text)));
+        page_.Measures().SetDeltaQ2(document::FormatGeneral(document::ParseNumber(text)));
     }
     page_.MarkChanged();
 }

@@ -1,5 +1,6 @@
 #include "app/pages/fire/user_fire_grid.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/project_data.h"
 #include "app/document/run_time_error.h"
 #include "app/document/value_bounds.h"
@@ -7,7 +8,6 @@
 #include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pages/fire/fire_page.h"
 #include "app/pages/fire/fire_widgets.h"
-#include "platform/services/locale_numbers.h"
 #include "platform/services/message_box.h"
 
 #include <QCheckBox>
@@ -38,7 +38,7 @@ fire::UserFireCell ToWork(const document::StoreCell& cell)
     if (cell.IsEmpty())
         return std::monostate{};
     if (cell.IsNumber())
-        return platform::ReadFileNumber(cell.FileText());
+        return document::ReadFileNumber(cell.FileText());
     return cell.DisplayText().toStdString();
 }
 
@@ -178,9 +178,9 @@ bool UserFireGrid::Recompute(const std::optional<fire::UserFireEdit>& edit)
 {
     fire::UserFireFactors factors;
     // A box that holds no number derives nothing from it.
-    factors.fireArea = platform::TypedNumber(page_.txtFireArea->text()).value_or(0.0);
-    factors.heatOfCombustion = platform::TypedNumber(page_.txtParameters(9).text()).value_or(0.0);
-    factors.efficiency = platform::TypedNumber(page_.txtParameters(10).text()).value_or(0.0);
+    factors.fireArea = document::TypedNumber(page_.txtFireArea->text()).value_or(0.0);
+    factors.heatOfCombustion = document::TypedNumber(page_.txtParameters(9).text()).value_or(0.0);
+    factors.efficiency = document::TypedNumber(page_.txtParameters(10).text()).value_or(0.0);
     factors.decimalSeparator = DecimalSeparatorChar();
     const fire::UserFireRecompute result = fire::RecomputeUserFire(work_, points_, Modes(), factors, edit);
     if (result.outcome == fire::UserFireOutcome::Refused) {
@@ -378,7 +378,7 @@ void UserFireGrid::CheckInputs(document::FieldCheck& check) const
                                        modes.columns != fire::UserFireColumns::OnlyRhr, modes.areaInput};
     const auto open = page_.Cells().Open();
     const bool editing = open && open->grid == msgUserFire;
-    const char separator = platform::GetDecimalSeparator().toLatin1().at(0);
+    const char separator = document::GetDecimalSeparator().toLatin1().at(0);
     for (int row = 1; row <= points_; ++row) {
         for (int col = 1; col <= 4; ++col) {
             const auto c = static_cast<std::size_t>(col - 1);

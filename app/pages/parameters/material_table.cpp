@@ -1,7 +1,7 @@
 #include "app/pages/parameters/material_table.h"
 
+#include "app/document/locale_numbers.h"
 #include "platform/services/cp1252_text.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QSet>
 
@@ -94,7 +94,7 @@ std::vector<MaterialRow> ReadMaterialTable(const document::SystemDataFile& file,
         MaterialRow row;
         row.name = name;
         for (const MaterialColumn& column : layout.columns) {
-            row.values << platform::FormatGeneral(platform::ReadFileNumber(file.ReadValue(column.section, name)));
+            row.values << document::FormatGeneral(document::ReadFileNumber(file.ReadValue(column.section, name)));
         }
         rows.push_back(row);
     }
@@ -146,7 +146,7 @@ bool WriteMaterialTable(const document::SystemDataFile& file, MaterialTableKind 
     for (qsizetype c = 0; c < static_cast<qsizetype>(layout.columns.size()); ++c) {
         QStringList entries;
         for (const MaterialRow& row : rows) {
-            entries << row.name + kEntrySeparator + platform::FormatFileNumber(row.values.value(c), 0);
+            entries << row.name + kEntrySeparator + document::FormatFileNumber(row.values.value(c), 0);
         }
         if (!file.WriteSection(layout.columns[static_cast<std::size_t>(c)].section, entries, problem)) {
             return false;
@@ -158,13 +158,13 @@ bool WriteMaterialTable(const document::SystemDataFile& file, MaterialTableKind 
 void SortMaterialRows(std::vector<MaterialRow>& rows, bool ascending)
 {
     const auto before = [](const MaterialRow& a, const MaterialRow& b) {
-        const bool aNumber = platform::IsValidNumber(a.name);
-        const bool bNumber = platform::IsValidNumber(b.name);
+        const bool aNumber = document::IsValidNumber(a.name);
+        const bool bNumber = document::IsValidNumber(b.name);
         if (aNumber != bNumber) {
             return aNumber;
         }
         if (aNumber) {
-            return platform::ParseNumber(a.name) < platform::ParseNumber(b.name);
+            return document::ParseNumber(a.name) < document::ParseNumber(b.name);
         }
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     };

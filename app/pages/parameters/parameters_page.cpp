@@ -1,5 +1,6 @@
 #include "app/pages/parameters/parameters_page.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/new_analysis.h"
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
@@ -10,7 +11,6 @@
 #include "app/pagekit/page_host.h"
 #include "app/pages/parameters/opening_law_drawing.h"
 #include "app/pages/parameters/user_parameters.h"
-#include "platform/services/locale_numbers.h"
 #include "platform/services/message_box.h"
 
 #include <QCheckBox>
@@ -278,9 +278,9 @@ void ParametersPage::CheckInputs(document::FieldCheck& check) const
         check.Typed(QString::fromUtf8(box.field), text, box.values);
     }
     if (check.Ok()) {
-        const double end = *platform::TypedNumber(Box(kEndOfCalculation)->text());
+        const double end = *document::TypedNumber(Box(kEndOfCalculation)->text());
         for (const int step : kStepsWithinTheEnd) {
-            check.Holds(*platform::TypedNumber(Box(step)->text()) <= end, QString::fromUtf8(kTestedBoxes[step].field),
+            check.Holds(*document::TypedNumber(Box(step)->text()) <= end, QString::fromUtf8(kTestedBoxes[step].field),
                         QStringLiteral("it must not be larger than the End of Calculation"));
         }
     }
@@ -308,8 +308,8 @@ void ParametersPage::CheckInputs(document::FieldCheck& check) const
             }
         }
         for (int row = kFirstPointRow + 1; check.Ok() && row <= lastRow; ++row) {
-            check.Holds(*platform::TypedNumber(Table(index).TextMatrix(row - 1, 0))
-                            < *platform::TypedNumber(Table(index).TextMatrix(row, 0)),
+            check.Holds(*document::TypedNumber(Table(index).TextMatrix(row - 1, 0))
+                            < *document::TypedNumber(Table(index).TextMatrix(row, 0)),
                         LawCellField(index, row, 0, false),
                         QStringLiteral("it must be greater than the temperature of point %1").arg(row - kFirstPointRow));
         }
@@ -407,7 +407,7 @@ void ParametersPage::SaveAsUserDefaults()
     const document::ProjectData& project = Host().Document();
     document::ParametersPage shown = project.parameters;
     ReadControls(shown);
-    platform::cRegistry registry = UserParametersRegistry();
+    document::cRegistry registry = UserParametersRegistry();
     SaveUserParameters(registry, shown, project.fire.cboCombustion);
 }
 

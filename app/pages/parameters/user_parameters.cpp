@@ -1,7 +1,7 @@
 #include "app/pages/parameters/user_parameters.h"
 
+#include "app/document/locale_numbers.h"
 #include "platform/files/general_text.h"
-#include "platform/services/locale_numbers.h"
 #include "platform/services/message_box.h"
 
 #include <cmath>
@@ -86,11 +86,11 @@ std::optional<QString> NumberInRange(const QString& stored, const Range& range)
     if (stored.trimmed().isEmpty()) {
         return std::nullopt;
     }
-    const double value = platform::ReadFileNumber(stored);
+    const double value = document::ReadFileNumber(stored);
     if (!std::isfinite(value) || !range.Holds(value)) {
         return std::nullopt;
     }
-    return platform::FormatGeneral(value);
+    return document::FormatGeneral(value);
 }
 
 // The cell of a table point, of a page that is read (const) or written.
@@ -108,7 +108,7 @@ std::optional<int> ListIndex(const QString& stored, int count)
     if (stored.trimmed().isEmpty()) {
         return std::nullopt;
     }
-    const double index = platform::RoundHalfEven(platform::ReadFileNumber(stored));
+    const double index = platform::RoundHalfEven(document::ReadFileNumber(stored));
     if (!std::isfinite(index) || index < -1 || index >= count) {
         return std::nullopt;
     }
@@ -117,10 +117,10 @@ std::optional<int> ListIndex(const QString& stored, int count)
 
 } // namespace
 
-platform::cRegistry UserParametersRegistry()
+document::cRegistry UserParametersRegistry()
 {
-    platform::cRegistry registry;
-    registry.SetClassKey(platform::HKEY_CURRENT_USER);
+    document::cRegistry registry;
+    registry.SetClassKey(document::HKEY_CURRENT_USER);
     registry.SetSectionKey(kUserParametersKey);
     return registry;
 }
@@ -134,7 +134,7 @@ QStringList UserParameterNames()
     return names;
 }
 
-bool SaveUserParameters(platform::cRegistry& registry, const ParametersPage& parameters, int cboCombustion)
+bool SaveUserParameters(document::cRegistry& registry, const ParametersPage& parameters, int cboCombustion)
 {
     for (const Slot& slot : Slots()) {
         QString text;
@@ -153,8 +153,8 @@ bool SaveUserParameters(platform::cRegistry& registry, const ParametersPage& par
             break;
         }
         registry.SetValueKey(slot.name);
-        registry.SetValueType(platform::REG_SZ);
-        if (registry.SetValue(platform::FormatFileNumber(text, 0))) {
+        registry.SetValueType(document::REG_SZ);
+        if (registry.SetValue(document::FormatFileNumber(text, 0))) {
             platform::ShowMessage(QStringLiteral("There was an error writing in the System Registry"),
                                   platform::msg::kExclamation + platform::msg::kOk, QStringLiteral("Registry Error"));
             return false;
@@ -163,7 +163,7 @@ bool SaveUserParameters(platform::cRegistry& registry, const ParametersPage& par
     return true;
 }
 
-bool LoadUserParameters(platform::cRegistry& registry, document::ProjectData& project, int combustionListCount)
+bool LoadUserParameters(document::cRegistry& registry, document::ProjectData& project, int combustionListCount)
 {
     ParametersPage& parameters = project.parameters;
     bool result = false;

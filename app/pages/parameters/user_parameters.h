@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/document/project_data.h"
-#include "platform/services/registry.h"
+#include "app/document/registry.h"
 
 #include <QString>
 
@@ -23,7 +23,7 @@ namespace fyrel::pages {
 inline const QString kUserParametersKey = QStringLiteral("Software\\Fyrel\\Parameters");
 
 // A registry object pointed at that key.
-platform::cRegistry UserParametersRegistry();
+document::cRegistry UserParametersRegistry();
 
 // The values names in the order of reading and writing.
 QStringList UserParameterNames();
@@ -31,7 +31,7 @@ QStringList UserParameterNames();
 // Writes the thirty values. The first value that cannot be stored ends the writing with "There
 // was an error writing in the System Registry" (title "Registry Error"); the values written before
 // it stay. Returns whether every value was written.
-bool SaveUserParameters(platform::cRegistry& registry, const document::ParametersPage& parameters,
+bool SaveUserParameters(document::cRegistry& registry, const document::ParametersPage& parameters,
                         int cboCombustion);
 
 // Reads the values over the document's parameters and the fire page's combustion model, each
@@ -41,7 +41,7 @@ bool SaveUserParameters(platform::cRegistry& registry, const document::Parameter
 // or coefficient no compartment has) or a list index its list has no entry for keeps the value the
 // document held, the program's default, and the values after it are read all the same.
 // combustionListCount: the entries the combustion list holds (three for a design fire).
-bool LoadUserParameters(platform::cRegistry& registry, document::ProjectData& project,
+bool LoadUserParameters(document::cRegistry& registry, document::ProjectData& project,
                         int combustionListCount = 3);
 
 } // namespace fyrel::pages

@@ -2,10 +2,10 @@
 // horizontal openings of the ceiling, the openings of every wall and the smoke extractors, from
 // the boundary stores and the compartment page.
 
+#include "app/document/locale_numbers.h"
 #include "app/report/calc/report_sections.h"
 #include "app/report/calc/report_values.h"
 #include "app/report/calc/tab_sets.h"
-#include "platform/services/locale_numbers.h"
 
 #include <algorithm>
 
@@ -39,7 +39,7 @@ void WriteBoundary(ReportText& out, const document::BoundaryStores& stores, int 
     const auto index = static_cast<std::size_t>(b - 1);
     out.SubHeading(heading);
     if (withLength) {
-        out.Text(TAB + "Wall length: " + platform::FormatGeneral(stores.WallLengths[index]) + " m" + CRLF);
+        out.Text(TAB + "Wall length: " + document::FormatGeneral(stores.WallLengths[index]) + " m" + CRLF);
     }
     out.TableHead(TAB + "Material (from inside to outside)" + TAB + "Thickness" + TAB + "Unit Mass" + TAB + "Conductivity"
                   + TAB + "Specific Heat" + CRLF);

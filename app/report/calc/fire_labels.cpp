@@ -1,8 +1,8 @@
 #include "app/report/calc/fire_labels.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/fire/calc/design_fire_load.h"
 #include "app/report/calc/report_values.h"
-#include "platform/services/locale_numbers.h"
 
 namespace fyrel::report {
 namespace {
@@ -33,18 +33,18 @@ FirePageLabels DeriveFireLabels(const document::FirePage& fire, const document::
     labels.subscripts = {QStringLiteral("n,1"), QStringLiteral("n,2"), QString::fromStdString(active.detectionSubscript),
                          QStringLiteral("n,5"), QString::fromStdString(active.brigadeSubscript)};
 
-    const std::optional<double> deltaQ1 = platform::IsValidNumber(fire.txtFRArea)
-                                              ? fire::DeltaQ1(platform::ParseNumber(fire.txtFRArea))
+    const std::optional<double> deltaQ1 = document::IsValidNumber(fire.txtFRArea)
+                                              ? fire::DeltaQ1(document::ParseNumber(fire.txtFRArea))
                                               : std::nullopt;
     if (deltaQ1) {
-        labels.lblGamma1 = platform::FormatGeneral(*deltaQ1);
+        labels.lblGamma1 = document::FormatGeneral(*deltaQ1);
     }
     const QString& fireLoad = fire.msgFireCurve1[kFireLoadColumn];
     labels.lblGamma2 = fire.msgFireCurve1[kDangerColumn];
-    if (deltaQ1 && platform::IsValidNumber(fireLoad) && platform::IsValidNumber(labels.lblGamma2)) {
+    if (deltaQ1 && document::IsValidNumber(fireLoad) && document::IsValidNumber(labels.lblGamma2)) {
         const float qfd = fire::DesignFireLoadDensity(
-            platform::ParseNumber(fireLoad), static_cast<float>(*deltaQ1), platform::ParseNumber(labels.lblGamma2),
-            active.deltaN, platform::ParseNumber(parameters.txtParameters[kEfficiency]));
+            document::ParseNumber(fireLoad), static_cast<float>(*deltaQ1), document::ParseNumber(labels.lblGamma2),
+            active.deltaN, document::ParseNumber(parameters.txtParameters[kEfficiency]));
         labels.lblqfd = ShownNumber(fire::DesignFireLoadText(qfd));
     }
     return labels;

@@ -1,6 +1,6 @@
 #include "app/report/calc/report_values.h"
 
-#include "platform/services/locale_numbers.h"
+#include "app/document/locale_numbers.h"
 
 #include <cmath>
 
@@ -9,10 +9,10 @@ namespace fyrel::report {
 int StoreCode(const document::StoreCell& cell)
 {
     const QString text = cell.DisplayText();
-    if (!platform::IsValidNumber(text)) {
+    if (!document::IsValidNumber(text)) {
         return -1;
     }
-    const float value = platform::ParseNumber(text);
+    const float value = document::ParseNumber(text);
     if (value != std::floor(value) || std::fabs(value) > 32767.0F) {
         return -1;
     }
@@ -24,7 +24,7 @@ QString ShownNumber(const std::string& fileText)
     QString text = QString::fromStdString(fileText);
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (point >= 0) {
-        text.replace(point, 1, platform::GetDecimalSeparator());
+        text.replace(point, 1, document::GetDecimalSeparator());
     }
     return text;
 }

@@ -5,10 +5,10 @@
 #include "app/report/calc/report_values.h"
 #include "app/report/calc/tab_sets.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/steel/calc/element_lists.h"
 #include "app/steel/calc/steel_step.h"
 #include "platform/files/fixed_format.h"
-#include "platform/services/locale_numbers.h"
 
 #include <cmath>
 
@@ -48,7 +48,7 @@ void WriteDiagram(ReportText& out, const document::MomentDiagram& d)
 {
     out.Text(TAB + TAB + "Moment Diagram: " + ListText(steel::MomentDiagrams(), d.DiagramIndex) + CRLF);
     const auto moment = [&](const QString& subscript, float value) {
-        WriteEffect(out, QStringLiteral("M"), subscript, platform::FormatGeneral(value), QStringLiteral(" kNm"));
+        WriteEffect(out, QStringLiteral("M"), subscript, document::FormatGeneral(value), QStringLiteral(" kNm"));
     };
     const auto load = [&] { out.Text(TAB + TAB + "Load: " + ListText(steel::MomentLoads(), d.LoadIndex) + CRLF); };
     switch (d.DiagramIndex) {

@@ -1,7 +1,7 @@
 #include "app/run/calc/design_fire_input.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/fire/calc/design_fire_load.h"
-#include "platform/services/locale_numbers.h"
 
 namespace fyrel::run {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 // ParseNumber of the text when it is a valid number, 0 otherwise.
 float ValidOr0(const QString& text)
 {
-    return platform::IsValidNumber(text) ? platform::ParseNumber(text) : 0.0F;
+    return document::IsValidNumber(text) ? document::ParseNumber(text) : 0.0F;
 }
 
 } // namespace
@@ -25,13 +25,13 @@ fire::DesignFireInput DesignFireInputOf(const document::ProjectData& project, co
     input.fireArea = ValidOr0(page.txtFireArea);
     input.rhrDensity = ValidOr0(cells[2]);
     input.fireLoad = ValidOr0(cells[3]);
-    input.deltaQ2 = cells[4].isEmpty() ? 0.0F : platform::ParseNumber(cells[4]);
+    input.deltaQ2 = cells[4].isEmpty() ? 0.0F : document::ParseNumber(cells[4]);
     input.heatOfCombustion = ValidOr0(parameters[9]);
     input.efficiency = ValidOr0(parameters[10]);
 
     // δq1 is shown with two decimals and read back from that text.
-    if (platform::IsValidNumber(page.txtFRArea)) {
-        const double area = platform::ReadFileNumber(platform::FormatFileNumber(page.txtFRArea, 0));
+    if (document::IsValidNumber(page.txtFRArea)) {
+        const double area = document::ReadFileNumber(document::FormatFileNumber(page.txtFRArea, 0));
         if (const auto deltaQ1 = fire::DeltaQ1(area)) {
             input.deltaQ1 = static_cast<float>(*deltaQ1);
         }

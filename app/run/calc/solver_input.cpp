@@ -1,10 +1,10 @@
 #include "app/run/calc/solver_input.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/run/calc/solver_input_composer.h"
 #include "platform/files/file_name.h"
 #include "platform/files/general_text.h"
 #include "platform/files/whole_text_file.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QFile>
 #include <QLocale>
@@ -165,9 +165,9 @@ void SolverInputComposer::Head()
     PutTyped(par[6], Where(page::kParameters, QStringLiteral("End of Calculation")), kDuration, 15);
     out_.End();
     // A step beyond the end of the calculation, as the parameters page refuses it.
-    const std::optional<double> end = platform::TypedNumber(par[6]);
+    const std::optional<double> end = document::TypedNumber(par[6]);
     for (const auto& [index, name] : {std::pair{8, "Maximum Time Step for Calculation"}, std::pair{7, "Time Step for Printing Results"}}) {
-        const std::optional<double> step = platform::TypedNumber(par[static_cast<std::size_t>(index)]);
+        const std::optional<double> step = document::TypedNumber(par[static_cast<std::size_t>(index)]);
         if (end && step && *step > *end) {
             out_.Refuse(Where(page::kParameters, QString::fromLatin1(name)),
                         QStringLiteral("it must not be larger than the End of Calculation"));

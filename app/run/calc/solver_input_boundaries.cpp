@@ -1,6 +1,6 @@
 #include "app/run/calc/solver_input_composer.h"
 
-#include "platform/services/locale_numbers.h"
+#include "app/document/locale_numbers.h"
 
 #include <cmath>
 
@@ -134,7 +134,7 @@ void SolverInputComposer::CeilingAndFloor()
     float rise = 0.0F;
     if (RoofOption() != 0) {
         rise = IsRectangular() ? out_.Number(riseText, {riseWhere, range::kLength})
-                               : out_.Single(platform::ParseNumber(riseText), {riseWhere, range::kAny});
+                               : out_.Single(document::ParseNumber(riseText), {riseWhere, range::kAny});
     }
     const std::size_t ceiling = boundaries_.size() - 2;
     const QString headers[2][3] = {{QStringLiteral("   CEILING"), QStringLiteral("    nbeleC"), QStringLiteral("    rlelem   nmat")},
@@ -198,7 +198,7 @@ void SolverInputComposer::Materials()
             out_.Put(key[column], 10, Where(where, kLayerColumns[column]));
         }
         for (std::size_t column = 4; column <= 5; ++column) { // the emissivities in single precision
-            out_.PutSingle(platform::ParseNumber(key[column]), 10, Where(where, kLayerColumns[column]));
+            out_.PutSingle(document::ParseNumber(key[column]), 10, Where(where, kLayerColumns[column]));
         }
         out_.PutSingle(hot, 10, hotWhere);
         out_.PutSingle(cold, 10, coldWhere);
@@ -233,7 +233,7 @@ void SolverInputComposer::Openings()
             const QString widthWhere = Where(where, QStringLiteral("Width"));
             const QString sill = out_.CellText(cells[document::opening::kSill], {sillWhere, range::kElevation});
             const QString soffit = out_.CellText(cells[document::opening::kSoffit], {soffitWhere, range::kLength});
-            if (!(platform::ReadFileNumber(soffit) > platform::ReadFileNumber(sill))) {
+            if (!(document::ReadFileNumber(soffit) > document::ReadFileNumber(sill))) {
                 out_.Refuse(soffitWhere, cells[document::opening::kSoffit].DisplayText() + QStringLiteral(" is not above the sill height ")
                                              + cells[document::opening::kSill].DisplayText());
             }

@@ -1,8 +1,8 @@
 #include "app/run/calc/solver_input_composer.h"
 
 #include "app/document/floor_area.h"
+#include "app/document/locale_numbers.h"
 #include "app/run/calc/design_fire_input.h"
-#include "platform/services/locale_numbers.h"
 
 // Group 12: the design fire by its key values, or the points of the user fire table.
 
@@ -68,7 +68,7 @@ void SolverInputComposer::DesignFire()
     const auto texts = keys.KeyTexts();
     out_.Begin();
     for (std::size_t key : {3U, 0U, 1U, 2U}) { // peak pyrolysis rate, then the three times
-        out_.PutSingle(platform::ParseNumber(QString::fromStdString(texts[key])), 10, curveWhere);
+        out_.PutSingle(document::ParseNumber(QString::fromStdString(texts[key])), 10, curveWhere);
     }
     out_.PutSingle(area, 10, areaWhere);
     out_.PutSingle(rhrf * kKiloToUnit, 10, rhrfWhere);
@@ -99,7 +99,7 @@ void SolverInputComposer::UserFire()
         out_.Put(area, 15, where[3]);
         out_.End();
         if (j > 0) {
-            largestArea = std::max(largestArea, platform::ReadFileNumber(area));
+            largestArea = std::max(largestArea, document::ReadFileNumber(area));
             largestRhr = std::max(largestRhr, rhr);
         }
     }

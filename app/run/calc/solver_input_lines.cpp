@@ -1,9 +1,9 @@
 #include "app/run/calc/solver_input_lines.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/value_bounds.h"
 #include "platform/files/number_field.h"
 #include "platform/services/cp1252_text.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QRegularExpression>
 
@@ -44,8 +44,8 @@ QString SolverInputLines::TypedFileText(const QString& typed, const FieldSource&
         Refuse(source.where, QStringLiteral("the value is empty"));
         return QStringLiteral("0");
     }
-    const QString fileText = platform::FormatFileNumber(typed, 0);
-    if (!platform::IsValidNumber(typed)) {
+    const QString fileText = document::FormatFileNumber(typed, 0);
+    if (!document::IsValidNumber(typed)) {
         Refuse(source.where, Quoted(typed) + QStringLiteral(" is not a number"));
         return QStringLiteral("0");
     }
@@ -83,36 +83,36 @@ double SolverInputLines::Ranged(double value, const QString& shown, const FieldS
 float SolverInputLines::Number(const QString& typed, const FieldSource& source)
 {
     TypedFileText(typed, source);
-    return static_cast<float>(Ranged(platform::ParseNumber(typed), typed, source));
+    return static_cast<float>(Ranged(document::ParseNumber(typed), typed, source));
 }
 
 double SolverInputLines::DoubleNumber(const QString& typed, const FieldSource& source)
 {
-    return Ranged(platform::ReadFileNumber(TypedFileText(typed, source)), typed, source);
+    return Ranged(document::ReadFileNumber(TypedFileText(typed, source)), typed, source);
 }
 
 QString SolverInputLines::NumberText(const QString& typed, const FieldSource& source)
 {
     const QString fileText = TypedFileText(typed, source);
-    Ranged(platform::ReadFileNumber(fileText), typed, source);
+    Ranged(document::ReadFileNumber(fileText), typed, source);
     return fileText;
 }
 
 float SolverInputLines::CellNumber(const document::StoreCell& cell, const FieldSource& source)
 {
     const QString fileText = StoredFileText(cell, source);
-    return static_cast<float>(Ranged(platform::ParseNumber(fileText), cell.DisplayText(), source));
+    return static_cast<float>(Ranged(document::ParseNumber(fileText), cell.DisplayText(), source));
 }
 
 double SolverInputLines::CellDouble(const document::StoreCell& cell, const FieldSource& source)
 {
-    return Ranged(platform::ReadFileNumber(StoredFileText(cell, source)), cell.DisplayText(), source);
+    return Ranged(document::ReadFileNumber(StoredFileText(cell, source)), cell.DisplayText(), source);
 }
 
 QString SolverInputLines::CellText(const document::StoreCell& cell, const FieldSource& source)
 {
     const QString fileText = StoredFileText(cell, source);
-    Ranged(platform::ReadFileNumber(fileText), cell.DisplayText(), source);
+    Ranged(document::ReadFileNumber(fileText), cell.DisplayText(), source);
     return fileText;
 }
 
@@ -127,7 +127,7 @@ QString SolverInputLines::CellWholeText(const document::StoreCell& cell, const F
 
 float SolverInputLines::Single(float value, const FieldSource& source)
 {
-    return static_cast<float>(Ranged(value, platform::FormatGeneral(value), source));
+    return static_cast<float>(Ranged(value, document::FormatGeneral(value), source));
 }
 
 void SolverInputLines::Header(const QString& text)
@@ -166,7 +166,7 @@ void SolverInputLines::PutGeneral(Real value, int width, const QString& where)
     // The general text, or the same value with fewer significant digits where a small value's
     // leading zeros or its exponent would not leave room for them all (0.003571429 is written
     // 0.0035714 in a field of 10).
-    QString text = platform::FormatGeneralFile(value);
+    QString text = document::FormatGeneralFile(value);
     const int mostDigits = std::is_same_v<Real, float> ? kSingleDigits : kDoubleDigits;
     for (int digits = mostDigits - 1; digits > 0 && !Fits(text, width) && std::isfinite(value); --digits) {
         char buffer[32];
@@ -174,7 +174,7 @@ void SolverInputLines::PutGeneral(Real value, int width, const QString& where)
                                            digits - 1);
         double rounded = 0.0;
         std::from_chars(buffer, written.ptr, rounded);
-        text = platform::FormatGeneralFile(static_cast<Real>(rounded));
+        text = document::FormatGeneralFile(static_cast<Real>(rounded));
     }
     Put(text, width, where);
 }

@@ -1,6 +1,6 @@
 #include "app/run/calc/solver_input_composer.h"
 
-#include "platform/services/locale_numbers.h"
+#include "app/document/locale_numbers.h"
 
 #include <cmath>
 #include <optional>
@@ -39,8 +39,8 @@ void SolverInputComposer::OpeningLaws()
         }
         out_.End();
         // The run interpolates between the points: their temperatures rise from one to the next.
-        const std::optional<double> second = platform::TypedNumber(tables[table][1][0]);
-        const std::optional<double> third = platform::TypedNumber(tables[table][2][0]);
+        const std::optional<double> second = document::TypedNumber(tables[table][1][0]);
+        const std::optional<double> third = document::TypedNumber(tables[table][2][0]);
         if (second && third && !(*third > *second)) {
             out_.Refuse(Where(page::kParameters, names[table] + QStringLiteral(", point 3, Temperature")),
                         QStringLiteral("it must be greater than the temperature of point 2"));

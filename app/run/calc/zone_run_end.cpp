@@ -1,9 +1,9 @@
 #include "app/run/calc/zone_run_end.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/run/calc/run_log.h"
 #include "platform/files/number_field.h"
 #include "platform/files/whole_text_file.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QFile>
 
@@ -34,7 +34,7 @@ QString Seconds(double seconds)
 {
     const bool whole = std::nearbyint(seconds) == seconds;
     QString text = QString::number(seconds, 'f', whole ? 0 : 2);
-    return text.replace(QLatin1Char('.'), platform::GetDecimalSeparator());
+    return text.replace(QLatin1Char('.'), document::GetDecimalSeparator());
 }
 
 } // namespace
@@ -42,7 +42,7 @@ QString Seconds(double seconds)
 RunTimes RunTimesOf(const document::ProjectData& project)
 {
     const auto& parameters = project.parameters.txtParameters;
-    return {platform::ParseNumber(parameters[kEndOfCalculation]), platform::ParseNumber(parameters[kMaximumTimeStep])};
+    return {document::ParseNumber(parameters[kEndOfCalculation]), document::ParseNumber(parameters[kMaximumTimeStep])};
 }
 
 ZoneRunEnd ReadZoneRunEnd(const QString& basePath, const RunTimes& times, const QString& hostFailure)

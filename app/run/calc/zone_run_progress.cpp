@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "app/document/locale_numbers.h"
 #include "platform/files/fixed_format.h"
 #include "platform/files/general_text.h"
-#include "platform/services/locale_numbers.h"
 
 namespace fyrel::run {
 
@@ -43,7 +43,7 @@ QString FormatPointTwo(double value) {
   const QString text = QString::fromStdString(
       platform::DecimalsText(value, kDecimals, platform::Ties::AwayFromZero, /*leadingZero=*/false));
   QString shown = text;
-  shown.replace(QLatin1Char('.'), platform::GetDecimalSeparator());
+  shown.replace(QLatin1Char('.'), document::GetDecimalSeparator());
   return shown;
 }
 
@@ -51,7 +51,7 @@ RunProgress MakeRunProgress(float time, float temperature, const QString& endOfC
   const double t = time;
   const double celsius = static_cast<double>(temperature) - kKelvinOffset;
   RunProgress progress;
-  progress.percent = Percent(t, platform::ParseNumber(endOfCalculation));
+  progress.percent = Percent(t, document::ParseNumber(endOfCalculation));
   progress.timeText = QStringLiteral("Time = ") + FormatPointTwo(t / kSecondsPerMinute);
   progress.temperatureText = QStringLiteral("Temp = ") + FormatPointTwo(celsius);
   progress.barX = Pixels(t / kGraphSecondsPerPixel);

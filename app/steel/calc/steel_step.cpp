@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "app/document/locale_numbers.h"
 #include "app/run/calc/zone_run_end.h"
 #include "app/steel/calc/critical_temperature.h"
 #include "app/steel/calc/fire_resistance_time.h"
 #include "app/steel/calc/steel_step_input.h"
 #include "app/steel/calc/steel_temperature_file.h"
 #include "app/steel/calc/steel_temperature_run.h"
-#include "platform/services/locale_numbers.h"
 
 namespace fyrel::steel {
 
@@ -40,7 +40,7 @@ private:
 // keeps its full stop).
 std::string WithDecimalSeparator(const std::string& text)
 {
-    const std::string separator = platform::GetDecimalSeparator().toStdString();
+    const std::string separator = document::GetDecimalSeparator().toStdString();
     std::string shown;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool decimalPoint = text[i] == '.' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9';

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/document/locale_numbers.h"
 #include "app/document/value_bounds.h"
 #include "app/steel/calc/profile_catalogue.h"
 #include "app/steel/calc/steel_constants.h"
 #include "app/steel/calc/yield_strength.h"
-#include "platform/services/locale_numbers.h"
 
 namespace fyrel::steel {
 
@@ -41,8 +41,8 @@ public:
     // outside `values` is refused as well: a project file can hold what the page would not take.
     float Read(const QString& text, const std::string& what, const document::ValueRange& values = document::range::kAny)
     {
-        const float value = platform::ParseNumber(text);
-        if (!platform::IsValidNumber(text) || !std::isfinite(value)) {
+        const float value = document::ParseNumber(text);
+        if (!document::IsValidNumber(text) || !std::isfinite(value)) {
             Fault(std::string("The ") + what + " is not a number: \"" + text.toStdString() + "\".");
             return 0;
         }

@@ -1,5 +1,6 @@
 #include "app/steel/pages/element_page.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
 #include "app/document/value_bounds.h"
@@ -14,7 +15,6 @@
 #include "app/steel/pages/element_sketch.h"
 #include "app/steel/pages/moment_diagram_page.h"
 #include "app/steel/pages/steel_page_widgets.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,7 +66,7 @@ QStringList GradeList()
 // A number typed in the user's format, or 0 when the text is none.
 float ValueOrZero(const QLineEdit& text)
 {
-    return platform::IsValidNumber(text.text()) ? platform::ParseNumber(text.text()) : 0.0F;
+    return document::IsValidNumber(text.text()) ? document::ParseNumber(text.text()) : 0.0F;
 }
 
 
@@ -399,7 +399,7 @@ void ElementPage::ShowSectionClass()
 {
     const int analysis = cboAnalysis_->currentIndex();
     const Strength strength = ChosenStrength();
-    lblElement_[4]->setText(platform::FormatGeneral(strength.fy));
+    lblElement_[4]->setText(document::FormatGeneral(strength.fy));
     QLabel& shown = *lblElement_[3];
     if (analysis == kTension) {
         shown.setText(QStringLiteral("(irrelevant)"));
@@ -429,10 +429,10 @@ void ElementPage::ComputeMoment()
     const int sectionClass = strength.section ? SectionClassBending(*strength.section, strength.fy) : 0;
     const DesignMoment moment =
         steel::ComputeDesignMoment(cboElement_->currentIndex() + 1, ValueOrZero(*txtPfid_), ValueOrZero(*txtSpan_), sectionClass);
-    txtMfid_->setText(platform::FormatGeneral(moment.moment));
+    txtMfid_->setText(document::FormatGeneral(moment.moment));
     if (!moment.systemChosen)
         return;
-    txtk2_->setText(platform::FormatGeneral(moment.kappa2));
+    txtk2_->setText(document::FormatGeneral(moment.kappa2));
     imgInfo_[2]->setVisible(moment.plasticRedistribution);
 }
 

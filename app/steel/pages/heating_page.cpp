@@ -1,12 +1,12 @@
 #include "app/steel/pages/heating_page.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
 #include "app/document/value_bounds.h"
 #include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
 #include "app/steel/pages/steel_page_widgets.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -198,8 +198,8 @@ void HeatingPage::TakeCoefficients()
     if (heating < 0 || sources_.systemData == nullptr)
         return;
     const auto i = static_cast<std::size_t>(heating);
-    txtHeating_[kConvection]->setText(platform::FormatGeneral(sources_.systemData->ConvectionCoefficients[i]));
-    txtHeating_[kEmissivity]->setText(platform::FormatGeneral(sources_.systemData->Emissivities[i]));
+    txtHeating_[kConvection]->setText(document::FormatGeneral(sources_.systemData->ConvectionCoefficients[i]));
+    txtHeating_[kEmissivity]->setText(document::FormatGeneral(sources_.systemData->Emissivities[i]));
 }
 
 void HeatingPage::Load(const document::ProjectData& project)

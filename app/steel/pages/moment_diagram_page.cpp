@@ -1,5 +1,6 @@
 #include "app/steel/pages/moment_diagram_page.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/project_data.h"
 #include "app/document/value_bounds.h"
 #include "app/pagekit/help_texts.h"
@@ -8,7 +9,6 @@
 #include "app/steel/pages/element_page.h"
 #include "app/steel/pages/moment_diagram_drawing.h"
 #include "app/steel/pages/steel_page_widgets.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -35,7 +35,7 @@ constexpr int kPictureHeight = 150;
 
 float ValueOrZero(const QLineEdit& text)
 {
-    return platform::IsValidNumber(text.text()) ? platform::ParseNumber(text.text()) : 0.0F;
+    return document::IsValidNumber(text.text()) ? document::ParseNumber(text.text()) : 0.0F;
 }
 
 } // namespace
@@ -232,9 +232,9 @@ void MomentDiagramPage::LoadMomentDiagram(const document::ProjectData& project)
     const document::MomentDiagram& diagram = axis_ == 1 ? project.MomentDiagramY : project.MomentDiagramZ;
     cboLoad_->setCurrentIndex(diagram.LoadIndex);
     cboDiagram_->setCurrentIndex(diagram.DiagramIndex);
-    txtSlenderness_[0]->setText(platform::FormatGeneral(diagram.M1));
-    txtSlenderness_[1]->setText(platform::FormatGeneral(diagram.M2));
-    txtSlenderness_[2]->setText(platform::FormatGeneral(diagram.M));
+    txtSlenderness_[0]->setText(document::FormatGeneral(diagram.M1));
+    txtSlenderness_[1]->setText(document::FormatGeneral(diagram.M2));
+    txtSlenderness_[2]->setText(document::FormatGeneral(diagram.M));
     // Also where a value was the same as before.
     ShowDiagram();
     Sketch();
@@ -263,9 +263,9 @@ void MomentDiagramPage::Commit(document::ProjectData& project)
     diagram.DiagramIndex = static_cast<std::int16_t>(cboDiagram_->currentIndex());
     // Also the fields the diagram does not use; a text that is no number is kept as its leading
     // number (0 when it has none).
-    diagram.M1 = platform::ParseNumber(txtSlenderness_[0]->text());
-    diagram.M2 = platform::ParseNumber(txtSlenderness_[1]->text());
-    diagram.M = platform::ParseNumber(txtSlenderness_[2]->text());
+    diagram.M1 = document::ParseNumber(txtSlenderness_[0]->text());
+    diagram.M2 = document::ParseNumber(txtSlenderness_[1]->text());
+    diagram.M = document::ParseNumber(txtSlenderness_[2]->text());
     (axis_ == 1 ? project.element.lblElement30Defined : project.element.lblElement31Defined) = true;
 }
 

@@ -1,10 +1,10 @@
 #include "app/steel/pages/protection_grid.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/value_bounds.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "platform/files/general_text.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -125,7 +125,7 @@ void ProtectionGrid::SetSectionEnabling(bool protectedSection)
 void ProtectionGrid::FillCatalogueRow(const QString& unitMass, const QString& specificHeat, const QString& conductivity)
 {
     // The data file holds "." numbers; the cell shows them as the user writes numbers.
-    const auto shown = [](const QString& value) { return platform::FormatGeneral(platform::ReadFileNumber(value)); };
+    const auto shown = [](const QString& value) { return document::FormatGeneral(document::ReadFileNumber(value)); };
     grid_->SetTextMatrix(kFirstDataRow, 0, QString());
     grid_->SetTextMatrix(kFirstDataRow, 1, shown(unitMass));
     grid_->SetTextMatrix(kFirstDataRow, 2, shown(specificHeat));

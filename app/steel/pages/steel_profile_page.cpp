@@ -1,5 +1,6 @@
 #include "app/steel/pages/steel_profile_page.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
 #include "app/document/value_bounds.h"
@@ -9,7 +10,6 @@
 #include "app/pagekit/page_host.h"
 #include "app/steel/pages/steel_page_widgets.h"
 #include "app/steel/pages/steel_profile_sketch.h"
-#include "platform/services/locale_numbers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -371,7 +371,7 @@ void SteelProfilePage::Commit(document::ProjectData& project)
     steel.cboMaterial = cboMaterial_->currentIndex();
     protection_->Commit(steel);
     // SetAdaptationFactor: the element page shows kappa1 in the user's number format.
-    project.element.txtk1 = platform::FormatGeneral(AdaptationFactor());
+    project.element.txtk1 = document::FormatGeneral(AdaptationFactor());
     // An untitled analysis is marked as changed by every OK of this page.
     if (project.ProjectName.isEmpty())
         ChangeFlags().Changed = true;

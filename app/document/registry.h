@@ -13,7 +13,7 @@
 // other's writes at once. The store holds the program's own key "Software\Fyrel" under the current
 // user (platform/services/user_settings.h); any other root or key cannot be opened or created.
 
-namespace fyrel::platform {
+namespace fyrel::document {
 
 // Root keys, as the signed 32-bit values of their handles.
 inline constexpr std::int32_t HKEY_CLASSES_ROOT = INT32_MIN;         // 80000000
@@ -84,4 +84,4 @@ private:
     QVariant default_;
 };
 
-} // namespace fyrel::platform
+} // namespace fyrel::document

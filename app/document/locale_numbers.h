@@ -9,7 +9,7 @@
 // whatever the locale. None of these functions remembers anything or shows a message; the locale
 // is read anew at every call.
 
-namespace fyrel::platform {
+namespace fyrel::document {
 
 // The decimal separator of the user's locale (one character in every locale the program meets).
 QString GetDecimalSeparator();
@@ -66,4 +66,4 @@ QString FormatGeneral(double value);
 QString FormatGeneralFile(float value);
 QString FormatGeneralFile(double value);
 
-} // namespace fyrel::platform
+} // namespace fyrel::document

@@ -1,4 +1,4 @@
-#include "platform/services/locale_numbers.h"
+#include "app/document/locale_numbers.h"
 
 #include "platform/files/general_text.h"
 #include "platform/files/number_field.h"
@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace fyrel::platform {
+namespace fyrel::document {
 namespace {
 
 
@@ -138,4 +138,4 @@ QString FormatGeneralFile(double value)
     return QString::fromStdString(platform::GeneralText(value));
 }
 
-} // namespace fyrel::platform
+} // namespace fyrel::document

@@ -1,4 +1,4 @@
-#include "platform/services/registry.h"
+#include "app/document/registry.h"
 #include "platform/services/user_settings.h"
 
 #include <QDir>
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace fyrel::platform::test {
+namespace fyrel::document::test {
 namespace {
 
 // Every test of this program runs with its settings in a fresh folder of its own, never in the
@@ -42,9 +42,9 @@ protected:
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Fyrel"), QStringLiteral("Fyrel")).clear();
     }
 
-    static platform::cRegistry At(const QString& section, std::int32_t root = platform::HKEY_CURRENT_USER)
+    static document::cRegistry At(const QString& section, std::int32_t root = document::HKEY_CURRENT_USER)
     {
-        platform::cRegistry registry;
+        document::cRegistry registry;
         registry.SetClassKey(root);
         registry.SetSectionKey(section);
         return registry;
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(RegistryTest, AFreshObjectNamesNoKey)
 {
-    platform::cRegistry registry;
+    document::cRegistry registry;
     EXPECT_FALSE(registry.KeyExists());
     EXPECT_FALSE(registry.Value().isValid());
     EXPECT_TRUE(registry.EnumerateValues().isEmpty());
@@ -71,30 +71,30 @@ struct WriteCase {
 TEST_F(RegistryTest, ValuesComeBackByTheirStoredType)
 {
     const WriteCase cases[] = {
-        {"text", platform::REG_SZ, QStringLiteral("25"), QStringLiteral("25"), platform::REG_SZ, 0},
-        {"text with a reference", platform::REG_SZ, QStringLiteral("%FYREL_TEST_FOLDER%/x"), QStringLiteral("/tmp/fyrel/x"),
-         platform::REG_EXPAND_SZ, 0},
-        {"unknown reference stays", platform::REG_EXPAND_SZ, QStringLiteral("%NO_SUCH_VARIABLE_X%/x"),
-         QStringLiteral("%NO_SUCH_VARIABLE_X%/x"), platform::REG_EXPAND_SZ, 0},
-        {"two percent signs together", platform::REG_EXPAND_SZ, QStringLiteral("100%%"), QStringLiteral("100%%"), platform::REG_SZ, 0},
-        {"text with a comma", platform::REG_SZ, QStringLiteral("/home/a, b/Hall.fyr"), QStringLiteral("/home/a, b/Hall.fyr"),
-         platform::REG_SZ, 0},
-        {"text starting with @", platform::REG_SZ, QStringLiteral("@ByteArray(dword:1)"), QStringLiteral("@ByteArray(dword:1)"),
-         platform::REG_SZ, 0},
-        {"number", platform::REG_DWORD, QVariant(4), QVariant(4), platform::REG_DWORD, 0},
-        {"negative 16-bit number as big-endian type", platform::REG_DWORD_BIG_ENDIAN, QVariant::fromValue<short>(-3), QVariant(-3),
-         platform::REG_DWORD, 0},
-        {"text as a number stores nothing", platform::REG_DWORD, QStringLiteral("4"), QVariant(), platform::REG_DWORD, 0},
-        {"bytes", platform::REG_BINARY, QByteArray("\x01\x00\xff", 3), QByteArray("\x01\x00\xff", 3), platform::REG_BINARY, 0},
-        {"text as bytes", platform::REG_BINARY, QStringLiteral("abc"), QVariant(), platform::REG_BINARY, platform::kRegistryFailure},
-        {"list of texts is refused", platform::REG_MULTI_SZ, QStringLiteral("a"), QVariant(), platform::REG_MULTI_SZ, platform::kRegistryWriteRefused},
-        {"no type", 0, QStringLiteral("a"), QVariant(), 0, platform::kRegistryWriteRefused},
+        {"text", document::REG_SZ, QStringLiteral("25"), QStringLiteral("25"), document::REG_SZ, 0},
+        {"text with a reference", document::REG_SZ, QStringLiteral("%FYREL_TEST_FOLDER%/x"), QStringLiteral("/tmp/fyrel/x"),
+         document::REG_EXPAND_SZ, 0},
+        {"unknown reference stays", document::REG_EXPAND_SZ, QStringLiteral("%NO_SUCH_VARIABLE_X%/x"),
+         QStringLiteral("%NO_SUCH_VARIABLE_X%/x"), document::REG_EXPAND_SZ, 0},
+        {"two percent signs together", document::REG_EXPAND_SZ, QStringLiteral("100%%"), QStringLiteral("100%%"), document::REG_SZ, 0},
+        {"text with a comma", document::REG_SZ, QStringLiteral("/home/a, b/Hall.fyr"), QStringLiteral("/home/a, b/Hall.fyr"),
+         document::REG_SZ, 0},
+        {"text starting with @", document::REG_SZ, QStringLiteral("@ByteArray(dword:1)"), QStringLiteral("@ByteArray(dword:1)"),
+         document::REG_SZ, 0},
+        {"number", document::REG_DWORD, QVariant(4), QVariant(4), document::REG_DWORD, 0},
+        {"negative 16-bit number as big-endian type", document::REG_DWORD_BIG_ENDIAN, QVariant::fromValue<short>(-3), QVariant(-3),
+         document::REG_DWORD, 0},
+        {"text as a number stores nothing", document::REG_DWORD, QStringLiteral("4"), QVariant(), document::REG_DWORD, 0},
+        {"bytes", document::REG_BINARY, QByteArray("\x01\x00\xff", 3), QByteArray("\x01\x00\xff", 3), document::REG_BINARY, 0},
+        {"text as bytes", document::REG_BINARY, QStringLiteral("abc"), QVariant(), document::REG_BINARY, document::kRegistryFailure},
+        {"list of texts is refused", document::REG_MULTI_SZ, QStringLiteral("a"), QVariant(), document::REG_MULTI_SZ, document::kRegistryWriteRefused},
+        {"no type", 0, QStringLiteral("a"), QVariant(), 0, document::kRegistryWriteRefused},
     };
     for (const auto& c : cases) {
-        platform::cRegistry registry = At(kParameters);
+        document::cRegistry registry = At(kParameters);
         registry.SetValueKey(QString::fromUtf8(c.name));
         registry.SetValueType(c.type);
-        const std::optional<platform::RegistryError> error = registry.SetValue(c.written);
+        const std::optional<document::RegistryError> error = registry.SetValue(c.written);
         EXPECT_EQ(error ? error->number : 0, c.error) << c.name;
         const QVariant read = registry.Value();
         EXPECT_EQ(read, c.read) << c.name;
@@ -105,23 +105,23 @@ TEST_F(RegistryTest, ValuesComeBackByTheirStoredType)
 
 TEST_F(RegistryTest, MissingValuesReadAsTheDefault)
 {
-    platform::cRegistry writer = At(kParameters);
+    document::cRegistry writer = At(kParameters);
     writer.SetValueKey(QStringLiteral("txtParameters0"));
-    writer.SetValueType(platform::REG_SZ);
+    writer.SetValueType(document::REG_SZ);
     ASSERT_FALSE(writer.SetValue(QStringLiteral("293")));
 
-    platform::cRegistry reader = At(kParameters);
+    document::cRegistry reader = At(kParameters);
     reader.SetValueKey(QStringLiteral("txtParameters1"));
-    reader.SetValueType(platform::REG_DWORD);
+    reader.SetValueType(document::REG_DWORD);
     EXPECT_TRUE(reader.KeyExists()) << "the value name plays no part";
     EXPECT_FALSE(reader.Value().isValid());
-    EXPECT_EQ(reader.ValueType(), platform::REG_DWORD) << "a failed read leaves the type";
+    EXPECT_EQ(reader.ValueType(), document::REG_DWORD) << "a failed read leaves the type";
     reader.SetDefault(QStringLiteral("none"));
     EXPECT_EQ(reader.Value(), QVariant(QStringLiteral("none")));
     // Another object sees the first one's write at once.
     reader.SetValueKey(QStringLiteral("txtParameters0"));
     EXPECT_EQ(reader.Value(), QVariant(QStringLiteral("293")));
-    EXPECT_EQ(reader.ValueType(), platform::REG_SZ);
+    EXPECT_EQ(reader.ValueType(), document::REG_SZ);
 }
 
 TEST_F(RegistryTest, ABigEndianNumberReadsWithItsBytesReversed)
@@ -130,20 +130,20 @@ TEST_F(RegistryTest, ABigEndianNumberReadsWithItsBytesReversed)
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Fyrel"), QStringLiteral("Fyrel"));
         settings.setValue(QStringLiteral("Files/Big"), QByteArrayLiteral("hex(5):00,00,01,02"));
     }
-    platform::cRegistry registry = At(QStringLiteral("software\\fyrel\\Files"));
+    document::cRegistry registry = At(QStringLiteral("software\\fyrel\\Files"));
     registry.SetValueKey(QStringLiteral("Big"));
     EXPECT_EQ(registry.Value(), QVariant(258));
-    EXPECT_EQ(registry.ValueType(), platform::REG_DWORD_BIG_ENDIAN);
+    EXPECT_EQ(registry.ValueType(), document::REG_DWORD_BIG_ENDIAN);
 }
 
 TEST_F(RegistryTest, TheStoreIsOneIniFileUnderTheUsersConfigFolder)
 {
-    platform::cRegistry registry = At(QStringLiteral("Software\\Fyrel\\Files"));
+    document::cRegistry registry = At(QStringLiteral("Software\\Fyrel\\Files"));
     registry.SetValueKey(QStringLiteral("Count"));
-    registry.SetValueType(platform::REG_DWORD);
+    registry.SetValueType(document::REG_DWORD);
     ASSERT_FALSE(registry.SetValue(2));
     registry.SetValueKey(QStringLiteral("File1"));
-    registry.SetValueType(platform::REG_SZ);
+    registry.SetValueType(document::REG_SZ);
     ASSERT_FALSE(registry.SetValue(QStringLiteral("/home/eng/Hall.fyr")));
 
     QFile file(SettingsHome::Path() + QStringLiteral("/Fyrel/Fyrel.ini"));
@@ -164,17 +164,17 @@ TEST_F(RegistryTest, KeysAndValuesOutsideTheStoreAreRefused)
     };
     const Case cases[] = {
         {"root never set", 0, "Software\\Fyrel\\Parameters", "X"},
-        {"another root", platform::HKEY_CLASSES_ROOT, "Software\\Fyrel\\Parameters", "X"},
-        {"another program's key", platform::HKEY_CURRENT_USER, "Software\\Other", "X"},
-        {"a value name with a slash", platform::HKEY_CURRENT_USER, "Software\\Fyrel\\Parameters", "a/b"},
+        {"another root", document::HKEY_CLASSES_ROOT, "Software\\Fyrel\\Parameters", "X"},
+        {"another program's key", document::HKEY_CURRENT_USER, "Software\\Other", "X"},
+        {"a value name with a slash", document::HKEY_CURRENT_USER, "Software\\Fyrel\\Parameters", "a/b"},
     };
     for (const auto& c : cases) {
-        platform::cRegistry registry = At(QString::fromUtf8(c.section), c.root);
+        document::cRegistry registry = At(QString::fromUtf8(c.section), c.root);
         registry.SetValueKey(QString::fromUtf8(c.value));
-        registry.SetValueType(platform::REG_SZ);
-        const std::optional<platform::RegistryError> error = registry.SetValue(QStringLiteral("v"));
+        registry.SetValueType(document::REG_SZ);
+        const std::optional<document::RegistryError> error = registry.SetValue(QStringLiteral("v"));
         ASSERT_TRUE(error.has_value()) << c.name;
-        EXPECT_EQ(error->number, platform::kRegistryFailure) << c.name;
+        EXPECT_EQ(error->number, document::kRegistryFailure) << c.name;
         EXPECT_EQ(error->source, QStringLiteral("Fyrel.cRegistry")) << c.name;
         EXPECT_EQ(error->description, QStringLiteral("Failed to set registry value Key: '%1',Section: '%2',Key: '%3' "
                                                      "to value: 'v'")
@@ -192,26 +192,26 @@ TEST_F(RegistryTest, AWriteTheFileRefusesIsReported)
     // A folder where the settings file should be: the file cannot be written, whoever runs the test.
     QFile::remove(platform::UserSettings::FilePath());
     ASSERT_TRUE(QDir().mkpath(platform::UserSettings::FilePath()));
-    platform::cRegistry registry = At(kParameters);
+    document::cRegistry registry = At(kParameters);
     registry.SetValueKey(QStringLiteral("txtParameters0"));
-    registry.SetValueType(platform::REG_SZ);
-    const std::optional<platform::RegistryError> error = registry.SetValue(QStringLiteral("293"));
+    registry.SetValueType(document::REG_SZ);
+    const std::optional<document::RegistryError> error = registry.SetValue(QStringLiteral("293"));
     ASSERT_TRUE(QDir(platform::UserSettings::FilePath()).removeRecursively());
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->number, platform::kRegistryWriteRefused);
+    EXPECT_EQ(error->number, document::kRegistryWriteRefused);
 }
 
 TEST_F(RegistryTest, KeysAreCreatedEnumeratedAndDeleted)
 {
-    platform::cRegistry empty = At(QStringLiteral("Software\\Fyrel\\Empty"));
+    document::cRegistry empty = At(QStringLiteral("Software\\Fyrel\\Empty"));
     EXPECT_FALSE(empty.KeyExists());
     EXPECT_TRUE(empty.EnumerateValues().isEmpty()) << "a missing key has no values";
     ASSERT_FALSE(empty.CreateKey());
     EXPECT_TRUE(empty.KeyExists());
     EXPECT_TRUE(empty.EnumerateValues().isEmpty()) << "a new key has no values";
 
-    platform::cRegistry files = At(QStringLiteral("Software\\Fyrel\\Files"));
-    files.SetValueType(platform::REG_SZ);
+    document::cRegistry files = At(QStringLiteral("Software\\Fyrel\\Files"));
+    files.SetValueType(document::REG_SZ);
     for (const char* name : {"File1", "File2", ""}) {
         files.SetValueKey(QString::fromUtf8(name));
         ASSERT_FALSE(files.SetValue(QStringLiteral("x")));
@@ -225,7 +225,7 @@ TEST_F(RegistryTest, KeysAreCreatedEnumeratedAndDeleted)
 
     files.SetValueKey(QStringLiteral("File2"));
     EXPECT_FALSE(files.DeleteValue());
-    const std::optional<platform::RegistryError> again = files.DeleteValue();
+    const std::optional<document::RegistryError> again = files.DeleteValue();
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->description, QStringLiteral("Failed to delete registry Key: '-2147483647',Section: "
                                                  "'Software\\Fyrel\\Files',Key: 'File2"));
@@ -235,4 +235,4 @@ TEST_F(RegistryTest, KeysAreCreatedEnumeratedAndDeleted)
 }
 
 } // namespace
-} // namespace fyrel::platform::test
+} // namespace fyrel::document::test

@@ -1,10 +1,10 @@
-#include "platform/services/registry.h"
+#include "app/document/registry.h"
 
 #include "platform/services/user_settings.h"
 
 #include <QtEndian>
 
-namespace fyrel::platform {
+namespace fyrel::document {
 namespace {
 
 using platform::StoredValue;
@@ -188,4 +188,4 @@ QStringList cRegistry::EnumerateSections() const
     return key && UserSettings().KeyExists(*key) ? UserSettings().SubKeys(*key) : QStringList();
 }
 
-} // namespace fyrel::platform
+} // namespace fyrel::document

@@ -1,6 +1,6 @@
+#include "app/document/locale_numbers.h"
 #include "platform/files/general_text.h"
 #include "platform/services/locale_access.h"
-#include "platform/services/locale_numbers.h"
 #include "tests/platform/test_locales.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <optional>
 #include <utility>
 
-namespace fyrel::platform::test {
+namespace fyrel::document::test {
 namespace {
 
 using platform::FixedLocale;
@@ -25,12 +25,12 @@ TEST(GetDecimalSeparator, TheSystemLocaleAgreesWithTheCLibrary)
     // The suite runs once with "." and once with "," (LC_ALL=de_DE.UTF-8): what the user types and
     // sees and what the start-up's consistency check reads must be the same separator.
     ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr);
-    const QString separator = platform::GetDecimalSeparator();
+    const QString separator = document::GetDecimalSeparator();
     EXPECT_EQ(separator, QString::fromLocal8Bit(std::localeconv()->decimal_point));
     EXPECT_EQ(platform::CurrentLocale().separators().decimal, separator);
     std::setlocale(LC_ALL, "C");
     ScopedLocale comma(kComma);
-    EXPECT_EQ(platform::GetDecimalSeparator(), QStringLiteral(","));
+    EXPECT_EQ(document::GetDecimalSeparator(), QStringLiteral(","));
 }
 
 struct FileNumberCase {
@@ -56,7 +56,7 @@ TEST(FormatFileNumber, ReplacesTheFirstSeparatorAndPadsWithoutCutting)
     };
     for (const auto& c : cases) {
         ScopedLocale locale(*c.locale);
-        EXPECT_EQ(platform::FormatFileNumber(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.expected)) << c.name;
+        EXPECT_EQ(document::FormatFileNumber(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.expected)) << c.name;
     }
 }
 
@@ -93,7 +93,7 @@ TEST(ParseNumber, ReadsTheLeadingNumberOfTheFileForm)
     };
     for (const auto& c : cases) {
         ScopedLocale locale(*c.locale);
-        EXPECT_EQ(platform::ParseNumber(QString::fromUtf8(c.text)), c.expected) << c.name;
+        EXPECT_EQ(document::ParseNumber(QString::fromUtf8(c.text)), c.expected) << c.name;
     }
 }
 
@@ -101,7 +101,7 @@ TEST(ParseNumber, BeyondSinglePrecisionReadsAsInfinity)
 {
     ScopedLocale locale(kPoint);
     for (const char* text : {"1e39", "-1e39", "3.40282357e38", "1e400", "5e99999999999"}) {
-        const float value = platform::ParseNumber(QString::fromUtf8(text));
+        const float value = document::ParseNumber(QString::fromUtf8(text));
         EXPECT_TRUE(std::isinf(value)) << text;
         EXPECT_EQ(std::signbit(value), text[0] == '-') << text;
     }
@@ -111,8 +111,8 @@ TEST(ParseNumber, ANumberReadsThroughItsDisplayedText)
 {
     for (const FixedLocale* l : {&kPoint, &kComma}) {
         ScopedLocale locale(*l);
-        EXPECT_EQ(platform::ParseNumber(0.8), 0.8f) << l->decimalSeparator().toStdString();
-        EXPECT_EQ(platform::ParseNumber(-1234.5), -1234.5f) << l->decimalSeparator().toStdString();
+        EXPECT_EQ(document::ParseNumber(0.8), 0.8f) << l->decimalSeparator().toStdString();
+        EXPECT_EQ(document::ParseNumber(-1234.5), -1234.5f) << l->decimalSeparator().toStdString();
     }
 }
 
@@ -141,11 +141,11 @@ TEST(IsValidNumber, AcceptsOneNumberOfTheTypedGrammar)
         for (const auto& [l, valid] : {std::pair{&kPoint, c.underPoint}, std::pair{&kComma, c.underComma}}) {
             ScopedLocale locale(*l);
             const QString text = QString::fromUtf8(c.text);
-            const std::optional<double> value = platform::TypedNumber(text);
-            EXPECT_EQ(platform::IsValidNumber(text), valid) << "\"" << c.text << "\" under " << l->decimalSeparator().toStdString();
+            const std::optional<double> value = document::TypedNumber(text);
+            EXPECT_EQ(document::IsValidNumber(text), valid) << "\"" << c.text << "\" under " << l->decimalSeparator().toStdString();
             EXPECT_EQ(value.has_value(), valid) << c.text;
             if (value) {
-                EXPECT_EQ(static_cast<float>(*value), platform::ParseNumber(text)) << "\"" << c.text << "\" reads as another value";
+                EXPECT_EQ(static_cast<float>(*value), document::ParseNumber(text)) << "\"" << c.text << "\" reads as another value";
             }
         }
     }
@@ -176,14 +176,14 @@ TEST(FormatGeneral, SinglePrecisionKeepsAtMostSevenDigits)
         {"product of factors", 400.0f * 1.51f * 0.61f * 0.8f, "294.752", "294,752"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::FormatGeneralFile(c.value), QString::fromUtf8(c.point)) << c.name;
+        EXPECT_EQ(document::FormatGeneralFile(c.value), QString::fromUtf8(c.point)) << c.name;
         {
             ScopedLocale locale(kComma);
-            EXPECT_EQ(platform::FormatGeneral(c.value), QString::fromUtf8(c.comma)) << c.name;
+            EXPECT_EQ(document::FormatGeneral(c.value), QString::fromUtf8(c.comma)) << c.name;
         }
         {
             ScopedLocale locale(kPoint);
-            EXPECT_EQ(platform::FormatGeneral(c.value), QString::fromUtf8(c.point)) << c.name;
+            EXPECT_EQ(document::FormatGeneral(c.value), QString::fromUtf8(c.point)) << c.name;
         }
     }
 }
@@ -207,7 +207,7 @@ TEST(FormatGeneral, DoublePrecisionKeepsAtMostFifteenDigits)
         {"plain", 293.15, "293.15"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::FormatGeneralFile(c.value), QString::fromUtf8(c.text)) << c.name;
+        EXPECT_EQ(document::FormatGeneralFile(c.value), QString::fromUtf8(c.text)) << c.name;
     }
 }
 
@@ -215,10 +215,10 @@ TEST(FormatGeneral, ReadsBackAsTheSameSingle)
 {
     ScopedLocale locale(kComma);
     for (float v : {0.1f, 0.7f, 17.5f, 1e-3f, 3.14159265f, 0.61f * 0.87f, 65504.0f, 1.0f / 7.0f}) {
-        const QString text = platform::FormatGeneral(v);
-        EXPECT_TRUE(platform::IsValidNumber(text)) << text.toStdString();
+        const QString text = document::FormatGeneral(v);
+        EXPECT_TRUE(document::IsValidNumber(text)) << text.toStdString();
         // Seven significant digits give a single back to half a unit of the seventh digit.
-        EXPECT_NEAR(platform::ParseNumber(text), v, std::fabs(v) * 5e-7f) << text.toStdString();
+        EXPECT_NEAR(document::ParseNumber(text), v, std::fabs(v) * 5e-7f) << text.toStdString();
     }
 }
 
@@ -250,4 +250,4 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
 }
 
 } // namespace
-} // namespace fyrel::platform::test
+} // namespace fyrel::document::test
