@@ -49,6 +49,7 @@ using enum Group;
 
 // The cases in the order they are tried. Case 3 credits the strip below the interface to U and
 // the one above it to L, the reverse of cases 6 and 10.
+// clang-format off
 constexpr std::array<CaseRule, 10> kCases{{
     {1, Lower, Above, Any, 1, {{{Sill, Soffit, In, All, L, "Problem dmdt, case1inL"}}}},
     {3, Straddling, Above, Any, 2,
@@ -77,6 +78,7 @@ constexpr std::array<CaseRule, 10> kCases{{
             {AtInterface, AtNeutral, In, Inflow, U, "Problem dmdt, case10inU"},
             {AtNeutral, Soffit, Out, Outflow, U, "Problem dmdt, case10outU"}}}},
 }};
+// clang-format on
 
 // A strip fails when all its flow runs against the direction its case expects.
 bool RunsAgainst(const StripFlow& flow, Direction expected)

@@ -42,6 +42,7 @@ TEST(ResultChartData, EachChartReadsItsColumnUnitAndPeak)
     project.Copy("two_zone.stt", "Hall.stt");
     project.Copy("two_zone.nat", "Hall.nat");
 
+    // clang-format off
     const std::vector<Row> rows = {
         {"pyrolysis computed", 3, 1, "rmf Computed", "Pyrolysis Rate", "kg/sec", "kg/sec", "0.00", "0.14", "2.00",
             {0, 0.009, 0.143, 0.143, 0.103}},
@@ -69,6 +70,7 @@ TEST(ResultChartData, EachChartReadsItsColumnUnitAndPeak)
         {"gas at the member, hydrocarbon curve", 12, 5, "Nominal Fire", "Gas Temperature", "Temperature [°C]", "°C",
             "0", "480.25", "2.00", {20, 120.5, 480.25, 480.25, 300}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ChartModel chart;

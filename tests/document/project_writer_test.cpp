@@ -91,6 +91,7 @@ struct LineCase {
 
 TEST(ProjectFileWriter, WritesEachValueInItsLineForm)
 {
+    // clang-format off
     const LineCase cases[] = {
         {"comma typed under a comma locale", &kComma, [](ProjectData& p) { p.fire.txtFireArea = QStringLiteral("2,5"); },
          "VESK", 1, {QStringLiteral("2.5")}},
@@ -148,6 +149,7 @@ TEST(ProjectFileWriter, WritesEachValueInItsLineForm)
          "Maximum", 4,
          {QStringLiteral(" 2 "), QStringLiteral(" 2 "), QStringLiteral("0"), QStringLiteral(" 1 "), QStringLiteral("12"), QStringLiteral("6")}},
     };
+    // clang-format on
     for (const LineCase& c : cases) {
         ScopedLocale locale(*c.locale);
         ProjectData project = RectangularDesignFire();

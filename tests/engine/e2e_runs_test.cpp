@@ -45,6 +45,7 @@ struct Expected {
 
 const std::vector<Expected>& Fixtures()
 {
+    // clang-format off
     static const std::vector<Expected> fixtures{
         {"flat_flashover", RunEnd::Completed, false,
             {" Switch to one zone + Fully engulfed fire: Temperature of zone >400.0" + kDegrees}, 7200.0, {}},
@@ -83,6 +84,7 @@ const std::vector<Expected>& Fixtures()
         {"two_zones_descending", RunEnd::ModelError, false, {}, 60.0,
             " Problem 2ZM: LOWER LAYER THICKNESS Lower then 10 cm"},
     };
+    // clang-format on
     return fixtures;
 }
 

@@ -195,6 +195,7 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
         const char* problem;     // the last run-log line; nullptr when the run may go on
         bool sameEcho;           // the run log equals that of the unchanged file
     };
+    // clang-format off
     const Case cases[] = {
         {"title opening with an apostrophe", {{kTitleLine, {"'Bob's office"}}}, -1, nullptr, true},
         {"title opening with a double quote", {{kTitleLine, {"\"Office"}}}, -1, nullptr, true},
@@ -342,6 +343,7 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
         {"unknown ceiling type", {{kCountsLine, {CountsLine({{kIceiltype, "3"}})}}}, -1,
             " Problem DAT: iceiltype = 3 is outside the range 0 to 2", false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::vector<std::string> lines;
         int next = 1; // next line of the unchanged file to take

@@ -61,6 +61,7 @@ TEST(ListReader, ReadsOneIntegerAndTwoReals)
         double b;
         const char* error;
     };
+    // clang-format off
     const Case cases[] = {
         {"blanks", {"  3   2.5  1.4E+07"}, true, 3, 2.5, 1.4e7, ""},
         {"tabs count as blanks", {"3\t2.5\t7"}, true, 3, 2.5, 7, ""},
@@ -97,6 +98,7 @@ TEST(ListReader, ReadsOneIntegerAndTwoReals)
         {"file ends inside the read", {"3", ""}, false, 3, kUntouched, kUntouched, "a: the file ends after line 2"},
         {"empty file", {}, false, kUntouched, kUntouched, kUntouched, "i: the file ends after line 0"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Lines lines(c.lines);
         int i = kUntouched;

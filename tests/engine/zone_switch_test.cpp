@@ -61,6 +61,7 @@ TEST(ZoneSwitchEvents, TheIntegratorStopsWhereAnOpenCriterionComesToHold)
     const ModelInput combined = Room(Strategy::TwoZonesToOneZone, 5.0);
     const ModelInput localised = Room(Strategy::TwoZonesToOneZone, 4.0);
     const ModelInput noFuelHeight = Room(Strategy::TwoZonesToOneZone, 5.0, 0.0);
+    // clang-format off
     const Case cases[] = {
         {"two zones, all open", combined, {2, false}, {0, 700, 400, 1.0}, 3.0,
             {700 - 773.0, 1.0 - 0.3, 400 - 573.0, 0.5 - 1.0, 3.0 - 5.0}},
@@ -83,6 +84,7 @@ TEST(ZoneSwitchEvents, TheIntegratorStopsWhereAnOpenCriterionComesToHold)
         {"two zones only: no criteria", Room(Strategy::TwoZones, 5.0), {2, false}, {0, 700, 400, 1.0}, 3.0,
             {1.0, 1.0, 1.0, 1.0, 1.0}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<double> values(kSwitchEventCount, 0.0);
@@ -223,6 +225,7 @@ TEST_F(ZoneSwitch, CriteriaWriteTheirLinesAndSwitchOnce)
     };
     const ModelInput localised = Room(Strategy::TwoZonesToOneZone, 4.0);
     const ModelInput uniform = Room(Strategy::TwoZonesToOneZone, 5.0);
+    // clang-format off
     const Case cases[] = {
         {"localised, hot upper layer: engulfed only", localised, {2, false}, {0, 800, 300, 1.0}, 1.0,
             {" All fire load is burning (Afi = Afi,max): Temperature of zone >500.0" + atTime}, {2, true}},
@@ -247,6 +250,7 @@ TEST_F(ZoneSwitch, CriteriaWriteTheirLinesAndSwitchOnce)
         {"two zones only: no criterion", Room(Strategy::TwoZones, 5.0), {2, false}, {0, 900, 600, 0.2}, 6.0, {},
             {2, false}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         platform::TextFileWriter log;
         ASSERT_TRUE(log.Create(folder_ / "Run.OUT"));

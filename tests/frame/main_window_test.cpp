@@ -169,6 +169,7 @@ private slots:
         const QString untitled = QStringLiteral("Save changes to Untitled?");
         const QString hall = QStringLiteral("Save changes to Hall?");
 
+        // clang-format off
         const Row rows[] = {
             {"new, unsaved, Cancel keeps everything", dirty, newAnalysis, {kResultCancel}, {}, {untitled}, {}, "", true, {}},
             {"new, unsaved, No resets", dirty, newAnalysis, {kResultNo}, {}, {untitled}, {}, "", false, {}},
@@ -226,6 +227,7 @@ private slots:
                  QCOMPARE(h.window->RecentFiles().FileCount(), 0);
              }},
         };
+        // clang-format on
         for (const Row& row : rows) {
             const RowNote note(row.name);
             ClearSettings();
@@ -272,6 +274,7 @@ private slots:
             bool dirtyAfter;
             bool listStored;
         };
+        // clang-format off
         const Row rows[] = {
             {"nothing unsaved closes without a question", false, true, false, {}, {}, true, false, true},
             {"Cancel keeps the window, with the list already stored", true, true, false, {kResultCancel}, {}, false, true,
@@ -284,6 +287,7 @@ private slots:
              false, true, true},
             {"a copy started beside another stores no list", false, true, true, {}, {}, true, false, false},
         };
+        // clang-format on
         for (const Row& row : rows) {
             const RowNote note(row.name);
             ClearSettings();
