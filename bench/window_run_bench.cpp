@@ -57,7 +57,7 @@ struct Options {
     int repeat = 5;
     QString project = QStringLiteral(FYREL_BENCH_PROJECT);
     QString maxStep;
-    double stopAt = 0.0;  // s into a run; 0: no stop run
+    double stopAt = 0.0; // s into a run; 0: no stop run
 };
 
 struct Spread {
@@ -154,7 +154,8 @@ public:
         }
         box->setText(options_.maxStep);
         if (!page->OkButton()->isEnabled()) {
-            std::fprintf(stderr, "the parameters page refuses a maximum time step of %s\n", qPrintable(options_.maxStep));
+            std::fprintf(stderr, "the parameters page refuses a maximum time step of %s\n",
+                         qPrintable(options_.maxStep));
             return false;
         }
         page->OkButton()->click();
@@ -314,14 +315,15 @@ int main(int argc, char** argv)
     const Spread windowSpread = SpreadOf(window);
     const Spread engineSpread = SpreadOf(engine);
     std::printf("%s%s%s: %ld progress reports, %d runs\n", qPrintable(QFileInfo(options.project).fileName()),
-        options.maxStep.isEmpty() ? "" : ", maximum time step ", qPrintable(options.maxStep), reports, options.repeat);
+                options.maxStep.isEmpty() ? "" : ", maximum time step ", qPrintable(options.maxStep), reports,
+                options.repeat);
     std::printf("%-26s %9s %9s %9s\n", "[s]", "median", "lowest", "highest");
     PrintRow("from the window", windowSpread);
     PrintRow("Server without the window", SpreadOf(host));
     PrintRow("engine alone", engineSpread);
     const double aim = std::max(2.0 * engineSpread.median, engineSpread.median + 0.25);
-    std::printf("ratio of medians %.2f; aim: the window within %.3f s (%s)\n", windowSpread.median / engineSpread.median,
-        aim, windowSpread.median <= aim ? "met" : "missed");
+    std::printf("ratio of medians %.2f; aim: the window within %.3f s (%s)\n",
+                windowSpread.median / engineSpread.median, aim, windowSpread.median <= aim ? "met" : "missed");
     if (options.stopAt > 0.0) {
         std::vector<double> stops;
         for (int r = 0; r < options.repeat; ++r) {

@@ -27,14 +27,10 @@ namespace fs = std::filesystem;
 const char* EndName(fyrel::engine::RunEnd end)
 {
     switch (end) {
-    case fyrel::engine::RunEnd::Completed:
-        return "completed";
-    case fyrel::engine::RunEnd::Stopped:
-        return "stopped";
-    case fyrel::engine::RunEnd::ModelError:
-        return "problem";
-    case fyrel::engine::RunEnd::Breakdown:
-        return "overflow";
+    case fyrel::engine::RunEnd::Completed: return "completed";
+    case fyrel::engine::RunEnd::Stopped: return "stopped";
+    case fyrel::engine::RunEnd::ModelError: return "problem";
+    case fyrel::engine::RunEnd::Breakdown: return "overflow";
     }
     return "?";
 }
@@ -43,7 +39,7 @@ struct Timing {
     double seconds = 0.0;
     fyrel::engine::RunCounters counters;
     fyrel::engine::RunEnd end = fyrel::engine::RunEnd::Completed;
-    double endTime = 0.0;  // time of the last progress report, s
+    double endTime = 0.0; // time of the last progress report, s
 };
 
 // One run on a copy of the input in a scratch folder, so that the fixture's folder stays clean.
@@ -108,7 +104,7 @@ int main(int argc, char** argv)
             }
         }
         std::printf("%-28s %10.4f %8ld %12ld %10.1f %10s\n", input.filename().c_str(), best.seconds,
-            best.counters.steps, best.counters.evaluations, best.endTime, EndName(best.end));
+                    best.counters.steps, best.counters.evaluations, best.endTime, EndName(best.end));
     }
     if (keep.empty()) {
         fs::remove_all(scratch);

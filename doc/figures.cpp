@@ -97,8 +97,8 @@ QImage ZoneSketch(int dotsPerInch)
     Canvas c(150, 78, dotsPerInch);
     QPainter& p = c.painter;
     const QRectF room(20, 8, 90, 60); // floor at y = 68, ceiling at y = 8
-    const qreal interface = 32;        // y of the interface
-    const qreal neutral = 44;          // y of the neutral plane
+    const qreal interface = 32;       // y of the interface
+    const qreal neutral = 44;         // y of the neutral plane
     p.fillRect(QRectF(room.left(), room.top(), room.width(), interface - room.top()), kHot);
     p.fillRect(QRectF(room.left(), interface, room.width(), room.bottom() - interface), kCool);
     // The plume: a cone from the fire to the interface.
@@ -177,10 +177,10 @@ QImage NominalCurves(int dotsPerInch)
         QColor colour;
         QString name;
     };
-    const std::array<Curve, 3> curves{{{steel::NominalCurve::Hydrocarbon, QColor(190, 40, 30),
-                                           QStringLiteral("hydrocarbon, EN 1991-1-2 (3.6)")},
-        {steel::NominalCurve::Iso834, QColor(30, 30, 30), QStringLiteral("ISO 834, EN 1991-1-2 (3.4)")},
-        {steel::NominalCurve::AstmE119, QColor(40, 90, 200), QStringLiteral("ASTM E119, its point table")}}};
+    const std::array<Curve, 3> curves{
+        {{steel::NominalCurve::Hydrocarbon, QColor(190, 40, 30), QStringLiteral("hydrocarbon, EN 1991-1-2 (3.6)")},
+         {steel::NominalCurve::Iso834, QColor(30, 30, 30), QStringLiteral("ISO 834, EN 1991-1-2 (3.4)")},
+         {steel::NominalCurve::AstmE119, QColor(40, 90, 200), QStringLiteral("ASTM E119, its point table")}}};
     qreal legend = plot.bottom() - 22;
     for (const Curve& curve : curves) {
         // The curve as the heating takes it: one point a minute, linear in between.
@@ -230,10 +230,12 @@ QImage ZoneSwitch(int dotsPerInch)
 
 void AddFigures(QTextDocument& document, int dotsPerInch)
 {
-    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("figure:zone_sketch")), ZoneSketch(dotsPerInch));
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("figure:zone_sketch")),
+                         ZoneSketch(dotsPerInch));
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("figure:nominal_curves")),
                          NominalCurves(dotsPerInch));
-    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("figure:zone_switch")), ZoneSwitch(dotsPerInch));
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("figure:zone_switch")),
+                         ZoneSwitch(dotsPerInch));
 }
 
 } // namespace fyrel::doc

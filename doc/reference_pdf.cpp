@@ -80,8 +80,12 @@ QString ContentsTable(const QList<Heading>& headings)
     for (const Heading& heading : headings) {
         const QString text = heading.text.toHtmlEscaped();
         rows += heading.level == 1
-                    ? QStringLiteral("<tr><td><b>%1</b></td><td class=\"page\"><b>%2</b></td></tr>").arg(text).arg(heading.page)
-                    : QStringLiteral("<tr><td>&nbsp;&nbsp;&nbsp;&nbsp;%1</td><td class=\"page\">%2</td></tr>").arg(text).arg(heading.page);
+                    ? QStringLiteral("<tr><td><b>%1</b></td><td class=\"page\"><b>%2</b></td></tr>")
+                          .arg(text)
+                          .arg(heading.page)
+                    : QStringLiteral("<tr><td>&nbsp;&nbsp;&nbsp;&nbsp;%1</td><td class=\"page\">%2</td></tr>")
+                          .arg(text)
+                          .arg(heading.page);
     }
     return QStringLiteral("<table class=\"toc\" width=\"100%\" cellpadding=\"1\">%1</table>").arg(rows);
 }
@@ -256,7 +260,8 @@ QTextBlock LonelyHeading(const QTextDocument& document)
             || (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
             continue;
         }
-        if (PageOf(document, LinesExtent(document, next).first) != PageOf(document, LinesExtent(document, block).first)) {
+        if (PageOf(document, LinesExtent(document, next).first)
+            != PageOf(document, LinesExtent(document, block).first)) {
             return block;
         }
     }

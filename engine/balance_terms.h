@@ -16,20 +16,20 @@ struct BalanceTerms {
     // Layer totals and the plume.
     double dmUdt = 0.0;
     double dmLdt = 0.0;
-    double dmentdt = 0.0;  // entrainment into the plume, lower to upper layer
+    double dmentdt = 0.0; // entrainment into the plume, lower to upper layer
     double dEUdt = 0.0;
     double dELdt = 0.0;
-    double dEent = 0.0;    // enthalpy the plume carries out of the lower layer
-    double RHR = 0.0;      // rate of heat release of the fire, W
+    double dEent = 0.0; // enthalpy the plume carries out of the lower layer
+    double RHR = 0.0;   // rate of heat release of the fire, W
 
     // Boundaries and radiation.
     double dEceil = 0.0;
     double dEfloor = 0.0;
     double dEwallU = 0.0;
     double dEwallL = 0.0;
-    double dEUrad = 0.0;   // radiation through the openings
+    double dEUrad = 0.0; // radiation through the openings
     double dELrad = 0.0;
-    double qfireL = 0.0;   // radiative flux of the fire on the lower walls and the floor, W/m2
+    double qfireL = 0.0; // radiative flux of the fire on the lower walls and the floor, W/m2
 
     // Vertical openings.
     double dmUVVin = 0.0;
@@ -60,14 +60,14 @@ struct BalanceTerms {
 
 // The fire as the same evaluation saw it.
 struct FireRecord {
-    double mfdata = 0.0;     // pyrolysis rate of the input fire, kg/s
-    double mf = 0.0;         // pyrolysis rate entering the gas, kg/s
-    double mOxin = 0.0;      // oxygen mass flow in, kg/s
-    double mOxout = 0.0;     // oxygen mass flow out, kg/s
-    double fireArea = 0.0;   // m2
-    double fireDiam = 0.0;   // m
-    double zVirtOrig = 0.0;  // height of the virtual origin of the plume, m
-    double Lflame = 0.0;     // flame length, m
+    double mfdata = 0.0;    // pyrolysis rate of the input fire, kg/s
+    double mf = 0.0;        // pyrolysis rate entering the gas, kg/s
+    double mOxin = 0.0;     // oxygen mass flow in, kg/s
+    double mOxout = 0.0;    // oxygen mass flow out, kg/s
+    double fireArea = 0.0;  // m2
+    double fireDiam = 0.0;  // m
+    double zVirtOrig = 0.0; // height of the virtual origin of the plume, m
+    double Lflame = 0.0;    // flame length, m
 };
 
 } // namespace fyrel::engine

@@ -25,14 +25,13 @@ std::size_t Boundaries::NodeCount() const
 double CEILMOD(const ModelInput& model, const ConductionPart& ceiling, std::span<const double> TC,
                std::span<double> DTC, double TU, double Zs)
 {
-    const double qin =
-        SurfaceFlux(ceiling.InsideEmissivity(), ceiling.InsideConvection(), TU, TC[0]);
+    const double qin = SurfaceFlux(ceiling.InsideEmissivity(), ceiling.InsideConvection(), TU, TC[0]);
     ceiling.NodeRates(TC, qin, model.Tini, DTC);
     return -qin * ACEIL(model, Zs);
 }
 
-double FLOORMOD(const ModelInput& model, const ConductionPart& floor, std::span<const double> TF,
-                std::span<double> DTF, double TL, int zoneCount, double qfireL)
+double FLOORMOD(const ModelInput& model, const ConductionPart& floor, std::span<const double> TF, std::span<double> DTF,
+                double TL, int zoneCount, double qfireL)
 {
     const double emissivity = zoneCount == 2 ? 0.0 : floor.InsideEmissivity();
     const double qgas = SurfaceFlux(emissivity, floor.InsideConvection(), TL, TF[0]);
@@ -40,8 +39,8 @@ double FLOORMOD(const ModelInput& model, const ConductionPart& floor, std::span<
     return -qgas * model.rAfloor;
 }
 
-double PARTMOD(const ModelInput& model, const ConductionPart& part, std::span<const double> TW,
-               std::span<double> DTW, double Tg, double qfire, bool radiates)
+double PARTMOD(const ModelInput& model, const ConductionPart& part, std::span<const double> TW, std::span<double> DTW,
+               double Tg, double qfire, bool radiates)
 {
     const double emissivity = radiates ? part.InsideEmissivity() : 0.0;
     const double qgas = SurfaceFlux(emissivity, part.InsideConvection(), Tg, TW[0]);
@@ -62,32 +61,28 @@ WallHeat WALLS(const ModelInput& model, const Boundaries& boundaries, std::span<
         const std::size_t n = part.NodeCount();
         const WallAreas areas = WALLAREA(model, static_cast<int>(w + 1), gas.Zs);
 
-        const double qUpper = PARTMOD(model, part, nodes.subspan(at, n), rates.subspan(at, n),
-                                      gas.TU, 0.0, true);
+        const double qUpper = PARTMOD(model, part, nodes.subspan(at, n), rates.subspan(at, n), gas.TU, 0.0, true);
         heat.dEwallU -= qUpper * areas.AUnet;
         at += n;
 
-        const double qLower = PARTMOD(model, part, nodes.subspan(at, n), rates.subspan(at, n),
-                                      gas.TL, gas.qfireL, lowerRadiates);
+        const double qLower =
+            PARTMOD(model, part, nodes.subspan(at, n), rates.subspan(at, n), gas.TL, gas.qfireL, lowerRadiates);
         heat.dEwallL -= qLower * areas.ALnet;
         at += n;
     }
     return heat;
 }
 
-BoundaryHeat ConductBoundaries(const ModelInput& model, const Boundaries& boundaries,
-                               std::span<const double> nodes, std::span<double> rates,
-                               const BoundaryGas& gas)
+BoundaryHeat ConductBoundaries(const ModelInput& model, const Boundaries& boundaries, std::span<const double> nodes,
+                               std::span<double> rates, const BoundaryGas& gas)
 {
     BoundaryHeat heat;
     const std::size_t nc = boundaries.ceiling.NodeCount();
     const std::size_t nf = boundaries.floor.NodeCount();
-    heat.dEceil = CEILMOD(model, boundaries.ceiling, nodes.first(nc), rates.first(nc), gas.TU,
-                          gas.Zs);
-    heat.dEfloor = FLOORMOD(model, boundaries.floor, nodes.subspan(nc, nf), rates.subspan(nc, nf),
-                            gas.TL, gas.zoneCount, gas.qfireL);
-    const WallHeat walls = WALLS(model, boundaries, nodes.subspan(nc + nf), rates.subspan(nc + nf),
-                                 gas);
+    heat.dEceil = CEILMOD(model, boundaries.ceiling, nodes.first(nc), rates.first(nc), gas.TU, gas.Zs);
+    heat.dEfloor = FLOORMOD(model, boundaries.floor, nodes.subspan(nc, nf), rates.subspan(nc, nf), gas.TL,
+                            gas.zoneCount, gas.qfireL);
+    const WallHeat walls = WALLS(model, boundaries, nodes.subspan(nc + nf), rates.subspan(nc + nf), gas);
     heat.dEwallU = walls.dEwallU;
     heat.dEwallL = walls.dEwallL;
     return heat;

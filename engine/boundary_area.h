@@ -10,8 +10,7 @@ namespace fyrel::engine {
 // vents; a pitched roof counts its sloped surface above the interface.
 double ACEIL(const ModelInput& model, double Zs);
 
-struct WallAreas
-{
+struct WallAreas {
     double AUnet = 0.0;   // above the interface, openings removed, m2
     double ALnet = 0.0;   // below the interface, openings removed, m2
     double AUgross = 0.0; // above the interface, openings included, m2

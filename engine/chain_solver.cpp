@@ -181,9 +181,10 @@ bool ChainSolver::Factor(SUNMatrix M)
             schur_[column * n + row] = s;
         }
     }
-    return n == 0 ||
-        SUNDlsMat_denseGETRF(schurColumns_.data(), static_cast<sunindextype>(n), static_cast<sunindextype>(n),
-            pivots_.data()) == 0;
+    return n == 0
+           || SUNDlsMat_denseGETRF(schurColumns_.data(), static_cast<sunindextype>(n), static_cast<sunindextype>(n),
+                                   pivots_.data())
+                  == 0;
 }
 
 void ChainSolver::SolveChains(double* rhs) const
@@ -245,7 +246,7 @@ SUNLinearSolver ChainSolver::Make(SUNContext context)
         return SUNLS_SUCCESS;
     };
     solver->ops->free = [](SUNLinearSolver s) {
-        s->content = nullptr;  // owned by the integrator
+        s->content = nullptr; // owned by the integrator
         SUNLinSolFreeEmpty(s);
         return SUNLS_SUCCESS;
     };

@@ -72,16 +72,16 @@ private:
     std::vector<std::vector<Column>> groups_;
     std::size_t size_ = 0;
     std::size_t nodes_ = 0;
-    std::vector<std::size_t> chainOfNode_;  // index of each node's chain
-    std::size_t slots_ = 0;                 // values a matrix keeps
+    std::vector<std::size_t> chainOfNode_; // index of each node's chain
+    std::size_t slots_ = 0;                // values a matrix keeps
     // Per node (from coupling_.coupled on): the sub-diagonal, the factored super-diagonal and the
     // reciprocal pivot of its chain's system.
     std::vector<double> lower_, upper_, pivot_;
-    std::vector<double> gasByNode_;   // M's coupled rows at the node columns (chains' first only), row after row
-    std::vector<double> nodeByGas_;   // chains' systems solved for M's coupled columns, column after column
-    std::vector<double> schur_;       // the coupled values' system with the chains eliminated, by columns
+    std::vector<double> gasByNode_; // M's coupled rows at the node columns (chains' first only), row after row
+    std::vector<double> nodeByGas_; // chains' systems solved for M's coupled columns, column after column
+    std::vector<double> schur_;     // the coupled values' system with the chains eliminated, by columns
     std::vector<double*> schurColumns_;
-    std::vector<std::int64_t> pivots_;  // row exchanges of its factorisation
+    std::vector<std::int64_t> pivots_; // row exchanges of its factorisation
     std::vector<double> work_;
 };
 

@@ -56,7 +56,8 @@ bool HasBurnout(const ModelInput& in)
 // none where the burnout started from no burning at all, whose rate stays zero throughout.
 const DecayStart* FollowedDecay(const ModelInput& in, const FireMemory& kept)
 {
-    if (!HasBurnout(in)) return nullptr;
+    if (!HasBurnout(in))
+        return nullptr;
     const DecayStart& decay = in.icomb == kExtendedDuration ? kept.extendedDecay : kept.engulfedDecay;
     return decay.rate > 0.0 ? &decay : nullptr;
 }
@@ -83,8 +84,8 @@ FuelStage StageAt(const ModelInput& in, FuelStage kept, double fuelEnergy)
 
 // Law of the fully engulfed design fire: the fuel-controlled rate until 70 % of the fuel energy
 // is pyrolysed, then the linear burnout of the rest.
-double EngulfedRate(const ModelInput& in, const FireConditions& s, const FireMemory& kept,
-                    FireMemory& next, double inputRate)
+double EngulfedRate(const ModelInput& in, const FireConditions& s, const FireMemory& kept, FireMemory& next,
+                    double inputRate)
 {
     switch (kept.regime.stage) {
     case FuelStage::Burning: {
@@ -99,17 +100,15 @@ double EngulfedRate(const ModelInput& in, const FireConditions& s, const FireMem
             return inputRate;
         }
         return DecayRate(kept.engulfedDecay, in.fire.fuelMass, s.time);
-    case FuelStage::BurntOut:
-        break;
+    case FuelStage::BurntOut: break;
     }
     return inputRate;
 }
 
 // Extended fire duration: the fire keeps the largest rate it reached as long as oxygen allows,
 // then burns out linearly once 70 % of its fuel energy is pyrolysed.
-double ExtendedDurationRate(const ModelInput& in, const FireConditions& s,
-                            const FireMemory& kept, FireMemory& next, double maxRate,
-                            double oxygenLimitedRate)
+double ExtendedDurationRate(const ModelInput& in, const FireConditions& s, const FireMemory& kept, FireMemory& next,
+                            double maxRate, double oxygenLimitedRate)
 {
     const FireRegime& regime = kept.regime;
     double mf = 0.0;
@@ -131,11 +130,8 @@ double ExtendedDurationRate(const ModelInput& in, const FireConditions& s,
         next.extendedDecay = {std::min(startCap, mf), s.time};
         break;
     }
-    case FuelStage::Decay:
-        mf = DecayRate(kept.extendedDecay, in.fire.fuelMass, s.time);
-        break;
-    case FuelStage::BurntOut:
-        break;
+    case FuelStage::Decay: mf = DecayRate(kept.extendedDecay, in.fire.fuelMass, s.time); break;
+    case FuelStage::BurntOut: break;
     }
     mf = std::min(mf, cap);
     // The burnout's rate does not ask for oxygen: without any left in the compartment, no more
@@ -149,8 +145,7 @@ double ExtendedDurationRate(const ModelInput& in, const FireConditions& s,
 // The regime that an accepted state starts. The oxygen is out from the first state without any;
 // it comes back only once kOxygenBack of it has built up again while the fire no longer burns all
 // that comes in: burning the full rate before that would use it up at once.
-FireRegime RegimeAt(const ModelInput& in, const FireConditions& s, const FireMemory& keptMemory,
-                    const FireResult& r)
+FireRegime RegimeAt(const ModelInput& in, const FireConditions& s, const FireMemory& keptMemory, const FireResult& r)
 {
     const FireRegime& kept = keptMemory.regime;
     FireRegime next = kept;
@@ -168,8 +163,8 @@ FireRegime RegimeAt(const ModelInput& in, const FireConditions& s, const FireMem
     if (HasBurnout(in)) {
         next.stage = StageAt(in, kept.stage, s.fuelEnergy);
         const DecayStart* decay = FollowedDecay(in, keptMemory);
-        next.decayOver = kept.decayOver
-            || (kept.stage == FuelStage::Decay && decay != nullptr && s.time >= DecayEnd(in, *decay));
+        next.decayOver =
+            kept.decayOver || (kept.stage == FuelStage::Decay && decay != nullptr && s.time >= DecayEnd(in, *decay));
     }
     return next;
 }
@@ -191,7 +186,8 @@ std::optional<double> FireAreaAt(const ModelInput& in, const FireMemory& kept, d
     double mf = input.rate;
     if (in.icomb == kExtendedDuration) {
         // Once the oxygen has run out, the incoming oxygen sets its rate.
-        if (kept.regime.oxygenOut || kept.regime.oxygenExhausted) return std::nullopt;
+        if (kept.regime.oxygenOut || kept.regime.oxygenExhausted)
+            return std::nullopt;
         FireConditions s;
         s.time = t;
         FireMemory next = kept;
@@ -213,8 +209,8 @@ FireResult ENTHA(const ModelInput& in, const FireConditions& s, StepMemory<FireM
     const InputFireValue input = InputFireAt(in.fire, s.time);
     r.inputRate = input.rate;
     double rate = input.rate;
-    const bool engulfedLaw = in.fire.irmf == FireKind::DesignFire &&
-                             in.iStrategy == Strategy::TwoZonesToOneZone && s.engulfed;
+    const bool engulfedLaw =
+        in.fire.irmf == FireKind::DesignFire && in.iStrategy == Strategy::TwoZonesToOneZone && s.engulfed;
     if (engulfedLaw) {
         rate = EngulfedRate(in, s, kept, next, input.rate);
     }
@@ -256,8 +252,8 @@ FireResult ENTHA(const ModelInput& in, const FireConditions& s, StepMemory<FireM
     return r;
 }
 
-void FireEvents(const ModelInput& in, const FireMemory& kept, double t, double oxygenMass,
-                double fuelEnergy, std::span<double> values)
+void FireEvents(const ModelInput& in, const FireMemory& kept, double t, double oxygenMass, double fuelEnergy,
+                std::span<double> values)
 {
     const FireRegime& regime = kept.regime;
     std::fill(values.begin(), values.end(), 1.0);

@@ -8,12 +8,10 @@ double SurfaceFlux(double emissivity, double convection, double gas, double surf
 {
     const double gas2 = gas * gas;
     const double surface2 = surface * surface;
-    return emissivity * kStefanBoltzmann * (gas2 * gas2 - surface2 * surface2) +
-           convection * (gas - surface);
+    return emissivity * kStefanBoltzmann * (gas2 * gas2 - surface2 * surface2) + convection * (gas - surface);
 }
 
-ConductionPart::ConductionPart(const std::vector<Element>& elements,
-                               const std::vector<Material>& materials)
+ConductionPart::ConductionPart(const std::vector<Element>& elements, const std::vector<Material>& materials)
 {
     const std::size_t ne = elements.size();
     conductance_.resize(ne);
@@ -41,8 +39,7 @@ ConductionPart::ConductionPart(const std::vector<Element>& elements,
     outsideConvection_ = outside.rhext;
 }
 
-void ConductionPart::NodeRates(std::span<const double> T, double qin, double ambient,
-                               std::span<double> dTdt) const
+void ConductionPart::NodeRates(std::span<const double> T, double qin, double ambient, std::span<double> dTdt) const
 {
     const std::size_t ne = conductance_.size();
     if (ne == 0) {

@@ -14,8 +14,7 @@ namespace fyrel::engine {
 // emissivity plus convection. Temperatures in K: the radiation needs absolute temperatures.
 double SurfaceFlux(double emissivity, double convection, double gas, double surface);
 
-class ConductionPart
-{
+class ConductionPart {
 public:
     // Elements from the inside (compartment) surface outwards; material numbers are 1-based.
     // Density, specific heat and thickness must be positive. A part without elements (an absent
@@ -32,8 +31,7 @@ public:
     // Time derivatives (K/s) of the node temperatures T (inside node first) when the flux qin
     // (W/m2) enters the inside surface and the outside surface exchanges with still air at the
     // ambient temperature (K).
-    void NodeRates(std::span<const double> T, double qin, double ambient,
-                   std::span<double> dTdt) const;
+    void NodeRates(std::span<const double> T, double qin, double ambient, std::span<double> dTdt) const;
 
 private:
     std::vector<double> conductance_;     // per element: k / dx, W/(m2 K)

@@ -23,20 +23,17 @@ std::string Text(double value)
 
 // The reading of one solver input file, group by group in the order of the file. Counts and
 // codes are read into locals, checked, and only then used to size the model's tables.
-class Reading
-{
+class Reading {
 public:
     Reading(ListReader& input, platform::TextFileWriter& log, ModelInput& model)
-        : input_(input)
-        , log_(log)
-        , echo_(log)
-        , model_(model)
-    { }
+        : input_(input), log_(log), echo_(log), model_(model)
+    {
+    }
 
     bool Run()
     {
         return ReadHead() && ReadCounts() && ReadCeiling() && ReadFloor() && ReadWalls() && ReadMaterials()
-            && ReadOpenings() && ReadFire() && ReadLaws() && ReadForcedVents() && ReadHorizontalVents() && Finish();
+               && ReadOpenings() && ReadFire() && ReadLaws() && ReadForcedVents() && ReadHorizontalVents() && Finish();
     }
 
 private:
@@ -100,14 +97,21 @@ private:
             return false;
         m.iStrategy = static_cast<Strategy>(strategy);
         if (!Skip(1)
-            || !Read({{"TFlashOver", &c.TFlashOver}, {"rTFuelIgni", &c.rTFuelIgni}, {"rPercAfionAf", &c.rPercAfionAf},
-                {"rPercZsonH", &c.rPercZsonH}})
+            || !Read({{"TFlashOver", &c.TFlashOver},
+                      {"rTFuelIgni", &c.rTFuelIgni},
+                      {"rPercAfionAf", &c.rPercAfionAf},
+                      {"rPercZsonH", &c.rPercZsonH}})
             || !Skip(1)
-            || !Read({{"rAfloor", &m.rAfloor}, {"rHeight", &m.rHeight}, {"zFireElev", &m.zFireElev},
-                {"rfuelheight", &m.rfuelheight}})
+            || !Read({{"rAfloor", &m.rAfloor},
+                      {"rHeight", &m.rHeight},
+                      {"zFireElev", &m.zFireElev},
+                      {"rfuelheight", &m.rfuelheight}})
             || !Skip(1)
-            || !Read({{"Tini", &m.Tini}, {"rPinitial", &m.rPinitial}, {"rDHc", &m.rDHc},
-                {"repsilglass", &m.repsilglass}, {"rstoechO2", &m.rstoechO2}}))
+            || !Read({{"Tini", &m.Tini},
+                      {"rPinitial", &m.rPinitial},
+                      {"rDHc", &m.rDHc},
+                      {"repsilglass", &m.repsilglass},
+                      {"rstoechO2", &m.rstoechO2}}))
             return false;
         echo_.Compartment(m);
         if (!Echoed() || !CheckDimension("rAfloor", m.rAfloor) || !CheckDimension("rHeight", m.rHeight))
@@ -123,7 +127,7 @@ private:
         // The print step needs no check of its own: no print time takes the run past its end.
         if (const double targets = std::ceil(m.timemax / m.xtimestep); !(targets <= kMaxTargets)) {
             return Refuse("xtimestep = " + Text(m.xtimestep) + " needs " + Text(targets) + " targets up to timemax = "
-                + Text(m.timemax) + ", more than the limit of " + Text(kMaxTargets));
+                          + Text(m.timemax) + ", more than the limit of " + Text(kMaxTargets));
         }
         echo_.Times(m);
         return Echoed();
@@ -133,10 +137,19 @@ private:
     {
         int extPrint = 0;
         if (!Skip(1)
-            || !Read({{"iceiling", &iceiling_}, {"ifloor", &ifloor_}, {"nbwall", &nbwall_}, {"nbmat", &nbmat_},
-                {"nbopen", &nbopen_}, {"irmf", &irmf_}, {"nbptrmf", &nbptrmf_}, {"iceiltype", &iceiltype_},
-                {"icomb", &model_.icomb}, {"iairent", &model_.iairent}, {"nbsmokeext", &nbsmokeext_},
-                {"nbHVgroup", &nbHVgroup_}, {"iExtPrint", &extPrint}}))
+            || !Read({{"iceiling", &iceiling_},
+                      {"ifloor", &ifloor_},
+                      {"nbwall", &nbwall_},
+                      {"nbmat", &nbmat_},
+                      {"nbopen", &nbopen_},
+                      {"irmf", &irmf_},
+                      {"nbptrmf", &nbptrmf_},
+                      {"iceiltype", &iceiltype_},
+                      {"icomb", &model_.icomb},
+                      {"iairent", &model_.iairent},
+                      {"nbsmokeext", &nbsmokeext_},
+                      {"nbHVgroup", &nbHVgroup_},
+                      {"iExtPrint", &extPrint}}))
             return false;
         if (!CheckRange("nbwall", nbwall_, 0, kMaxWalls) || !CheckRange("nbmat", nbmat_, 0, kMaxMaterials)
             || !CheckRange("nbopen", nbopen_, 0, kMaxOpenings) || !CheckRange("irmf", irmf_, 0, 1)
@@ -173,7 +186,7 @@ private:
     {
         return ReadRows(count, where + " element", elements, [this](Element& e, int, const std::string& of) {
             return Read({{"rlelem" + of, &e.rlelem}, {"nmat" + of, &e.nmat}}) && CheckDimension("rlelem" + of, e.rlelem)
-                && CheckRange("nmat" + of, e.nmat, 1, nbmat_);
+                   && CheckRange("nmat" + of, e.nmat, 1, nbmat_);
         });
     }
 
@@ -185,8 +198,8 @@ private:
         if (!Skip(3))
             return false;
         // The count line of a pitched roof carries the roof rise; a flat ceiling ignores it.
-        const bool read
-            = IsPitched() ? Read({{"nbeleC", &count}, {"roof rise", &model_.roofRise}}) : Read({{"nbeleC", &count}});
+        const bool read =
+            IsPitched() ? Read({{"nbeleC", &count}, {"roof rise", &model_.roofRise}}) : Read({{"nbeleC", &count}});
         if (!read || !CheckRange("nbeleC", count, 1, kMaxElements) || (IsPitched() && !CheckRoofRise())
             || !ReadElements("ceiling", count, model_.ceiling))
             return false;
@@ -222,7 +235,8 @@ private:
         const auto readWall = [this](Wall& wall, int w, const std::string& of) {
             int count = 0;
             if (!Read({{"walllength" + of, &wall.walllength}, {"nbeleW" + of, &count}})
-                || !CheckDimension("walllength" + of, wall.walllength) || !CheckRange("nbeleW" + of, count, 1, kMaxElements)
+                || !CheckDimension("walllength" + of, wall.walllength)
+                || !CheckRange("nbeleW" + of, count, 1, kMaxElements)
                 || !ReadElements("wall " + Text(w), count, wall.elements))
                 return false;
             echo_.Wall(w, wall);
@@ -232,7 +246,7 @@ private:
             return false;
         if (model_.StateSize() > kMaxStateSize) {
             return Refuse("the state vector of " + Text(model_.StateSize()) + " values (7 gas values and the nodes of "
-                + "ceiling, floor and walls) exceeds the limit of " + Text(kMaxStateSize));
+                          + "ceiling, floor and walls) exceeds the limit of " + Text(kMaxStateSize));
         }
         if (IsPitched()) {
             model_.roofLength1 = nbwall_ >= 1 ? model_.walls[0].walllength : 0.0;
@@ -251,8 +265,13 @@ private:
             return true;
         }
         const auto readMaterial = [this](Material& m, int, const std::string& of) {
-            return Read({{"rho" + of, &m.rho}, {"rk" + of, &m.rk}, {"rc" + of, &m.rc}, {"repsilint" + of, &m.repsilint},
-                {"repsilext" + of, &m.repsilext}, {"rhint" + of, &m.rhint}, {"rhext" + of, &m.rhext}});
+            return Read({{"rho" + of, &m.rho},
+                         {"rk" + of, &m.rk},
+                         {"rc" + of, &m.rc},
+                         {"repsilint" + of, &m.repsilint},
+                         {"repsilext" + of, &m.repsilext},
+                         {"rhint" + of, &m.rhint},
+                         {"rhext" + of, &m.rhext}});
         };
         if (!Skip(2) || !ReadRows(nbmat_, "material", model_.materials, readMaterial))
             return false;
@@ -265,9 +284,13 @@ private:
         const auto readOpening = [this](Opening& o, int, const std::string& of) {
             int law = 0;
             double adiabatic = 0;
-            if (!Read({{"rsill" + of, &o.rsill}, {"rsoffit" + of, &o.rsoffit}, {"rwidth" + of, &o.rwidth},
-                    {"rcvent" + of, &o.rcvent}, {"nopwall" + of, &o.nopwall}, {"iopevol" + of, &law},
-                    {"iadia" + of, &adiabatic}}))
+            if (!Read({{"rsill" + of, &o.rsill},
+                       {"rsoffit" + of, &o.rsoffit},
+                       {"rwidth" + of, &o.rwidth},
+                       {"rcvent" + of, &o.rcvent},
+                       {"nopwall" + of, &o.nopwall},
+                       {"iopevol" + of, &law},
+                       {"iadia" + of, &adiabatic}}))
                 return false;
             o.iopevol = static_cast<OpeningLaw>(law);
             // The flag is read as a real and truncated toward zero.
@@ -290,15 +313,19 @@ private:
             return false;
         if (fire.irmf == FireKind::DesignFire) {
             DesignFire& d = fire.design;
-            if (!Read({{"rmfmax", &d.rmfmax}, {"tplateau", &d.tplateau}, {"tendplate", &d.tendplate},
-                    {"tendfire", &d.tendfire}, {"rfirearea", &fire.rfirearea}, {"RHRf", &fire.RHRf}}))
+            if (!Read({{"rmfmax", &d.rmfmax},
+                       {"tplateau", &d.tplateau},
+                       {"tendplate", &d.tendplate},
+                       {"tendfire", &d.tendfire},
+                       {"rfirearea", &fire.rfirearea},
+                       {"RHRf", &fire.RHRf}}))
                 return false;
             // The fire area follows from the heat release rate divided by RHRf.
             if (!CheckPositive("RHRf", fire.RHRf))
                 return false;
             // t-squared growth to rmfmax, plateau, linear decay to zero.
             fire.fuelMass = d.rmfmax * d.tplateau / 3 + (d.tendplate - d.tplateau) * d.rmfmax
-                + (d.tendfire - d.tendplate) * d.rmfmax * 0.5;
+                            + (d.tendfire - d.tendplate) * d.rmfmax * 0.5;
             echo_.Fire(fire);
             return Echoed();
         }
@@ -312,8 +339,8 @@ private:
                 // The curve is interpolated between neighbouring points: a time going backwards
                 // would take back burnt fuel.
                 if (p.time < before.time) {
-                    return Refuse("time" + of + " = " + Text(p.time) + " is before time of fire point "
-                        + Text(i - 1) + " = " + Text(before.time));
+                    return Refuse("time" + of + " = " + Text(p.time) + " is before time of fire point " + Text(i - 1)
+                                  + " = " + Text(before.time));
                 }
                 fire.fuelMass += (before.rmf + p.rmf) * 0.5 * (p.time - before.time);
                 if (p.RHR > largestRHR)
@@ -328,13 +355,14 @@ private:
         if (!(fire.rfirearea > 0)) {
             // RHRf is the largest heat release rate per unit of this area.
             return Refuse("rfirearea = " + Text(fire.rfirearea) + " (the largest rfArea of fire points 2 to "
-                + Text(nbptrmf_) + ") is not greater than 0");
+                          + Text(nbptrmf_) + ") is not greater than 0");
         }
         fire.RHRf = largestRHR / fire.rfirearea;
         // Only the extended fire duration sizes its fire by RHRf; the other models take the table's
         // own areas, so a table of pyrolysis rates alone (every RHR zero) runs under them.
         if (model_.icomb == kExtendedDuration
-            && !CheckPositive("RHRf (the largest RHR of fire points 2 to " + Text(nbptrmf_) + " over rfirearea)", fire.RHRf))
+            && !CheckPositive("RHRf (the largest RHR of fire points 2 to " + Text(nbptrmf_) + " over rfirearea)",
+                              fire.RHRf))
             return false;
         echo_.Fire(fire);
         return Echoed();
@@ -343,24 +371,30 @@ private:
     bool ReadLaw(const std::string& line, TemperatureLaw& law)
     {
         const std::string of = " of the " + line;
-        return Read({{"ropper1" + of, &law.ropper1}, {"ropT2" + of, &law.ropT2}, {"ropper2" + of, &law.ropper2},
-            {"ropT3" + of, &law.ropT3}, {"ropper3" + of, &law.ropper3}});
+        return Read({{"ropper1" + of, &law.ropper1},
+                     {"ropT2" + of, &law.ropT2},
+                     {"ropper2" + of, &law.ropper2},
+                     {"ropT3" + of, &law.ropT3},
+                     {"ropper3" + of, &law.ropper3}});
     }
 
     bool ReadLaws()
     {
         OpeningLaws& laws = model_.laws;
         return Skip(1) && ReadLaw("stepwise law", laws.stepwise) && ReadLaw("linear law", laws.linear) && Skip(1)
-            && Read({{"ropper1 of the time law", &laws.byTime.ropper1}, {"roptime2", &laws.byTime.roptime2}}) && Skip(1)
-            && Read({{"ropT0", &laws.ropT0}});
+               && Read({{"ropper1 of the time law", &laws.byTime.ropper1}, {"roptime2", &laws.byTime.roptime2}})
+               && Skip(1) && Read({{"ropT0", &laws.ropT0}});
     }
 
     bool ReadForcedVents()
     {
         const auto readVent = [this](ForcedVent& v, int, const std::string& of) {
             int law = 0;
-            if (!Read({{"zFV" + of, &v.zFV}, {"DiamFV" + of, &v.DiamFV}, {"VFV" + of, &v.VFV},
-                    {"signMFV" + of, &v.signMFV}, {"iopevolFV" + of, &law}}))
+            if (!Read({{"zFV" + of, &v.zFV},
+                       {"DiamFV" + of, &v.DiamFV},
+                       {"VFV" + of, &v.VFV},
+                       {"signMFV" + of, &v.signMFV},
+                       {"iopevolFV" + of, &law}}))
                 return false;
             v.iopevolFV = static_cast<OpeningLaw>(law);
             return true;

@@ -27,8 +27,8 @@ void Store(const VentFlows& flows, double& massIn, double& massOut, double& enth
 
 } // namespace
 
-Derivatives::Derivatives(
-    const ModelInput& input, const RunState& run, const OpeningLawState& openings, double interfaceTolerance)
+Derivatives::Derivatives(const ModelInput& input, const RunState& run, const OpeningLawState& openings,
+                         double interfaceTolerance)
     : input_(input), run_(run), openings_(openings), interfaceTolerance_(interfaceTolerance), boundaries_(input)
 {
 }
@@ -96,8 +96,8 @@ LawGas LawGasOfState(std::span<const double> y, int zoneCount)
     return {y[kUpperTemperature], y[kLowerTemperature], y[kInterfaceHeight], zoneCount};
 }
 
-FireResult Derivatives::FireOf(double t, std::span<const double> y, double upperMass, double lowerMass,
-    double inflow, double outflow)
+FireResult Derivatives::FireOf(double t, std::span<const double> y, double upperMass, double lowerMass, double inflow,
+                               double outflow)
 {
     FireConditions conditions;
     conditions.time = t;
@@ -123,8 +123,8 @@ void Derivatives::Conduct(std::span<const double> y, std::span<double> yp, const
 {
     // The boundary nodes follow the gas values: ceiling, floor, then each wall's two parts.
     const std::size_t count = boundaries_.NodeCount();
-    const BoundaryHeat heat = ConductBoundaries(
-        input_, boundaries_, y.subspan(kGasStateSize, count), yp.subspan(kGasStateSize, count), gas);
+    const BoundaryHeat heat =
+        ConductBoundaries(input_, boundaries_, y.subspan(kGasStateSize, count), yp.subspan(kGasStateSize, count), gas);
     terms_.dEceil = heat.dEceil;
     terms_.dEfloor = heat.dEfloor;
     terms_.dEwallU = heat.dEwallU;
@@ -146,8 +146,8 @@ ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<d
     Store(openings.L, e.dmLVVin, e.dmLVVout, e.dELVVin, e.dELVVout);
 
     LayerRadiation radiation;
-    if (ModelStop stop = RADOPEN2Z(
-            gas, input_.openings, percents_.opening, input_.repsilglass, radiationCase_, radiation);
+    if (ModelStop stop =
+            RADOPEN2Z(gas, input_.openings, percents_.opening, input_.repsilglass, radiationCase_, radiation);
         stop.fatal) {
         return stop;
     }
@@ -173,8 +173,8 @@ ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<d
 
     const double inflow = e.dmLVVin + e.dmUVVin + e.dmLFVin + e.dmUFVin + e.dmUHVin;
     const double outflow = e.dmLVVout + e.dmUVVout + e.dmLFVout + e.dmUFVout + e.dmUHVout;
-    const FireResult fire = FireOf(
-        t, y, v.upper * GasDensity(P, gas.TU), v.lower * GasDensity(P, gas.TL), inflow, outflow);
+    const FireResult fire =
+        FireOf(t, y, v.upper * GasDensity(P, gas.TU), v.lower * GasDensity(P, gas.TL), inflow, outflow);
     yp[kOxygenMass] = fire.oxygenRate;
     yp[kFuelEnergy] = fire.fuelEnergyRate;
     const double Q = fire.RHR;
@@ -192,10 +192,10 @@ ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<d
 
     // Only the convective part of the heat release heats the upper layer; the radiative part
     // reaches the lower walls and the floor as qfireL.
-    balances.energyUpper = e.dEUVVout + e.dEUFVin + e.dEUFVout + hv.U.hIn + hv.U.hOut + e.dEwallU + e.dEceil
-        + e.dEUrad + (1.0 - kRadiativeFraction) * Q;
-    balances.energyLower = e.dELVVin + e.dELVVout + e.dEUVVin + e.dELFVin + e.dELFVout + hv.L.hOut + e.dEwallL
-        + e.dEfloor + e.dELrad;
+    balances.energyUpper = e.dEUVVout + e.dEUFVin + e.dEUFVout + hv.U.hIn + hv.U.hOut + e.dEwallU + e.dEceil + e.dEUrad
+                           + (1.0 - kRadiativeFraction) * Q;
+    balances.energyLower =
+        e.dELVVin + e.dELVVout + e.dEUVVin + e.dELFVin + e.dELFVout + hv.L.hOut + e.dEwallL + e.dEfloor + e.dELrad;
 
     const GasDerivatives d = Entrainment(gas, Q, fire.fireDiameter, balances);
     yp[kPressureRise] = d.pressureRise;
@@ -211,7 +211,7 @@ GasDerivatives Derivatives::Entrainment(const ZoneGas& gas, double Q, double fir
     const double base = input_.zFireElev;
     const double P = input_.rPinitial + gas.dp;
     const GasState state{gas.dp, gas.TU, gas.TL, gas.Zs};
-    const double enthalpy = SpecificHeat(gas.TL) * gas.TL;  // J/kg of lower-layer gas
+    const double enthalpy = SpecificHeat(gas.TL) * gas.TL; // J/kg of lower-layer gas
     const auto with = [&](double flow) {
         LayerBalances b = balances;
         b.massUpper += flow;
@@ -228,8 +228,7 @@ GasDerivatives Derivatives::Entrainment(const ZoneGas& gas, double Q, double fir
     // The steps that reach the base are rejected for the jump in them, so an interface coming down
     // counts as there once it is within interfaceTolerance_ of it.
     const bool held = interfaceHeld_.Kept();
-    const PlumeResult plume =
-        PLUME(input_, {Q, held ? std::max(gas.Zs, base) : gas.Zs, gas.TL, P, fireDiameter});
+    const PlumeResult plume = PLUME(input_, {Q, held ? std::max(gas.Zs, base) : gas.Zs, gas.TL, P, fireDiameter});
     fire_.zVirtOrig = plume.zVirtOrig;
     fire_.Lflame = plume.Lflame;
     double flow = plume.dmentdt;
@@ -238,7 +237,7 @@ GasDerivatives Derivatives::Entrainment(const ZoneGas& gas, double Q, double fir
         const bool below = !held && gas.Zs < base;
         const double atBase = below ? PLUME(input_, {Q, base, gas.TL, P, fireDiameter}).dmentdt : plume.dmentdt;
         const double rising = DERIVPT(input_, state, with(0.0)).Zs;     // m/s without the plume
-        const double falling = DERIVPT(input_, state, with(atBase)).Zs;  // m/s with its flow at the base
+        const double falling = DERIVPT(input_, state, with(atBase)).Zs; // m/s with its flow at the base
         holds = rising > 0.0 && falling < 0.0;
         if (held) {
             // The interface's rate is affine in the flow: the share of the flow at the base that
@@ -259,7 +258,7 @@ GasDerivatives Derivatives::Entrainment(const ZoneGas& gas, double Q, double fir
     e.dELdt = total.energyLower;
     GasDerivatives d = DERIVPT(input_, state, total);
     if (held && holds) {
-        d.Zs = 0.0;  // exactly: rounding in the share would let the interface creep
+        d.Zs = 0.0; // exactly: rounding in the share would let the interface creep
     }
     return d;
 }
@@ -298,8 +297,8 @@ ModelStop Derivatives::OneZone(double t, std::span<const double> y, std::span<do
     e.dmUdt = fire.mf + inflow + outflow;
     Conduct(y, yp, {1, gas.TU, gas.TU, gas.Zs, 0.0});
     // With one zone the whole heat release enters the gas.
-    e.dEUdt = e.dEwallU + e.dEwallL + e.dEceil + e.dEfloor + fire.RHR + openings.hIn + openings.hOut + e.dEUrad
-        + fv.hIn + fv.hOut + hv.hIn + hv.hOut;
+    e.dEUdt = e.dEwallU + e.dEwallL + e.dEceil + e.dEfloor + fire.RHR + openings.hIn + openings.hOut + e.dEUrad + fv.hIn
+              + fv.hOut + hv.hIn + hv.hOut;
 
     const GasDerivatives d = DERIVPT1(input_, {gas.dp, gas.TU, gas.TU, gas.Zs}, {e.dmUdt, 0.0, e.dEUdt, 0.0});
     yp[kPressureRise] = d.pressureRise;

@@ -23,8 +23,8 @@ namespace fyrel::engine {
 
 // The switches of a run that the routines read: zones in use and the engulfed fire.
 struct RunState {
-    int zoneCount = 2;      // 2, or 1 from the start or after the switch
-    bool engulfed = false;  // the fire has been found fully engulfed
+    int zoneCount = 2;     // 2, or 1 from the start or after the switch
+    bool engulfed = false; // the fire has been found fully engulfed
 };
 
 // The gas as the vent, radiation and hydrostatic routines see it in the state y.
@@ -40,7 +40,7 @@ class Derivatives {
 public:
     // interfaceTolerance (m): how close to the base of the fire the interface counts as at it.
     Derivatives(const ModelInput& input, const RunState& run, const OpeningLawState& openings,
-        double interfaceTolerance = 0.0);
+                double interfaceTolerance = 0.0);
 
     // F: fills yp from t and y. A routine that finds the model cannot go on returns a fatal stop
     // with its run-log lines; yp is then incomplete.
@@ -74,7 +74,7 @@ private:
     // The plume flow and the layer derivatives that follow with it.
     GasDerivatives Entrainment(const ZoneGas& gas, double Q, double fireDiameter, LayerBalances balances);
     FireResult FireOf(double t, std::span<const double> y, double upperMass, double lowerMass, double inflow,
-        double outflow);
+                      double outflow);
 
     const ModelInput& input_;
     const RunState& run_;

@@ -36,8 +36,7 @@ InputFireValue PointsAt(const std::vector<FirePoint>& points, double t)
     }
     // The interval (i-1, i) with the smallest i from the second point on for which t < time(i).
     // The table need not be sorted, so the search runs from the start.
-    const auto later = std::find_if(points.begin() + 1, points.end(),
-                                    [t](const FirePoint& p) { return t < p.time; });
+    const auto later = std::find_if(points.begin() + 1, points.end(), [t](const FirePoint& p) { return t < p.time; });
     if (later == points.end()) {
         // t equals the time of the last point: the end of the last interval, its own values.
         return {points.back().rmf, points.back().rfArea};

@@ -8,8 +8,7 @@
 namespace fyrel::engine {
 
 // The input fire at one time: its pyrolysis rate and, for a fire given by points, its area.
-struct InputFireValue
-{
+struct InputFireValue {
     double rate = 0.0; // kg/s
     double area = 0.0; // m2; 0 for a design fire, whose area follows from its burning rate
 };

@@ -30,7 +30,7 @@ FanGas MakeFanGas(const ZoneGas& gas, double TL)
     const double Pf = gas.rPinitial + gas.dp;
     const double Tout = gas.Tini;
     return {GasDensity(gas.rPinitial, Tout), SpecificHeat(Tout) * Tout, GasDensity(Pf, gas.TU),
-        SpecificHeat(gas.TU) * gas.TU, GasDensity(Pf, TL), SpecificHeat(TL) * TL};
+            SpecificHeat(gas.TU) * gas.TU,   GasDensity(Pf, TL),        SpecificHeat(TL) * TL};
 }
 
 // Signed volume flow of a vent, m3/s: positive when it injects, negative when it extracts.
@@ -63,7 +63,8 @@ IntakeBand BandOf(const ForcedVent& vent, double H)
 {
     const double z = vent.zFV;
     const double d = vent.DiamFV;
-    if (z + kHalfBand * d > H) return {z - kBandBelowBottom * d, z - kBandBelowTop * d, d};
+    if (z + kHalfBand * d > H)
+        return {z - kBandBelowBottom * d, z - kBandBelowTop * d, d};
     return {z - kHalfBand * d, z + kHalfBand * d, 2.0 * kHalfBand * d};
 }
 
@@ -72,8 +73,10 @@ IntakeBand BandOf(const ForcedVent& vent, double H)
 double UpperShare(const ForcedVent& vent, double Zs, double H)
 {
     const IntakeBand band = BandOf(vent, H);
-    if (band.bottom >= Zs) return 1.0;
-    if (band.top < Zs) return 0.0;
+    if (band.bottom >= Zs)
+        return 1.0;
+    if (band.top < Zs)
+        return 0.0;
     return (band.top - Zs) / band.height;
 }
 
@@ -81,14 +84,15 @@ namespace {
 
 // The flows of all vents. In the one-zone model the zone takes everything as the upper layer
 // does, whatever the vent's elevation and diameter.
-LayerVentFlows FanFlows(const ZoneGas& gas, std::span<const ForcedVent> vents,
-    std::span<const double> percentOpen, bool oneZone)
+LayerVentFlows FanFlows(const ZoneGas& gas, std::span<const ForcedVent> vents, std::span<const double> percentOpen,
+                        bool oneZone)
 {
     const FanGas fan = MakeFanGas(gas, oneZone ? gas.TU : gas.TL);
     LayerVentFlows flows;
     for (std::size_t v = 0; v < vents.size(); ++v) {
         const ForcedVent& vent = vents[v];
-        if (vent.signMFV == 0.0) continue;
+        if (vent.signMFV == 0.0)
+            continue;
         const double u = oneZone ? 1.0 : UpperShare(vent, gas.Zs, gas.rHeight);
         const double volume = SignedVolume(vent, percentOpen[v]);
         const bool extracts = vent.signMFV < 0.0;
@@ -99,22 +103,22 @@ LayerVentFlows FanFlows(const ZoneGas& gas, std::span<const ForcedVent> vents,
         const double hU = extracts ? fan.hU : fan.hOut;
         const double hL = extracts ? fan.hL : fan.hOut;
         // A band wholly in one layer gives the other layer no term at all.
-        if (u != 0.0) AddFlow(extracts, volume * rhoU * u, hU, flows.U);
-        if (u != 1.0) AddFlow(extracts, volume * rhoL * (1.0 - u), hL, flows.L);
+        if (u != 0.0)
+            AddFlow(extracts, volume * rhoU * u, hU, flows.U);
+        if (u != 1.0)
+            AddFlow(extracts, volume * rhoL * (1.0 - u), hL, flows.L);
     }
     return flows;
 }
 
 } // namespace
 
-LayerVentFlows FORCEDVENT2Z(
-    const ZoneGas& gas, std::span<const ForcedVent> vents, std::span<const double> percentOpen)
+LayerVentFlows FORCEDVENT2Z(const ZoneGas& gas, std::span<const ForcedVent> vents, std::span<const double> percentOpen)
 {
     return FanFlows(gas, vents, percentOpen, false);
 }
 
-VentFlows FORCEDVENT1Z(
-    const ZoneGas& gas, std::span<const ForcedVent> vents, std::span<const double> percentOpen)
+VentFlows FORCEDVENT1Z(const ZoneGas& gas, std::span<const ForcedVent> vents, std::span<const double> percentOpen)
 {
     return FanFlows(gas, vents, percentOpen, true).U;
 }

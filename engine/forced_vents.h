@@ -16,12 +16,10 @@ double UpperShare(const ForcedVent& vent, double Zs, double H);
 // Mass and enthalpy of the forced vents in the two-zone model (FORCEDVENT2Z): an extractor draws
 // from, and an injector blows into, each layer in proportion to that layer's share of its intake
 // band. percentOpen holds the percentage open of each vent.
-LayerVentFlows FORCEDVENT2Z(
-    const ZoneGas& gas, std::span<const ForcedVent> vents, std::span<const double> percentOpen);
+LayerVentFlows FORCEDVENT2Z(const ZoneGas& gas, std::span<const ForcedVent> vents, std::span<const double> percentOpen);
 
 // The same in the one-zone model (FORCEDVENT1Z, zone temperature gas.TU); elevation and diameter
 // play no part.
-VentFlows FORCEDVENT1Z(
-    const ZoneGas& gas, std::span<const ForcedVent> vents, std::span<const double> percentOpen);
+VentFlows FORCEDVENT1Z(const ZoneGas& gas, std::span<const ForcedVent> vents, std::span<const double> percentOpen);
 
 } // namespace fyrel::engine

@@ -9,8 +9,8 @@ namespace fyrel::engine {
 inline constexpr double kGasConstant = 287.04;
 
 // Specific heat at constant pressure, linear in temperature: cp(T) = a + b T, J/(kg K).
-inline constexpr double kSpecificHeatAt0K = 952.04;  // J/(kg K)
-inline constexpr double kSpecificHeatSlope = 0.187;  // J/(kg K^2)
+inline constexpr double kSpecificHeatAt0K = 952.04; // J/(kg K)
+inline constexpr double kSpecificHeatSlope = 0.187; // J/(kg K^2)
 
 // Mass fraction of oxygen in fresh air, kg O2 per kg of air.
 inline constexpr double kOxygenMassFraction = 0.23;

@@ -17,7 +17,7 @@ constexpr double kVentPressureTolerance = 0.01;
 constexpr double kOneZoneInterface = 0.1;
 
 VentFlows HorizontalVents(const ZoneGas& gas, std::span<const HorizontalVentGroup> groups,
-    std::span<const double> percentOpen, bool oneZone)
+                          std::span<const double> percentOpen, bool oneZone)
 {
     const double H = gas.rHeight;
     const double P0 = gas.rPinitial;
@@ -38,7 +38,8 @@ VentFlows HorizontalVents(const ZoneGas& gas, std::span<const HorizontalVentGrou
     VentFlows flows;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const double Ag = OpenPart(groups[g].rAreaHV, percentOpen[g]);
-        if (Ag == 0.0) continue;
+        if (Ag == 0.0)
+            continue;
         const VentExchange vent = VENTCF2(Ag, above, below, H, P0, kVentPressureTolerance);
         const double ng = groups[g].nbHV;
         flows.mIn += ng * vent.down;
@@ -54,13 +55,13 @@ VentFlows HorizontalVents(const ZoneGas& gas, std::span<const HorizontalVentGrou
 } // namespace
 
 VentFlows HORIZONTALVENT2Z(const ZoneGas& gas, std::span<const HorizontalVentGroup> groups,
-    std::span<const double> percentOpen)
+                           std::span<const double> percentOpen)
 {
     return HorizontalVents(gas, groups, percentOpen, false);
 }
 
 VentFlows HORIZONTALVENT1Z(const ZoneGas& gas, std::span<const HorizontalVentGroup> groups,
-    std::span<const double> percentOpen)
+                           std::span<const double> percentOpen)
 {
     return HorizontalVents(gas, groups, percentOpen, true);
 }

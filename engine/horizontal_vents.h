@@ -14,8 +14,8 @@ namespace fyrel::engine {
 // percentOpen holds the percentage open of each group. The run keeps mIn and mOut of the result as
 // the horizontal-vent flow sums of its result rows.
 VentFlows HORIZONTALVENT2Z(const ZoneGas& gas, std::span<const HorizontalVentGroup> groups,
-    std::span<const double> percentOpen);
+                           std::span<const double> percentOpen);
 VentFlows HORIZONTALVENT1Z(const ZoneGas& gas, std::span<const HorizontalVentGroup> groups,
-    std::span<const double> percentOpen);
+                           std::span<const double> percentOpen);
 
 } // namespace fyrel::engine

@@ -34,7 +34,8 @@ double ColumnPressure(double Pbase, double T, double z)
 PressureAtHeight PZ(const ZoneGas& gas, double Z)
 {
     const double Pf = gas.rPinitial + gas.dp;
-    if (Z <= gas.Zs) return {ColumnPressure(Pf, gas.TL, Z), 0};
+    if (Z <= gas.Zs)
+        return {ColumnPressure(Pf, gas.TL, Z), 0};
     const double Pi = ColumnPressure(Pf, gas.TL, gas.Zs);
     return {ColumnPressure(Pi, gas.TU, Z - gas.Zs), 1};
 }
@@ -53,8 +54,10 @@ PressureAtHeight PressureDifference(const ZoneGas& gas, double z)
     // ln(inside / outside) at z: the floor's ratio, less what each layer's column loses against
     // the outside one. Taken as one exponent, the difference carries no rounding of the absolute
     // pressures, and a gas at rest (no rise, the outside temperature) gives exactly zero.
-    const double exponent = std::log1p(gas.dp / gas.rPinitial)
-        - kGravity / kGasConstant * (lower * InverseTemperatureExcess(gas.TL, Tout) + upper * InverseTemperatureExcess(gas.TU, Tout));
+    const double exponent =
+        std::log1p(gas.dp / gas.rPinitial)
+        - kGravity / kGasConstant
+              * (lower * InverseTemperatureExcess(gas.TL, Tout) + upper * InverseTemperatureExcess(gas.TU, Tout));
     return {ColumnPressure(gas.rPinitial, Tout, z) * std::expm1(exponent), z <= gas.Zs ? 0 : 1};
 }
 
@@ -63,8 +66,10 @@ double ZP(const ZoneGas& gas)
     const double P0 = gas.rPinitial;
     const double Pf = P0 + gas.dp;
     const double Tout = gas.Tini;
-    if (Pf == P0) return 0.0;
-    if (Pf > P0) return -kNeutralPlaneOutside;
+    if (Pf == P0)
+        return 0.0;
+    if (Pf > P0)
+        return -kNeutralPlaneOutside;
     const double Pi = ColumnPressure(Pf, gas.TL, gas.Zs);
     const double Po = ColumnPressure(P0, Tout, gas.Zs);
     if (Pi - Po > 0.0) {
@@ -73,9 +78,9 @@ double ZP(const ZoneGas& gas)
     if (Pi - Po < 0.0) {
         // An upper layer no warmer than the outside never meets it above the interface; one a
         // little warmer meets it far above, which the formula gives without a jump.
-        if (gas.TU <= Tout) return gas.rHeight + kNeutralPlaneOutside;
-        return gas.Zs +
-            std::log(Pi / Po) * kGasConstant * gas.TU * Tout / (kGravity * (Tout - gas.TU));
+        if (gas.TU <= Tout)
+            return gas.rHeight + kNeutralPlaneOutside;
+        return gas.Zs + std::log(Pi / Po) * kGasConstant * gas.TU * Tout / (kGravity * (Tout - gas.TU));
     }
     return gas.Zs;
 }
@@ -86,7 +91,8 @@ double OneZoneNeutralPlane(const ZoneGas& gas)
     const double Pf = P0 + gas.dp;
     const double Tout = gas.Tini;
     const double Tg = gas.TU;
-    if (Pf == P0) return 0.0;
+    if (Pf == P0)
+        return 0.0;
     if (Tout == Tg) {
         return Pf > P0 ? -kNeutralPlaneOutside : gas.rHeight + kNeutralPlaneOutside;
     }
@@ -121,10 +127,12 @@ StripFlow INTEGRAM(const ZoneGas& gas, double Z1, double Z2, double B, double CD
         const double delta = difference.P;
         const bool shows = std::fabs(delta) >= kLeastDirection;
         if (delta < 0.0) {
-            if (shows) flow.FIN = 1;
+            if (shows)
+                flow.FIN = 1;
             flow.MIN += w[i] * CD * B * std::sqrt(2.0 * rhoOut) * OrificeRoot(-delta);
         } else {
-            if (shows) flow.FOUT = 1;
+            if (shows)
+                flow.FOUT = 1;
             flow.MOUT += w[i] * -CD * B * std::sqrt(2.0 * rhoLayer) * OrificeRoot(delta);
         }
     }

@@ -58,8 +58,8 @@ std::string InputEcho::Fixed(double value, int width, int decimals, const std::s
         }
         while (!name.empty() && name.back() == ' ')
             name.pop_back();
-        overflow_ = name + " = " + ShortestText(value) + " does not fit the run log's field of "
-            + std::to_string(width) + " characters";
+        overflow_ = name + " = " + ShortestText(value) + " does not fit the run log's field of " + std::to_string(width)
+                    + " characters";
     }
     return text;
 }
@@ -70,7 +70,8 @@ void InputEcho::Compartment(const ModelInput& model)
     log_.WriteLine(Value("Height of the compartment              [m] ", model.rHeight));
     log_.WriteLine(Value("Initial temperature                    [K] ", model.Tini));
     log_.WriteLine(Value("Initial pressure                      [Pa] ", model.rPinitial));
-    log_.WriteLine("Combustion Heat of fuel             [J/kg] " + Fixed(model.rDHc, 10, 0, "Combustion Heat of fuel [J/kg]"));
+    log_.WriteLine("Combustion Heat of fuel             [J/kg] "
+                   + Fixed(model.rDHc, 10, 0, "Combustion Heat of fuel [J/kg]"));
 }
 
 void InputEcho::Times(const ModelInput& model)
@@ -89,7 +90,9 @@ void InputEcho::Elements(const std::vector<Element>& elements)
 {
     for (std::size_t e = 0; e < elements.size(); ++e) {
         log_.WriteLine("Length/material of element n" FYREL_CP1252_DEGREE + FormatInteger(static_cast<int>(e + 1), 3)
-            + ",  [m]/[]," + Fixed(elements[e].rlelem, 10, 2, "Length of element " + std::to_string(e + 1) + " [m]") + "/" + FormatInteger(elements[e].nmat, 3));
+                       + ",  [m]/[],"
+                       + Fixed(elements[e].rlelem, 10, 2, "Length of element " + std::to_string(e + 1) + " [m]") + "/"
+                       + FormatInteger(elements[e].nmat, 3));
     }
 }
 
@@ -114,7 +117,7 @@ void InputEcho::Wall(int number, const engine::Wall& wall)
 {
     log_.WriteLine("");
     log_.WriteLine("Length of the wall n" FYREL_CP1252_DEGREE + FormatInteger(number, 5) + "           [m2] "
-        + Fixed(wall.walllength, 10, 2, "Length of wall " + std::to_string(number) + " [m]"));
+                   + Fixed(wall.walllength, 10, 2, "Length of wall " + std::to_string(number) + " [m]"));
     log_.WriteLine(Count("Number of elements in this wall        [] ", static_cast<int>(wall.elements.size())));
     Elements(wall.elements);
 }
@@ -128,20 +131,20 @@ void InputEcho::RoofChecks(const ModelInput& model)
     // Exact comparisons: the lines point at lengths that were meant to be equal.
     if (wall1 != wall3) {
         log_.WriteLine(" length of wall 1" + FormatFixed(wall1, 10, 2) + " has to be equal to length of wall 3"
-            + FormatFixed(wall3, 10, 2));
+                       + FormatFixed(wall3, 10, 2));
     }
     if (wall2 != wall4) {
         log_.WriteLine(" length of wall 2" + FormatFixed(wall2, 10, 2) + " has to be equal to length of wall 4"
-            + FormatFixed(wall4, 10, 2));
+                       + FormatFixed(wall4, 10, 2));
     }
     // The roof's plan is wall 1 by wall 2 (and wall 3 by wall 4): its area is the floor area.
     if (wall1 * wall2 != model.rAfloor) {
         log_.WriteLine(" length of wall 1 multiplied by length of wall 2" + FormatFixed(wall1 * wall2, 10, 2)
-            + " has to be equal to floor area" + FormatFixed(model.rAfloor, 10, 2));
+                       + " has to be equal to floor area" + FormatFixed(model.rAfloor, 10, 2));
     }
     if (wall3 * wall4 != model.rAfloor) {
         log_.WriteLine(" length of wall 3 multiplied by length of wall 4" + FormatFixed(wall3 * wall4, 10, 2)
-            + " has to be equal to floor area" + FormatFixed(model.rAfloor, 10, 2));
+                       + " has to be equal to floor area" + FormatFixed(model.rAfloor, 10, 2));
     }
 }
 
@@ -185,16 +188,16 @@ void InputEcho::Fire(const engine::Fire& fire)
         log_.WriteLine("rmfmax,tplateau,tendplateau,tendfire,rfireareamax,RHRf");
         const DesignFire& design = fire.design;
         log_.WriteLine(Fixed(design.rmfmax, 10, 4, "rmfmax") + Fixed(design.tplateau, 10, 0, "tplateau")
-            + Fixed(design.tendplate, 10, 0, "tendplate") + Fixed(design.tendfire, 10, 0, "tendfire")
-            + Fixed(fire.rfirearea, 10, 0, "rfirearea") + Fixed(fire.RHRf, 10, 0, "RHRf"));
+                       + Fixed(design.tendplate, 10, 0, "tendplate") + Fixed(design.tendfire, 10, 0, "tendfire")
+                       + Fixed(fire.rfirearea, 10, 0, "rfirearea") + Fixed(fire.RHRf, 10, 0, "RHRf"));
         return;
     }
     log_.WriteLine("The pyrolisis rate is defined point by point:");
     log_.WriteLine("The number of points is" + FormatInteger(static_cast<int>(fire.points.size()), 5));
     log_.WriteLine("  time[s],RHR[W],pyrolisis rate[kg of wood/s],fire area [m" FYREL_CP1252_SUPERSCRIPT_TWO "]");
     for (const FirePoint& point : fire.points) {
-        log_.WriteLine(Fixed(point.time, 10, 0, "time") + Fixed(point.RHR, 10, 0, "RHR") + Fixed(point.rmf, 10, 4, "rmf")
-            + Fixed(point.rfArea, 10, 4, "rfArea"));
+        log_.WriteLine(Fixed(point.time, 10, 0, "time") + Fixed(point.RHR, 10, 0, "RHR")
+                       + Fixed(point.rmf, 10, 4, "rmf") + Fixed(point.rfArea, 10, 4, "rfArea"));
     }
 }
 
@@ -205,7 +208,7 @@ void InputEcho::ForcedVents(const ModelInput& model)
     for (std::size_t v = 0; v < model.forcedVents.size(); ++v) {
         const ForcedVent& vent = model.forcedVents[v];
         log_.WriteLine("Forced vent n" FYREL_CP1252_DEGREE "                           "
-            + FormatInteger(static_cast<int>(v + 1), 5));
+                       + FormatInteger(static_cast<int>(v + 1), 5));
         log_.WriteLine(Value("Elevation :                           [m] ", vent.zFV));
         log_.WriteLine(Value("Diameter :                            [m] ", vent.DiamFV));
         if (vent.signMFV == -1.0)
@@ -242,11 +245,11 @@ std::string FireSizeVerdict(double rfirearea, double rAfloor)
 {
     const bool uniform = rfirearea >= kUniformFireShare * rAfloor;
     return "The maximum fire area (" + VerdictArea(rfirearea)
-        + (uniform ? "m" FYREL_CP1252_SUPERSCRIPT_TWO ") is greater than 25% of the floor area ("
-                   : "m" FYREL_CP1252_SUPERSCRIPT_TWO ") is lower than 25% of the floor area (")
-        + VerdictArea(rAfloor)
-        + (uniform ? "m" FYREL_CP1252_SUPERSCRIPT_TWO "). The fire load is uniformly distributed."
-                   : "m" FYREL_CP1252_SUPERSCRIPT_TWO "). The fire load is localised.");
+           + (uniform ? "m" FYREL_CP1252_SUPERSCRIPT_TWO ") is greater than 25% of the floor area ("
+                      : "m" FYREL_CP1252_SUPERSCRIPT_TWO ") is lower than 25% of the floor area (")
+           + VerdictArea(rAfloor)
+           + (uniform ? "m" FYREL_CP1252_SUPERSCRIPT_TWO "). The fire load is uniformly distributed."
+                      : "m" FYREL_CP1252_SUPERSCRIPT_TWO "). The fire load is localised.");
 }
 
 void InputEcho::Verdict(const ModelInput& model)

@@ -13,12 +13,9 @@
 
 namespace fyrel::engine {
 
-class InputEcho
-{
+class InputEcho {
 public:
-    explicit InputEcho(platform::TextFileWriter& log)
-        : log_(log)
-    { }
+    explicit InputEcho(platform::TextFileWriter& log) : log_(log) {}
 
     // Floor area, height, initial temperature and pressure, heat of combustion.
     void Compartment(const ModelInput& model);

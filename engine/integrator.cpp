@@ -30,14 +30,14 @@ std::string FlagName(int flag)
 {
     char* name = CVodeGetReturnFlagName(flag);
     std::string text = name != nullptr ? name : "CV_UNKNOWN";
-    free(name);  // allocated by the integrator with malloc
+    free(name); // allocated by the integrator with malloc
     return text;
 }
 
 } // namespace
 
-Integrator::Integrator(std::vector<Tolerance> tolerances, RightHandSide rhs, EventValues events,
-    std::size_t eventCount, std::optional<Coupling> coupling, Projection projection)
+Integrator::Integrator(std::vector<Tolerance> tolerances, RightHandSide rhs, EventValues events, std::size_t eventCount,
+                       std::optional<Coupling> coupling, Projection projection)
     : tolerances_(std::move(tolerances)), rhs_(std::move(rhs)), events_(std::move(events)),
       projection_(std::move(projection)), eventCount_(events_ ? eventCount : 0),
       chains_(coupling ? *coupling : Coupling{tolerances_.size(), {}}), increments_(tolerances_.size()),
@@ -64,7 +64,7 @@ int Integrator::EvaluateRhs(double t, N_Vector y, N_Vector yp, void* self)
     }
     for (const double value : derivative) {
         if (!std::isfinite(value)) {
-            return 1;  // recoverable: the integrator retries with a smaller step
+            return 1; // recoverable: the integrator retries with a smaller step
         }
     }
     return 0;
@@ -76,8 +76,8 @@ int Integrator::Project(double, N_Vector y, N_Vector correction, double, N_Vecto
     return 0;
 }
 
-int Integrator::Jacobian(
-    double t, N_Vector y, N_Vector fy, SUNMatrix J, void* self, N_Vector work, N_Vector weights, N_Vector)
+int Integrator::Jacobian(double t, N_Vector y, N_Vector fy, SUNMatrix J, void* self, N_Vector work, N_Vector weights,
+                         N_Vector)
 {
     // Difference quotients as the integrator's own dense ones take them, but one evaluation for
     // each group of columns that share no row: a few dozen evaluations instead of one per value.
@@ -107,7 +107,7 @@ int Integrator::Jacobian(
         }
         status = EvaluateRhs(t, y, work, self);
         for (const ChainSolver::Column& column : group) {
-            values[column.index] = kept[column.index];  // exactly as it was
+            values[column.index] = kept[column.index]; // exactly as it was
         }
         if (status != 0) {
             break;
@@ -176,10 +176,10 @@ std::string Integrator::Create(double t)
         return "CV_MEM_FAIL";
     }
     // Diagnostics of the integrator go to standard error, never into a result file.
-    for (const int flag : {CVodeSetErrFile(memory_, stderr), CVodeInit(memory_, EvaluateRhs, t, state_),
-             CVodeSetUserData(memory_, this), CVodeWFtolerances(memory_, ErrorWeights),
-             CVodeSetLinearSolver(memory_, solver_, matrix_), CVodeSetJacFn(memory_, Jacobian),
-             CVodeSetMinStep(memory_, kMinimumStep)}) {
+    for (const int flag :
+         {CVodeSetErrFile(memory_, stderr), CVodeInit(memory_, EvaluateRhs, t, state_), CVodeSetUserData(memory_, this),
+          CVodeWFtolerances(memory_, ErrorWeights), CVodeSetLinearSolver(memory_, solver_, matrix_),
+          CVodeSetJacFn(memory_, Jacobian), CVodeSetMinStep(memory_, kMinimumStep)}) {
         if (flag != CV_SUCCESS) {
             return FlagName(flag);
         }

@@ -45,14 +45,14 @@ struct Tolerance {
 
 struct StepResult {
     enum class Outcome {
-        Stepped,    // one step taken; the time reached is at most the target
-        NonFinite,  // the derivative was not a number, infinite or unusable, and no smaller step helped
-        Failed,     // any other failure of the integrator (convergence, tolerances, input)
+        Stepped,   // one step taken; the time reached is at most the target
+        NonFinite, // the derivative was not a number, infinite or unusable, and no smaller step helped
+        Failed,    // any other failure of the integrator (convergence, tolerances, input)
     };
     Outcome outcome = Outcome::Stepped;
-    double time = 0.0;   // time reached, s
-    bool event = false;  // the step ended where an event value crossed zero
-    std::string reason;  // the integrator's name for its failure, empty after a step
+    double time = 0.0;  // time reached, s
+    bool event = false; // the step ended where an event value crossed zero
+    std::string reason; // the integrator's name for its failure, empty after a step
 };
 
 class Integrator {
@@ -60,7 +60,7 @@ public:
     // `coupling` tells which values' derivatives depend on which values; by default every value
     // on every other.
     Integrator(std::vector<Tolerance> tolerances, RightHandSide rhs, EventValues events = {},
-        std::size_t eventCount = 0, std::optional<Coupling> coupling = std::nullopt, Projection projection = {});
+               std::size_t eventCount = 0, std::optional<Coupling> coupling = std::nullopt, Projection projection = {});
     ~Integrator();
     Integrator(const Integrator&) = delete;
     Integrator& operator=(const Integrator&) = delete;
@@ -86,8 +86,8 @@ private:
     static int ErrorWeights(N_Vector y, N_Vector weights, void* self);
     static int EvaluateEvents(double t, N_Vector y, double* values, void* self);
     static int Project(double t, N_Vector y, N_Vector correction, double tolerance, N_Vector error, void* self);
-    static int Jacobian(double t, N_Vector y, N_Vector fy, SUNMatrix J, void* self, N_Vector work,
-        N_Vector weights, N_Vector);
+    static int Jacobian(double t, N_Vector y, N_Vector fy, SUNMatrix J, void* self, N_Vector work, N_Vector weights,
+                        N_Vector);
     std::string Create(double t);
 
     std::vector<Tolerance> tolerances_;
@@ -100,8 +100,8 @@ private:
     long steps_ = 0;
     long evaluations_ = 0;
     ChainSolver chains_;
-    std::vector<double> increments_;  // of the difference quotients, per value
-    std::vector<double> kept_;        // the state they start from
+    std::vector<double> increments_; // of the difference quotients, per value
+    std::vector<double> kept_;       // the state they start from
     SUNContext context_ = nullptr;
     N_Vector state_ = nullptr;
     SUNMatrix matrix_ = nullptr;

@@ -26,7 +26,8 @@ void Draw(VentFlows& layer, double T, double m)
 // scales inversely with the temperature.
 void Reach(VentFlows& from, double fromT, VentFlows& to, double toT, double shortfall)
 {
-    if (shortfall == 0.0) return;
+    if (shortfall == 0.0)
+        return;
     Draw(from, fromT, -shortfall);
     Draw(to, toT, shortfall * fromT / toT);
 }
@@ -36,7 +37,7 @@ void Reach(VentFlows& from, double fromT, VentFlows& to, double toT, double shor
 double LayerGives(double thickness, double thinnest)
 {
     const double x = std::clamp((thickness / thinnest - kEmptyAt) / (kFullFrom - kEmptyAt), 0.0, 1.0);
-    return x * x * (3.0 - 2.0 * x);  // no kink at either end, for the integrator's Jacobian
+    return x * x * (3.0 - 2.0 * x); // no kink at either end, for the integrator's Jacobian
 }
 
 LayerVentFlows DrawFromLayers(const LayerVentFlows& flows, const ZoneGas& gas)

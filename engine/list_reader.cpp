@@ -100,9 +100,7 @@ bool ParseListReal(std::string_view text, double& value)
     return true;
 }
 
-ListReader::ListReader(LineSource nextLine)
-    : nextLine_(std::move(nextLine))
-{ }
+ListReader::ListReader(LineSource nextLine) : nextLine_(std::move(nextLine)) {}
 
 bool ListReader::NextLine()
 {

@@ -29,8 +29,7 @@ struct ListItem {
     std::variant<int*, double*> target;
 };
 
-class ListReader
-{
+class ListReader {
 public:
     // Hands out the next line of the file; false at its end.
     using LineSource = std::function<bool(std::string& line)>;

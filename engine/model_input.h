@@ -239,7 +239,7 @@ struct ModelInput {
     int StateSize() const
     {
         return kGasStateSize + static_cast<int>(ceiling.size()) + 1 + static_cast<int>(floor.size()) + 1
-            + WallNodeCount();
+               + WallNodeCount();
     }
 };
 

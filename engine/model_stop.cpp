@@ -8,8 +8,7 @@
 
 namespace fyrel::engine {
 
-StopLine::StopLine(std::string_view text)
-    : line_(" ")
+StopLine::StopLine(std::string_view text) : line_(" ")
 {
     line_ += text;
 }
@@ -24,7 +23,8 @@ void AppendNumber(std::string& line, Number value)
     std::array<char, 32> buffer{};
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     line += ' ';
-    if (ec == std::errc()) line.append(buffer.data(), end);
+    if (ec == std::errc())
+        line.append(buffer.data(), end);
 }
 
 } // namespace

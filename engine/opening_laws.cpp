@@ -18,7 +18,8 @@ constexpr double kCelsiusToKelvin = 273.0;
 // still asks for p1.
 double OnLine(double TG, double T1, double p1, double T2, double p2)
 {
-    if (T2 == T1) return p1;
+    if (T2 == T1)
+        return p1;
     return p1 + (p2 - p1) * (TG - T1) / (T2 - T1);
 }
 
@@ -26,8 +27,10 @@ double OnLine(double TG, double T1, double p1, double T2, double p2)
 // percentage it stays there even when the gas cools again.
 LawValue StepwiseLaw(const TemperatureLaw& law, int stage, double TG)
 {
-    if (stage == 0 && TG <= law.ropT2 + kCelsiusToKelvin) return {law.ropper1, stage};
-    if (stage < 2 && TG <= law.ropT3 + kCelsiusToKelvin) return {law.ropper2, 1};
+    if (stage == 0 && TG <= law.ropT2 + kCelsiusToKelvin)
+        return {law.ropper1, stage};
+    if (stage < 2 && TG <= law.ropT3 + kCelsiusToKelvin)
+        return {law.ropper2, 1};
     return {law.ropper3, 2};
 }
 
@@ -37,8 +40,10 @@ LawValue LinearLaw(const TemperatureLaw& law, int stage, double TG, double Tini)
 {
     const double T2 = law.ropT2 + kCelsiusToKelvin;
     const double T3 = law.ropT3 + kCelsiusToKelvin;
-    if (stage == 0 && TG <= T2) return {OnLine(TG, Tini, law.ropper1, T2, law.ropper2), stage};
-    if (stage < 2 && TG <= T3) return {OnLine(TG, T2, law.ropper2, T3, law.ropper3), 1};
+    if (stage == 0 && TG <= T2)
+        return {OnLine(TG, Tini, law.ropper1, T2, law.ropper2), stage};
+    if (stage < 2 && TG <= T3)
+        return {OnLine(TG, T2, law.ropper2, T3, law.ropper3), 1};
     return {law.ropper3, 2};
 }
 
@@ -46,7 +51,8 @@ LawValue LinearLaw(const TemperatureLaw& law, int stage, double TG, double Tini)
 // it. True when the percentage rose.
 bool Raise(double& percent, double asked)
 {
-    if (!(asked > percent)) return false;
+    if (!(asked > percent))
+        return false;
     percent = asked;
     return true;
 }
@@ -65,19 +71,20 @@ bool UpperLayerAt(const LawGas& gas, double height)
 
 } // namespace
 
-LawValue OpeningLawValue(OpeningLaw law, LawSubject subject, int stage, double TG, double T,
-    const OpeningLaws& laws, double Tini)
+LawValue OpeningLawValue(OpeningLaw law, LawSubject subject, int stage, double TG, double T, const OpeningLaws& laws,
+                         double Tini)
 {
     const bool takesTemperatureLaws = subject != LawSubject::ForcedVent;
     switch (law) {
     case OpeningLaw::StepwiseByTemperature:
-        if (takesTemperatureLaws) return StepwiseLaw(laws.stepwise, stage, TG);
+        if (takesTemperatureLaws)
+            return StepwiseLaw(laws.stepwise, stage, TG);
         break;
     case OpeningLaw::LinearByTemperature:
-        if (takesTemperatureLaws) return LinearLaw(laws.linear, stage, TG, Tini);
+        if (takesTemperatureLaws)
+            return LinearLaw(laws.linear, stage, TG, Tini);
         break;
-    case OpeningLaw::ByTime:
-        return {T >= laws.byTime.roptime2 ? kFullyOpenPercent : laws.byTime.ropper1, stage};
+    case OpeningLaw::ByTime: return {T >= laws.byTime.roptime2 ? kFullyOpenPercent : laws.byTime.ropper1, stage};
     case OpeningLaw::OpenAboveTemperature:
         return {TG >= laws.ropT0 + kCelsiusToKelvin ? kFullyOpenPercent : 0.0, stage};
     case OpeningLaw::AlwaysOpen: break;
@@ -95,13 +102,12 @@ OpeningLawState::Values OpeningLawState::Closed(const ModelInput& model)
 {
     const std::size_t openings = model.openings.size();
     const std::size_t groups = model.horizontalVentGroups.size();
-    return {std::vector<double>(openings, 0.0), std::vector<int>(openings, 0), std::vector<bool>(openings, false),
-        std::vector<double>(model.forcedVents.size(), 0.0), std::vector<double>(groups, 0.0),
-        std::vector<int>(groups, 0)};
+    return {std::vector<double>(openings, 0.0), std::vector<int>(openings, 0),
+            std::vector<bool>(openings, false), std::vector<double>(model.forcedVents.size(), 0.0),
+            std::vector<double>(groups, 0.0),   std::vector<int>(groups, 0)};
 }
 
-OpeningLawState::OpeningLawState(const ModelInput& model)
-    : memory_(Closed(model))
+OpeningLawState::OpeningLawState(const ModelInput& model) : memory_(Closed(model))
 {
     // Law 0 and codes outside 1 to 4 open fully at the start and never change again; a forced
     // vent's temperature law does the same.
@@ -116,7 +122,8 @@ OpeningLawState::OpeningLawState(const ModelInput& model)
         return false;
     };
     for (std::size_t i = 0; i < model.openings.size(); ++i) {
-        if (changes(model.openings[i].iopevol, LawSubject::Opening)) watched_.push_back({LawSubject::Opening, i});
+        if (changes(model.openings[i].iopevol, LawSubject::Opening))
+            watched_.push_back({LawSubject::Opening, i});
     }
     for (std::size_t v = 0; v < model.forcedVents.size(); ++v) {
         if (changes(model.forcedVents[v].iopevolFV, LawSubject::ForcedVent)) {
@@ -144,8 +151,8 @@ void OpeningLawState::OPPER(double T, const LawGas& gas, const ModelInput& model
     for (std::size_t i = 0; i < model.openings.size(); ++i) {
         const Opening& opening = model.openings[i];
         const auto value = [&](double TG) {
-            return OpeningLawValue(
-                opening.iopevol, LawSubject::Opening, next.openingStage[i], TG, T, model.laws, model.Tini);
+            return OpeningLawValue(opening.iopevol, LawSubject::Opening, next.openingStage[i], TG, T, model.laws,
+                                   model.Tini);
         };
         if (FollowsGas(opening.iopevol, LawSubject::Opening)) {
             // What the law followed within the step, from its kept layer; only what the layer at
@@ -162,15 +169,15 @@ void OpeningLawState::OPPER(double T, const LawGas& gas, const ModelInput& model
     for (std::size_t v = 0; v < model.forcedVents.size(); ++v) {
         const ForcedVent& vent = model.forcedVents[v];
         const LawValue value = OpeningLawValue(vent.iopevolFV, LawSubject::ForcedVent, 0,
-            GasTemperatureAt(gas, vent.zFV), T, model.laws, model.Tini);
+                                               GasTemperatureAt(gas, vent.zFV), T, model.laws, model.Tini);
         jumped |= Raise(next.forcedPercent[v], value.percent);
     }
     for (std::size_t g = 0; g < model.horizontalVentGroups.size(); ++g) {
         // A ceiling vent always opens by the upper layer's temperature, so its linear law never
         // changes layer: what it reaches here, it followed within the step.
         const OpeningLaw law = model.horizontalVentGroups[g].iopevolHV;
-        const LawValue value = OpeningLawValue(
-            law, LawSubject::HorizontalGroup, next.groupStage[g], gas.TU, T, model.laws, model.Tini);
+        const LawValue value =
+            OpeningLawValue(law, LawSubject::HorizontalGroup, next.groupStage[g], gas.TU, T, model.laws, model.Tini);
         jumped |= Raise(next.groupPercent[g], value.percent) && !FollowsGas(law, LawSubject::HorizontalGroup);
         next.groupStage[g] = value.stage;
     }
@@ -190,7 +197,8 @@ void OpeningLawState::AtState(const LawGas& gas, const ModelInput& model, OpenPe
 {
     const Values& kept = memory_.Kept();
     const auto follow = [&](double& percent, OpeningLaw law, LawSubject subject, int stage, double TG) {
-        if (!FollowsGas(law, subject)) return;
+        if (!FollowsGas(law, subject))
+            return;
         // The linear law knows no time.
         Raise(percent, OpeningLawValue(law, subject, stage, TG, 0.0, model.laws, model.Tini).percent);
     };
@@ -198,11 +206,11 @@ void OpeningLawState::AtState(const LawGas& gas, const ModelInput& model, OpenPe
     percents.group.assign(kept.groupPercent.begin(), kept.groupPercent.end());
     for (std::size_t i = 0; i < model.openings.size(); ++i) {
         follow(percents.opening[i], model.openings[i].iopevol, LawSubject::Opening, kept.openingStage[i],
-            KeptGasTemperature(i, gas));
+               KeptGasTemperature(i, gas));
     }
     for (std::size_t g = 0; g < model.horizontalVentGroups.size(); ++g) {
         follow(percents.group[g], model.horizontalVentGroups[g].iopevolHV, LawSubject::HorizontalGroup,
-            kept.groupStage[g], gas.TU);
+               kept.groupStage[g], gas.TU);
     }
 }
 
@@ -215,7 +223,7 @@ void OpeningLawState::Events(double t, const LawGas& gas, const ModelInput& mode
         OpeningLaw law = OpeningLaw::AlwaysOpen;
         double percent = kFullyOpenPercent;
         int stage = 0;
-        double height = 0.0;  // m, where the gas that drives the law is taken
+        double height = 0.0; // m, where the gas that drives the law is taken
         switch (subject) {
         case LawSubject::Opening:
             law = model.openings[i].iopevol;
@@ -247,13 +255,16 @@ void OpeningLawState::Events(double t, const LawGas& gas, const ModelInput& mode
             break;
         case OpeningLaw::LinearByTemperature:
             // The layer it reads changes where the interface passes the soffit, up or down.
-            if (gas.nzone == 2) value = gas.Zs - (kept.openingUpper[i] ? height : JustBelow(height));
+            if (gas.nzone == 2)
+                value = gas.Zs - (kept.openingUpper[i] ? height : JustBelow(height));
             break;
         case OpeningLaw::ByTime:
-            if (percent < kFullyOpenPercent) value = t - laws.byTime.roptime2;
+            if (percent < kFullyOpenPercent)
+                value = t - laws.byTime.roptime2;
             break;
         case OpeningLaw::OpenAboveTemperature:
-            if (percent < kFullyOpenPercent) value = TG - (laws.ropT0 + kCelsiusToKelvin);
+            if (percent < kFullyOpenPercent)
+                value = TG - (laws.ropT0 + kCelsiusToKelvin);
             break;
         case OpeningLaw::AlwaysOpen: break;
         }

@@ -21,8 +21,8 @@ enum class LawSubject { Opening, ForcedVent, HorizontalGroup };
 
 // The value of law `law` for a subject at the gas temperature TG (K) and the time T (s), from the
 // stage the subject has reached. Tini (K) is where the first line of the linear law starts.
-LawValue OpeningLawValue(OpeningLaw law, LawSubject subject, int stage, double TG, double T,
-    const OpeningLaws& laws, double Tini);
+LawValue OpeningLawValue(OpeningLaw law, LawSubject subject, int stage, double TG, double T, const OpeningLaws& laws,
+                         double Tini);
 
 // The gas as the laws see it: the state values and the zone count.
 struct LawGas {
@@ -106,8 +106,8 @@ private:
         LawSubject subject;
         std::size_t index;
     };
-    std::vector<Watched> watched_;  // subjects whose law can change after the start
-    bool proposedJump_ = false;  // the proposal raises a percentage in a step
+    std::vector<Watched> watched_; // subjects whose law can change after the start
+    bool proposedJump_ = false;    // the proposal raises a percentage in a step
 };
 
 } // namespace fyrel::engine

@@ -18,7 +18,8 @@ inline constexpr double kOrificeRootFrom = 0.2;
 // 25 x^4 has no real root). Above kOrificeRootFrom the law is the root itself.
 inline double OrificeRoot(double absDelta)
 {
-    if (absDelta >= kOrificeRootFrom) return std::sqrt(absDelta);
+    if (absDelta >= kOrificeRootFrom)
+        return std::sqrt(absDelta);
     const double x = absDelta / kOrificeRootFrom;
     const double x2 = x * x;
     return std::sqrt(kOrificeRootFrom) * x * (45.0 + x2 * (-18.0 + 5.0 * x2)) / 32.0;

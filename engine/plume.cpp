@@ -63,9 +63,8 @@ double Zukoski(double coefficient, const PlumeConditions& s, double qc, double z
 {
     const double density = GasDensity(s.pressure, s.lowerTemperature);
     const double cpKj = SpecificHeat(s.lowerTemperature) / kWattsPerKilowatt;
-    return coefficient *
-           std::cbrt(kGravity * density * density * qc / (cpKj * s.lowerTemperature)) *
-           std::pow(z, 5.0 / 3.0);
+    return coefficient * std::cbrt(kGravity * density * density * qc / (cpKj * s.lowerTemperature))
+           * std::pow(z, 5.0 / 3.0);
 }
 
 // Heskestad's plume above the flame, kg/s: qc in kW, z and the virtual origin z0 in m.
@@ -80,7 +79,7 @@ PlumeResult PLUME(const ModelInput& in, const PlumeConditions& s)
 {
     const double qk = s.heatRelease / kWattsPerKilowatt;
     const double qc = (1.0 - kRadiativeFraction) * qk; // convective part, kW
-    const double z = s.interfaceHeight - in.zFireElev;    // interface above the fire base, m
+    const double z = s.interfaceHeight - in.zFireElev; // interface above the fire base, m
     const double d = s.fireDiameter;
 
     PlumeResult r;
@@ -95,9 +94,7 @@ PlumeResult PLUME(const ModelInput& in, const PlumeConditions& s)
         return r;
     }
     switch (in.iairent) {
-    case 1:
-        r.dmentdt = McCaffrey(qk, z);
-        break;
+    case 1: r.dmentdt = McCaffrey(qk, z); break;
     case 2:
         if (r.Lflame > 0.0) {
             // Within the flame, and above its tip, where the plume rises from the virtual origin
@@ -112,17 +109,10 @@ PlumeResult PLUME(const ModelInput& in, const PlumeConditions& s)
     case 3:
         r.dmentdt = 0.59 * d * std::pow(z, 1.5); // perimeter form 0.188 * pi * D
         break;
-    case 4:
-        r.dmentdt = Zukoski(kZukoskiCoefficient, s, qc, z);
-        break;
-    case 5:
-        r.dmentdt = Zukoski(kPlumeModel5Entrainment, s, qc, z);
-        break;
-    case 6:
-        r.dmentdt = Zukoski(kZukoskiSmallCoefficient, s, qc, z);
-        break;
-    default:
-        break; // an unknown correlation entrains nothing
+    case 4: r.dmentdt = Zukoski(kZukoskiCoefficient, s, qc, z); break;
+    case 5: r.dmentdt = Zukoski(kPlumeModel5Entrainment, s, qc, z); break;
+    case 6: r.dmentdt = Zukoski(kZukoskiSmallCoefficient, s, qc, z); break;
+    default: break; // an unknown correlation entrains nothing
     }
     return r;
 }

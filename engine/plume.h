@@ -8,8 +8,7 @@
 // the smaller coefficient 0.153.
 namespace fyrel::engine {
 
-struct PlumeConditions
-{
+struct PlumeConditions {
     double heatRelease = 0.0;      // rate of heat release of the fire, W
     double interfaceHeight = 0.0;  // m
     double lowerTemperature = 0.0; // K
@@ -18,17 +17,15 @@ struct PlumeConditions
 };
 
 // Coefficient pair of McCaffrey's correlation for one region of the plume.
-struct McCaffreyPair
-{
+struct McCaffreyPair {
     double k = 0.0;
     double n = 0.0;
 };
 
-struct PlumeResult
-{
-    double dmentdt = 0.0;     // plume mass flow from the lower to the upper layer, kg/s
-    double zVirtOrig = 0.0;   // virtual origin of the plume (Heskestad only), m
-    double Lflame = 0.0;      // flame height (Heskestad only), m
+struct PlumeResult {
+    double dmentdt = 0.0;   // plume mass flow from the lower to the upper layer, kg/s
+    double zVirtOrig = 0.0; // virtual origin of the plume (Heskestad only), m
+    double Lflame = 0.0;    // flame height (Heskestad only), m
 };
 
 // Evaluates the plume. Every correlation is continuous in the interface height and in the fire:

@@ -61,14 +61,17 @@ constexpr Band kNone{};
 // of the opening.
 constexpr std::array<RadiationCase, 10> kCases{{
     {1, Lower, Above, Any, {true, Gas::Lower, Sill, Soffit}, kNone},
-    {3, Straddling, Above, Any, {true, Gas::Lower, Sill, AtInterface},
-        {true, Gas::Upper, AtInterface, Soffit}},
+    {3, Straddling, Above, Any, {true, Gas::Lower, Sill, AtInterface}, {true, Gas::Upper, AtInterface, Soffit}},
     {5, Upper, Above, Any, kNone, {true, Gas::Upper, Sill, Soffit}},
     {2, Lower, Within, Any, {true, Gas::Lower, Sill, AtNeutral}, kNone},
     {7, Upper, Within, Any, kNone, {true, Gas::Upper, Sill, AtNeutral}},
     {9, Straddling, Within, AtOrBelowInterface, {true, Gas::Lower, Sill, AtNeutral}, kNone},
-    {10, Straddling, Within, AboveInterface, {true, Gas::Lower, Sill, AtInterface},
-        {true, Gas::Upper, AtInterface, AtNeutral}},
+    {10,
+     Straddling,
+     Within,
+     AboveInterface,
+     {true, Gas::Lower, Sill, AtInterface},
+     {true, Gas::Upper, AtInterface, AtNeutral}},
     {4, Lower, Below, Any, kNone, kNone},
     {6, Straddling, Below, Any, kNone, kNone},
     {8, Upper, Below, Any, kNone, kNone},
@@ -86,8 +89,8 @@ double RADFLUXGLASS(double repsilglass, double Ta, double Tb, double za, double 
     return repsilglass * Exitance(Ta, Tb) * (zb - za) * w;
 }
 
-double RADOPEN1(const ZoneGas& gas, std::span<const Opening> openings,
-    std::span<const double> percentOpen, double repsilglass)
+double RADOPEN1(const ZoneGas& gas, std::span<const Opening> openings, std::span<const double> percentOpen,
+                double repsilglass)
 {
     const double T = gas.TU;
     const double Tout = gas.Tini;
@@ -111,9 +114,8 @@ double RADOPEN1(const ZoneGas& gas, std::span<const Opening> openings,
     return -loss;
 }
 
-ModelStop RADOPEN2Z(const ZoneGas& gas, std::span<const Opening> openings,
-    std::span<const double> percentOpen, double repsilglass, StepMemory<int>& lastCase,
-    LayerRadiation& radiation)
+ModelStop RADOPEN2Z(const ZoneGas& gas, std::span<const Opening> openings, std::span<const double> percentOpen,
+                    double repsilglass, StepMemory<int>& lastCase, LayerRadiation& radiation)
 {
     radiation = {};
     const double Tout = gas.Tini;
@@ -131,22 +133,23 @@ ModelStop RADOPEN2Z(const ZoneGas& gas, std::span<const Opening> openings,
         const double wOpen = OpenPart(opening.rwidth, percentOpen[o]);
         const OpeningPlacement at{s, u, Zs, zN};
         const auto bandLoss = [&](const Band& band) {
-            if (!band.radiates) return 0.0;
+            if (!band.radiates)
+                return 0.0;
             const double T = band.gas == Gas::Upper ? TU : TL;
             return RADFLUX(Tout, T, at.Height(band.from), at.Height(band.to), wOpen);
         };
         int icase = 0;
         for (const RadiationCase& rule : kCases) {
-            if (!at.Is(rule.interface) || !at.Is(rule.neutral) || !at.Is(rule.side)) continue;
+            if (!at.Is(rule.interface) || !at.Is(rule.neutral) || !at.Is(rule.side))
+                continue;
             ++icase;
             ncase = rule.number;
             lowerLoss += bandLoss(rule.lower);
             upperLoss += bandLoss(rule.upper);
         }
         if (icase != 1) {
-            return FatalStop(
-                {(StopLine("Error in subroutine radopen2Z, icase(.ne.1) =") << icase).Line(),
-                    (StopLine("ncase =") << ncase).Line()});
+            return FatalStop({(StopLine("Error in subroutine radopen2Z, icase(.ne.1) =") << icase).Line(),
+                              (StopLine("ncase =") << ncase).Line()});
         }
         if (opening.iadia == 1) {
             // The closed part radiates over the opening's full height, each layer from its own

@@ -20,8 +20,8 @@ double RADFLUXGLASS(double repsilglass, double Ta, double Tb, double za, double 
 // Heat the zone gains by radiation through all vertical openings in the one-zone model (RADOPEN1,
 // zone temperature gas.TU), W, negative for a loss. percentOpen holds the percentage open of each
 // opening.
-double RADOPEN1(const ZoneGas& gas, std::span<const Opening> openings,
-    std::span<const double> percentOpen, double repsilglass);
+double RADOPEN1(const ZoneGas& gas, std::span<const Opening> openings, std::span<const double> percentOpen,
+                double repsilglass);
 
 // Heat the upper and the lower layer gain by radiation through the openings, W, negative for a
 // loss.
@@ -36,8 +36,8 @@ struct LayerRadiation {
 // proposes its own. An opening in no case or in more than one ends the run: the result is then
 // fatal with its run-log lines.
 [[nodiscard]] ModelStop RADOPEN2Z(const ZoneGas& gas, std::span<const Opening> openings,
-    std::span<const double> percentOpen, double repsilglass, StepMemory<int>& lastCase,
-    LayerRadiation& radiation);
+                                  std::span<const double> percentOpen, double repsilglass, StepMemory<int>& lastCase,
+                                  LayerRadiation& radiation);
 
 // Radiative flux of the fire on the lower parts of the walls and the floor in the two-zone model
 // (RADFIRETOWALLL), W/m2: the radiative fraction of the heat release Q (W) spread evenly over the

@@ -17,7 +17,7 @@ namespace fyrel::engine {
 namespace {
 
 // The files give temperatures in degrees Celsius as the kelvin value less 273 (not 273.15).
-constexpr double kFileCelsiusZero = 273.0;  // K
+constexpr double kFileCelsiusZero = 273.0; // K
 // Walls that have node files of their own.
 constexpr std::size_t kMaxWallFiles = 4;
 
@@ -94,8 +94,8 @@ const char* const kMasHeader[] = {
 // The header of a node file; the column after the time holds the gas temperature that it names.
 std::string NodeHeader(bool lowerGas, const std::string& boundary)
 {
-    return std::string("  time[s]     ") + (lowerGas ? "TL" : "TU") + "   " + boundary + "(node) [" FYREL_CP1252_DEGREE
-        "C] (from the first node inside the compartment to the outside)";
+    return std::string("  time[s]     ") + (lowerGas ? "TL" : "TU") + "   " + boundary
+           + "(node) [" FYREL_CP1252_DEGREE "C] (from the first node inside the compartment to the outside)";
 }
 
 void WriteHeader(platform::TextFileWriter& file, std::span<const char* const> lines)
@@ -133,7 +133,7 @@ std::string ResultFiles::Open(const std::string& basePath)
         std::string header;
     };
     std::vector<Planned> planned{{".cei", layout_.ceiling, false, NodeHeader(false, "Tceil")},
-        {".flo", layout_.floor, true, NodeHeader(true, "Tfloor")}};
+                                 {".flo", layout_.floor, true, NodeHeader(true, "Tfloor")}};
     const std::size_t walls = std::min(input_.walls.size(), kMaxWallFiles);
     for (std::size_t w = 0; w < walls; ++w) {
         const std::string number = std::to_string(w + 1);
@@ -177,14 +177,25 @@ void ResultFiles::WriteRow(const ResultRow& row)
     const double rhrData = fire.mfdata * input_.rDHc;
 
     if (twoZones) {
-        const double values[] = {row.time, y[kPressureRise], TU - kFileCelsiusZero, TL - kFileCelsiusZero,
-            y[kInterfaceHeight], y[kOxygenMass], rhrData, e.RHR, fire.mfdata, fire.mf, fire.fireArea, fire.fireDiam,
-            fire.zVirtOrig, fire.Lflame};
+        const double values[] = {row.time,
+                                 y[kPressureRise],
+                                 TU - kFileCelsiusZero,
+                                 TL - kFileCelsiusZero,
+                                 y[kInterfaceHeight],
+                                 y[kOxygenMass],
+                                 rhrData,
+                                 e.RHR,
+                                 fire.mfdata,
+                                 fire.mf,
+                                 fire.fireArea,
+                                 fire.fireDiam,
+                                 fire.zVirtOrig,
+                                 fire.Lflame};
         WriteFields(pri_, values, kPriTwoZones);
     } else {
         // The TL and Zs columns stay blank: the oxygen mass stands in a wide field under mOx.
-        const double values[] = {row.time, y[kPressureRise], TU - kFileCelsiusZero, y[kOxygenMass], rhrData, e.RHR,
-            fire.mfdata, fire.mf, fire.fireArea, fire.fireDiam};
+        const double values[] = {row.time,    y[kPressureRise], TU - kFileCelsiusZero, y[kOxygenMass], rhrData, e.RHR,
+                                 fire.mfdata, fire.mf,          fire.fireArea,         fire.fireDiam};
         WriteFields(pri_, values, kPriOneZone);
     }
     if (!input_.extendedResults) {
@@ -204,17 +215,17 @@ void ResultFiles::WriteRow(const ResultRow& row)
         massUpper = v.total * GasDensity(P, TU);
         neutralPlane = OneZoneNeutralPlane(GasOfState(input_, y, 1));
     }
-    std::vector<double> mas{row.time, massUpper, massLower, neutralPlane, e.dmUdt, e.dmLdt, e.dmentdt, fire.mf,
-        e.dmUVVin, e.dmUVVout, e.dmLVVin, e.dmLVVout, e.dmUHVin, e.dmUHVout, e.dmUFVin, e.dmUFVout, e.dmLFVin,
-        e.dmLFVout, y[kOxygenMass], fire.mOxin, fire.mOxout};
+    std::vector<double> mas{row.time,  massUpper,  massLower,  neutralPlane, e.dmUdt,        e.dmLdt,    e.dmentdt,
+                            fire.mf,   e.dmUVVin,  e.dmUVVout, e.dmLVVin,    e.dmLVVout,     e.dmUHVin,  e.dmUHVout,
+                            e.dmUFVin, e.dmUFVout, e.dmLFVin,  e.dmLFVout,   y[kOxygenMass], fire.mOxin, fire.mOxout};
     mas.insert(mas.end(), row.openingPercents.begin(), row.openingPercents.end());
     WriteFields(mas_, mas, kMas);
 
     // Only the convective part of the heat release heats the upper layer while there are two.
     const double rhrUpper = twoZones ? (1.0 - kRadiativeFraction) * e.RHR : e.RHR;
-    const double pwr[] = {row.time, rhrUpper, e.dEUdt, e.dELdt, e.dEceil, e.dEwallU, e.dEfloor, e.dEwallL, e.dEent,
-        e.dEUVVin, e.dEUVVout, e.dELVVin, e.dELVVout, e.dEUrad, e.dELrad, e.dEUHVin, e.dEUHVout, e.dEUFVin,
-        e.dEUFVout, e.dELFVin, e.dELFVout};
+    const double pwr[] = {row.time,  rhrUpper,  e.dEUdt,    e.dELdt,    e.dEceil,   e.dEwallU,  e.dEfloor,
+                          e.dEwallL, e.dEent,   e.dEUVVin,  e.dEUVVout, e.dELVVin,  e.dELVVout, e.dEUrad,
+                          e.dELrad,  e.dEUHVin, e.dEUHVout, e.dEUFVin,  e.dEUFVout, e.dELFVin,  e.dELFVout};
     WriteFields(pwr_, pwr, kPwr);
 
     for (NodeFile& file : nodeFiles_) {

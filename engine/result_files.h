@@ -18,13 +18,13 @@ namespace fyrel::engine {
 
 // Everything a row shows, from one evaluation of the derivative function at the accepted state.
 struct ResultRow {
-    double time = 0.0;              // s
-    std::span<const double> state;  // the state vector
+    double time = 0.0;             // s
+    std::span<const double> state; // the state vector
     int zoneCount = 2;
     const BalanceTerms* terms = nullptr;
     const FireRecord* fire = nullptr;
-    std::span<const double> openingPercents;  // percentage open of each vertical opening, %
-    double neutralPlane = 0.0;  // two zones: height where inside and outside pressure are equal, m
+    std::span<const double> openingPercents; // percentage open of each vertical opening, %
+    double neutralPlane = 0.0;               // two zones: height where inside and outside pressure are equal, m
 };
 
 class ResultFiles {
@@ -50,7 +50,7 @@ private:
     struct NodeFile {
         platform::TextFileWriter writer;
         NodeRange nodes;
-        bool lowerGas = false;  // the column after the time holds TL, else TU
+        bool lowerGas = false; // the column after the time holds TL, else TU
         std::string header;
     };
 
@@ -61,7 +61,7 @@ private:
     platform::TextFileWriter pri_;
     platform::TextFileWriter pwr_;
     platform::TextFileWriter mas_;
-    std::vector<NodeFile> nodeFiles_;  // ceiling, floor, then each wall's upper and lower part
+    std::vector<NodeFile> nodeFiles_; // ceiling, floor, then each wall's upper and lower part
 };
 
 } // namespace fyrel::engine

@@ -53,7 +53,7 @@ std::string Message(std::string_view text)
 // more than half a kelvin.
 std::vector<Tolerance> Tolerances(std::size_t size, double scale, double height, double gasMass)
 {
-    std::vector<Tolerance> tolerances(size, {0.0001, 0.01});  // nodes, K
+    std::vector<Tolerance> tolerances(size, {0.0001, 0.01}); // nodes, K
     for (std::size_t i = 0; i < kGasStateSize; ++i) {
         tolerances[i] = {0.001, 0.001};
     }
@@ -92,10 +92,11 @@ bool AllFinite(std::span<const double> y)
 
 class ZoneRun {
 public:
-    ZoneRun(const ModelInput& input, platform::TextFileWriter& log, const RunCallbacks& callbacks, const RunSeams& seams)
+    ZoneRun(const ModelInput& input, platform::TextFileWriter& log, const RunCallbacks& callbacks,
+            const RunSeams& seams)
         : input_(input), log_(log), callbacks_(callbacks), seams_(seams), files_(input), openings_(input),
           tolerances_(Tolerances(StateLayout::Of(input).size, seams.toleranceScale, input.rHeight,
-              GasDensity(input.rPinitial, input.Tini) * VOLUME(input, input.rHeight).total)),
+                                 GasDensity(input.rPinitial, input.Tini) * VOLUME(input, input.rHeight).total)),
           derivatives_(input, run_, openings_, kHeldInterfaceShare * tolerances_[kInterfaceHeight].absolute),
           y_(tolerances_.size()), yp_(y_.size())
     {
@@ -112,7 +113,8 @@ public:
             return RunEnd::ModelError;
         }
         SetInitialState();
-        Integrator integrator(tolerances_,
+        Integrator integrator(
+            tolerances_,
             [this](double t, std::span<const double> y, std::span<double> yp) {
                 // A fatal model error at a trial point of the integrator (a Newton iterate, a
                 // difference quotient) only makes it retry with a smaller step: a trial state may be
@@ -141,8 +143,7 @@ public:
                 if (run_.zoneCount != 2) {
                     return;
                 }
-                const double share =
-                    GasMassOfState(input_, y, run_.zoneCount) / (initialMass_ + y[kGasGained]) - 1.0;
+                const double share = GasMassOfState(input_, y, run_.zoneCount) / (initialMass_ + y[kGasGained]) - 1.0;
                 correction[kUpperTemperature] = share * y[kUpperTemperature];
                 correction[kLowerTemperature] = share * y[kLowerTemperature];
             });
@@ -309,14 +310,14 @@ private:
     RunEnd SolverProblem(double t, const std::string& reason)
     {
         log_.WriteLine(kSolverProblem + std::string("The solver failed (") + reason + ") at time [s]"
-            + platform::FormatFixed(t, 10, 2));
+                       + platform::FormatFixed(t, 10, 2));
         return RunEnd::ModelError;
     }
 
     RunEnd Breakdown(double t)
     {
         log_.WriteLine(kSolverProblem + std::string("Numerical breakdown (overflow) at time [s]")
-            + platform::FormatFixed(t, 10, 2));
+                       + platform::FormatFixed(t, 10, 2));
         callbacks_.message(Message("Overflow"));
         return RunEnd::Breakdown;
     }
@@ -334,7 +335,7 @@ private:
     std::vector<double> y_;
     std::vector<double> yp_;
     long ownEvaluations_ = 0;
-    double initialMass_ = 0.0;  // of the gas at the start, kg
+    double initialMass_ = 0.0; // of the gas at the start, kg
 };
 
 } // namespace

@@ -39,14 +39,14 @@ struct RunSeams {
     // Multiplies every relative and absolute tolerance of the integrator: a convergence check
     // tightens them all at once.
     double toleranceScale = 1.0;
-    RunCounters* counters = nullptr;  // filled when the run ends, however it ends
+    RunCounters* counters = nullptr; // filled when the run ends, however it ends
 };
 
 enum class RunEnd {
-    Completed,   // the end time was reached
-    Stopped,     // the host asked the run to stop
-    ModelError,  // a " Problem ..." line in the run log ended the run
-    Breakdown,   // the solution broke down (not a number, or infinite): "Overflow"
+    Completed,  // the end time was reached
+    Stopped,    // the host asked the run to stop
+    ModelError, // a " Problem ..." line in the run log ended the run
+    Breakdown,  // the solution broke down (not a number, or infinite): "Overflow"
 };
 
 // Runs the zone model for the files basePath + ".DAT", ".OUT", ".pri" ... Every file that the run

@@ -14,21 +14,21 @@ namespace fyrel::engine {
 
 // Indexes of the gas values, from 0.
 enum StateIndex : std::size_t {
-    kPressureRise = 0,  // over the initial pressure, at the floor, Pa
-    kUpperTemperature = 1,  // TU, K; with one zone the zone temperature
-    kLowerTemperature = 2,  // TL, K; with one zone equal to TU
-    kInterfaceHeight = 3,   // Zs, m
-    kOxygenMass = 4,        // kg
-    kFuelEnergy = 5,        // energy content of the fuel pyrolysed since the start, J
-    kGasGained = 6,         // mass that the gas of two zones has gained since the start (the sum of its flows), kg
+    kPressureRise = 0,     // over the initial pressure, at the floor, Pa
+    kUpperTemperature = 1, // TU, K; with one zone the zone temperature
+    kLowerTemperature = 2, // TL, K; with one zone equal to TU
+    kInterfaceHeight = 3,  // Zs, m
+    kOxygenMass = 4,       // kg
+    kFuelEnergy = 5,       // energy content of the fuel pyrolysed since the start, J
+    kGasGained = 6,        // mass that the gas of two zones has gained since the start (the sum of its flows), kg
 };
 
 struct StateLayout {
     NodeRange ceiling;
     NodeRange floor;
-    std::vector<NodeRange> wallUpper;  // per wall
+    std::vector<NodeRange> wallUpper; // per wall
     std::vector<NodeRange> wallLower;
-    std::size_t size = 0;  // length of the state vector
+    std::size_t size = 0; // length of the state vector
 
     static StateLayout Of(const ModelInput& input)
     {

@@ -11,8 +11,7 @@
 namespace fyrel::engine {
 
 template <class T>
-class StepMemory
-{
+class StepMemory {
 public:
     StepMemory() = default;
     explicit StepMemory(const T& start) : kept_(start), proposed_(start) {}

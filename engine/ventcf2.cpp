@@ -48,9 +48,9 @@ constexpr double kGrashofBlend = 2e7;
 // gas between its floor and the vent, relative to the reference pressure.
 double HeadAtVent(const VentSpace& space, double Zv)
 {
-    if (space.floor <= Zv && Zv <= space.interface) return space.rhoL * kG * (Zv - space.floor);
-    return space.rhoL * kG * (space.interface - space.floor) +
-        space.rhoU * kG * (Zv - space.interface);
+    if (space.floor <= Zv && Zv <= space.interface)
+        return space.rhoL * kG * (Zv - space.floor);
+    return space.rhoL * kG * (space.interface - space.floor) + space.rhoU * kG * (Zv - space.interface);
 }
 
 // The layer of a space that touches the vent: the upper one when the vent is at the space's
@@ -62,14 +62,15 @@ struct Adjacent {
 };
 Adjacent AdjacentLayer(const VentSpace& space, double Zv)
 {
-    const bool upper = (Zv == space.floor && space.interface < space.floor) ||
-        (Zv == space.ceiling && space.interface < space.ceiling);
+    const bool upper = (Zv == space.floor && space.interface < space.floor)
+                       || (Zv == space.ceiling && space.interface < space.ceiling);
     return upper ? Adjacent{space.TU, space.rhoU} : Adjacent{space.TL, space.rhoL};
 }
 
 double ExpansionFactor(double epsilon)
 {
-    if (epsilon <= kSmallPressureRatio) return 1.0 - 0.75 * epsilon / kGamma;
+    if (epsilon <= kSmallPressureRatio)
+        return 1.0 - 0.75 * epsilon / kGamma;
     double psi = kChokedPsi;
     if (epsilon < kCriticalPressureRatio) {
         const double r = 1.0 - epsilon;
@@ -81,8 +82,7 @@ double ExpansionFactor(double epsilon)
 
 } // namespace
 
-VentExchange VENTCF2(
-    double A, const VentSpace& above, const VentSpace& below, double Zv, double Pref, double epsp)
+VentExchange VENTCF2(double A, const VentSpace& above, const VentSpace& below, double Zv, double Pref, double epsp)
 {
     const double Pv1 = Pref + above.floorPressure - HeadAtVent(above, Zv);
     const double Pv2 = Pref + below.floorPressure - HeadAtVent(below, Zv);
@@ -107,18 +107,17 @@ VentExchange VENTCF2(
     if (side1.rho > side2.rho) {
         const double Tmean = (side1.T + side2.T) / 2.0;
         const double rhoMean = (side1.rho + side2.rho) / 2.0;
-        const double mu =
-            rhoMean * kSutherlandFactor * std::pow(Tmean, 2.5) / (Tmean + kSutherlandConstant);
+        const double mu = rhoMean * kSutherlandFactor * std::pow(Tmean, 2.5) / (Tmean + kSutherlandConstant);
         const double nu = mu / rhoMean;
         double e = (side1.rho - side2.rho) / rhoMean;
         const double D = std::sqrt(4.0 * A / kPi);
         const double Gr = D * D * D * kTwoG * e / (nu * nu);
-        if (upward) e = -e;
+        if (upward)
+            e = -e;
 
-        const double Vex =
-            kExchangeFlow * A * std::sqrt(kTwoG * D * std::fabs(e)) * std::exp(kExchangeGrowth * e);
-        const double dpFlood = kFloodingFactor * kFourG * D * std::fabs(e * rhoMean) *
-            (1.0 + 0.5 * e) * std::exp(kFloodingGrowth * e);
+        const double Vex = kExchangeFlow * A * std::sqrt(kTwoG * D * std::fabs(e)) * std::exp(kExchangeGrowth * e);
+        const double dpFlood =
+            kFloodingFactor * kFourG * D * std::fabs(e * rhoMean) * (1.0 + 0.5 * e) * std::exp(kFloodingGrowth * e);
         const double q = std::fabs(delta) / dpFlood;
         // The exchange law has no root to smooth at zero difference: below flooding it is linear
         // in q there. It takes the orifice's coefficient without F, which would drive c to 0 and

@@ -26,7 +26,6 @@ struct VentExchange {
 // the denser gas lies above the vent, and a blending of the two by the Grashof number (VENTCF2).
 // Pref is the reference pressure (Pa) of both floor pressures, epsp the pressure tolerance (Pa)
 // under which the pressure-driven flow is smoothed towards zero.
-VentExchange VENTCF2(
-    double A, const VentSpace& above, const VentSpace& below, double Zv, double Pref, double epsp);
+VentExchange VENTCF2(double A, const VentSpace& above, const VentSpace& below, double Zv, double Pref, double epsp);
 
 } // namespace fyrel::engine

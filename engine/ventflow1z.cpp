@@ -21,13 +21,10 @@ constexpr int kPoints = 6;
 class Column {
 public:
     explicit Column(const ZoneGas& gas)
-        : gas_(gas)
-        , Tout_(gas.Tini)
-        , Tg_(gas.TU)
-        , rhoOut_(GasDensity(gas.rPinitial, Tout_))
-        , rhoG_(GasDensity(gas.rPinitial + gas.dp, Tg_))
+        : gas_(gas), Tout_(gas.Tini), Tg_(gas.TU), rhoOut_(GasDensity(gas.rPinitial, Tout_)),
+          rhoG_(GasDensity(gas.rPinitial + gas.dp, Tg_))
     {
-        gas_.TL = Tg_;  // one well-mixed zone: a single column at its temperature
+        gas_.TL = Tg_; // one well-mixed zone: a single column at its temperature
         int ierr = 0;
         GAUSS(kPoints, x_, w_, ierr);
     }
@@ -68,8 +65,8 @@ private:
 
 } // namespace
 
-ModelStop MASSE31(double T, const ZoneGas& gas, std::span<const Opening> openings,
-    std::span<const double> percentOpen, VentFlows& flows)
+ModelStop MASSE31(double T, const ZoneGas& gas, std::span<const Opening> openings, std::span<const double> percentOpen,
+                  VentFlows& flows)
 {
     flows = {};
     const Column column(gas);

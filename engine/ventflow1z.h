@@ -17,6 +17,6 @@ namespace fyrel::engine {
 // An opening that falls in more than one case (its soffit not above its sill) ends the run: the
 // result is then fatal with one problem line naming the routine, the opening and the time.
 [[nodiscard]] ModelStop MASSE31(double T, const ZoneGas& gas, std::span<const Opening> openings,
-    std::span<const double> percentOpen, VentFlows& flows);
+                                std::span<const double> percentOpen, VentFlows& flows);
 
 } // namespace fyrel::engine

@@ -83,7 +83,8 @@ constexpr std::array<CaseRule, 10> kCases{{
 // A strip fails when all its flow runs against the direction its case expects.
 bool RunsAgainst(const StripFlow& flow, Direction expected)
 {
-    if (expected == In) return flow.FOUT == 1 && flow.FIN == 0;
+    if (expected == In)
+        return flow.FOUT == 1 && flow.FIN == 0;
     return flow.FIN == 1 && flow.FOUT == 0;
 }
 
@@ -102,15 +103,17 @@ void Credit(const StripFlow& flow, Keep keep, VentFlows& group)
 ModelStop DirectionProblem(const StripRule& rule, const StripFlow& flow, const OpeningPlacement& at)
 {
     StopLine line(rule.problem);
-    if (rule.extra == Extra::Heights) line << at.Zs << at.ZN;
-    if (rule.extra == Extra::Flags) line << flow.FOUT << flow.FIN;
+    if (rule.extra == Extra::Heights)
+        line << at.Zs << at.ZN;
+    if (rule.extra == Extra::Flags)
+        line << flow.FOUT << flow.FIN;
     return FatalStop({line.Line()});
 }
 
 } // namespace
 
-ModelStop DMDT2Z(const ZoneGas& gas, std::span<const Opening> openings,
-    std::span<const double> percentOpen, StepMemory<int>& lastCase, LayerVentFlows& flows)
+ModelStop DMDT2Z(const ZoneGas& gas, std::span<const Opening> openings, std::span<const double> percentOpen,
+                 StepMemory<int>& lastCase, LayerVentFlows& flows)
 {
     flows = {};
     int ncase = lastCase.Kept();
@@ -122,21 +125,21 @@ ModelStop DMDT2Z(const ZoneGas& gas, std::span<const Opening> openings,
         LayerVentFlows contribution;
         int icase = 0;
         for (const CaseRule& rule : kCases) {
-            if (!at.Is(rule.interface) || !at.Is(rule.neutral) || !at.Is(rule.side)) continue;
+            if (!at.Is(rule.interface) || !at.Is(rule.neutral) || !at.Is(rule.side))
+                continue;
             ++icase;
             ncase = rule.number;
             for (std::size_t s = 0; s < rule.strips; ++s) {
                 const StripRule& strip = rule.strip[s];
-                const StripFlow flow =
-                    INTEGRAM(gas, at.Height(strip.from), at.Height(strip.to), Beff, opening.rcvent);
-                if (RunsAgainst(flow, strip.expected)) return DirectionProblem(strip, flow, at);
+                const StripFlow flow = INTEGRAM(gas, at.Height(strip.from), at.Height(strip.to), Beff, opening.rcvent);
+                if (RunsAgainst(flow, strip.expected))
+                    return DirectionProblem(strip, flow, at);
                 Credit(flow, strip.keep, strip.group == U ? contribution.U : contribution.L);
             }
         }
         if (icase != 1) {
-            return FatalStop(
-                {(StopLine("Error in subroutine dmdt, icase(.ne.1) =") << icase).Line(),
-                    (StopLine("ncase =") << ncase).Line()});
+            return FatalStop({(StopLine("Error in subroutine dmdt, icase(.ne.1) =") << icase).Line(),
+                              (StopLine("ncase =") << ncase).Line()});
         }
         flows.U += contribution.U;
         flows.L += contribution.L;

@@ -21,6 +21,6 @@ namespace fyrel::engine {
 // A strip whose flow runs against its case, or an opening that falls in no case or in more than
 // one, ends the run: the result is then fatal with its run-log lines, and `flows` is incomplete.
 [[nodiscard]] ModelStop DMDT2Z(const ZoneGas& gas, std::span<const Opening> openings,
-    std::span<const double> percentOpen, StepMemory<int>& lastCase, LayerVentFlows& flows);
+                               std::span<const double> percentOpen, StepMemory<int>& lastCase, LayerVentFlows& flows);
 
 } // namespace fyrel::engine

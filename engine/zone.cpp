@@ -26,10 +26,10 @@ using ProgressCallback = void (*)(float* time, float* tempUpper, std::int32_t* s
 
 // What the host reads through the callbacks belongs to the library and lives for the process.
 struct HostView {
-    char message[fyrel::engine::kMessageLength + 1] = {};  // blank padded, terminated for C readers
+    char message[fyrel::engine::kMessageLength + 1] = {}; // blank padded, terminated for C readers
     float time = 0.0F;
     float tempUpper = 0.0F;
-    std::int32_t stop = 0;  // the host writes -1 to stop the run
+    std::int32_t stop = 0; // the host writes -1 to stop the run
 };
 HostView gView;
 
@@ -46,8 +46,8 @@ std::string BasePath(const char* path, std::int32_t length)
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) std::int32_t Zone(
-    const char* path, std::int32_t length, MessageCallback message, ProgressCallback progress)
+extern "C" __attribute__((visibility("default"))) std::int32_t Zone(const char* path, std::int32_t length,
+                                                                    MessageCallback message, ProgressCallback progress)
 {
     using fyrel::engine::RunEnd;
     try {
@@ -76,12 +76,9 @@ extern "C" __attribute__((visibility("default"))) std::int32_t Zone(
         };
         switch (fyrel::engine::RunZone(base, callbacks)) {
         case RunEnd::Completed:
-        case RunEnd::Stopped:
-            return kRunEnded;
-        case RunEnd::ModelError:
-            return kModelError;
-        case RunEnd::Breakdown:
-            return kBreakdown;
+        case RunEnd::Stopped: return kRunEnded;
+        case RunEnd::ModelError: return kModelError;
+        case RunEnd::Breakdown: return kBreakdown;
         }
         return kInternalError;
     } catch (const std::exception& e) {

@@ -20,10 +20,10 @@ bool HasPitchedRoof(const ModelInput& input)
 // and the layers share the compartment: X summed over them is V_total dP/dt. Mass is kept by
 // construction, whatever the temperatures of the layers.
 struct Layer {
-    double volume = 0.0;  // m3
-    double T = 0.0;       // K
-    double mass = 0.0;    // balance, kg/s
-    double energy = 0.0;  // balance, W
+    double volume = 0.0; // m3
+    double T = 0.0;      // K
+    double mass = 0.0;   // balance, kg/s
+    double energy = 0.0; // balance, W
 };
 
 // (a + 2 b T) / R: how much P V a layer's heat content asks for, per unit of it.
@@ -100,8 +100,8 @@ GasDerivatives DERIVPT(const ModelInput& input, const GasState& gas, const Layer
 
     GasDerivatives d;
     // X_U + X_L = V dP/dt, with X of each layer affine in dP.
-    d.pressureRise = (Source(upper) / kU + Source(lower) / kL)
-        / (upper.volume * (1.0 - 1.0 / kU) + lower.volume * (1.0 - 1.0 / kL));
+    d.pressureRise =
+        (Source(upper) / kU + Source(lower) / kL) / (upper.volume * (1.0 - 1.0 / kU) + lower.volume * (1.0 - 1.0 / kL));
     const double XL = PressureVolumeRate(lower, d.pressureRise);
     d.TU = TemperatureRate(upper, P, PressureVolumeRate(upper, d.pressureRise));
     d.TL = TemperatureRate(lower, P, XL);

@@ -8,17 +8,17 @@
 namespace fyrel::engine {
 
 struct ZoneVolumes {
-    double total = 0.0;  // m3
-    double upper = 0.0;  // above the interface, m3
-    double lower = 0.0;  // below the interface, m3
+    double total = 0.0; // m3
+    double upper = 0.0; // above the interface, m3
+    double lower = 0.0; // below the interface, m3
 };
 
 // The gas values at the head of the state vector.
 struct GasState {
-    double pressureRise = 0.0;  // over the initial pressure, at the floor, Pa
-    double TU = 0.0;            // upper layer, with one zone the zone, K
-    double TL = 0.0;            // lower layer, K
-    double Zs = 0.0;            // interface height above the floor, m
+    double pressureRise = 0.0; // over the initial pressure, at the floor, Pa
+    double TU = 0.0;           // upper layer, with one zone the zone, K
+    double TL = 0.0;           // lower layer, K
+    double Zs = 0.0;           // interface height above the floor, m
 };
 
 // Mass (kg/s) and energy (W) balances of the layers; with one zone the upper ones are the zone's.

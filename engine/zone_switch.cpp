@@ -18,7 +18,7 @@ namespace fyrel::engine {
 namespace {
 
 // The run log gives temperatures in degrees Celsius as the kelvin value less 273.
-constexpr double kLogCelsiusZero = 273.0;  // K
+constexpr double kLogCelsiusZero = 273.0; // K
 
 // Event lines: a text, a threshold in a 5.1 field, a second text and the time in a 10.2 field.
 struct EventText {
@@ -27,12 +27,12 @@ struct EventText {
 };
 constexpr const char* kAtTime = FYREL_CP1252_DEGREE "C at time [s]";
 constexpr EventText kA1{" All fire load is burning (Afi = Afi,max): Temperature of zone >", kAtTime};
-constexpr EventText kA2{
-    " All fire load is burning (Afi = Afi,max): Temperature of zone in contact with fuel >", kAtTime};
+constexpr EventText kA2{" All fire load is burning (Afi = Afi,max): Temperature of zone in contact with fuel >",
+                        kAtTime};
 constexpr EventText kB1{" Switch to one zone + Fully engulfed fire: Temperature of zone >", kAtTime};
 constexpr EventText kE1{" Fully engulfed fire:Temperature of zone >", kAtTime};
-constexpr EventText kB2{
-    " Switch to one zone + Fully engulfed fire: Temperature of zone in contact with fuel >", kAtTime};
+constexpr EventText kB2{" Switch to one zone + Fully engulfed fire: Temperature of zone in contact with fuel >",
+                        kAtTime};
 constexpr EventText kE2{" Fully engulfed fire: Temperature of zone in contact with fuel >", kAtTime};
 constexpr EventText kS3{" Switch to one zone: Lower layer Height <", "% ocompartment height at time [s]"};
 constexpr EventText kS4{" Switch to one zone: Area of fire >", "% of floor area at time [s]"};
@@ -40,7 +40,7 @@ constexpr EventText kS4{" Switch to one zone: Area of fire >", "% of floor area 
 void WriteEvent(platform::TextFileWriter& log, const EventText& text, double threshold, double t)
 {
     log.WriteLine(std::string(text.before) + platform::FormatFixed(threshold, 5, 1) + text.after
-        + platform::FormatFixed(t, 10, 2));
+                  + platform::FormatFixed(t, 10, 2));
 }
 
 // Fire area beyond which two zones are given up, m2.
@@ -75,20 +75,22 @@ void DATA2TO1(const ModelInput& input, std::span<double> y)
     const double upperShare = massUpper / (massUpper + massLower);
     const double Tw = TL + (TU - TL) * upperShare;
     const double variance = upperShare * (1.0 - upperShare) * (TU - TL) * (TU - TL);
-    const double slope = SpecificHeat(Tw) + kSpecificHeatSlope * Tw;  // a + 2 b Tw
-    const double Tm = Tw
+    const double slope = SpecificHeat(Tw) + kSpecificHeatSlope * Tw; // a + 2 b Tw
+    const double Tm =
+        Tw
         + 2.0 * kSpecificHeatSlope * variance
-            / (slope + std::sqrt(slope * slope + 4.0 * kSpecificHeatSlope * kSpecificHeatSlope * variance));
+              / (slope + std::sqrt(slope * slope + 4.0 * kSpecificHeatSlope * kSpecificHeatSlope * variance));
     y[kPressureRise] += P * (v.upper * (Tm - TU) / TU + v.lower * (Tm - TL) / TL) / v.total;
     y[kUpperTemperature] = Tm;
     y[kLowerTemperature] = Tm;
 }
 
 void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const double> y,
-    std::optional<double> fireArea, std::span<double> values)
+                  std::optional<double> fireArea, std::span<double> values)
 {
     std::fill(values.begin(), values.end(), 1.0);
-    if (input.iStrategy != Strategy::TwoZonesToOneZone) return;
+    if (input.iStrategy != Strategy::TwoZonesToOneZone)
+        return;
     const Criteria& c = input.criteria;
     const bool twoZones = run.zoneCount == 2;
     const bool open = twoZones || !run.engulfed;
@@ -96,19 +98,22 @@ void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const 
     const double TL = twoZones ? y[kLowerTemperature] : TU;
     const double Zs = twoZones ? y[kInterfaceHeight] : 0.0;
     // Every criterion's test is strict: each value crosses zero just past its threshold.
-    if (open) values[0] = TU - JustAbove(c.TFlashOver);
-    if (twoZones) values[1] = Zs - JustBelow(c.rPercZsonH * input.rHeight);
+    if (open)
+        values[0] = TU - JustAbove(c.TFlashOver);
+    if (twoZones)
+        values[1] = Zs - JustBelow(c.rPercZsonH * input.rHeight);
     if (open && input.rfuelheight > 0.0) {
         values[2] = TL - JustAbove(c.rTFuelIgni);
         // The fuel in the upper layer: positive only while the interface lies below the top of the
         // fuel and the layer is hotter than its ignition temperature.
         values[3] = std::min(TU - JustAbove(c.rTFuelIgni), JustBelow(input.rfuelheight) - Zs);
     }
-    if (twoZones && Uniform(input) && fireArea) values[4] = *fireArea - JustAbove(FireAreaLimit(input));
+    if (twoZones && Uniform(input) && fireArea)
+        values[4] = *fireArea - JustAbove(FireAreaLimit(input));
 }
 
 SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const ModelInput& input, RunState& run,
-    platform::TextFileWriter& runLog)
+                       platform::TextFileWriter& runLog)
 {
     const bool twoZonesAtStart = run.zoneCount == 2;
     const double TU = y[kUpperTemperature];

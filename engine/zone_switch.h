@@ -22,9 +22,9 @@ namespace fyrel::engine {
 void DATA2TO1(const ModelInput& input, std::span<double> y);
 
 struct SwitchResult {
-    bool switched = false;  // the layers were merged
-    bool engulfed = false;  // the fire was found fully engulfed in this call
-    ModelStop stop;         // a layer thinner than its limit ends the run
+    bool switched = false; // the layers were merged
+    bool engulfed = false; // the fire was found fully engulfed in this call
+    ModelStop stop;        // a layer thinner than its limit ends the run
 
     // The equations changed at this time (one zone, or the law of an engulfed fire): the
     // integrator must start a new problem rather than step across the change on its history.
@@ -35,7 +35,7 @@ struct SwitchResult {
 // Updates the zone count and the engulfed flag of `run`, merges y on a switch, and writes the
 // event lines into the run log.
 SwitchResult CHECK2TO1(double t, std::span<double> y, double fireArea, const ModelInput& input, RunState& run,
-    platform::TextFileWriter& runLog);
+                       platform::TextFileWriter& runLog);
 
 // Number of the criteria's event values.
 inline constexpr std::size_t kSwitchEventCount = 5;
@@ -48,6 +48,6 @@ inline constexpr std::size_t kSwitchEventCount = 5;
 // integrator ends its step there, so that the switch follows the state and not the step sizes. A
 // value that cannot matter is 1.
 void SwitchEvents(const ModelInput& input, const RunState& run, std::span<const double> y,
-    std::optional<double> fireArea, std::span<double> values);
+                  std::optional<double> fireArea, std::span<double> values);
 
 } // namespace fyrel::engine

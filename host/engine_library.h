@@ -11,8 +11,8 @@ namespace fyrel::host {
 // Returns 0 after a normal end or a stop, non-zero after a fatal model error or a breakdown.
 using MessageCallback = void (*)(const char* text);
 using ProgressCallback = void (*)(float* time, float* tempUpper, std::int32_t* stop);
-using ZoneFunction = std::int32_t (*)(const char* path, std::int32_t length,
-                                      MessageCallback message, ProgressCallback progress);
+using ZoneFunction = std::int32_t (*)(const char* path, std::int32_t length, MessageCallback message,
+                                      ProgressCallback progress);
 
 inline constexpr const char* kEngineLibraryName = "libFyrel.so";
 
@@ -21,4 +21,4 @@ inline constexpr const char* kEngineLibraryName = "libFyrel.so";
 // entry, when either cannot be had.
 ZoneFunction LoadZone(std::string& error);
 
-}  // namespace fyrel::host
+} // namespace fyrel::host

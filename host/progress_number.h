@@ -11,4 +11,4 @@ namespace fyrel::host {
 // its decimals under every locale.
 std::string ProgressNumber(float value);
 
-}  // namespace fyrel::host
+} // namespace fyrel::host

@@ -20,186 +20,202 @@ constexpr std::size_t kEngineTextLength = 50;
 
 constexpr std::int32_t kStopWord = -1;
 
-void Report(const std::string& text) { std::fprintf(stderr, "Server: %s\n", text.c_str()); }
+void Report(const std::string& text)
+{
+    std::fprintf(stderr, "Server: %s\n", text.c_str());
+}
 
-}  // namespace
+} // namespace
 
 Server* Server::active_ = nullptr;
 
-int ChannelFromArgument(std::string_view text, std::string& error) {
-  int fd = -1;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), fd);
-  const bool digitsOnly =
-      !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-  if (!digitsOnly || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-    error = "the argument \"" + std::string(text) + "\" is not the number of a channel";
-    return -1;
-  }
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISSOCK(status.st_mode)) {
-    error = "descriptor " + std::string(text) + " is not an open channel";
-    return -1;
-  }
-  return fd;
+int ChannelFromArgument(std::string_view text, std::string& error)
+{
+    int fd = -1;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), fd);
+    const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!digitsOnly || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        error = "the argument \"" + std::string(text) + "\" is not the number of a channel";
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISSOCK(status.st_mode)) {
+        error = "descriptor " + std::string(text) + " is not an open channel";
+        return -1;
+    }
+    return fd;
 }
 
-Server::Server(platform::Channel channel) : channel_(std::move(channel)) {
-  active_ = this;
+Server::Server(platform::Channel channel) : channel_(std::move(channel))
+{
+    active_ = this;
 }
 
-Server::~Server() { active_ = nullptr; }
-
-int Server::Run() {
-  // The two handshake texts stand where the handles of the host's text box and window were: the
-  // number of the host's end of the channel and the host's process id.
-  SendText(std::to_string(channel_.Descriptor()));
-  SendText(std::to_string(::getpid()));
-
-  // The run path normally came while the second text waited for its acknowledgement. Without
-  // it the host waits; a close request ends it with "End", as closing its idle window did.
-  while (!runPath_ && !mainGone_) {
-    if (closeRequested_) {
-      Unload();
-      return mainGone_ ? kHostMainGone : kHostNormal;
-    }
-    platform::Frame frame;
-    if (channel_.Receive(frame, true) != platform::Channel::Status::Frame) {
-      mainGone_ = true;
-      break;
-    }
-    Take(frame);
-  }
-  if (!runPath_ || mainGone_) {
-    return kHostMainGone;
-  }
-  const int status = CallZone();
-  if (status != kHostNormal) {
-    return status;
-  }
-  Unload();
-  return mainGone_ ? kHostMainGone : kHostNormal;
+Server::~Server()
+{
+    active_ = nullptr;
 }
 
-int Server::CallZone() {
-  std::string error;
-  const ZoneFunction zone = LoadZone(error);
-  if (zone == nullptr) {
-    Report(error);
-    return kHostNoEngine;
-  }
-  const std::int32_t status = zone(runPath_->c_str(), static_cast<std::int32_t>(runPath_->size()),
-                                   &Server::MessageThunk, &Server::ProgressThunk);
-  if (status != 0) {
-    Report("the engine ended the run with status " + std::to_string(status));
-    return kHostEngineFailed;
-  }
-  return kHostNormal;
-}
+int Server::Run()
+{
+    // The two handshake texts stand where the handles of the host's text box and window were: the
+    // number of the host's end of the channel and the host's process id.
+    SendText(std::to_string(channel_.Descriptor()));
+    SendText(std::to_string(::getpid()));
 
-void Server::ProgressThunk(float* time, float* tempUpper, std::int32_t* stop) {
-  if (active_ != nullptr) {
-    active_->RelayProgress(time, tempUpper, stop);
-  }
-}
-
-void Server::MessageThunk(const char* text) {
-  if (active_ != nullptr) {
-    active_->RelayMessage(text);
-  }
-}
-
-void Server::RelayProgress(float* time, float* tempUpper, std::int32_t* stop) noexcept {
-  // Whatever fails in here is skipped: the engine always gets control back.
-  try {
-    if (stopRequested_ || mainGone_) {
-      if (stop != nullptr) {
-        *stop = kStopWord;
-      }
-      return;
+    // The run path normally came while the second text waited for its acknowledgement. Without
+    // it the host waits; a close request ends it with "End", as closing its idle window did.
+    while (!runPath_ && !mainGone_) {
+        if (closeRequested_) {
+            Unload();
+            return mainGone_ ? kHostMainGone : kHostNormal;
+        }
+        platform::Frame frame;
+        if (channel_.Receive(frame, true) != platform::Channel::Status::Frame) {
+            mainGone_ = true;
+            break;
+        }
+        Take(frame);
     }
-    if (time != nullptr) {
-      SendText("Time" + ProgressNumber(*time));
+    if (!runPath_ || mainGone_) {
+        return kHostMainGone;
     }
-    if (tempUpper != nullptr) {
-      SendText("Temp" + ProgressNumber(*tempUpper));
+    const int status = CallZone();
+    if (status != kHostNormal) {
+        return status;
     }
-    Yield();
-  } catch (...) {
-  }
-}
-
-void Server::RelayMessage(const char* text) noexcept {
-  try {
-    // After a stop the engine's "User break" is not relayed: "End" has already closed the run.
-    if (stopRequested_ || mainGone_ || text == nullptr) {
-      return;
-    }
-    SendText(std::string_view(text, ::strnlen(text, kEngineTextLength)));
-  } catch (...) {
-  }
-}
-
-bool Server::SendText(std::string_view text) {
-  if (mainGone_ || !channel_.Send(platform::FrameKind::Text, text)) {
-    mainGone_ = true;
-    return false;
-  }
-  for (;;) {
-    platform::Frame frame;
-    if (channel_.Receive(frame, true) != platform::Channel::Status::Frame) {
-      mainGone_ = true;
-      return false;
-    }
-    if (frame.kind == platform::FrameKind::Ack) {
-      return true;
-    }
-    Take(frame);
-  }
-}
-
-void Server::Take(const platform::Frame& frame) {
-  switch (frame.kind) {
-    case platform::FrameKind::RunPath:
-      // One run per process: a second path is not a second run.
-      if (!runPath_) {
-        runPath_ = frame.payload;
-      }
-      break;
-    case platform::FrameKind::Close:
-      // Taken at the next yield, between two progress reports, never in the middle of one.
-      closeRequested_ = true;
-      break;
-    case platform::FrameKind::Text:
-    case platform::FrameKind::Ack:
-      break;  // not ours to act on outside a send
-  }
-}
-
-void Server::Yield() {
-  platform::Frame frame;
-  while (!mainGone_) {
-    const platform::Channel::Status status = channel_.Receive(frame, false);
-    if (status == platform::Channel::Status::Nothing) {
-      break;
-    }
-    if (status == platform::Channel::Status::Closed) {
-      mainGone_ = true;
-      break;
-    }
-    Take(frame);
-  }
-  if (closeRequested_) {
     Unload();
-  }
+    return mainGone_ ? kHostMainGone : kHostNormal;
 }
 
-void Server::Unload() {
-  if (unloaded_) {
-    return;
-  }
-  unloaded_ = true;
-  stopRequested_ = true;
-  SendText("End");
+int Server::CallZone()
+{
+    std::string error;
+    const ZoneFunction zone = LoadZone(error);
+    if (zone == nullptr) {
+        Report(error);
+        return kHostNoEngine;
+    }
+    const std::int32_t status = zone(runPath_->c_str(), static_cast<std::int32_t>(runPath_->size()),
+                                     &Server::MessageThunk, &Server::ProgressThunk);
+    if (status != 0) {
+        Report("the engine ended the run with status " + std::to_string(status));
+        return kHostEngineFailed;
+    }
+    return kHostNormal;
 }
 
-}  // namespace fyrel::host
+void Server::ProgressThunk(float* time, float* tempUpper, std::int32_t* stop)
+{
+    if (active_ != nullptr) {
+        active_->RelayProgress(time, tempUpper, stop);
+    }
+}
+
+void Server::MessageThunk(const char* text)
+{
+    if (active_ != nullptr) {
+        active_->RelayMessage(text);
+    }
+}
+
+void Server::RelayProgress(float* time, float* tempUpper, std::int32_t* stop) noexcept
+{
+    // Whatever fails in here is skipped: the engine always gets control back.
+    try {
+        if (stopRequested_ || mainGone_) {
+            if (stop != nullptr) {
+                *stop = kStopWord;
+            }
+            return;
+        }
+        if (time != nullptr) {
+            SendText("Time" + ProgressNumber(*time));
+        }
+        if (tempUpper != nullptr) {
+            SendText("Temp" + ProgressNumber(*tempUpper));
+        }
+        Yield();
+    } catch (...) {
+    }
+}
+
+void Server::RelayMessage(const char* text) noexcept
+{
+    try {
+        // After a stop the engine's "User break" is not relayed: "End" has already closed the run.
+        if (stopRequested_ || mainGone_ || text == nullptr) {
+            return;
+        }
+        SendText(std::string_view(text, ::strnlen(text, kEngineTextLength)));
+    } catch (...) {
+    }
+}
+
+bool Server::SendText(std::string_view text)
+{
+    if (mainGone_ || !channel_.Send(platform::FrameKind::Text, text)) {
+        mainGone_ = true;
+        return false;
+    }
+    for (;;) {
+        platform::Frame frame;
+        if (channel_.Receive(frame, true) != platform::Channel::Status::Frame) {
+            mainGone_ = true;
+            return false;
+        }
+        if (frame.kind == platform::FrameKind::Ack) {
+            return true;
+        }
+        Take(frame);
+    }
+}
+
+void Server::Take(const platform::Frame& frame)
+{
+    switch (frame.kind) {
+    case platform::FrameKind::RunPath:
+        // One run per process: a second path is not a second run.
+        if (!runPath_) {
+            runPath_ = frame.payload;
+        }
+        break;
+    case platform::FrameKind::Close:
+        // Taken at the next yield, between two progress reports, never in the middle of one.
+        closeRequested_ = true;
+        break;
+    case platform::FrameKind::Text:
+    case platform::FrameKind::Ack: break; // not ours to act on outside a send
+    }
+}
+
+void Server::Yield()
+{
+    platform::Frame frame;
+    while (!mainGone_) {
+        const platform::Channel::Status status = channel_.Receive(frame, false);
+        if (status == platform::Channel::Status::Nothing) {
+            break;
+        }
+        if (status == platform::Channel::Status::Closed) {
+            mainGone_ = true;
+            break;
+        }
+        Take(frame);
+    }
+    if (closeRequested_) {
+        Unload();
+    }
+}
+
+void Server::Unload()
+{
+    if (unloaded_) {
+        return;
+    }
+    unloaded_ = true;
+    stopRequested_ = true;
+    SendText("End");
+}
+
+} // namespace fyrel::host

@@ -59,17 +59,18 @@ QPen SeriesPen(const SeriesStyle& style)
     case 3: pen.setStyle(Qt::DotLine); break;
     case 4: pen.setStyle(Qt::DashDotLine); break;
     case 5: pen.setStyle(Qt::DashDotDotLine); break;
-    case pen::kDitted: pen.setDashPattern({2, 2}); break;        // short dashes
-    case 7: pen.setDashPattern({6, 2, 2, 2}); break;             // dash, dit
-    case 8: pen.setDashPattern({6, 2, 2, 2, 2, 2}); break;       // dash, dit, dit
-    default: pen.setStyle(Qt::SolidLine); break;                 // solid and the native pen
+    case pen::kDitted: pen.setDashPattern({2, 2}); break;  // short dashes
+    case 7: pen.setDashPattern({6, 2, 2, 2}); break;       // dash, dit
+    case 8: pen.setDashPattern({6, 2, 2, 2, 2, 2}); break; // dash, dit, dit
+    default: pen.setStyle(Qt::SolidLine); break;           // solid and the native pen
     }
     return pen;
 }
 
 QImage MarkerImage(int markerStyle, const ChartColor& fill, const ChartColor& outline)
 {
-    if (markerStyle < 0 || markerStyle >= marker::kNull) return {};
+    if (markerStyle < 0 || markerStyle >= marker::kNull)
+        return {};
     QImage image(kMarkerImageSize, kMarkerImageSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -80,7 +81,8 @@ QImage MarkerImage(int markerStyle, const ChartColor& fill, const ChartColor& ou
     painter.setPen(line);
     painter.setBrush(Qt::NoBrush);
     const bool filled = markerStyle >= 9;
-    if (filled) painter.setBrush(ToQColor(fill));
+    if (filled)
+        painter.setBrush(ToQColor(fill));
     switch (markerStyle) {
     case 0: painter.drawLine(QPointF(c - r, c), QPointF(c + r, c)); break;
     case 1:

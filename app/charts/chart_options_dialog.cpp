@@ -22,18 +22,30 @@ namespace {
 
 enum ColourSlot { kSeriesColour = 0, kFillColour = 1, kPenColour = 2, kFontColour = 3 };
 
-constexpr std::array<const char*, pen::kStyleCount> kPenStyles{"VtPenStyleNull", "VtPenStyleSolid",
-    "VtPenStyleDashed", "VtPenStyleDotted", "VtPenStyleDashDot", "VtPenStyleDashDotDot", "VtPenStyleDitted",
-    "VtPenStyleDashDit", "VtPenStyleDashDitDit", "VtPenStyleNative"};
-constexpr std::array<const char*, marker::kStyleCount> kMarkerStyles{"VtMarkerStyleDash", "VtMarkerStylePlus",
-    "VtMarkerStyleX", "VtMarkerStyleStar", "VtMarkerStyleCircle", "VtMarkerStyleSquare", "VtMarkerStyleDiamond",
-    "VtMarkerStyleUpTriangle", "VtMarkerStyleDownTriangle", "VtMarkerStyleFilledCircle", "VtMarkerStyleFilledSquare",
-    "VtMarkerStyleFilledDiamond", "VtMarkerStyleFilledUpTriangle", "VtMarkerStyleFilledDownTriangle",
-    "VtMarkerStyle3dBall", "VtMarkerStyleNull", "VtMarkerStyleCount"};
-constexpr std::array<const char*, 6> kParts{"Chart Title", "Chart Footnote", "Chart Legend", "Chart Series Label",
-    "Chart Axis Label", "Chart Axis Title"};
-constexpr std::array<const char*, 15> kFontSizes{
-    "8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "28", "32", "36", "48"};
+constexpr std::array<const char*, pen::kStyleCount> kPenStyles{
+    "VtPenStyleNull",       "VtPenStyleSolid",  "VtPenStyleDashed",  "VtPenStyleDotted",     "VtPenStyleDashDot",
+    "VtPenStyleDashDotDot", "VtPenStyleDitted", "VtPenStyleDashDit", "VtPenStyleDashDitDit", "VtPenStyleNative"};
+constexpr std::array<const char*, marker::kStyleCount> kMarkerStyles{"VtMarkerStyleDash",
+                                                                     "VtMarkerStylePlus",
+                                                                     "VtMarkerStyleX",
+                                                                     "VtMarkerStyleStar",
+                                                                     "VtMarkerStyleCircle",
+                                                                     "VtMarkerStyleSquare",
+                                                                     "VtMarkerStyleDiamond",
+                                                                     "VtMarkerStyleUpTriangle",
+                                                                     "VtMarkerStyleDownTriangle",
+                                                                     "VtMarkerStyleFilledCircle",
+                                                                     "VtMarkerStyleFilledSquare",
+                                                                     "VtMarkerStyleFilledDiamond",
+                                                                     "VtMarkerStyleFilledUpTriangle",
+                                                                     "VtMarkerStyleFilledDownTriangle",
+                                                                     "VtMarkerStyle3dBall",
+                                                                     "VtMarkerStyleNull",
+                                                                     "VtMarkerStyleCount"};
+constexpr std::array<const char*, 6> kParts{"Chart Title",        "Chart Footnote",   "Chart Legend",
+                                            "Chart Series Label", "Chart Axis Label", "Chart Axis Title"};
+constexpr std::array<const char*, 15> kFontSizes{"8",  "9",  "10", "11", "12", "14", "16", "18",
+                                                 "20", "22", "24", "28", "32", "36", "48"};
 constexpr std::array<const char*, 5> kFontStyles{"Normal", "Bold", "Italic", "BoldItalic", "Outline"};
 constexpr std::array<const char*, 4> kSeriesNames{"1st Serie", "2nd Serie", "3rd Serie", "4th Serie"};
 
@@ -51,7 +63,8 @@ template <std::size_t N>
 QComboBox* ListBox(QWidget* page, const char* name, const std::array<const char*, N>& entries, const QRect& place)
 {
     auto* box = Named<QComboBox>(page, name, place);
-    for (const char* entry : entries) box->addItem(QLatin1String(entry));
+    for (const char* entry : entries)
+        box->addItem(QLatin1String(entry));
     return box;
 }
 
@@ -85,7 +98,8 @@ constexpr document::ValueRange kFontSize{0.0, false, 500.0, true, "greater than 
 // A box that holds no value in its range leaves the chart's value as it is.
 std::optional<double> NumberOf(const QString& text, const document::ValueRange& values)
 {
-    if (!document::IsTypedInRange(text, values)) return std::nullopt;
+    if (!document::IsTypedInRange(text, values))
+        return std::nullopt;
     return document::ParseNumber(text);
 }
 
@@ -102,9 +116,8 @@ ChartFont* FontOfPart(ChartModel& chart, int part)
 } // namespace
 
 ChartOptionsDialog::ChartOptionsDialog(ChartModel& chart, int selectedSeries, ColorChooser& colours, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , chart_(chart)
-    , colours_(colours)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      chart_(chart), colours_(colours)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Chart Options"));
@@ -151,7 +164,8 @@ ChartOptionsDialog::ChartOptionsDialog(ChartModel& chart, int selectedSeries, Co
     ChoosePage(0);
     const int entries = chart_.ColumnCount() / 2;
     if (chart_.ColumnCount() % 2 == 0 && entries >= 1 && entries <= static_cast<int>(kSeriesNames.size())) {
-        for (int k = 0; k < entries; ++k) cboSeries_->addItem(QLatin1String(kSeriesNames[static_cast<std::size_t>(k)]));
+        for (int k = 0; k < entries; ++k)
+            cboSeries_->addItem(QLatin1String(kSeriesNames[static_cast<std::size_t>(k)]));
     }
     if (selectedSeries >= 1 && selectedSeries <= 7 && selectedSeries % 2 == 1 && (selectedSeries - 1) / 2 < entries) {
         cboSeries_->setCurrentIndex((selectedSeries - 1) / 2);
@@ -237,12 +251,14 @@ void ChartOptionsDialog::AddFont(const QString& faceName, const QString&, const 
 
 void ChartOptionsDialog::ChoosePage(int index)
 {
-    for (int i = 0; i < 3; ++i) pages_[static_cast<std::size_t>(i)]->setVisible(i == index);
+    for (int i = 0; i < 3; ++i)
+        pages_[static_cast<std::size_t>(i)]->setVisible(i == index);
 }
 
 void ChartOptionsDialog::ChooseSeries(int entry)
 {
-    if (entry < 0) return;
+    if (entry < 0)
+        return;
     seriesIndex_ = 2 * entry + 1;
     LoadSeriesOptions(seriesIndex_);
     cmdApply_->setEnabled(true);
@@ -251,7 +267,8 @@ void ChartOptionsDialog::ChooseSeries(int entry)
 void ChartOptionsDialog::LoadSeriesOptions(int column)
 {
     const ChartSeries* series = chart_.SeriesOfColumn(column);
-    if (series == nullptr || column % 2 == 0) return;
+    if (series == nullptr || column % 2 == 0)
+        return;
     const SeriesStyle& style = series->style;
     txtWidth_->setText(document::FormatGeneral(style.penWidth));
     ShowColour(kSeriesColour, style.penColor);
@@ -266,7 +283,8 @@ void ChartOptionsDialog::LoadSeriesOptions(int column)
 void ChartOptionsDialog::ChoosePart(int part)
 {
     const ChartFont* font = FontOfPart(chart_, part);
-    if (font == nullptr) return;
+    if (font == nullptr)
+        return;
     constexpr auto exactly = Qt::MatchExactly | Qt::MatchCaseSensitive;
     int entry = icFontName_->findText(font->name, exactly);
     if (entry < 0) {
@@ -291,7 +309,8 @@ void ChartOptionsDialog::ChoosePart(int part)
 void ChartOptionsDialog::ChooseColour(int slot)
 {
     const std::optional<ChartColor> colour = colours_.Choose(this);
-    if (!colour) return;
+    if (!colour)
+        return;
     ShowColour(slot, *colour);
     MarkChanged();
 }
@@ -315,7 +334,8 @@ void ChartOptionsDialog::MarkChanged()
 
 void ChartOptionsDialog::NumberEdited(const QString& text, const document::ValueRange& values)
 {
-    if (document::IsTypedInRange(text, values)) MarkChanged();
+    if (document::IsTypedInRange(text, values))
+        MarkChanged();
 }
 
 ChartColor ChartOptionsDialog::ColourOf(int slot) const
@@ -323,9 +343,10 @@ ChartColor ChartOptionsDialog::ColourOf(int slot) const
     // The button's back colour through the platform's colour translation; a failed one is white.
     const ChartColor& c = buttonColours_[static_cast<std::size_t>(slot)];
     const auto packed = static_cast<std::uint32_t>(c.red) | static_cast<std::uint32_t>(c.green) << 8
-        | static_cast<std::uint32_t>(c.blue) << 16;
+                        | static_cast<std::uint32_t>(c.blue) << 16;
     const std::int32_t rgb = platform::TranslateColor(packed, 0);
-    if (rgb == -1) return {255, 255, 255};
+    if (rgb == -1)
+        return {255, 255, 255};
     return {rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF};
 }
 
@@ -333,11 +354,13 @@ void ChartOptionsDialog::WriteSeries(ChartSeries& series) const
 {
     SeriesStyle& style = series.style;
     // A box that holds no number leaves its value on the chart.
-    if (const auto width = NumberOf(txtWidth_->text(), kPenWidth)) style.penWidth = *width;
+    if (const auto width = NumberOf(txtWidth_->text(), kPenWidth))
+        style.penWidth = *width;
     style.penColor = ColourOf(kSeriesColour);
     style.markerFill = ColourOf(kFillColour);
     style.markerPen = ColourOf(kPenColour);
-    if (const auto size = NumberOf(txtSize_->text(), kMarkerSize)) style.markerSize = *size;
+    if (const auto size = NumberOf(txtSize_->text(), kMarkerSize))
+        style.markerSize = *size;
     style.markerStyle = std::max(cboStyle_->currentIndex(), 0);
 }
 
@@ -350,8 +373,10 @@ void ChartOptionsDialog::Apply()
         series->style.penStyle = std::max(cboLine_->currentIndex(), 0);
     }
     if (ChartFont* font = FontOfPart(chart_, cboParts_->currentIndex())) {
-        if (icFontName_->currentIndex() >= 0) font->name = icFontName_->currentText();
-        if (const auto size = NumberOf(cboFontSize_->currentText(), kFontSize)) font->size = *size;
+        if (icFontName_->currentIndex() >= 0)
+            font->name = icFontName_->currentText();
+        if (const auto size = NumberOf(cboFontSize_->currentText(), kFontSize))
+            font->size = *size;
         font->style = std::max(cboFontStyle_->currentIndex(), 0);
         font->color = ColourOf(kFontColour);
     }

@@ -40,7 +40,7 @@ private:
     // IEnumFontSink: every reported family is listed, the first pass with picture 2, the second with 1.
     bool HasFont(const QString& faceScript) override;
     void AddFont(const QString& faceName, const QString& style, const QString& script, int charset,
-        bool printerFont) override;
+                 bool printerFont) override;
 
     void BuildSeriesPage(QGroupBox* page);
     void BuildMarkersPage(QGroupBox* page);

@@ -35,15 +35,10 @@ const QString kNoFireCurve = QStringLiteral("The fire data give no curve to add 
 } // namespace
 
 ChartPage::ChartPage(ChartHost& host, QWidget* parent)
-    : QWidget(parent)
-    , host_(host)
-    , report_(ReportChartDesign())
-    , ownColours_(std::make_unique<DialogColorChooser>())
-    , ownPrinters_(std::make_unique<SystemPrinterSource>(this, [this] { return PdfPath(); }))
-    , colours_(ownColours_.get())
-    , printers_(ownPrinters_.get())
-    , popup_([](QMenu& menu, const QPoint& at) { menu.exec(at); })
-    , runDialog_([](QDialog& dialog) { dialog.exec(); })
+    : QWidget(parent), host_(host), report_(ReportChartDesign()), ownColours_(std::make_unique<DialogColorChooser>()),
+      ownPrinters_(std::make_unique<SystemPrinterSource>(this, [this] { return PdfPath(); })),
+      colours_(ownColours_.get()), printers_(ownPrinters_.get()),
+      popup_([](QMenu& menu, const QPoint& at) { menu.exec(at); }), runDialog_([](QDialog& dialog) { dialog.exec(); })
 {
     setObjectName(QStringLiteral("fraChart"));
     setFixedSize(TwipsRect(0, 0, 11175, 8340).size());
@@ -86,28 +81,31 @@ ChartPage::~ChartPage() = default;
 ChartContext ChartPage::Context() const
 {
     const document::ProjectData& project = host_.Project();
-    return {project.ProjectFolder + project.ProjectName, project.heating.optHeating, project.txtName,
-        TextWidthTwips, run::EarlyEndText(run::ReadZoneRunEnd(project))};
+    return {project.ProjectFolder + project.ProjectName, project.heating.optHeating, project.txtName, TextWidthTwips,
+            run::EarlyEndText(run::ReadZoneRunEnd(project))};
 }
 
 void ChartPage::ShowChart(int chartType, bool silent)
 {
     host_.CommitFireGridEdits();
-    if (!silent && !open_ && !host_.MaterialsPageVisible()) host_.SetSavedCaption(host_.WindowCaption());
+    if (!silent && !open_ && !host_.MaterialsPageVisible())
+        host_.SetSavedCaption(host_.WindowCaption());
 
     if (chartType == chart::kRhrData || chartType == chart::kPyrolysisData) {
         ChartLoad(chartType, false, silent);
     } else {
         Chart(chartType, false, silent);
     }
-    if (silent) return;
+    if (silent)
+        return;
 
     const document::ProjectData& project = host_.Project();
     shownTitle_ = ChartWindowTitle(chartType, project.heating.optHeating);
-    host_.SetWindowCaption(
-        project.ProjectName.isEmpty() ? shownTitle_ : shownTitle_ + QStringLiteral(" - ") + project.ProjectName);
+    host_.SetWindowCaption(project.ProjectName.isEmpty() ? shownTitle_
+                                                         : shownTitle_ + QStringLiteral(" - ") + project.ProjectName);
 
-    ArrangeSeriesMenu(menuState_, chartType, [this](int type) { return host_.IsChartItemEnabled(type); },
+    ArrangeSeriesMenu(
+        menuState_, chartType, [this](int type) { return host_.IsChartItemEnabled(type); },
         GasTemperatureCaption(project.heating.optHeating));
     SyncMenu();
 
@@ -124,7 +122,7 @@ ChartPage::Drawing ChartPage::Chart(int chartType, bool addSerie, bool silent)
     Drawn();
     if (error) {
         platform::ShowMessage(document::FailureText(QStringLiteral("Error Chart "), *error), platform::msg::kCritical,
-            document::kApplicationTitle);
+                              document::kApplicationTitle);
     }
     return error ? Drawing::Reported : Drawing::Drawn;
 }
@@ -133,11 +131,13 @@ ChartPage::Drawing ChartPage::ChartLoad(int chartType, bool addSerie, bool silen
 {
     const FireChartInput input = host_.FireChartInputs();
     if (input.designFire && input.floorAreaNil) {
-        platform::ShowMessage(QStringLiteral("Floor area is nil!"), platform::msg::kExclamation, QStringLiteral("Warning"));
+        platform::ShowMessage(QStringLiteral("Floor area is nil!"), platform::msg::kExclamation,
+                              QStringLiteral("Warning"));
     }
     const auto type = chartType == chart::kPyrolysisData ? fire::FireChartType::Pyrolysis : fire::FireChartType::Rhr;
-    const FireChartOutcome outcome = DrawFireChart(type, addSerie, silent ? ChartLook::Report : ChartLook::Screen,
-        Target(), TargetLegend(), input, host_.Project().txtName, TextWidthTwips);
+    const FireChartOutcome outcome =
+        DrawFireChart(type, addSerie, silent ? ChartLook::Report : ChartLook::Screen, Target(), TargetLegend(), input,
+                      host_.Project().txtName, TextWidthTwips);
     Drawn();
     if (!outcome.undefined.isEmpty()) {
         platform::ShowMessage(outcome.undefined, platform::msg::kExclamation, QStringLiteral("Warning"));
@@ -148,7 +148,8 @@ ChartPage::Drawing ChartPage::ChartLoad(int chartType, bool addSerie, bool silen
 
 void ChartPage::Drawn()
 {
-    if (reportTarget_) return;
+    if (reportTarget_)
+        return;
     view_->Show(main_);
     strip_->Show(legend_);
 }
@@ -181,7 +182,8 @@ void ChartPage::SyncMenu()
 
 void ChartPage::SeriesCommand(int index)
 {
-    if (index < 1 || index > kOptionsItem) return;
+    if (index < 1 || index > kOptionsItem)
+        return;
     SeriesMenuItem& item = menuState_.items[static_cast<std::size_t>(index)];
     if (item.checked) {
         SyncMenu(); // the menu may have toggled its own check mark
@@ -195,7 +197,8 @@ void ChartPage::SeriesCommand(int index)
     case SeriesCommand::Kind::Options: ShowOptions(); break;
     case SeriesCommand::Kind::None: break;
     }
-    if (drawn && index <= kLastOverlayItem) item.checked = true;
+    if (drawn && index <= kLastOverlayItem)
+        item.checked = true;
     SyncMenu();
 }
 
@@ -206,8 +209,9 @@ bool ChartPage::AddOverlay(const charts::SeriesCommand& command)
     const ChartModel chart = main_;
     const ChartLegend legend = legend_;
     const Drawing drawing = command.kind == SeriesCommand::Kind::FireData ? ChartLoad(command.chartType, true, false)
-                                                                           : Chart(command.chartType, true, false);
-    if (drawing == Drawing::Drawn) return true;
+                                                                          : Chart(command.chartType, true, false);
+    if (drawing == Drawing::Drawn)
+        return true;
     main_ = chart;
     legend_ = legend;
     Drawn();
@@ -219,7 +223,8 @@ bool ChartPage::AddOverlay(const charts::SeriesCommand& command)
 
 void ChartPage::ShowOptions()
 {
-    if (main_.SeriesOfColumn(selectedSeries_) == nullptr) selectedSeries_ = 1;
+    if (main_.SeriesOfColumn(selectedSeries_) == nullptr)
+        selectedSeries_ = 1;
     ChartOptionsDialog dialog(main_, selectedSeries_, *colours_, window());
     connect(&dialog, &ChartOptionsDialog::ChartChanged, this, &ChartPage::Redraw);
     runDialog_(dialog);
@@ -235,7 +240,8 @@ void ChartPage::Copy()
 void ChartPage::Print()
 {
     std::unique_ptr<QPrinter> printer = printers_->Printer();
-    if (!printer) return; // the PDF file's Save dialog was cancelled
+    if (!printer)
+        return; // the PDF file's Save dialog was cancelled
     if (!PrintChartPage(*printer, view_->Scene(), legend_, orientation_)) {
         platform::ShowMessage(kPrintFailed, platform::msg::kCritical, document::kProgramCaption);
     }
@@ -251,12 +257,13 @@ QString ChartPage::PdfPath() const
 {
     const document::ProjectData& project = host_.Project();
     const QString title = shownTitle_.isEmpty() ? QStringLiteral("Chart") : shownTitle_;
-    if (project.ProjectName.isEmpty()) return QDir::home().filePath(QStringLiteral("Untitled - ") + title + ".pdf");
+    if (project.ProjectName.isEmpty())
+        return QDir::home().filePath(QStringLiteral("Untitled - ") + title + ".pdf");
     return project.ProjectFolder + project.ProjectName + QStringLiteral(" - ") + title + QStringLiteral(".pdf");
 }
 
-ChartPage::ReportFigure ChartPage::DrawReportFigure(
-    int chartType, int overlayType, const QString& peak, const QString& at)
+ChartPage::ReportFigure ChartPage::DrawReportFigure(int chartType, int overlayType, const QString& peak,
+                                                    const QString& at)
 {
     // The figure's draws compare their peaks with what the legend shows, as on screen, but in a
     // legend of the report's own.
@@ -270,7 +277,8 @@ ChartPage::ReportFigure ChartPage::DrawReportFigure(
         ~TargetSwitch() { report = false; }
     } target(reportTarget_);
     ShowChart(chartType, true);
-    if (overlayType != 0) Chart(overlayType, true, true);
+    if (overlayType != 0)
+        Chart(overlayType, true, true);
     return {PaintedChart(report_), reportLegend_.gPeak, reportLegend_.gAt};
 }
 
@@ -289,9 +297,11 @@ void ChartPage::ShowToolTipAt(const QPointF& point)
 
 void ChartPage::Released(Qt::MouseButton button, const QPointF& point, const QPoint& global)
 {
-    if (button != Qt::RightButton) return;
+    if (button != Qt::RightButton)
+        return;
     const ChartPart part = view_->Scene().PartAt(point);
-    if (part.code == ChartPart::kPoint || part.code == ChartPart::kSeries) selectedSeries_ = part.column;
+    if (part.code == ChartPart::kPoint || part.code == ChartPart::kSeries)
+        selectedSeries_ = part.column;
     popup_(*menu_, global);
 }
 

@@ -27,11 +27,11 @@ QString SystemPrinterSource::DeviceName()
 }
 
 void PaintChartPage(QPainter& painter, const QSizeF& pageSize, double dotsPerInchX, double dotsPerInchY,
-    ChartScene& scene, const ChartLegend& legend)
+                    ChartScene& scene, const ChartLegend& legend)
 {
     const ChartModel& chart = scene.Model();
     const PrintGeometry g = ComputePrintGeometry(pageSize.width(), dotsPerInchX / kCentimetresPerInch,
-        dotsPerInchY / kCentimetresPerInch, chart.width, chart.height);
+                                                 dotsPerInchY / kCentimetresPerInch, chart.width, chart.height);
     const QRectF picture(g.left, g.top, g.width, g.height);
     scene.Paint(painter, picture);
 
@@ -51,7 +51,7 @@ void PaintChartPage(QPainter& painter, const QSizeF& pageSize, double dotsPerInc
             const double x = label ? g.labelX : g.valueX;
             const double lineHeight = painter.fontMetrics().height();
             painter.drawText(QRectF(x, y, g.legendLeft + g.legendWidth - x, lineHeight),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
             y += lineHeight;
         }
     }
@@ -63,11 +63,12 @@ bool PrintChartPage(QPrinter& printer, ChartScene& scene, const ChartLegend& leg
         return false;
     }
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
+    if (!painter.begin(&printer))
+        return false;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     PaintChartPage(painter, QSizeF(printer.width(), printer.height()), printer.logicalDpiX(), printer.logicalDpiY(),
-        scene, legend);
+                   scene, legend);
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 

@@ -52,7 +52,7 @@ private:
 
 // Paints the page on a painter whose origin is the printable area's top-left corner.
 void PaintChartPage(QPainter& painter, const QSizeF& pageSize, double dotsPerInchX, double dotsPerInchY,
-    ChartScene& scene, const ChartLegend& legend);
+                    ChartScene& scene, const ChartLegend& legend);
 
 // Prints the scene's chart and the legend on one page of `printer`; false when the printer refuses
 // (no device, the orientation, a failed page).

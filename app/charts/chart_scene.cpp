@@ -34,7 +34,7 @@ constexpr double kLineHitPixels = 3;
 QRectF ToPixels(const TwipRect& rect, double chartHeight)
 {
     return QRectF(rect.left / kTwipsPerPixel, (chartHeight - rect.top) / kTwipsPerPixel,
-        (rect.right - rect.left) / kTwipsPerPixel, (rect.top - rect.bottom) / kTwipsPerPixel);
+                  (rect.right - rect.left) / kTwipsPerPixel, (rect.top - rect.bottom) / kTwipsPerPixel);
 }
 
 // Axis numbers in the user's format: the separator of the label format, no digit grouping.
@@ -70,10 +70,7 @@ void StyleText(QGraphicsSimpleTextItem& item, const ChartFont& font)
 } // namespace
 
 ChartScene::ChartScene(QObject* parent)
-    : QGraphicsScene(parent)
-    , chart_(new QChart)
-    , timeAxis_(new QValueAxis)
-    , valueAxis_(new QValueAxis)
+    : QGraphicsScene(parent), chart_(new QChart), timeAxis_(new QValueAxis), valueAxis_(new QValueAxis)
 {
     addItem(chart_);
     chart_->setBackgroundRoundness(0);
@@ -101,7 +98,8 @@ void ChartScene::Show(const ChartModel& model)
     const QRectF plot = model_.customLayout ? ToPixels(model_.plotRect, model_.height)
                                             : QRectF(8, 40, size.width() * 0.75, size.height() - 64);
     chart_->setMargins(QMargins(static_cast<int>(plot.left()), static_cast<int>(plot.top()),
-        static_cast<int>(size.width() - plot.right()), static_cast<int>(size.height() - plot.bottom())));
+                                static_cast<int>(size.width() - plot.right()),
+                                static_cast<int>(size.height() - plot.bottom())));
 
     BuildSeries();
     ScaleAxes();
@@ -119,11 +117,12 @@ void ChartScene::BuildSeries()
     for (const ChartSeries& model : model_.series) {
         auto* line = new QLineSeries;
         line->setName(model.name);
-        for (const ChartPoint& p : model.points) line->append(p.time, p.value);
+        for (const ChartPoint& p : model.points)
+            line->append(p.time, p.value);
         line->setPen(SeriesPen(model.style));
         const SeriesStyle& style = model.style;
-        const QImage marker = style.markersShown ? MarkerImage(style.markerStyle, style.markerFill, style.markerPen)
-                                                 : QImage();
+        const QImage marker =
+            style.markersShown ? MarkerImage(style.markerStyle, style.markerFill, style.markerPen) : QImage();
         if (!marker.isNull()) {
             line->setLightMarker(marker);
             line->setMarkerSize(std::max(style.markerSize / kTwipsPerPixel, 2.0));
@@ -163,8 +162,8 @@ void ChartScene::PlaceTexts()
     footnote_->setText(model_.footnote);
     StyleText(*footnote_, model_.footnoteFont);
     const QSizeF size = PixelSize();
-    const QRectF titleBand = model_.customLayout ? ToPixels(model_.titleRect, model_.height)
-                                                 : QRectF(0, 4, size.width(), 32);
+    const QRectF titleBand =
+        model_.customLayout ? ToPixels(model_.titleRect, model_.height) : QRectF(0, 4, size.width(), 32);
     const QRectF footBand = model_.customLayout ? ToPixels(model_.footnoteRect, model_.height)
                                                 : QRectF(8, size.height() - 22, size.width() - 16, 18);
     const QRectF t = title_->boundingRect();
@@ -184,8 +183,9 @@ void ChartScene::BuildLegend()
     group->setPen(Qt::NoPen);
     legend_ = group;
     const QSizeF size = PixelSize();
-    const QRectF rect = model_.customLayout ? ToPixels(model_.legendRect, model_.height)
-                                            : QRectF(size.width() * 0.8, 40, size.width() * 0.2 - 4, size.height() - 80);
+    const QRectF rect = model_.customLayout
+                            ? ToPixels(model_.legendRect, model_.height)
+                            : QRectF(size.width() * 0.8, 40, size.width() * 0.2 - 4, size.height() - 80);
     const QFont font = ToQFont(model_.legendFont);
     const double lineHeight = QFontMetricsF(font).lineSpacing() * kLegendLineSpacing;
     // The entries stand one under the other, centred on the legend's middle; a sample of the line
@@ -196,13 +196,14 @@ void ChartScene::BuildLegend()
         const double middle = y + lineHeight / 2;
         auto* line = new QGraphicsLineItem(rect.left() + 4, middle, rect.left() + 4 + sample, middle, legend_);
         line->setPen(SeriesPen(series.style));
-        const QImage marker = series.style.markersShown
-            ? MarkerImage(series.style.markerStyle, series.style.markerFill, series.style.markerPen)
-            : QImage();
+        const QImage marker = series.style.markersShown ? MarkerImage(series.style.markerStyle, series.style.markerFill,
+                                                                      series.style.markerPen)
+                                                        : QImage();
         if (!marker.isNull()) {
             const double side = std::max(series.style.markerSize / kTwipsPerPixel, 2.0) * 1.5;
-            auto* picture = new QGraphicsPixmapItem(QPixmap::fromImage(marker.scaled(
-                              qRound(side), qRound(side), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+            auto* picture = new QGraphicsPixmapItem(
+                QPixmap::fromImage(
+                    marker.scaled(qRound(side), qRound(side), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
                 legend_);
             picture->setPos(rect.left() + 4 + sample / 2 - side / 2, middle - side / 2);
         }
@@ -216,16 +217,19 @@ void ChartScene::BuildLegend()
 QPointF ChartScene::PositionOf(int column, int row) const
 {
     const std::size_t index = static_cast<std::size_t>((column - 1) / 2);
-    if (column < 1 || index >= series_.size() || row < 1) return {};
+    if (column < 1 || index >= series_.size() || row < 1)
+        return {};
     const auto& points = model_.series[index].points;
-    if (static_cast<std::size_t>(row) > points.size()) return {};
+    if (static_cast<std::size_t>(row) > points.size())
+        return {};
     const ChartPoint& p = points[static_cast<std::size_t>(row - 1)];
     return chart_->mapToScene(chart_->mapToPosition(QPointF(p.time, p.value), series_[index]));
 }
 
 ChartPart ChartScene::PartAt(const QPointF& point) const
 {
-    if (!chart_->plotArea().adjusted(-kPointHitPixels, -kPointHitPixels, kPointHitPixels, kPointHitPixels)
+    if (!chart_->plotArea()
+             .adjusted(-kPointHitPixels, -kPointHitPixels, kPointHitPixels, kPointHitPixels)
              .contains(chart_->mapFromScene(point))) {
         return {};
     }
@@ -247,7 +251,8 @@ ChartPart ChartScene::PartAt(const QPointF& point) const
         for (std::size_t i = 1; i < points.size(); ++i) {
             const QPointF a = PositionOf(column, static_cast<int>(i));
             const QPointF b = PositionOf(column, static_cast<int>(i) + 1);
-            if (DistanceToSegment(point, a, b) <= kLineHitPixels) return {ChartPart::kSeries, column, 0};
+            if (DistanceToSegment(point, a, b) <= kLineHitPixels)
+                return {ChartPart::kSeries, column, 0};
         }
     }
     return {};
@@ -258,8 +263,8 @@ void ChartScene::Paint(QPainter& painter, const QRectF& target)
     const QSizeF size = PixelSize();
     const double scale = std::min(target.width() / size.width(), target.height() / size.height());
     const QSizeF drawn = size * scale;
-    const QRectF place(target.center().x() - drawn.width() / 2, target.center().y() - drawn.height() / 2,
-        drawn.width(), drawn.height());
+    const QRectF place(target.center().x() - drawn.width() / 2, target.center().y() - drawn.height() / 2, drawn.width(),
+                       drawn.height());
     painter.fillRect(target, Qt::white);
     render(&painter, place, sceneRect(), Qt::KeepAspectRatio);
 }
@@ -275,7 +280,8 @@ QImage RenderChartImage(const ChartModel& model, const QSize& size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
-    if (size.isEmpty()) return image;
+    if (size.isEmpty())
+        return image;
     ChartScene scene;
     scene.Show(model);
     QPainter painter(&image);

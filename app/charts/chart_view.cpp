@@ -6,8 +6,7 @@
 
 namespace fyrel::charts {
 
-ChartView::ChartView(QWidget* parent)
-    : QGraphicsView(parent)
+ChartView::ChartView(QWidget* parent) : QGraphicsView(parent)
 {
     setScene(&scene_);
     setFrameShape(QFrame::NoFrame);
@@ -39,7 +38,8 @@ void ChartView::mouseReleaseEvent(QMouseEvent* event)
 
 bool ChartView::viewportEvent(QEvent* event)
 {
-    if (event->type() != QEvent::ToolTip) return QGraphicsView::viewportEvent(event);
+    if (event->type() != QEvent::ToolTip)
+        return QGraphicsView::viewportEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     if (toolTip().isEmpty()) {
         QToolTip::hideText();

@@ -9,7 +9,8 @@ namespace fyrel::charts {
 std::optional<ChartColor> DialogColorChooser::Choose(QWidget* owner)
 {
     const QColor colour = QColorDialog::getColor(Qt::white, owner);
-    if (!colour.isValid()) return std::nullopt;
+    if (!colour.isValid())
+        return std::nullopt;
     return FromQColor(colour);
 }
 

@@ -14,7 +14,7 @@ public:
     virtual bool HasFont(const QString& faceScript) = 0;
     // One reported family: face name, style name, script name, character-set number and the pass flag.
     virtual void AddFont(const QString& faceName, const QString& style, const QString& script, int charset,
-        bool printerFont) = 0;
+                         bool printerFont) = 0;
 };
 
 // The character set of Western (ANSI) text.

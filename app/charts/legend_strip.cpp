@@ -36,8 +36,7 @@ QRect Pixels(const Place& place)
 
 } // namespace
 
-LegendStrip::LegendStrip(QWidget* parent)
-    : QFrame(parent)
+LegendStrip::LegendStrip(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("picLegend"));
     setFrameShape(QFrame::Box);
@@ -51,7 +50,8 @@ LegendStrip::LegendStrip(QWidget* parent)
         label->setObjectName(QStringLiteral("lblChart(%1)").arg(i));
         label->setGeometry(Pixels(kPlaces[static_cast<std::size_t>(i)]));
         // Values may run on to the next label's place, which is empty in both legends.
-        if (i <= label::kTime3) label->resize(label->width() + platform::Pixels(100), label->height());
+        if (i <= label::kTime3)
+            label->resize(label->width() + platform::Pixels(100), label->height());
         labels_[static_cast<std::size_t>(i)] = label;
     }
     for (const int right : {label::kSteadyBegins, label::kAt, label::kSteadyEnds, label::kTotalTime}) {
@@ -80,7 +80,8 @@ void LegendStrip::Show(const ChartLegend& legend)
         label->setText(legend.Caption(i));
         label->setVisible(legend.Visible(i));
     }
-    for (std::size_t i = 0; i < legend.lbltfire.size(); ++i) holders_[i]->setText(legend.lbltfire[i]);
+    for (std::size_t i = 0; i < legend.lbltfire.size(); ++i)
+        holders_[i]->setText(legend.lbltfire[i]);
     holders_[3]->setText(legend.lblrmfmax);
 }
 

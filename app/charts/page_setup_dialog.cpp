@@ -33,8 +33,8 @@ QPixmap SheetPicture(bool landscape)
 } // namespace
 
 PageSetupDialog::PageSetupDialog(int& orientation, const QString& deviceName, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , orientation_(orientation)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      orientation_(orientation)
 {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("Page Setup"));

@@ -23,8 +23,8 @@ QString ResolveName(const QString& path)
     if (path.isEmpty()) {
         return path;
     }
-    const std::filesystem::path resolved
-        = platform::ResolveFileName(std::filesystem::path(QFile::encodeName(path).toStdString()));
+    const std::filesystem::path resolved =
+        platform::ResolveFileName(std::filesystem::path(QFile::encodeName(path).toStdString()));
     return QFile::decodeName(QByteArray::fromStdString(resolved.string()));
 }
 

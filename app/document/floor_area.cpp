@@ -24,7 +24,8 @@ std::optional<float> FloorArea(const CompartmentPage& compartment)
 
 QString MaxFireAreaBeyondFloor(const QString& typed, float floor)
 {
-    return typed + QStringLiteral(" is larger than the floor area ") + document::FormatGeneral(floor) + QStringLiteral(" m\u00b2");
+    return typed + QStringLiteral(" is larger than the floor area ") + document::FormatGeneral(floor)
+           + QStringLiteral(" m\u00b2");
 }
 
 } // namespace fyrel::document

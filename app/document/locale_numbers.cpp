@@ -14,7 +14,6 @@
 namespace fyrel::document {
 namespace {
 
-
 // The general text of the file layer with `separator` in place of its decimal point (a general
 // text holds at most one).
 QString WithSeparator(const std::string& text, const QString& separator)
@@ -26,7 +25,6 @@ QString WithSeparator(const std::string& text, const QString& separator)
     }
     return result;
 }
-
 
 // The leading number of a text written with "." as the decimal point, as a double. A character
 // beyond ASCII cannot continue a number, and neither can any byte of its UTF-8 form.

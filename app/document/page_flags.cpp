@@ -42,8 +42,8 @@ bool PageFlags::CheckIsDirty() const
 {
     const auto dirty = [](const PageFlagPair& pair) { return pair.Dirty; };
     return Compartment.Dirty || AnyWallChanged() || Fire.Dirty || Steel.Dirty || Heating.Dirty
-        || std::any_of(moments_.begin(), moments_.end(), dirty) || Element.Dirty || Strategy.Dirty
-        || Parameters.Dirty || NameDirty;
+           || std::any_of(moments_.begin(), moments_.end(), dirty) || Element.Dirty || Strategy.Dirty
+           || Parameters.Dirty || NameDirty;
 }
 
 void PageFlags::ClearIsDirty()
@@ -64,7 +64,8 @@ void PageFlags::ClearSaved()
 
 std::vector<PageFlagPair*> PageFlags::EveryPair()
 {
-    std::vector<PageFlagPair*> pairs = {&Compartment, &Fire, &Steel, &Heating, &Element, &Strategy, &Parameters, &Materials};
+    std::vector<PageFlagPair*> pairs = {&Compartment, &Fire,     &Steel,      &Heating,
+                                        &Element,     &Strategy, &Parameters, &Materials};
     for (PageFlagPair& pair : walls_)
         pairs.push_back(&pair);
     for (PageFlagPair& pair : moments_)

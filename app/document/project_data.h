@@ -20,8 +20,8 @@
 
 namespace fyrel::document {
 
-inline constexpr int kBoundaryCount = 6;       // walls 1 to 4, ceiling 5, floor 6
-inline constexpr int kLayersPerBoundary = 4;   // layer 1 on the inside
+inline constexpr int kBoundaryCount = 6;     // walls 1 to 4, ceiling 5, floor 6
+inline constexpr int kLayersPerBoundary = 4; // layer 1 on the inside
 inline constexpr int kLayerProperties = 7;
 inline constexpr int kOpeningsPerBoundary = 3;
 inline constexpr int kOpeningProperties = 5;
@@ -32,9 +32,9 @@ inline constexpr int kVentilationColumns = 4;
 inline constexpr int kActiveMeasures = 11;
 inline constexpr int kUserFireRows = 5120;
 inline constexpr int kUserFireColumns = 4;
-inline constexpr int kBernoulliRows = 3;       // tables 1 and 2; table 3 uses its first two rows
+inline constexpr int kBernoulliRows = 3; // tables 1 and 2; table 3 uses its first two rows
 inline constexpr int kTimeBernoulliRows = 2;
-inline constexpr int kProtectionRows = 32;     // grid rows 2 to 33 of the temperature-dependent table
+inline constexpr int kProtectionRows = 32; // grid rows 2 to 33 of the temperature-dependent table
 inline constexpr int kProtectionColumns = 4;
 
 // Property indexes of a layer, an opening and a horizontal group (the stores number them from 1;
@@ -49,14 +49,14 @@ inline constexpr int kHotEmissivity = 5; // relative emissivity of the hot surfa
 inline constexpr int kColdEmissivity = 6;
 } // namespace layer
 namespace opening {
-inline constexpr int kSill = 0;       // m above the floor; empty: no opening
-inline constexpr int kSoffit = 1;     // m above the floor
-inline constexpr int kWidth = 2;      // m
-inline constexpr int kVariation = 3;  // 0 Constant, 1 Temp Dependent, 2 Stepwise, 3 Linear, 4 Time Dependent
-inline constexpr int kAdiabatic = 4;  // 0 yes, 1 no
+inline constexpr int kSill = 0;      // m above the floor; empty: no opening
+inline constexpr int kSoffit = 1;    // m above the floor
+inline constexpr int kWidth = 2;     // m
+inline constexpr int kVariation = 3; // 0 Constant, 1 Temp Dependent, 2 Stepwise, 3 Linear, 4 Time Dependent
+inline constexpr int kAdiabatic = 4; // 0 yes, 1 no
 } // namespace opening
 namespace horz {
-inline constexpr int kDiameter = 0;   // m
+inline constexpr int kDiameter = 0; // m
 inline constexpr int kNumber = 1;
 inline constexpr int kVariation = 2;
 } // namespace horz
@@ -88,22 +88,22 @@ struct BoundaryStores {
     std::array<std::array<LayerCells, kLayersPerBoundary>, kBoundaryCount> WallLayers;
     std::array<std::array<OpeningCells, kOpeningsPerBoundary>, kBoundaryCount> WallOpenings;
     std::array<float, kBoundaryCount> WallLengths{}; // m, walls of a compartment of any shape
-    std::array<HorzCells, kHorzGroups> HorzOpenings;  // groups of openings in the ceiling
+    std::array<HorzCells, kHorzGroups> HorzOpenings; // groups of openings in the ceiling
     std::int16_t HorzGroupCount = 0;
 
     bool operator==(const BoundaryStores&) const = default;
 };
 
 struct FirePage {
-    int optFireCurve = 0; // 0 "E&N 1991 - 1 - 2" (design fire), 1 "&User Defined Fire"
+    int optFireCurve = 0;     // 0 "E&N 1991 - 1 - 2" (design fire), 1 "&User Defined Fire"
     QString txtFireArea;      // m²
     QString txtFireElevation; // m
     QString txtFuelHeight;    // m
     QString txtFRArea;        // fire risk area, m²
     // chkActive(1) to (11): active fire-fighting measures, 0 clear, 1 ticked, 2 greyed.
     std::array<std::int16_t, kActiveMeasures> chkActive{};
-    int optWater = -1;        // optWater(1) or (2): one or two independent water supplies
-    int cboCombustion = 2;    // 0 none, 1 external flaming, 2 extended fire duration
+    int optWater = -1;     // optWater(1) or (2): one or two independent water supplies
+    int cboCombustion = 2; // 0 none, 1 external flaming, 2 extended fire duration
     // msgFireCurve1 row 2, columns 0 to 4: occupancy, fire growth rate, RHRf [kW/m²],
     // fire load qf,k [MJ/m²], δq2.
     std::array<QString, 5> msgFireCurve1;
@@ -130,7 +130,7 @@ struct StrategyPage {
 struct ParametersPage {
     // txtParameters(0) to (13); (9), (10) and (13) sit in the fire page's "Combustion" frame.
     std::array<QString, 14> txtParameters;
-    int cboParameters = 1;       // air entrainment: 0 Mc Caffrey, 1 Heskestad, 2 Thomas, 3 Zukoski
+    int cboParameters = 1;          // air entrainment: 0 Mc Caffrey, 1 Heskestad, 2 Thomas, 3 Zukoski
     std::int16_t chkParameters = 0; // "Extended Results"; not part of the project file
     // msgBernoulli(1) to (3), data rows from grid row 2: [t-1][r][c] holds table t, row r + 2,
     // column c (0 temperature °C or time s, 1 percentage open).
@@ -140,8 +140,8 @@ struct ParametersPage {
 };
 
 struct SteelPage {
-    int optSection = 0;    // 0 unprotected, 1 protected
-    int optSteel = 0;      // 0 profile from the catalogue, 1 user defined
+    int optSection = 0; // 0 unprotected, 1 protected
+    int optSteel = 0;   // 0 profile from the catalogue, 1 user defined
     int cboType = -1;
     int cboProfile = -1;
     int optExposure = 0;   // 0 four sides, 1 three sides
@@ -178,9 +178,9 @@ struct MomentDiagram {
 };
 
 struct ElementPage {
-    int cboAnalysis = 0; // 0 tension, 1 compression, 2 bending, 3 bending and axial compression
-    int cboSteel = 0;    // steel grade
-    QString txtNfid;     // kN
+    int cboAnalysis = 0;               // 0 tension, 1 compression, 2 bending, 3 bending and axial compression
+    int cboSteel = 0;                  // steel grade
+    QString txtNfid;                   // kN
     std::array<QString, 2> txtBLength; // txtBLength(1), (2): buckling lengths [m]
     std::int16_t chkElement = 0;       // user-defined design moment
     QString txtMfid;
@@ -189,7 +189,7 @@ struct ElementPage {
     int cboElement = -1; // static system
     QString txtPfid;
     QString txtSpan;
-    std::array<QString, 3> txtNMfi;    // txtNMfi(0) to (2): combined actions
+    std::array<QString, 3> txtNMfi; // txtNMfi(0) to (2): combined actions
     // Fields of earlier layouts of the bending analysis, still read from older files.
     QString txtlbraced;
     QString txtBendingRatio;

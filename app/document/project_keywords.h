@@ -30,9 +30,11 @@ inline const QString kThreeSides = QStringLiteral("3 sides");
 inline const QString kContour = QStringLiteral("Contour");
 inline const QString kHollow = QStringLiteral("Hollow");
 // Protection data, by optProtection.
-inline const QStringList kProtections = {QStringLiteral("Catalogue"), QStringLiteral("Constant"), QStringLiteral("Variable")};
+inline const QStringList kProtections = {QStringLiteral("Catalogue"), QStringLiteral("Constant"),
+                                         QStringLiteral("Variable")};
 // Heating, by optHeating.
-inline const QStringList kHeatings = {QStringLiteral("Hot"),  QStringLiteral("Localised"), QStringLiteral("Maximum"),
-                                      QStringLiteral("ISO"),  QStringLiteral("ASTME"),     QStringLiteral("Hydrocarbon")};
+inline const QStringList kHeatings = {QStringLiteral("Hot"),     QStringLiteral("Localised"),
+                                      QStringLiteral("Maximum"), QStringLiteral("ISO"),
+                                      QStringLiteral("ASTME"),   QStringLiteral("Hydrocarbon")};
 
 } // namespace fyrel::document::keyword

@@ -29,7 +29,8 @@ ProjectLines ProjectLines::Load(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw ReadFailure{QFileInfo::exists(path) ? runtime::PathFileAccess(file.errorString()) : runtime::FileNotFound()};
+        throw ReadFailure{QFileInfo::exists(path) ? runtime::PathFileAccess(file.errorString())
+                                                  : runtime::FileNotFound()};
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {

@@ -18,10 +18,10 @@ namespace {
 namespace since {
 constexpr int kSevenLayerProperties = 86; // emissivities, adiabatic flags, horizontal openings, vents
 constexpr int kHorzGroups = 90;
-constexpr int kVentVolumes = 98;          // also the horizontal variation and the strategy criteria
+constexpr int kVentVolumes = 98; // also the horizontal variation and the strategy criteria
 constexpr int kFuelHeight = 95;
 constexpr int kTimeOpenings = 101;
-constexpr int kSteelDetails = 103;        // protection values, heating and element
+constexpr int kSteelDetails = 103; // protection values, heating and element
 constexpr int kElevenMeasures = 105;
 constexpr int kHeatingCoefficients = 108;
 constexpr int kElementLayout = 203;
@@ -468,9 +468,7 @@ private:
     {
         ElementPage& e = d_.element;
         switch (e.cboAnalysis) {
-        case 0:
-            e.txtNfid = in_.V();
-            break;
+        case 0: e.txtNfid = in_.V(); break;
         case 1:
             e.txtNfid = in_.V();
             e.txtBLength[0] = in_.V();
@@ -501,8 +499,7 @@ private:
             e.lblElement31Defined = true;
             pages_.ConfirmMomentDiagram(d_, 1);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -522,9 +519,7 @@ private:
         ElementPage& e = d_.element;
         switch (e.cboAnalysis) {
         case 0:
-        case 1:
-            ReadElement();
-            break;
+        case 1: ReadElement(); break;
         case 2: {
             e.txtMfid = in_.V();
             e.txtk1 = in_.V();
@@ -538,8 +533,7 @@ private:
             e.cbok = ListIndex(ComboList::cbok, in_.I());
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -547,8 +541,8 @@ private:
     ProjectPages& pages_;
     ProjectLines in_;
     QString projectName_;
-    int r_ = 0;     // the file's revision; 0 for files without one
-    QString line_;  // the line after the fire block, which may already be the strategy keyword
+    int r_ = 0;    // the file's revision; 0 for files without one
+    QString line_; // the line after the fire block, which may already be the strategy keyword
 };
 
 } // namespace

@@ -36,11 +36,12 @@ bool RefuseNewerRevision(const QString& name)
     if (!revision) {
         return false;
     }
-    platform::ShowMessage(QStringLiteral("The file %1 was written by a newer release of Fyrel (Revision %2). This release "
-                                         "reads files up to Revision %3, so the file was not opened.")
-                              .arg(QFileInfo(FName).fileName(), QString::number(*revision, 'g', 15))
-                              .arg(keyword::kRevision),
-                          platform::msg::kExclamation, kApplicationTitle);
+    platform::ShowMessage(
+        QStringLiteral("The file %1 was written by a newer release of Fyrel (Revision %2). This release "
+                       "reads files up to Revision %3, so the file was not opened.")
+            .arg(QFileInfo(FName).fileName(), QString::number(*revision, 'g', 15))
+            .arg(keyword::kRevision),
+        platform::msg::kExclamation, kApplicationTitle);
     return true;
 }
 

@@ -36,7 +36,8 @@ public:
     void I(int value)
     {
         const qint64 magnitude = value < 0 ? -static_cast<qint64>(value) : value;
-        lines_.append((value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(magnitude) + QLatin1Char(' '));
+        lines_.append((value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(magnitude)
+                      + QLatin1Char(' '));
     }
     // An option button's state: selected is True (-1).
     void B(bool selected) { I(selected ? -1 : 0); }
@@ -256,9 +257,7 @@ void WriteHeatingAndElement(Lines& out, const ProjectData& p)
     out.I(e.cboAnalysis);
     out.I(e.cboSteel);
     switch (e.cboAnalysis) {
-    case 0:
-        out.N(e.txtNfid);
-        break;
+    case 0: out.N(e.txtNfid); break;
     case 1:
         out.N(e.txtNfid);
         out.N(e.txtBLength[0]);
@@ -284,8 +283,7 @@ void WriteHeatingAndElement(Lines& out, const ProjectData& p)
         WriteMoment(out, p.MomentDiagramY);
         WriteMoment(out, p.MomentDiagramZ);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -324,7 +322,8 @@ bool WriteFile(const ProjectData& project, const QString& name, bool Overwriting
         error = runtime::PathFileAccess(file.errorString());
     } else if (const qint64 written = file.write(bytes); written != bytes.size()) {
         // The disk took less than the whole file (full, or over a size limit).
-        error = runtime::DeviceIo(QStringLiteral("%1 of %2 bytes written").arg(std::max<qint64>(written, 0)).arg(bytes.size()));
+        error = runtime::DeviceIo(
+            QStringLiteral("%1 of %2 bytes written").arg(std::max<qint64>(written, 0)).arg(bytes.size()));
     } else if (!file.commit()) {
         error = runtime::DeviceIo(file.errorString());
     } else {

@@ -85,10 +85,8 @@ QVariant cRegistry::Value()
     valueType_ = stored->type;
     switch (stored->type) {
     case REG_SZ:
-    case REG_MULTI_SZ:
-        return stored->text;
-    case REG_EXPAND_SZ:
-        return ExpandEnvString(stored->text);
+    case REG_MULTI_SZ: return stored->text;
+    case REG_EXPAND_SZ: return ExpandEnvString(stored->text);
     case REG_DWORD:
     case REG_DWORD_BIG_ENDIAN:
         if (stored->bytes.size() == 4) {
@@ -96,8 +94,7 @@ QVariant cRegistry::Value()
             return stored->type == REG_DWORD ? qFromLittleEndian<qint32>(data) : qFromBigEndian<qint32>(data);
         }
         return stored->bytes;
-    default:
-        return stored->bytes;
+    default: return stored->bytes;
     }
 }
 
@@ -132,8 +129,7 @@ std::optional<RegistryError> cRegistry::SetValue(const QVariant& vValue)
         qToLittleEndian<qint32>(vValue.toInt(), stored.bytes.data());
         break;
     }
-    default:
-        return Failure(kRegistryWriteRefused, WriteDescription(vValue));
+    default: return Failure(kRegistryWriteRefused, WriteDescription(vValue));
     }
     if (!UserSettings().Write(*key, valueKey_, stored)) {
         return Failure(kRegistryWriteRefused, WriteDescription(vValue));
@@ -154,8 +150,9 @@ std::optional<RegistryError> cRegistry::DeleteKey()
 {
     const std::optional<QString> key = Key();
     if (!key || !UserSettings().DeleteKey(*key)) {
-        return Failure(kRegistryFailure,
-                       QStringLiteral("Failed to delete registry Key: '%1',Section: '%2").arg(classKey_).arg(sectionKey_));
+        return Failure(
+            kRegistryFailure,
+            QStringLiteral("Failed to delete registry Key: '%1',Section: '%2").arg(classKey_).arg(sectionKey_));
     }
     return std::nullopt;
 }
@@ -164,9 +161,9 @@ std::optional<RegistryError> cRegistry::DeleteValue()
 {
     const std::optional<QString> key = Key();
     if (!key || !UserSettings().KeyExists(*key)) {
-        return Failure(kRegistryFailure, QStringLiteral("Failed to open key '%1',Section: '%2' for delete access")
-                                             .arg(classKey_)
-                                             .arg(sectionKey_));
+        return Failure(
+            kRegistryFailure,
+            QStringLiteral("Failed to open key '%1',Section: '%2' for delete access").arg(classKey_).arg(sectionKey_));
     }
     if (!UserSettings::IsValueName(valueKey_) || !UserSettings().Delete(*key, valueKey_)) {
         return Failure(kRegistryFailure, QStringLiteral("Failed to delete registry Key: '%1',Section: '%2',Key: '%3")

@@ -16,8 +16,8 @@
 namespace fyrel::document {
 
 // Root keys, as the signed 32-bit values of their handles.
-inline constexpr std::int32_t HKEY_CLASSES_ROOT = INT32_MIN;         // 80000000
-inline constexpr std::int32_t HKEY_CURRENT_USER = INT32_MIN + 1;     // 80000001
+inline constexpr std::int32_t HKEY_CLASSES_ROOT = INT32_MIN;     // 80000000
+inline constexpr std::int32_t HKEY_CURRENT_USER = INT32_MIN + 1; // 80000001
 
 // Value types.
 inline constexpr std::int32_t REG_SZ = 1;

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-
 namespace fyrel::document {
 namespace {
 
@@ -30,7 +29,9 @@ void DeleteFile(const QString& name, const QString& projectFile)
             return;
         }
         if (!projectFile.isEmpty()
-            && QFileInfo(found).absoluteFilePath().compare(QFileInfo(projectFile).absoluteFilePath(), Qt::CaseInsensitive) == 0) {
+            && QFileInfo(found).absoluteFilePath().compare(QFileInfo(projectFile).absoluteFilePath(),
+                                                           Qt::CaseInsensitive)
+                   == 0) {
             return;
         }
         if (!QFile::remove(found)) {

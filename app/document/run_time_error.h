@@ -16,14 +16,38 @@ struct RunTimeError {
 };
 
 namespace runtime {
-inline RunTimeError Overflow() { return {6, QStringLiteral("Overflow")}; }
-inline RunTimeError SubscriptOutOfRange() { return {9, QStringLiteral("Subscript out of range")}; }
-inline RunTimeError TypeMismatch() { return {13, QStringLiteral("Type mismatch")}; }
-inline RunTimeError FileNotFound() { return {53, QStringLiteral("File not found")}; }
-inline RunTimeError DeviceIo(const QString& cause) { return {57, QStringLiteral("Device I/O error (%1)").arg(cause)}; }
-inline RunTimeError InputPastEnd() { return {62, QStringLiteral("Input past end of file")}; }
-inline RunTimeError PathFileAccess(const QString& cause) { return {75, QStringLiteral("Path/File access error (%1)").arg(cause)}; }
-inline RunTimeError InvalidPropertyValue() { return {380, QStringLiteral("Invalid property value")}; }
+inline RunTimeError Overflow()
+{
+    return {6, QStringLiteral("Overflow")};
+}
+inline RunTimeError SubscriptOutOfRange()
+{
+    return {9, QStringLiteral("Subscript out of range")};
+}
+inline RunTimeError TypeMismatch()
+{
+    return {13, QStringLiteral("Type mismatch")};
+}
+inline RunTimeError FileNotFound()
+{
+    return {53, QStringLiteral("File not found")};
+}
+inline RunTimeError DeviceIo(const QString& cause)
+{
+    return {57, QStringLiteral("Device I/O error (%1)").arg(cause)};
+}
+inline RunTimeError InputPastEnd()
+{
+    return {62, QStringLiteral("Input past end of file")};
+}
+inline RunTimeError PathFileAccess(const QString& cause)
+{
+    return {75, QStringLiteral("Path/File access error (%1)").arg(cause)};
+}
+inline RunTimeError InvalidPropertyValue()
+{
+    return {380, QStringLiteral("Invalid property value")};
+}
 } // namespace runtime
 
 // place & number & ": " & description.

@@ -21,7 +21,10 @@ public:
     static StoreCell Integer(std::int16_t value) { return StoreCell(Value(value)); }
 
     bool IsEmpty() const;
-    bool IsNumber() const { return !std::holds_alternative<std::monostate>(value_) && !std::holds_alternative<QString>(value_); }
+    bool IsNumber() const
+    {
+        return !std::holds_alternative<std::monostate>(value_) && !std::holds_alternative<QString>(value_);
+    }
 
     // The text a grid shows for the element: a number in the general form of the user's locale,
     // a text as it is, nothing for an empty element.

@@ -70,8 +70,8 @@ bool SystemDataFile::LoadNames(const QString& section, QStringList& names, QStri
 
 bool SystemDataFile::LoadSystemData(SystemData& data, QString* problem) const
 {
-    return LoadDeltaFactors(data, problem) && LoadHeatTransfer(data, problem) && LoadOccupancies(data, problem) &&
-           LoadInsulations(data, problem) && LoadMaterials(data, problem);
+    return LoadDeltaFactors(data, problem) && LoadHeatTransfer(data, problem) && LoadOccupancies(data, problem)
+           && LoadInsulations(data, problem) && LoadMaterials(data, problem);
 }
 
 bool SystemDataFile::LoadDeltaFactors(SystemData& data, QString* problem) const
@@ -81,8 +81,8 @@ bool SystemDataFile::LoadDeltaFactors(SystemData& data, QString* problem) const
 
 bool SystemDataFile::LoadHeatTransfer(SystemData& data, QString* problem) const
 {
-    return LoadNumbers(sysdata::kConvection, data.ConvectionCoefficients, problem) &&
-           LoadNumbers(sysdata::kEmissivity, data.Emissivities, problem);
+    return LoadNumbers(sysdata::kConvection, data.ConvectionCoefficients, problem)
+           && LoadNumbers(sysdata::kEmissivity, data.Emissivities, problem);
 }
 
 bool SystemDataFile::LoadOccupancies(SystemData& data, QString* problem) const

@@ -36,9 +36,9 @@ inline const QString kSpecificHeat = QStringLiteral("Specific Heat"); // J/kgK
 inline const QString kConductivity = QStringLiteral("Conductivity");  // W/mK
 inline const QString kUnitMass = QStringLiteral("Unit Mass");         // kg/m³
 // Keyed by occupancy name.
-inline const QString kFireGrowthRate = QStringLiteral("Fire Growth Rate");                   // "Slow" ... "Ultra Fast"
-inline const QString kRhrf = QStringLiteral("RHRf");                                         // kW/m²
-inline const QString kFireLoad = QStringLiteral("Fire Load");                                // MJ/m²
+inline const QString kFireGrowthRate = QStringLiteral("Fire Growth Rate");                  // "Slow" ... "Ultra Fast"
+inline const QString kRhrf = QStringLiteral("RHRf");                                        // kW/m²
+inline const QString kFireLoad = QStringLiteral("Fire Load");                               // MJ/m²
 inline const QString kDangerOfFireActivation = QStringLiteral("Danger of Fire Activation"); // δq2
 } // namespace sysdata
 

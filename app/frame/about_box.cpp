@@ -51,7 +51,8 @@ AboutBox::AboutBox(QWidget* parent)
     picAbout_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     ShowField();
 
-    QLabel* title = AddLabel(this, QStringLiteral("lblTitle"), document::kApplicationTitle, TwipsRect(1380, 120, 4500, 480));
+    QLabel* title =
+        AddLabel(this, QStringLiteral("lblTitle"), document::kApplicationTitle, TwipsRect(1380, 120, 4500, 480));
     QFont big = title->font();
     big.setPointSize(18);
     title->setFont(big);

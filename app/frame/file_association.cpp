@@ -62,31 +62,30 @@ bool RegisterFileType(const QString& extension, const QString& programPath, cons
                       const QString& dataHome, bool* updated)
 {
     const QString mimeType = MimeTypeName(typeName);
-    const QString mime = QStringLiteral(
-                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                             "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                             "  <mime-type type=\"%1\">\n"
-                             "    <comment>%2</comment>\n"
-                             "    <glob pattern=\"*.%3\"/>\n"
-                             "    <icon name=\"%4\"/>\n"
-                             "  </mime-type>\n"
-                             "</mime-info>\n")
+    const QString mime = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                                        "  <mime-type type=\"%1\">\n"
+                                        "    <comment>%2</comment>\n"
+                                        "    <glob pattern=\"*.%3\"/>\n"
+                                        "    <icon name=\"%4\"/>\n"
+                                        "  </mime-type>\n"
+                                        "</mime-info>\n")
                              .arg(mimeType, XmlEscaped(typeName), XmlEscaped(extension), ProgramIconName());
     // The document's path is the whole command line of the program: one argument.
-    const QString desktop = QStringLiteral(
-                                "[Desktop Entry]\n"
-                                "Type=Application\n"
-                                "Name=Fyrel\n"
-                                "Comment=%1\n"
-                                "Exec=%2 %f\n"
-                                "Icon=%3\n"
-                                "MimeType=%4;\n"
-                                "Terminal=false\n"
-                                "NoDisplay=true\n")
+    const QString desktop = QStringLiteral("[Desktop Entry]\n"
+                                           "Type=Application\n"
+                                           "Name=Fyrel\n"
+                                           "Comment=%1\n"
+                                           "Exec=%2 %f\n"
+                                           "Icon=%3\n"
+                                           "MimeType=%4;\n"
+                                           "Terminal=false\n"
+                                           "NoDisplay=true\n")
                                 .arg(typeName, DesktopExecProgram(programPath), ProgramIconName(), mimeType);
     bool written = false;
     const bool ok =
-        WriteIfChanged(dataHome + QStringLiteral("/mime/packages/") + typeName + QStringLiteral(".xml"), mime.toUtf8(), written)
+        WriteIfChanged(dataHome + QStringLiteral("/mime/packages/") + typeName + QStringLiteral(".xml"), mime.toUtf8(),
+                       written)
         && WriteIfChanged(dataHome + QStringLiteral("/applications/") + typeName + QStringLiteral(".desktop"),
                           desktop.toUtf8(), written)
         && WriteIfChanged(dataHome + QStringLiteral("/icons/hicolor/scalable/apps/") + ProgramIconName()

@@ -53,10 +53,8 @@ std::array<int, 3> FlameField::PaletteColour(int i)
 }
 
 FlameField::FlameField(int width, int height, std::function<double()> random)
-    : stride_(((std::max(width, 1) - 1) / 4 + 1) * 4),
-      height_(std::max(height, 1)),
-      pixels_(static_cast<std::size_t>(stride_ * height_), 0),
-      random_(std::move(random))
+    : stride_(((std::max(width, 1) - 1) / 4 + 1) * 4), height_(std::max(height, 1)),
+      pixels_(static_cast<std::size_t>(stride_ * height_), 0), random_(std::move(random))
 {
 }
 

@@ -22,16 +22,16 @@ struct Place {
     QPoint at;
 };
 const std::array<Place, step::kCount> kPlaces = {{
-    {false, {236, 12}},  // 0 parameters
-    {true, {8, 70}},     // 1 compartment
-    {true, {8, 126}},    // 2 fire
-    {true, {8, 182}},    // 3 zone temperature
-    {true, {85, 238}},   // 4 steel profile
-    {true, {85, 294}},   // 5 steel temperature
-    {true, {85, 364}},   // 6 element
-    {true, {85, 420}},   // 7 fire resistance
-    {false, {76, 12}},   // 8 strategy
-    {true, {162, 182}},  // 9 heating
+    {false, {236, 12}}, // 0 parameters
+    {true, {8, 70}},    // 1 compartment
+    {true, {8, 126}},   // 2 fire
+    {true, {8, 182}},   // 3 zone temperature
+    {true, {85, 238}},  // 4 steel profile
+    {true, {85, 294}},  // 5 steel temperature
+    {true, {85, 364}},  // 6 element
+    {true, {85, 420}},  // 7 fire resistance
+    {false, {76, 12}},  // 8 strategy
+    {true, {162, 182}}, // 9 heating
 }};
 
 // The connecting lines of the box: both ways of heating the member lead to its temperature, and

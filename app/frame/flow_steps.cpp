@@ -1,6 +1,5 @@
 #include "app/frame/flow_steps.h"
 
-
 namespace fyrel::frame {
 namespace {
 
@@ -33,7 +32,16 @@ const std::array<FlowStepInfo, step::kCount> kSteps = {{
 }};
 
 const std::array<ResultItemInfo, kResultItemCount> kResultItems = {{
-    {3, 4}, {4, 5}, {6, 7}, {5, 8}, {7, 9}, {8, 11}, {9, 12}, {10, 13}, {12, 15}, {11, 16},
+    {3, 4},
+    {4, 5},
+    {6, 7},
+    {5, 8},
+    {7, 9},
+    {8, 11},
+    {9, 12},
+    {10, 13},
+    {12, 15},
+    {11, 16},
 }};
 
 } // namespace

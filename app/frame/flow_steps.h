@@ -53,9 +53,9 @@ inline constexpr int kCount = 7;
 // What a flow-chart button does: open the page with that page number, or run a computation.
 struct FlowStepInfo {
     QString caption;
-    int page = 0;         // 0: a computation step
-    QString title;        // the caption of the window while the page is shown
-    QString help;         // the "What's This?" text of its button
+    int page = 0;  // 0: a computation step
+    QString title; // the caption of the window while the page is shown
+    QString help;  // the "What's This?" text of its button
 };
 const FlowStepInfo& FlowStep(int index);
 
@@ -83,7 +83,13 @@ struct ResultItemInfo {
 };
 const ResultItemInfo& ResultItemOf(ResultItem item);
 
-inline bool& At(ResultItems& items, ResultItem item) { return items[static_cast<std::size_t>(item)]; }
-inline bool At(const ResultItems& items, ResultItem item) { return items[static_cast<std::size_t>(item)]; }
+inline bool& At(ResultItems& items, ResultItem item)
+{
+    return items[static_cast<std::size_t>(item)];
+}
+inline bool At(const ResultItems& items, ResultItem item)
+{
+    return items[static_cast<std::size_t>(item)];
+}
 
 } // namespace fyrel::frame

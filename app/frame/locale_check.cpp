@@ -11,7 +11,7 @@ bool CheckLocale(const platform::NumberSeparators& s)
         return true;
     }
     return s.monetaryDecimal != s.monetaryThousand && s.monetaryDecimal == s.decimal
-        && s.monetaryThousand == s.thousand;
+           && s.monetaryThousand == s.thousand;
 }
 
 } // namespace fyrel::frame

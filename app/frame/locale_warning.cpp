@@ -39,8 +39,9 @@ LocaleWarning::LocaleWarning(const platform::NumberSeparators& separators, QWidg
     exclamation->setObjectName(QStringLiteral("imgExclamation"));
     exclamation->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     grid->addWidget(exclamation, 0, 0, Qt::AlignTop);
-    grid->addWidget(Label(this, 4, QStringLiteral("Your Regional Locale Numeric Settings are Inconsistent. This could "
-                                                  "lead to unexpected ressults.")),
+    grid->addWidget(Label(this, 4,
+                          QStringLiteral("Your Regional Locale Numeric Settings are Inconsistent. This could "
+                                         "lead to unexpected ressults.")),
                     0, 1, 1, 2);
 
     const QString captions[] = {QStringLiteral("Decimal Separator:"), QStringLiteral("Thousand Separator:"),

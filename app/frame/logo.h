@@ -30,8 +30,8 @@ private:
 
     QString caption_;
     QPointer<QLabel> picture_;
-    std::uint32_t start_ = 0;          // black
-    std::uint32_t end_ = 0x8000000Fu;  // the button face
+    std::uint32_t start_ = 0;         // black
+    std::uint32_t end_ = 0x8000000Fu; // the button face
 };
 
 } // namespace fyrel::frame

@@ -85,14 +85,18 @@ void MainMenus::BuildFile(QMenu& menu)
     const auto command = [this](QAction* action, MenuCommand c) {
         connect(action, &QAction::triggered, this, [this, c] { emit Command(c); });
     };
-    command(AddItem(menu, QStringLiteral("mnuNew"), QStringLiteral("&New Analysis"), QKeySequence(Qt::CTRL | Qt::Key_N)),
-            MenuCommand::NewAnalysis);
-    command(AddItem(menu, QStringLiteral("mnuOpen"), QStringLiteral("&Open Analysis..."), QKeySequence(Qt::CTRL | Qt::Key_O)),
+    command(
+        AddItem(menu, QStringLiteral("mnuNew"), QStringLiteral("&New Analysis"), QKeySequence(Qt::CTRL | Qt::Key_N)),
+        MenuCommand::NewAnalysis);
+    command(AddItem(menu, QStringLiteral("mnuOpen"), QStringLiteral("&Open Analysis..."),
+                    QKeySequence(Qt::CTRL | Qt::Key_O)),
             MenuCommand::OpenAnalysis);
     AddItem(menu, QStringLiteral("mnuSep"), QStringLiteral("-"));
-    command(AddItem(menu, QStringLiteral("mnuSave"), QStringLiteral("&Save  Analysis"), QKeySequence(Qt::CTRL | Qt::Key_S)),
-            MenuCommand::SaveFile);
-    command(AddItem(menu, QStringLiteral("mnuSaveAs"), QStringLiteral("Save Analysis &As...")), MenuCommand::SaveFileAs);
+    command(
+        AddItem(menu, QStringLiteral("mnuSave"), QStringLiteral("&Save  Analysis"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+        MenuCommand::SaveFile);
+    command(AddItem(menu, QStringLiteral("mnuSaveAs"), QStringLiteral("Save Analysis &As...")),
+            MenuCommand::SaveFileAs);
     AddItem(menu, QStringLiteral("mnuSep1"), QStringLiteral("-"));
     command(AddItem(menu, QStringLiteral("mnuPage"), QStringLiteral("&Page Setup")), MenuCommand::PageSetup);
     AddItem(menu, Indexed(QStringLiteral("mnuFile"), 0), QStringLiteral("-"));
@@ -127,14 +131,16 @@ void MainMenus::BuildView(QMenu& menu)
             connect(action, &QAction::triggered, this, [this, chart] { emit ChartChosen(chart); });
         }
     }
-    QAction* report = AddItem(menu, QStringLiteral("mnuViewReport"), QStringLiteral("R&eport"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* report =
+        AddItem(menu, QStringLiteral("mnuViewReport"), QStringLiteral("R&eport"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(report, &QAction::triggered, this, [this] { emit Command(MenuCommand::Report); });
 }
 
 void MainMenus::BuildHelp(QMenu& menu)
 {
     menu.setObjectName(QStringLiteral("mnuHelp"));
-    QAction* reference = AddItem(menu, Indexed(QStringLiteral("mnuHelpHelp"), 1), QStringLiteral("Technical References..."));
+    QAction* reference =
+        AddItem(menu, Indexed(QStringLiteral("mnuHelpHelp"), 1), QStringLiteral("Technical References..."));
     connect(reference, &QAction::triggered, this, [this] { emit Command(MenuCommand::TechnicalReference); });
     AddItem(menu, Indexed(QStringLiteral("mnuHelpHelp"), 2), QStringLiteral("-"));
     AddItem(menu, Indexed(QStringLiteral("mnuHelpHelp"), 3), QStringLiteral("&Release"))->setVisible(false);
@@ -186,8 +192,8 @@ void MainMenus::BuildToolBar(QMainWindow& window)
     toolbar_->addWidget(chartButton_);
     toolbar_->addSeparator();
     toolbar_->addSeparator();
-    button(QStringLiteral("report"), style->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("Create Report"),
-           MenuCommand::Report);
+    button(QStringLiteral("report"), style->standardIcon(QStyle::SP_FileDialogContentsView),
+           QStringLiteral("Create Report"), MenuCommand::Report);
 
     // The analysis name, kept in the project file.
     auto* box = new QWidget(toolbar_);

@@ -44,8 +44,8 @@ namespace fyrel::frame {
 namespace {
 
 // Pages in the order their snapshots are taken.
-constexpr int kSnapshotOrder[] = {page::kCompartment, page::kLayers,     page::kFire,
-                                  page::kSteel,       page::kElement,    page::kStrategy,
+constexpr int kSnapshotOrder[] = {page::kCompartment, page::kLayers,      page::kFire,
+                                  page::kSteel,       page::kElement,     page::kStrategy,
                                   page::kParameters,  page::kSlenderness, page::kHeating};
 const QString kPageMark = QStringLiteral(" *");
 const QString kTechnicalReference = QStringLiteral("Fyrel V2-Technical Reference.pdf");
@@ -61,8 +61,7 @@ QWidget& HelpControl(QWidget& widget)
 } // namespace
 
 MainWindow::MainWindow(Options options, QWidget* parent)
-    : QMainWindow(parent),
-      options_(std::move(options)),
+    : QMainWindow(parent), options_(std::move(options)),
       steps_(project_, results_,
              {[this](int panel) { return status_->Enabled(panel); },
               // While a project is read, the pages' OKs confirm the file's own values: nothing its
@@ -79,8 +78,7 @@ MainWindow::MainWindow(Options options, QWidget* parent)
                   }
               },
               [this] { ApplySteps(); }}),
-      readerPages_(*this),
-      commands_(*this)
+      readerPages_(*this), commands_(*this)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(document::kProgramCaption);
@@ -180,7 +178,8 @@ void MainWindow::FitToView()
         // At the first showing the window manager has not framed the window yet: leave room for a
         // title bar and borders, so that the foot with OK and Cancel stays on the screen.
         const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + border, border, border);
+        frame =
+            QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + border, border, border);
     }
     setGeometry(FitWindow(client, size() + more, frame, screen()->availableGeometry()));
 }
@@ -438,7 +437,7 @@ void MainWindow::RunFlowStep(int index)
     case step::kSteelTemperature: {
         const document::ConfirmedChanges changes = flags_.Confirmed();
         const bool zoneInputChanged = changes.AnyWallChanged || changes.CompartmentDirty || changes.FireDirty
-                                   || changes.StrategyDirty || changes.ParametersDirty;
+                                      || changes.StrategyDirty || changes.ParametersDirty;
         if (!nominal && zoneInputChanged) {
             // The zone results are stale: the run comes first, and its end computes the steel.
             pendingStep_ = step::kSteelTemperature;
@@ -462,8 +461,7 @@ void MainWindow::RunFlowStep(int index)
             steel_->FireResistance();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -471,29 +469,17 @@ void MainWindow::RunCommand(MenuCommand command)
 {
     using namespace platform::msg;
     switch (command) {
-    case MenuCommand::NewAnalysis:
-        commands_.NewAnalysis();
-        break;
-    case MenuCommand::OpenAnalysis:
-        commands_.OpenAnalysis(QString());
-        break;
-    case MenuCommand::SaveFile:
-        commands_.SaveFile();
-        break;
-    case MenuCommand::SaveFileAs:
-        commands_.SaveFileAs();
-        break;
+    case MenuCommand::NewAnalysis: commands_.NewAnalysis(); break;
+    case MenuCommand::OpenAnalysis: commands_.OpenAnalysis(QString()); break;
+    case MenuCommand::SaveFile: commands_.SaveFile(); break;
+    case MenuCommand::SaveFileAs: commands_.SaveFileAs(); break;
     case MenuCommand::PageSetup:
         if (charts_ != nullptr) {
             charts_->PageSetup();
         }
         break;
-    case MenuCommand::Exit:
-        close();
-        break;
-    case MenuCommand::Report:
-        ReportCommand();
-        break;
+    case MenuCommand::Exit: close(); break;
+    case MenuCommand::Report: ReportCommand(); break;
     case MenuCommand::TechnicalReference:
         OpenDocument(options_.programFolder + QLatin1Char('/') + kTechnicalReference, QStringLiteral("A PDF viewer"));
         break;
@@ -618,8 +604,9 @@ void MainWindow::AnnounceHandOver(const QString& text)
     {
         // The run may end while the notice is up: the project opens once it has been read.
         const QScopedValueRollback announcing(announcingHandOver_, true);
-        platform::ShowMessage(QStringLiteral("A zone run is under way. %1 will be opened when the run has ended.").arg(name),
-                              platform::msg::kInformation, document::kApplicationTitle);
+        platform::ShowMessage(
+            QStringLiteral("A zone run is under way. %1 will be opened when the run has ended.").arg(name),
+            platform::msg::kInformation, document::kApplicationTitle);
     }
     if (run_ == nullptr || !run_->Running()) {
         OpenHandedOver();

@@ -30,7 +30,7 @@ class QStackedWidget;
 
 namespace fyrel::pagekit {
 class Page;
-}  // namespace fyrel::pagekit
+} // namespace fyrel::pagekit
 
 namespace fyrel::frame {
 

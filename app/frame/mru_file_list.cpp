@@ -69,7 +69,8 @@ QString cMRUFileList::MenuCaption(int iIndex) const
         // even the file name is too long, the text starts at the path's first separator.
         int shortStart = -1;
         int start = -1;
-        for (qsizetype p = path.lastIndexOf(kSeparator); p >= 0; p = p == 0 ? -1 : path.lastIndexOf(kSeparator, p - 1)) {
+        for (qsizetype p = path.lastIndexOf(kSeparator); p >= 0;
+             p = p == 0 ? -1 : path.lastIndexOf(kSeparator, p - 1)) {
             if (path.size() - p - 1 <= kShownTail) {
                 shortStart = static_cast<int>(p);
             } else {

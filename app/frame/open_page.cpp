@@ -48,8 +48,9 @@ bool ConfirmOpenPage(MainWindow& window)
     for (pagekit::Page* page : OpenChain(window)) {
         if (!page->Check()) {
             platform::ShowMessage(
-                QStringLiteral("The %1 page holds a value that is missing or not valid, so its changes cannot be "
-                               "confirmed. Correct it, or press Cancel on the page to drop the changes, then save again.")
+                QStringLiteral(
+                    "The %1 page holds a value that is missing or not valid, so its changes cannot be "
+                    "confirmed. Correct it, or press Cancel on the page to drop the changes, then save again.")
                     .arg(page->Info().title),
                 platform::msg::kExclamation, document::kApplicationTitle);
             return false;
@@ -63,7 +64,7 @@ QString ViewCaption(MainWindow& window)
 {
     const pagekit::Page* page = OpenPage(window);
     return pagekit::CaptionWithProject(page != nullptr ? page->Info().title : document::kProgramCaption,
-                              window.Document().ProjectName);
+                                       window.Document().ProjectName);
 }
 
 } // namespace fyrel::frame

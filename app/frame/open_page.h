@@ -10,7 +10,7 @@
 
 namespace fyrel::pagekit {
 class Page;
-}  // namespace fyrel::pagekit
+} // namespace fyrel::pagekit
 
 namespace fyrel::frame {
 

@@ -12,7 +12,7 @@ class QScrollArea;
 
 namespace fyrel::pagekit {
 class Page;
-}  // namespace fyrel::pagekit
+} // namespace fyrel::pagekit
 
 namespace fyrel::frame {
 

@@ -11,14 +11,13 @@ namespace {
 namespace msg = platform::msg;
 
 // The pages whose values go into the solver input.
-constexpr int kZoneInputPages[] = {page::kCompartment, page::kLayers, page::kFire, page::kStrategy,
-                                   page::kParameters};
+constexpr int kZoneInputPages[] = {page::kCompartment, page::kLayers, page::kFire, page::kStrategy, page::kParameters};
 
-const QString kInputLocked = QStringLiteral(
-    "A zone run is under way: its input cannot be changed now. Wait for its end, or press Esc on "
-    "the flow chart to stop it, then confirm the page again.");
-const QString kStopAndClose = QStringLiteral(
-    "A zone run is under way. Stop the run and close Fyrel?\r\nThe results computed so far are kept.");
+const QString kInputLocked =
+    QStringLiteral("A zone run is under way: its input cannot be changed now. Wait for its end, or press Esc on "
+                   "the flow chart to stop it, then confirm the page again.");
+const QString kStopAndClose =
+    QStringLiteral("A zone run is under way. Stop the run and close Fyrel?\r\nThe results computed so far are kept.");
 
 } // namespace
 
@@ -43,7 +42,7 @@ bool MayConfirmDuringRun(const pagekit::Page& page, bool runUnderWay)
 bool ConfirmStopRunAndClose()
 {
     return platform::ShowMessage(kStopAndClose, msg::kQuestion + msg::kYesNo, document::kApplicationTitle)
-        == msg::kResultYes;
+           == msg::kResultYes;
 }
 
 } // namespace fyrel::frame

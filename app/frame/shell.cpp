@@ -27,8 +27,10 @@ bool DesktopHasProgramFor(const QString& path)
         return false;
     }
     QProcess answer;
-    answer.start(query, {QStringLiteral("query"), QStringLiteral("default"), QMimeDatabase().mimeTypeForFile(path).name()});
-    if (!answer.waitForFinished(kQueryMilliseconds) || answer.exitStatus() != QProcess::NormalExit || answer.exitCode() != 0) {
+    answer.start(query,
+                 {QStringLiteral("query"), QStringLiteral("default"), QMimeDatabase().mimeTypeForFile(path).name()});
+    if (!answer.waitForFinished(kQueryMilliseconds) || answer.exitStatus() != QProcess::NormalExit
+        || answer.exitCode() != 0) {
         answer.kill();
         return false;
     }
@@ -43,7 +45,8 @@ bool OpenDocument(const QString& path, const QString& program)
     if (!document::FileExists(path)) {
         failure = QStringLiteral("File not found");
     } else if (!DesktopHasProgramFor(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        failure = QStringLiteral("No program on this machine opens\n%1\n%2 is needed to open it.").arg(QFileInfo(path).absoluteFilePath(), program);
+        failure = QStringLiteral("No program on this machine opens\n%1\n%2 is needed to open it.")
+                      .arg(QFileInfo(path).absoluteFilePath(), program);
     }
     if (failure.isEmpty()) {
         return true;

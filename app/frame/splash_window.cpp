@@ -46,13 +46,13 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
 
     // The maker's name as the program's version information gives it; the co-maker's line on the
     // band stays empty where the program carries none.
-    QLabel* contractor = AddLabel(this, QStringLiteral("lblContractor"), QString(), 14.25, TwipsRect(1980, 120, 5700, 735),
-                                  Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* contractor = AddLabel(this, QStringLiteral("lblContractor"), QString(), 14.25,
+                                  TwipsRect(1980, 120, 5700, 735), Qt::AlignLeft | Qt::AlignVCenter);
     QPalette white = contractor->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     contractor->setPalette(white);
-    AddLabel(this, QStringLiteral("lblCompany"), QApplication::organizationName(), 14.25, TwipsRect(1980, 1080, 5700, 375),
-             Qt::AlignLeft | Qt::AlignVCenter);
+    AddLabel(this, QStringLiteral("lblCompany"), QApplication::organizationName(), 14.25,
+             TwipsRect(1980, 1080, 5700, 375), Qt::AlignLeft | Qt::AlignVCenter);
     AddLabel(this, QStringLiteral("lblTitle"), document::kApplicationTitle, 41.25, TwipsRect(1980, 1560, 5640, 1095),
              Qt::AlignRight | Qt::AlignVCenter);
     AddLabel(this, QStringLiteral("lblVersion"), VersionText(), 18, TwipsRect(1980, 2700, 5640, 495),

@@ -15,10 +15,10 @@ namespace fyrel::frame {
 class MainWindow;
 
 struct StartupOptions {
-    QStringList arguments;  // the command line, the program first
-    QString currentFolder;  // against which a relative project path is taken
-    QString programPath;    // the program the file association starts
-    QString dataHome;       // the user's XDG data folder; empty: no association is written
+    QStringList arguments; // the command line, the program first
+    QString currentFolder; // against which a relative project path is taken
+    QString programPath;   // the program the file association starts
+    QString dataHome;      // the user's XDG data folder; empty: no association is written
     int splashMinimumMs = 3000;
 };
 

@@ -14,9 +14,13 @@ using platform::Pixels;
 constexpr int kPanels = 7;
 // Widths of the panels as the window lays them out first, twips.
 constexpr std::array<int, kPanels> kMinWidths = {2400, 2200, 1200, 1000, 1000, 1000, 1000};
-const std::array<QString, kPanels> kInitialTexts = {
-    QString(), QString(), QStringLiteral("Compartment"), QStringLiteral("Fire"),
-    QStringLiteral("Steel"), QStringLiteral("Heating"), QStringLiteral("Element")};
+const std::array<QString, kPanels> kInitialTexts = {QString(),
+                                                    QString(),
+                                                    QStringLiteral("Compartment"),
+                                                    QStringLiteral("Fire"),
+                                                    QStringLiteral("Steel"),
+                                                    QStringLiteral("Heating"),
+                                                    QStringLiteral("Element")};
 
 // Panels 1 to 7, whether shown or away.
 bool IsPanel(int panel)

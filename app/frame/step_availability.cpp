@@ -49,8 +49,7 @@ bool StepRule(int index, bool nominalHeating, bool zoneResultsReady, bool steelR
               const StepMarkReader& stepMark)
 {
     switch (index) {
-    case step::kZoneTemperature:
-        return AllMarked(stepMark, {panel::kCompartment, panel::kFire});
+    case step::kZoneTemperature: return AllMarked(stepMark, {panel::kCompartment, panel::kFire});
     case step::kSteelTemperature:
         if (nominalHeating) {
             return AllMarked(stepMark, {panel::kSteel, panel::kHeating});
@@ -62,9 +61,8 @@ bool StepRule(int index, bool nominalHeating, bool zoneResultsReady, bool steelR
             return AllMarked(stepMark, {panel::kSteel, panel::kHeating, panel::kElement}) && steelResultsReady;
         }
         return AllMarked(stepMark, {panel::kCompartment, panel::kFire, panel::kSteel, panel::kHeating, panel::kElement})
-            && steelResultsReady;
-    default:
-        return true;
+               && steelResultsReady;
+    default: return true;
     }
 }
 
@@ -115,7 +113,7 @@ bool StepAvailability::CheckMain(int index, bool bFromInit)
     const document::ConfirmedChanges changes = sources_.changes ? sources_.changes() : document::ConfirmedChanges{};
     document::DeleteStaleResults(project_, changes, results_);
     const bool zoneChanged = changes.CompartmentDirty || changes.AnyWallChanged || changes.FireDirty
-                          || changes.StrategyDirty || changes.ParametersDirty;
+                             || changes.StrategyDirty || changes.ParametersDirty;
     if (zoneChanged && !project_.ProjectName.isEmpty() && sources_.zoneResultsDeleted) {
         sources_.zoneResultsDeleted();
     }

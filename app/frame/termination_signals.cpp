@@ -52,8 +52,7 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 void TerminationSignals::Read()
 {
     char bytes[16];
-    while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {
-    }
+    while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {}
     emit CloseRequested();
 }
 

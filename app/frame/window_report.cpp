@@ -46,8 +46,9 @@ report::ReportInput WindowReport::Input() const
         steel::ProfileCataloguePath(QFile::encodeName(window_.StartOptions().programFolder).toStdString());
     const std::vector<std::string> types = steel::ReadProfileTypes(catalogue);
     if (project.steel.cboType >= 0 && static_cast<std::size_t>(project.steel.cboType) < types.size()) {
-        input.cboProfile = Entry(steel::ReadProfileNames(catalogue, types[static_cast<std::size_t>(project.steel.cboType)]),
-                                 project.steel.cboProfile);
+        input.cboProfile =
+            Entry(steel::ReadProfileNames(catalogue, types[static_cast<std::size_t>(project.steel.cboType)]),
+                  project.steel.cboProfile);
     }
     const QStringList& insulations = window_.SystemData().InsulationMaterialNames;
     input.cboMaterial = project.steel.cboMaterial >= 0 ? insulations.value(project.steel.cboMaterial) : QString();
@@ -60,7 +61,7 @@ report::ReportInput WindowReport::Input() const
     input.ResistanceDone = window_.ResistanceDone();
     const steel::SteelCheckResults& results = window_.SteelResults();
     input.steel = {results.SteelCriticalTemperature, results.SteelFireResistance, results.SteelClass};
-    input.figures = {window_.ChartItemEnabled(6), window_.ChartItemEnabled(5), window_.ChartItemEnabled(1),
+    input.figures = {window_.ChartItemEnabled(6), window_.ChartItemEnabled(5),  window_.ChartItemEnabled(1),
                      window_.ChartItemEnabled(4), window_.ChartItemEnabled(11), window_.ChartItemEnabled(7)};
     input.gPeak = charts_.Page().Peak();
     input.gAt = charts_.Page().PeakTime();

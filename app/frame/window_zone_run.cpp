@@ -24,8 +24,8 @@ constexpr int kRunPanels = 3; // panels 5 to 7 make room for the run
 
 // The zone result items; the interface elevation only for a run with two zones.
 constexpr ResultItem kZoneItems[] = {
-    ResultItem::PyrolysisComputed, ResultItem::RhrComputed,  ResultItem::HotZoneTemperature,
-    ResultItem::ColdZoneTemperature, ResultItem::FireArea, ResultItem::FloorPressure,
+    ResultItem::PyrolysisComputed,   ResultItem::RhrComputed, ResultItem::HotZoneTemperature,
+    ResultItem::ColdZoneTemperature, ResultItem::FireArea,    ResultItem::FloorPressure,
     ResultItem::OxygenMass,
 };
 

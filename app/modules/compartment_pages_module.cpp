@@ -14,8 +14,9 @@ CompartmentPagesModule::CompartmentPagesModule(frame::MainWindow& window)
     window.RegisterPage(*compartment_);
     // The layers page offers the materials of the lists read at start-up and reads a chosen
     // material's properties from the definition data file of the program's folder.
-    layers_ = new pages::LayersPage(window, *compartment_, window.SystemData(),
-                             document::SystemDataFile(document::SystemDataFile::SystemDataPath(window.StartOptions().programFolder)));
+    layers_ = new pages::LayersPage(
+        window, *compartment_, window.SystemData(),
+        document::SystemDataFile(document::SystemDataFile::SystemDataPath(window.StartOptions().programFolder)));
     window.RegisterPage(*layers_);
     readerHooks_ = std::make_unique<pages::CompartmentReaderHooks>(*compartment_);
     window.AddReaderHooks(*readerHooks_);

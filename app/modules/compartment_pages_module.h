@@ -15,7 +15,7 @@ namespace fyrel::pages {
 class CompartmentPage;
 class CompartmentReaderHooks;
 class LayersPage;
-}  // namespace fyrel::pages
+} // namespace fyrel::pages
 
 namespace fyrel::modules {
 

@@ -11,8 +11,9 @@ namespace fyrel::modules {
 
 FirePageModule::FirePageModule(frame::MainWindow& window) : window_(window)
 {
-    page_ = new pages::FirePage(window, window.SystemData(),
-                         document::SystemDataFile(document::SystemDataFile::SystemDataPath(window.StartOptions().programFolder)));
+    page_ = new pages::FirePage(
+        window, window.SystemData(),
+        document::SystemDataFile(document::SystemDataFile::SystemDataPath(window.StartOptions().programFolder)));
     window.RegisterPage(*page_);
     page_->SetChartLoad([&window] { window.ChartLoad(1, false, false); });
     page_->SetFireDataItems([&window](bool enabled) { window.EnableFireDataItems(enabled); });

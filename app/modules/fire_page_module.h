@@ -16,7 +16,7 @@ namespace fyrel::pages {
 
 class FirePage;
 class FireReaderHooks;
-}  // namespace fyrel::pages
+} // namespace fyrel::pages
 
 namespace fyrel::modules {
 

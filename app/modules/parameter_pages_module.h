@@ -18,7 +18,7 @@ namespace fyrel::pages {
 class MaterialEditor;
 class ParametersPage;
 class StrategyPage;
-}  // namespace fyrel::pages
+} // namespace fyrel::pages
 
 namespace fyrel::modules {
 

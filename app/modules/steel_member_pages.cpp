@@ -15,8 +15,8 @@ namespace fyrel::modules {
 SteelMemberPages::SteelMemberPages(frame::MainWindow& window)
 {
     const QString folder = window.StartOptions().programFolder;
-    const steel::SteelPageSources sources{steel::ProfileCataloguePath(QFile::encodeName(folder).toStdString()), &window.SystemData(),
-                                   document::SystemDataFile::SystemDataPath(folder)};
+    const steel::SteelPageSources sources{steel::ProfileCataloguePath(QFile::encodeName(folder).toStdString()),
+                                          &window.SystemData(), document::SystemDataFile::SystemDataPath(folder)};
     // In the order the window initialises them; the window takes them over.
     auto* heating = new steel::HeatingPage(window, sources);
     heating->SetGasTemperatureCaption([&window](int heatingOption) { window.SetGasTemperatureCaption(heatingOption); });
@@ -25,7 +25,7 @@ SteelMemberPages::SteelMemberPages(frame::MainWindow& window)
     auto* diagram = new steel::MomentDiagramPage(window, *element);
     element->SetDiagramPage(*diagram);
     for (pagekit::Page* page : {static_cast<pagekit::Page*>(heating), static_cast<pagekit::Page*>(steel_),
-                              static_cast<pagekit::Page*>(element), static_cast<pagekit::Page*>(diagram)}) {
+                                static_cast<pagekit::Page*>(element), static_cast<pagekit::Page*>(diagram)}) {
         window.RegisterPage(*page);
         page->Load(window.Document());
         page->SaveWindow();

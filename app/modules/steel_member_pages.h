@@ -16,7 +16,7 @@ namespace fyrel::steel {
 
 class SteelProfilePage;
 class SteelReaderHooks;
-}  // namespace fyrel::steel
+} // namespace fyrel::steel
 
 namespace fyrel::modules {
 

@@ -15,8 +15,7 @@
 
 namespace fyrel::pagekit {
 
-Page::Page(PageHost& host, PageInfo info, QWidget* parent)
-    : QWidget(parent), host_(host), info_(std::move(info))
+Page::Page(PageHost& host, PageInfo info, QWidget* parent) : QWidget(parent), host_(host), info_(std::move(info))
 {
     setObjectName(info_.frameName);
     lblRefusal_ = new QLabel(this);

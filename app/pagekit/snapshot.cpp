@@ -130,7 +130,8 @@ void PageSnapshot::Restore(QWidget& page, bool& ignoreChange) const
             check->setCheckState(static_cast<Qt::CheckState>(std::get<int>(value)));
         } else if (auto* option = qobject_cast<QRadioButton*>(control); option && std::holds_alternative<bool>(value)) {
             SetOption(*option, std::get<bool>(value));
-        } else if (auto* grid = qobject_cast<QTableWidget*>(control); grid && std::holds_alternative<GridValue>(value)) {
+        } else if (auto* grid = qobject_cast<QTableWidget*>(control);
+                   grid && std::holds_alternative<GridValue>(value)) {
             const GridValue& cells = std::get<GridValue>(value);
             const int rows = std::min(cells.rows, grid->rowCount());
             const int cols = std::min(cells.cols, grid->columnCount());
@@ -139,12 +140,14 @@ void PageSnapshot::Restore(QWidget& page, bool& ignoreChange) const
                     SetCellText(*grid, row, col, cells.cells.at(row * cells.cols + col));
         } else if (IsImage(*control) && std::holds_alternative<bool>(value)) {
             control->setHidden(!std::get<bool>(value));
-        } else if (auto* list = qobject_cast<QListWidget*>(control); list && std::holds_alternative<std::vector<bool>>(value)) {
+        } else if (auto* list = qobject_cast<QListWidget*>(control);
+                   list && std::holds_alternative<std::vector<bool>>(value)) {
             const auto& selected = std::get<std::vector<bool>>(value);
             const int count = std::min(list->count(), static_cast<int>(selected.size()));
             for (int i = 0; i < count; ++i)
                 list->item(i)->setSelected(selected[static_cast<std::size_t>(i)]);
-        } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && std::holds_alternative<ComboValue>(value)) {
+        } else if (auto* combo = qobject_cast<QComboBox*>(control);
+                   combo && std::holds_alternative<ComboValue>(value)) {
             // The entries go back silently; setting the selection afterwards raises the combo's
             // change as the system's ListIndex does.
             const ComboValue& entries = std::get<ComboValue>(value);

@@ -33,7 +33,8 @@ std::vector<QPoint> Rounded(const QPolygonF& polygon)
 {
     std::vector<QPoint> points;
     points.reserve(static_cast<std::size_t>(polygon.size()));
-    for (const QPointF& p : polygon) points.push_back(Rounded(p));
+    for (const QPointF& p : polygon)
+        points.push_back(Rounded(p));
     return points;
 }
 
@@ -46,12 +47,14 @@ double LengthScale(const QTransform& t)
 // The colour a brush fills with in a metafile, or none for an invisible brush.
 std::optional<QColor> FillColour(const QBrush& brush)
 {
-    if (brush.style() == Qt::NoBrush) return std::nullopt;
+    if (brush.style() == Qt::NoBrush)
+        return std::nullopt;
     QColor colour = brush.color();
     if (const QGradient* gradient = brush.gradient(); gradient != nullptr && !gradient->stops().isEmpty()) {
         colour = gradient->stops().front().second;
     }
-    if (colour.alpha() == 0) return std::nullopt;
+    if (colour.alpha() == 0)
+        return std::nullopt;
     return colour;
 }
 
@@ -60,8 +63,10 @@ std::optional<QColor> FillColour(const QBrush& brush)
 std::vector<QPolygonF> Dashes(const QPolygonF& line, const std::vector<double>& pattern, double offset)
 {
     double period = 0;
-    for (const double length : pattern) period += length;
-    if (period <= 0) return {line};
+    for (const double length : pattern)
+        period += length;
+    if (period <= 0)
+        return {line};
     std::size_t entry = 0;
     double left = pattern[0];
     for (double skip = std::fmod(offset, period); skip > 0;) { // start part-way through the pattern
@@ -75,7 +80,8 @@ std::vector<QPolygonF> Dashes(const QPolygonF& line, const std::vector<double>& 
     }
     std::vector<QPolygonF> dashes;
     QPolygonF current;
-    if (entry % 2 == 0 && !line.isEmpty()) current << line.front();
+    if (entry % 2 == 0 && !line.isEmpty())
+        current << line.front();
     for (qsizetype i = 1; i < line.size(); ++i) {
         QPointF from = line[i - 1];
         const QPointF to = line[i];
@@ -94,9 +100,11 @@ std::vector<QPolygonF> Dashes(const QPolygonF& line, const std::vector<double>& 
             left = pattern[entry];
         }
         left -= remaining;
-        if (entry % 2 == 0) current << to;
+        if (entry % 2 == 0)
+            current << to;
     }
-    if (current.size() > 1) dashes.push_back(current);
+    if (current.size() > 1)
+        dashes.push_back(current);
     return dashes;
 }
 
@@ -140,25 +148,34 @@ public:
     void updateState(const QPaintEngineState& changed) override
     {
         const DirtyFlags dirty = changed.state();
-        if (dirty & DirtyTransform) transform_ = changed.transform();
-        if (dirty & DirtyPen) penStyle_ = changed.pen();
-        if (dirty & DirtyBrush) brushStyle_ = changed.brush();
-        if (dirty & (DirtyClipPath | DirtyClipRegion | DirtyClipEnabled)) UpdateClip();
+        if (dirty & DirtyTransform)
+            transform_ = changed.transform();
+        if (dirty & DirtyPen)
+            penStyle_ = changed.pen();
+        if (dirty & DirtyBrush)
+            brushStyle_ = changed.brush();
+        if (dirty & (DirtyClipPath | DirtyClipRegion | DirtyClipEnabled))
+            UpdateClip();
     }
 
     void drawPath(const QPainterPath& path) override
     {
-        if (const std::optional<QColor> fill = FillColour(brushStyle_)) Fill(path, *fill);
-        if (penStyle_.style() != Qt::NoPen && penStyle_.color().alpha() > 0) Stroke(path);
+        if (const std::optional<QColor> fill = FillColour(brushStyle_))
+            Fill(path, *fill);
+        if (penStyle_.style() != Qt::NoPen && penStyle_.color().alpha() > 0)
+            Stroke(path);
     }
 
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
     {
-        if (count < 2) return;
+        if (count < 2)
+            return;
         QPainterPath path(points[0]);
-        for (int i = 1; i < count; ++i) path.lineTo(points[i]);
+        for (int i = 1; i < count; ++i)
+            path.lineTo(points[i]);
         if (mode == PolylineMode) {
-            if (penStyle_.style() != Qt::NoPen && penStyle_.color().alpha() > 0) Stroke(path);
+            if (penStyle_.style() != Qt::NoPen && penStyle_.color().alpha() > 0)
+                Stroke(path);
             return;
         }
         path.closeSubpath();
@@ -183,7 +200,8 @@ public:
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
         const QString text = item.text();
-        if (text.isEmpty()) return;
+        if (text.isEmpty())
+            return;
         const QFont font = item.font();
         const double scale = LengthScale(transform_);
         const QRawFont raw = QRawFont::fromFont(font);
@@ -217,7 +235,8 @@ public:
 private:
     void UsePen(const std::optional<EmfPen>& pen)
     {
-        if (pen_ == pen) return;
+        if (pen_ == pen)
+            return;
         if (!pen) {
             writer_->SelectStock(kEmfNullPen);
         } else if (createdPen_ == pen) {
@@ -231,7 +250,8 @@ private:
 
     void UseBrush(const std::optional<QColor>& colour)
     {
-        if (brush_ == colour) return;
+        if (brush_ == colour)
+            return;
         if (colour) {
             writer_->SelectSolidBrush(*colour);
         } else {
@@ -243,7 +263,8 @@ private:
     void Fill(const QPainterPath& path, const QColor& colour)
     {
         std::vector<std::vector<QPoint>> polygons;
-        for (const QPolygonF& polygon : path.toFillPolygons(transform_)) polygons.push_back(Rounded(polygon));
+        for (const QPolygonF& polygon : path.toFillPolygons(transform_))
+            polygons.push_back(Rounded(polygon));
         const bool winding = path.fillRule() == Qt::WindingFill;
         if (winding_ != winding) {
             writer_->SetWindingFill(winding);
@@ -257,15 +278,15 @@ private:
     void Stroke(const QPainterPath& path)
     {
         // A cosmetic pen is as wide on the page as on the screen, at least one pixel.
-        const double width = penStyle_.isCosmetic()
-            ? std::max(penStyle_.widthF(), 1.0) * kUnitsPerScreenPixel
-            : std::max(penStyle_.widthF() * LengthScale(transform_), 1.0);
+        const double width = penStyle_.isCosmetic() ? std::max(penStyle_.widthF(), 1.0) * kUnitsPerScreenPixel
+                                                    : std::max(penStyle_.widthF() * LengthScale(transform_), 1.0);
         UseBrush(std::nullopt);
         UsePen(EmfPen{penStyle_.color(), static_cast<int>(std::lround(width)), penStyle_.capStyle(),
                       penStyle_.joinStyle()});
         std::vector<double> pattern;
         if (penStyle_.style() != Qt::SolidLine) {
-            for (const qreal length : penStyle_.dashPattern()) pattern.push_back(length * width);
+            for (const qreal length : penStyle_.dashPattern())
+                pattern.push_back(length * width);
         }
         for (const QPolygonF& line : path.toSubpathPolygons(transform_)) {
             if (pattern.empty()) {
@@ -282,12 +303,15 @@ private:
     {
         // The painter gives its clip in its present coordinates, whose transform may not have
         // reached the engine yet.
-        const QRect clip = painter()->hasClipping()
-            ? painter()->combinedTransform().map(painter()->clipPath()).boundingRect().toAlignedRect()
-            : QRect();
-        if (clip_ == clip) return;
+        const QRect clip =
+            painter()->hasClipping()
+                ? painter()->combinedTransform().map(painter()->clipPath()).boundingRect().toAlignedRect()
+                : QRect();
+        if (clip_ == clip)
+            return;
         writer_->ResetClip();
-        if (!clip.isNull()) writer_->IntersectClip(clip);
+        if (!clip.isNull())
+            writer_->IntersectClip(clip);
         clip_ = clip;
     }
 
@@ -307,10 +331,7 @@ private:
     QRect clip_;
 };
 
-EmfDevice::EmfDevice(const QSize& twips)
-    : size_(twips), engine_(std::make_unique<EmfPaintEngine>(twips))
-{
-}
+EmfDevice::EmfDevice(const QSize& twips) : size_(twips), engine_(std::make_unique<EmfPaintEngine>(twips)) {}
 
 EmfDevice::~EmfDevice() = default;
 

@@ -29,11 +29,11 @@ constexpr std::uint32_t kCreatePen = 95;
 
 constexpr std::uint32_t kSignature = 0x464D4520; // " EMF"
 constexpr std::uint32_t kVersion = 0x00010000;
-constexpr std::uint32_t kHeaderSize = 108;       // with both header extensions
-constexpr std::uint32_t kTextOutFixedSize = 76;  // up to the string
-constexpr std::uint32_t kStretchFixedSize = 80;  // up to the bitmap header
+constexpr std::uint32_t kHeaderSize = 108;      // with both header extensions
+constexpr std::uint32_t kTextOutFixedSize = 76; // up to the string
+constexpr std::uint32_t kStretchFixedSize = 80; // up to the bitmap header
 constexpr std::uint32_t kBitmapHeaderSize = 40;
-constexpr int kFaceNameLength = 32;              // characters, with the terminating zero
+constexpr int kFaceNameLength = 32; // characters, with the terminating zero
 
 // The reference device, 10 inches square, declared in pixels, millimetres and micrometres.
 constexpr std::int32_t kReferenceUnits = 10 * kEmfUnitsPerInch;
@@ -57,7 +57,8 @@ class Fields {
 public:
     Fields& U32(std::uint32_t v)
     {
-        for (int i = 0; i < 4; ++i) bytes_.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 4; ++i)
+            bytes_.append(static_cast<char>((v >> (8 * i)) & 0xFF));
         return *this;
     }
     Fields& I32(std::int32_t v) { return U32(static_cast<std::uint32_t>(v)); }
@@ -83,7 +84,8 @@ public:
     }
     Fields& PadTo4()
     {
-        while (bytes_.size() % 4 != 0) bytes_.append('\0');
+        while (bytes_.size() % 4 != 0)
+            bytes_.append('\0');
         return *this;
     }
     const QByteArray& Data() const { return bytes_; }
@@ -97,7 +99,7 @@ std::uint32_t ColourRef(const QColor& c)
 {
     const QRgb rgb = c.rgb();
     return static_cast<std::uint32_t>(qRed(rgb)) | (static_cast<std::uint32_t>(qGreen(rgb)) << 8)
-        | (static_cast<std::uint32_t>(qBlue(rgb)) << 16);
+           | (static_cast<std::uint32_t>(qBlue(rgb)) << 16);
 }
 
 // The inclusive bounding rectangle of points.
@@ -115,7 +117,8 @@ Fields& Bounds(Fields& f, const std::vector<QPoint>& points)
 
 std::int32_t Himetric(int units)
 {
-    return static_cast<std::int32_t>(std::lround(static_cast<double>(units) * platform::kHimetricPerInch / kEmfUnitsPerInch));
+    return static_cast<std::int32_t>(
+        std::lround(static_cast<double>(units) * platform::kHimetricPerInch / kEmfUnitsPerInch));
 }
 
 std::uint32_t PenStyle(const EmfPen& pen)
@@ -136,10 +139,7 @@ std::uint32_t PenStyle(const EmfPen& pen)
 
 } // namespace
 
-EmfWriter::EmfWriter(const QSize& size)
-    : size_(size)
-{
-}
+EmfWriter::EmfWriter(const QSize& size) : size_(size) {}
 
 void EmfWriter::Record(std::uint32_t type, const QByteArray& body)
 {
@@ -173,7 +173,8 @@ void EmfWriter::SetTextAlignBaseline()
 
 void EmfWriter::DeleteSlot(EmfHandle slot)
 {
-    if (!used_[slot]) return;
+    if (!used_[slot])
+        return;
     Record(kDeleteObject, Fields().U32(slot).Data());
     used_[slot] = false;
 }
@@ -190,7 +191,11 @@ void EmfWriter::SelectPen(const EmfPen& pen)
     DeleteSlot(kEmfPenSlot);
     Fields f;
     f.U32(kEmfPenSlot).U32(0).U32(0).U32(0).U32(0); // no pattern bitmap
-    f.U32(PenStyle(pen)).U32(static_cast<std::uint32_t>(std::max(pen.width, 1))).U32(0).U32(ColourRef(pen.colour)).U32(0)
+    f.U32(PenStyle(pen))
+        .U32(static_cast<std::uint32_t>(std::max(pen.width, 1)))
+        .U32(0)
+        .U32(ColourRef(pen.colour))
+        .U32(0)
         .U32(0); // solid brush style, colour, no hatch, no dash entries
     Record(kCreatePen, f.Data());
     used_[kEmfPenSlot] = true;
@@ -212,11 +217,15 @@ void EmfWriter::SelectFont(const EmfFont& font)
     DeleteSlot(kEmfFontSlot);
     Fields f;
     f.U32(kEmfFontSlot);
-    f.I32(-std::max(font.height, 1)).I32(0).I32(font.escapement).I32(font.escapement)
+    f.I32(-std::max(font.height, 1))
+        .I32(0)
+        .I32(font.escapement)
+        .I32(font.escapement)
         .I32(font.bold ? kBoldWeight : kNormalWeight);
     f.U8(font.italic ? 1 : 0).U8(0).U8(0).U8(kDefaultCharset).U8(0).U8(0).U8(0).U8(0);
     const QString face = font.family.left(kFaceNameLength - 1);
-    for (int i = 0; i < kFaceNameLength; ++i) f.U16(i < face.size() ? face.at(i).unicode() : 0);
+    for (int i = 0; i < kFaceNameLength; ++i)
+        f.U16(i < face.size() ? face.at(i).unicode() : 0);
     Record(kCreateFont, f.Data());
     used_[kEmfFontSlot] = true;
     SelectStock(kEmfFontSlot);
@@ -224,10 +233,12 @@ void EmfWriter::SelectFont(const EmfFont& font)
 
 void EmfWriter::Polyline(const std::vector<QPoint>& points)
 {
-    if (points.size() < 2) return;
+    if (points.size() < 2)
+        return;
     Fields f;
     Bounds(f, points).U32(static_cast<std::uint32_t>(points.size()));
-    for (const QPoint& p : points) f.Point(p);
+    for (const QPoint& p : points)
+        f.Point(p);
     Record(kPolyline, f.Data());
 }
 
@@ -237,37 +248,43 @@ void EmfWriter::PolyPolygon(const std::vector<std::vector<QPoint>>& polygons)
     Fields counts;
     std::uint32_t drawn = 0;
     for (const std::vector<QPoint>& polygon : polygons) {
-        if (polygon.size() < 3) continue;
+        if (polygon.size() < 3)
+            continue;
         counts.U32(static_cast<std::uint32_t>(polygon.size()));
         all.insert(all.end(), polygon.begin(), polygon.end());
         ++drawn;
     }
-    if (drawn == 0) return;
+    if (drawn == 0)
+        return;
     Fields f;
     Bounds(f, all).U32(drawn).U32(static_cast<std::uint32_t>(all.size())).Bytes(counts.Data());
-    for (const QPoint& p : all) f.Point(p);
+    for (const QPoint& p : all)
+        f.Point(p);
     Record(kPolyPolygon, f.Data());
 }
 
 void EmfWriter::Text(const QPoint& baseline, const QString& text, const std::vector<int>& advances)
 {
-    if (text.isEmpty()) return;
+    if (text.isEmpty())
+        return;
     const auto chars = static_cast<std::uint32_t>(text.size());
     const std::uint32_t stringBytes = (2 * chars + 3) / 4 * 4;
     Fields f;
     f.Rect(0, 0, -1, -1).U32(kCompatibleGraphics).U32(0).U32(0); // bounds unknown; no scaling
-    f.Point(baseline).U32(chars).U32(kTextOutFixedSize).U32(0).Rect(0, 0, -1, -1)
-        .U32(kTextOutFixedSize + stringBytes);
-    for (const QChar c : text) f.U16(c.unicode());
+    f.Point(baseline).U32(chars).U32(kTextOutFixedSize).U32(0).Rect(0, 0, -1, -1).U32(kTextOutFixedSize + stringBytes);
+    for (const QChar c : text)
+        f.U16(c.unicode());
     f.PadTo4();
-    for (std::uint32_t i = 0; i < chars; ++i) f.I32(i < advances.size() ? advances[i] : 0);
+    for (std::uint32_t i = 0; i < chars; ++i)
+        f.I32(i < advances.size() ? advances[i] : 0);
     Record(kTextOut, f.Data());
 }
 
 void EmfWriter::Bitmap(const QRect& target, const QImage& image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    if (rgb.isNull() || target.isEmpty()) return;
+    if (rgb.isNull() || target.isEmpty())
+        return;
     const int stride = (rgb.width() * 3 + 3) / 4 * 4;
     const auto bitsSize = static_cast<std::uint32_t>(stride * rgb.height());
     Fields f;
@@ -276,8 +293,17 @@ void EmfWriter::Bitmap(const QRect& target, const QImage& image)
     f.U32(kStretchFixedSize).U32(kBitmapHeaderSize).U32(kStretchFixedSize + kBitmapHeaderSize).U32(bitsSize);
     f.U32(kRgbColours).U32(kSourceCopy).I32(target.width()).I32(target.height());
     // A bottom-up 24-bit bitmap: rows from the last, each in blue, green, red order.
-    f.U32(kBitmapHeaderSize).I32(rgb.width()).I32(rgb.height()).U16(1).U16(24).U32(0).U32(bitsSize)
-        .U32(0).U32(0).U32(0).U32(0);
+    f.U32(kBitmapHeaderSize)
+        .I32(rgb.width())
+        .I32(rgb.height())
+        .U16(1)
+        .U16(24)
+        .U32(0)
+        .U32(bitsSize)
+        .U32(0)
+        .U32(0)
+        .U32(0)
+        .U32(0);
     for (int y = rgb.height() - 1; y >= 0; --y) {
         const uchar* row = rgb.constScanLine(y);
         QByteArray line(stride, '\0');

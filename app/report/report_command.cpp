@@ -41,7 +41,8 @@ ReportOutcome ReportCommand::ShowReport(const ReportInput& input, const ChartPic
     window_->SetProposedName(input.project.ProjectFolder, ReportBasePath(input.project));
     window_->Refresh();
     if (!outcome.Succeeded()) {
-        platform::ShowMessage(outcome.message, platform::msg::kCritical + platform::msg::kOk, document::kApplicationTitle);
+        platform::ShowMessage(outcome.message, platform::msg::kCritical + platform::msg::kOk,
+                              document::kApplicationTitle);
     }
     window_->show();
     window_->raise();

@@ -39,7 +39,8 @@ public:
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
     {
         const auto draw = format.property(kFigureDrawing).value<FigureDrawing>();
-        if (!draw) return;
+        if (!draw)
+            return;
         painter->save();
         draw(*painter, rect);
         painter->restore();
@@ -119,7 +120,8 @@ void FillTextDocument(QTextDocument& view, const ReportDocument& report)
             deepest = std::min(deepest, LowestOffset(paragraphs[end]));
             ++end;
         }
-        std::fill(lowest.begin() + static_cast<std::ptrdiff_t>(first), lowest.begin() + static_cast<std::ptrdiff_t>(end), deepest);
+        std::fill(lowest.begin() + static_cast<std::ptrdiff_t>(first),
+                  lowest.begin() + static_cast<std::ptrdiff_t>(end), deepest);
         first = end + 1;
     }
     for (std::size_t p = 0; p < paragraphs.size(); ++p) {

@@ -173,7 +173,8 @@ void ReportWindow::SaveAs()
 
 void ReportWindow::Print()
 {
-    const std::unique_ptr<QPrinter> printer = seams_.printer ? seams_.printer(this, Proposed(QStringLiteral(".pdf"))) : nullptr;
+    const std::unique_ptr<QPrinter> printer =
+        seams_.printer ? seams_.printer(this, Proposed(QStringLiteral(".pdf"))) : nullptr;
     if (!printer) {
         return;
     }

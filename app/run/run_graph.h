@@ -16,25 +16,25 @@ class RunGraphCanvas;
 // 36 s and 15 K a pixel); the labels mark every 30 minutes and every 300 °C. The bars stay after
 // the run, until the next run, a new analysis or an opened one.
 class RunGraph : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  explicit RunGraph(QWidget* parent = nullptr);
+public:
+    explicit RunGraph(QWidget* parent = nullptr);
 
-  // A new analysis or an opened one: no bars, no labels.
-  void ClearRunGraph();
-  // The start of a run: no bars, the labels shown.
-  void StartRun();
-  // One report's bar: `x` pixels from the left edge, `height` pixels up from the bottom edge. A
-  // later bar in the same column draws over the earlier one.
-  void AddBar(int x, int height);
+    // A new analysis or an opened one: no bars, no labels.
+    void ClearRunGraph();
+    // The start of a run: no bars, the labels shown.
+    void StartRun();
+    // One report's bar: `x` pixels from the left edge, `height` pixels up from the bottom edge. A
+    // later bar in the same column draws over the earlier one.
+    void AddBar(int x, int height);
 
-  // The box "picGraph".
-  RunGraphCanvas* Canvas() const { return canvas_; }
+    // The box "picGraph".
+    RunGraphCanvas* Canvas() const { return canvas_; }
 
- private:
-  RunGraphCanvas* canvas_;
-  std::array<QLabel*, 11> labels_{};
+private:
+    RunGraphCanvas* canvas_;
+    std::array<QLabel*, 11> labels_{};
 };
 
-}  // namespace fyrel::run
+} // namespace fyrel::run

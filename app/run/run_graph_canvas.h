@@ -8,20 +8,20 @@ namespace fyrel::run {
 
 // The box the bars are drawn in, with the grid over them.
 class RunGraphCanvas : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  explicit RunGraphCanvas(QWidget* parent = nullptr);
-  void Clear();
-  void AddBar(int x, int height);
+public:
+    explicit RunGraphCanvas(QWidget* parent = nullptr);
+    void Clear();
+    void AddBar(int x, int height);
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
- private:
-  // Height of the tallest bar drawn in each column: bars grow from the same edge, so what shows
-  // of several in one column is the tallest.
-  std::map<int, int> bars_;
+private:
+    // Height of the tallest bar drawn in each column: bars grow from the same edge, so what shows
+    // of several in one column is the tallest.
+    std::map<int, int> bars_;
 };
 
-}  // namespace fyrel::run
+} // namespace fyrel::run

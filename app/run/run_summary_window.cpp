@@ -26,82 +26,83 @@ constexpr int kOffsetLeft = 1130;
 constexpr int kOffsetTop = 4790;
 constexpr double kFontPoints = 8.25;
 
-}  // namespace
+} // namespace
 
 RunSummaryWindow::RunSummaryWindow(QWidget* mainWindow)
-    : QFrame(mainWindow, Qt::Tool | Qt::FramelessWindowHint),
-      mainWindow_(mainWindow),
-      lblResult_(new QLabel(this)) {
-  setObjectName(QStringLiteral("frmResFire"));
-  setFrameStyle(QFrame::Box | QFrame::Plain);
-  setAttribute(Qt::WA_DeleteOnClose, false);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, colours.color(QPalette::Base));
-  setPalette(colours);
-  setAutoFillBackground(true);
-  QFont font(QStringLiteral("Microsoft Sans Serif"));
-  font.setPointSizeF(kFontPoints);
-  setFont(font);
+    : QFrame(mainWindow, Qt::Tool | Qt::FramelessWindowHint), mainWindow_(mainWindow), lblResult_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("frmResFire"));
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("Microsoft Sans Serif"));
+    font.setPointSizeF(kFontPoints);
+    setFont(font);
 
-  lblResult_->setObjectName(QStringLiteral("lblResult"));
-  lblResult_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblResult_->setWordWrap(true);
-  lblResult_->setTextFormat(Qt::PlainText);
-  FitText();
+    lblResult_->setObjectName(QStringLiteral("lblResult"));
+    lblResult_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblResult_->setWordWrap(true);
+    lblResult_->setTextFormat(Qt::PlainText);
+    FitText();
 }
 
 // The window keeps its width and its margins, and grows downwards as far as its text needs: the
 // font at hand may be larger than the one it was measured for, and a run may have more event
 // lines, but the last line ("Press Esc to close this window.") must always show.
-void RunSummaryWindow::FitText() {
-  const int width = Pixels(kLabelWidth);
-  const int height = std::max(Pixels(kLabelHeight), lblResult_->heightForWidth(width));
-  lblResult_->setGeometry(Pixels(kLabelLeft), Pixels(kLabelTop), width, height);
-  setFixedSize(Pixels(kClientWidth), Pixels(kClientHeight - kLabelHeight) + height);
+void RunSummaryWindow::FitText()
+{
+    const int width = Pixels(kLabelWidth);
+    const int height = std::max(Pixels(kLabelHeight), lblResult_->heightForWidth(width));
+    lblResult_->setGeometry(Pixels(kLabelLeft), Pixels(kLabelTop), width, height);
+    setFixedSize(Pixels(kClientWidth), Pixels(kClientHeight - kLabelHeight) + height);
 }
 
-void RunSummaryWindow::ShowSummary(const QString& text) {
-  text_ = text;
-  // The label breaks lines at a line feed alone.
-  QString shown = text;
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  lblResult_->setText(shown);
-  FitText();
-  Place();
-  show();
-  raise();
-  activateWindow();
+void RunSummaryWindow::ShowSummary(const QString& text)
+{
+    text_ = text;
+    // The label breaks lines at a line feed alone.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lblResult_->setText(shown);
+    FitText();
+    Place();
+    show();
+    raise();
+    activateWindow();
 }
 
-void RunSummaryWindow::Place() {
-  if (mainWindow_ == nullptr) {
-    return;
-  }
-  const QPoint corner = mainWindow_->frameGeometry().topLeft();
-  move(corner.x() + Pixels(kOffsetLeft), corner.y() + Pixels(kOffsetTop));
+void RunSummaryWindow::Place()
+{
+    if (mainWindow_ == nullptr) {
+        return;
+    }
+    const QPoint corner = mainWindow_->frameGeometry().topLeft();
+    move(corner.x() + Pixels(kOffsetLeft), corner.y() + Pixels(kOffsetTop));
 }
 
-bool RunSummaryWindow::event(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::WindowActivate:
-      Place();
-      break;
+bool RunSummaryWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate: Place(); break;
     case QEvent::WindowDeactivate:
-      // A click elsewhere.
-      close();
-      break;
-    default:
-      break;
-  }
-  return QFrame::event(event);
+        // A click elsewhere.
+        close();
+        break;
+    default: break;
+    }
+    return QFrame::event(event);
 }
 
-void RunSummaryWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  QFrame::keyPressEvent(event);
+void RunSummaryWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
-}  // namespace fyrel::run
+} // namespace fyrel::run

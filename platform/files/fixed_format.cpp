@@ -33,8 +33,8 @@ std::string Fit(const std::string& text, int width)
 std::string Scientific(double x, int decimals)
 {
     std::array<char, kBufferSize> buffer{};
-    const auto result
-        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::scientific, decimals);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::scientific, decimals);
     return std::string(buffer.data(), result.ptr);
 }
 
@@ -105,8 +105,8 @@ double AwayFromZeroOnTie(double x, int decimals)
 std::string FixedDigits(double x, int decimals)
 {
     std::array<char, kBufferSize> buffer{};
-    const auto result
-        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, decimals);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, decimals);
     if (result.ec != std::errc{})
         return {};
     return std::string(buffer.data(), result.ptr);

@@ -9,8 +9,8 @@ namespace fyrel::platform {
 
 namespace {
 
-constexpr int kSingleDigits = 7;  // significant digits of a single-precision value's text
-constexpr int kDoubleDigits = 15; // significant digits of a double-precision value's text
+constexpr int kSingleDigits = 7;           // significant digits of a single-precision value's text
+constexpr int kDoubleDigits = 15;          // significant digits of a double-precision value's text
 constexpr int kSmallestFixedExponent = -4; // 0.0001 is still written without an exponent
 
 // Significant digits without trailing zeros and the decimal exponent of the first of them:

@@ -95,9 +95,8 @@ double ReadLeadingNumber(std::string_view input)
         // Too large or too small for a double: the decimal exponent of the first significant
         // digit tells which.
         const auto firstNonZero = integer.find_first_not_of('0');
-        long magnitude = firstNonZero != std::string::npos
-                             ? static_cast<long>(integer.size() - firstNonZero)
-                             : -static_cast<long>(fraction.find_first_not_of('0'));
+        long magnitude = firstNonZero != std::string::npos ? static_cast<long>(integer.size() - firstNonZero)
+                                                           : -static_cast<long>(fraction.find_first_not_of('0'));
         magnitude += exponent.empty() ? 0 : std::stol(exponent);
         value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }

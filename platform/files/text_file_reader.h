@@ -10,8 +10,7 @@
 
 namespace fyrel::platform {
 
-class TextFileReader
-{
+class TextFileReader {
 public:
     TextFileReader() = default;
     ~TextFileReader();

@@ -15,12 +15,10 @@ TextFileWriter::~TextFileWriter()
 }
 
 TextFileWriter::TextFileWriter(TextFileWriter&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr))
-    , path_(std::move(other.path_))
-    , failed_(std::exchange(other.failed_, false))
-    , error_(std::exchange(other.error_, 0))
-    , lineFlush_(other.lineFlush_)
-{ }
+    : file_(std::exchange(other.file_, nullptr)), path_(std::move(other.path_)),
+      failed_(std::exchange(other.failed_, false)), error_(std::exchange(other.error_, 0)), lineFlush_(other.lineFlush_)
+{
+}
 
 TextFileWriter& TextFileWriter::operator=(TextFileWriter&& other) noexcept
 {

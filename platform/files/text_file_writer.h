@@ -10,8 +10,7 @@
 
 namespace fyrel::platform {
 
-class TextFileWriter
-{
+class TextFileWriter {
 public:
     TextFileWriter() = default;
     ~TextFileWriter();

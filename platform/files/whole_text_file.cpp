@@ -71,8 +71,7 @@ int SaveTextFile(const std::filesystem::path& path, const std::vector<std::strin
         content += "\r\n";
     }
     const std::filesystem::path target = ResolveFileName(path);
-    const std::filesystem::path folder
-        = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)

@@ -18,20 +18,11 @@ MessageStyle DecodeMessageStyle(int style)
         }
     }
     switch (style - decoded.icon) {
-    case msg::kOk:
-        decoded.buttons = {msg::kResultOk};
-        break;
-    case msg::kOkCancel:
-        decoded.buttons = {msg::kResultOk, msg::kResultCancel};
-        break;
-    case msg::kYesNoCancel:
-        decoded.buttons = {msg::kResultYes, msg::kResultNo, msg::kResultCancel};
-        break;
-    case msg::kYesNo:
-        decoded.buttons = {msg::kResultYes, msg::kResultNo};
-        break;
-    default:
-        break;
+    case msg::kOk: decoded.buttons = {msg::kResultOk}; break;
+    case msg::kOkCancel: decoded.buttons = {msg::kResultOk, msg::kResultCancel}; break;
+    case msg::kYesNoCancel: decoded.buttons = {msg::kResultYes, msg::kResultNo, msg::kResultCancel}; break;
+    case msg::kYesNo: decoded.buttons = {msg::kResultYes, msg::kResultNo}; break;
+    default: break;
     }
     return decoded;
 }
@@ -39,16 +30,11 @@ MessageStyle DecodeMessageStyle(int style)
 QString ButtonCaption(int result)
 {
     switch (result) {
-    case msg::kResultOk:
-        return QStringLiteral("OK");
-    case msg::kResultCancel:
-        return QStringLiteral("Cancel");
-    case msg::kResultYes:
-        return QStringLiteral("Yes");
-    case msg::kResultNo:
-        return QStringLiteral("No");
-    default:
-        return QString();
+    case msg::kResultOk: return QStringLiteral("OK");
+    case msg::kResultCancel: return QStringLiteral("Cancel");
+    case msg::kResultYes: return QStringLiteral("Yes");
+    case msg::kResultNo: return QStringLiteral("No");
+    default: return QString();
     }
 }
 

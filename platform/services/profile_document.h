@@ -39,8 +39,8 @@ private:
         QByteArray content; // the line's bytes without its ending
         QByteArray ending;  // "\r\n", "\n" or nothing for a last line without one
         Kind kind = Kind::Blank;
-        QString name;       // section name of a header, key of an entry
-        QString value;      // value of an entry; empty for an entry without "="
+        QString name;  // section name of a header, key of an entry
+        QString value; // value of an entry; empty for an entry without "="
         bool hasEquals = false;
     };
 

@@ -16,16 +16,11 @@ namespace {
 QMessageBox::Icon IconOf(int icon)
 {
     switch (icon) {
-    case msg::kCritical:
-        return QMessageBox::Critical;
-    case msg::kQuestion:
-        return QMessageBox::Question;
-    case msg::kExclamation:
-        return QMessageBox::Warning;
-    case msg::kInformation:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case msg::kCritical: return QMessageBox::Critical;
+    case msg::kQuestion: return QMessageBox::Question;
+    case msg::kExclamation: return QMessageBox::Warning;
+    case msg::kInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
     }
 }
 

@@ -19,7 +19,6 @@
 namespace fyrel::charts::test {
 namespace {
 
-
 struct Row {
     const char* name;
     int chart;
@@ -75,8 +74,8 @@ TEST(ResultChartData, EachChartReadsItsColumnUnitAndPeak)
         SCOPED_TRACE(row.name);
         ChartModel chart;
         ChartLegend legend;
-        const auto error = DrawResultChart(row.chart, false, ChartLook::Screen, chart, legend,
-            Context(project.Base(), row.heating));
+        const auto error =
+            DrawResultChart(row.chart, false, ChartLook::Screen, chart, legend, Context(project.Base(), row.heating));
         ASSERT_FALSE(error.has_value()) << error->description.toStdString();
         ASSERT_EQ(chart.ColumnCount(), 2);
         EXPECT_EQ(chart.series[0].name, QString::fromUtf8(row.seriesName));
@@ -149,7 +148,8 @@ TEST(ResultChartData, ChartsOfAnEarlyEndSaySo)
         charts::ChartContext context = Context(project.Base(), row.heating, QStringLiteral("Hall"));
         context.earlyEnd = earlyEnd;
         ASSERT_FALSE(DrawResultChart(row.chart, false, ChartLook::Report, chart, legend, context));
-        EXPECT_EQ(chart.footnote, QStringLiteral("Analysis Name: Hall") + (row.labelled ? " - " + earlyEnd : QString()));
+        EXPECT_EQ(chart.footnote,
+                  QStringLiteral("Analysis Name: Hall") + (row.labelled ? " - " + earlyEnd : QString()));
     }
 }
 
@@ -232,7 +232,8 @@ std::string PriRows(int count)
 {
     std::ostringstream text;
     text << "header 1\r\nheader 2\r\n";
-    for (int i = 0; i < count; ++i) text << "     1.0     0.000    20.000\r\n";
+    for (int i = 0; i < count; ++i)
+        text << "     1.0     0.000    20.000\r\n";
     return text.str();
 }
 
@@ -251,7 +252,8 @@ TEST(ResultChartData, FailuresKeepTheEarlierPointsAndReportTheErrorNumber)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProjectFolder project;
-        if (!c.file.empty()) project.Write("Hall.pri", c.file);
+        if (!c.file.empty())
+            project.Write("Hall.pri", c.file);
         ChartModel chart;
         chart.SetColumnCount(2);
         chart.series[0].points = {{5, 5}};

@@ -35,7 +35,8 @@ TEST(ChartLayout, LegendWidthAndHeight)
         ChartModel chart;
         chart.legendRect = {0, 0, 1, 2};
         chart.SetColumnCount(2 * static_cast<int>(c.series.size()));
-        for (std::size_t i = 0; i < c.series.size(); ++i) chart.series[i].name = QLatin1String(c.series[i]);
+        for (std::size_t i = 0; i < c.series.size(); ++i)
+            chart.series[i].name = QLatin1String(c.series[i]);
         LayoutChart(chart, ChartLook::Screen, QStringLiteral("Store"), TenPerCharacter);
         const double w = chart.width - c.legendWidth;
         EXPECT_EQ(chart.plotRect, (TwipRect{120, w, 180, chart.height - 540}));
@@ -116,7 +117,8 @@ TEST(AxisScale, AutomaticAndFixedEnds)
         SCOPED_TRACE(c.name);
         ChartModel chart;
         chart.SetColumnCount(2);
-        for (const double v : c.values) chart.series[0].points.push_back({0, v});
+        for (const double v : c.values)
+            chart.series[0].points.push_back({0, v});
         chart.y.fixedMaximum = c.fixedMaximum;
         chart.y.maximum = c.maximum;
         chart.y.labelFormat = QLatin1String(c.format);

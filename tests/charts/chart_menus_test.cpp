@@ -59,13 +59,16 @@ TEST(ChartItems, TitlesKeysAndCaptions)
     EXPECT_EQ(ChartWindowTitle(12, 3), QStringLiteral("Nominal Fire Temperature"));
     EXPECT_EQ(GasTemperatureCaption(5), QStringLiteral("&Nominal Fire Temperature"));
     EXPECT_EQ(GasTemperatureCaption(0), QStringLiteral("&Localised Fire Temperature"));
-    const std::vector<std::pair<const char*, int>> keys = {{"prd", 2}, {"rhrd", 1}, {"prc", 3}, {"rhrc", 4},
-        {"hzt", 6}, {"czt", 5}, {"zie", 7}, {"fa", 8}, {"fp", 9}, {"om", 10}, {"st", 11}, {"gt", 12}, {"report", 0}};
-    for (const auto& [key, type] : keys) EXPECT_EQ(ChartOfToolbarKey(QLatin1String(key)), type) << key;
+    const std::vector<std::pair<const char*, int>> keys = {
+        {"prd", 2}, {"rhrd", 1}, {"prc", 3}, {"rhrc", 4}, {"hzt", 6}, {"czt", 5},   {"zie", 7},
+        {"fa", 8},  {"fp", 9},   {"om", 10}, {"st", 11},  {"gt", 12}, {"report", 0}};
+    for (const auto& [key, type] : keys)
+        EXPECT_EQ(ChartOfToolbarKey(QLatin1String(key)), type) << key;
     // Every chart has one View item, in the menu's order.
     std::vector<int> order;
     for (const ViewChartItem& item : ViewChartItems()) {
-        if (item.chartType != 0) order.push_back(item.chartType);
+        if (item.chartType != 0)
+            order.push_back(item.chartType);
     }
     EXPECT_EQ(order, (std::vector<int>{2, 1, 3, 4, 6, 5, 7, 8, 9, 10, 12, 11}));
     EXPECT_EQ(ViewItemName(10), QStringLiteral("mnuViewOxygen"));
@@ -76,7 +79,8 @@ QStringList Shown(const SeriesMenuState& menu)
     QStringList shown;
     for (int i = 1; i <= kOptionsItem; ++i) {
         const SeriesMenuItem& item = menu.items[static_cast<std::size_t>(i)];
-        if (item.visible) shown << (item.checked ? QStringLiteral("*") : QString()) + item.caption;
+        if (item.visible)
+            shown << (item.checked ? QStringLiteral("*") : QString()) + item.caption;
     }
     return shown;
 }
@@ -94,20 +98,30 @@ TEST(SeriesMenu, ItemsOfEachChart)
     const std::vector<Case> cases = {
         {"RHR data with zone results", 1, {4}, {"-", "*RHR Data", "RHR Computed", "-", "Options"}},
         {"RHR data without zone results", 1, {}, {"-", "*RHR Data", "-", "Options"}},
-        {"pyrolysis computed with the fire data", 3, {2},
-            {"-", "*Pyrolysis Rate Computed", "Pyrolysis Rate Data", "-", "Options"}},
+        {"pyrolysis computed with the fire data",
+         3,
+         {2},
+         {"-", "*Pyrolysis Rate Computed", "Pyrolysis Rate Data", "-", "Options"}},
         {"RHR computed without the fire data", 4, {3, 5, 6}, {"-", "*RHR Computed", "-", "Options"}},
-        {"cold zone with steel but no gas results", 5, {5, 6, 11},
-            {"-", "*Cold Zone Temperature", "Hot Zone Temperature", "Steel Temperature", "-", "Options"}},
-        {"hot zone with all results", 6, {5, 6, 11, 12},
-            {"-", "*Hot Zone Temperature", "Cold Zone Temperature", "Steel Temperature", "Localised Fire Temperature",
-                "-", "Options"}},
+        {"cold zone with steel but no gas results",
+         5,
+         {5, 6, 11},
+         {"-", "*Cold Zone Temperature", "Hot Zone Temperature", "Steel Temperature", "-", "Options"}},
+        {"hot zone with all results",
+         6,
+         {5, 6, 11, 12},
+         {"-", "*Hot Zone Temperature", "Cold Zone Temperature", "Steel Temperature", "Localised Fire Temperature", "-",
+          "Options"}},
         {"floor pressure", 9, {5, 6, 11, 12}, {"-", "Options"}},
-        {"steel with every result", 11, {5, 6, 11, 12},
-            {"-", "*Steel Temperature", "Hot Zone Temperature", "Cold Zone Temperature", gas, "-", "Options"}},
+        {"steel with every result",
+         11,
+         {5, 6, 11, 12},
+         {"-", "*Steel Temperature", "Hot Zone Temperature", "Cold Zone Temperature", gas, "-", "Options"}},
         {"steel in a nominal fire: no zone results", 11, {11, 12}, {"-", "*Steel Temperature", gas, "-", "Options"}},
-        {"steel heated by the hot zone: no gas chart", 11, {5, 6, 11},
-            {"-", "*Steel Temperature", "Hot Zone Temperature", "Cold Zone Temperature", "-", "Options"}},
+        {"steel heated by the hot zone: no gas chart",
+         11,
+         {5, 6, 11},
+         {"-", "*Steel Temperature", "Hot Zone Temperature", "Cold Zone Temperature", "-", "Options"}},
         {"gas at the member without zone results", 12, {11, 12}, {"-", "*" + gas, "Steel Temperature", "-", "Options"}},
         {"gas at the member before the steel", 12, {12}, {"-", "*" + gas, "-", "Options"}},
     };
@@ -123,9 +137,11 @@ TEST(SeriesMenu, ItemsOfEachChart)
 
     // Charts 7 to 10 change no caption or check mark: a later chart sees them again.
     SeriesMenuState menu;
-    ArrangeSeriesMenu(menu, 6, [](int) { return true; }, gas);
+    ArrangeSeriesMenu(
+        menu, 6, [](int) { return true; }, gas);
     menu.items[3].checked = true;
-    ArrangeSeriesMenu(menu, 8, [](int) { return true; }, gas);
+    ArrangeSeriesMenu(
+        menu, 8, [](int) { return true; }, gas);
     EXPECT_EQ(menu.items[3].caption, QStringLiteral("Cold Zone Temperature"));
     EXPECT_TRUE(menu.items[3].checked);
 }

@@ -8,7 +8,6 @@
 namespace fyrel::charts::test {
 namespace {
 
-
 class Overlay : public ::testing::Test {
 protected:
     Overlay()

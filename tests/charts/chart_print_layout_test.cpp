@@ -38,22 +38,28 @@ TEST(ChartPrintLayout, LegendLines)
         std::vector<PrintLegendEntry> entries;
     };
     const std::vector<Case> cases = {
-        {"result chart: the peak with three decimals", &kPoint,
-            {{4, "Peak:"}, {0, "0.50"}, {8, "m"}, {13, "At:"}, {1, "3.00"}, {9, "min"}},
-            {{"Peak:", ".500 m"}, {"At:", "3.00 min"}}},
-        {"result chart under a decimal comma", &kComma,
-            {{4, "Peak:"}, {0, "411"}, {8, "°C"}, {13, "At:"}, {1, "3"}, {9, "min"}},
-            {{"Peak:", "411,000 °C"}, {"At:", "3 min"}}},
-        {"fire data: four entries as shown", &kPoint,
-            {{4, "RHR:"}, {0, "25.00"}, {8, "MW"}, {1, "25.0"}, {2, "40.0"}, {3, "60.0"}},
-            {{"RHR:", "25.00 MW"}, {"Steady State Begins:", "25.0 min"}, {"Steady State Ends:", "40.0 min"},
-                {"Total Time:", "60.0 min"}}},
+        {"result chart: the peak with three decimals",
+         &kPoint,
+         {{4, "Peak:"}, {0, "0.50"}, {8, "m"}, {13, "At:"}, {1, "3.00"}, {9, "min"}},
+         {{"Peak:", ".500 m"}, {"At:", "3.00 min"}}},
+        {"result chart under a decimal comma",
+         &kComma,
+         {{4, "Peak:"}, {0, "411"}, {8, "°C"}, {13, "At:"}, {1, "3"}, {9, "min"}},
+         {{"Peak:", "411,000 °C"}, {"At:", "3 min"}}},
+        {"fire data: four entries as shown",
+         &kPoint,
+         {{4, "RHR:"}, {0, "25.00"}, {8, "MW"}, {1, "25.0"}, {2, "40.0"}, {3, "60.0"}},
+         {{"RHR:", "25.00 MW"},
+          {"Steady State Begins:", "25.0 min"},
+          {"Steady State Ends:", "40.0 min"},
+          {"Total Time:", "60.0 min"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform::ScopedLocale locale(*c.locale);
         ChartLegend legend;
-        for (const auto& [index, text] : c.captions) legend.Set(index, QString::fromUtf8(text));
+        for (const auto& [index, text] : c.captions)
+            legend.Set(index, QString::fromUtf8(text));
         EXPECT_EQ(PrintLegendEntries(legend), c.entries);
     }
 }

@@ -44,7 +44,7 @@ public:
     void Copy(const std::string& fixture, const std::string& fileName) const
     {
         std::filesystem::copy_file(Fixture(fixture), folder_ / fileName,
-            std::filesystem::copy_options::overwrite_existing);
+                                   std::filesystem::copy_options::overwrite_existing);
     }
     void Write(const std::string& fileName, const std::string& bytes) const
     {
@@ -61,8 +61,8 @@ private:
 // Eight twips a character: enough to tell long names from short ones.
 inline charts::ChartContext Context(const QString& base, int heating = 1, const QString& analysis = {})
 {
-    return {base, heating, analysis, [](const QString& text, const charts::ChartFont&) { return 80.0 * text.size(); },
-            {}};
+    return {
+        base, heating, analysis, [](const QString& text, const charts::ChartFont&) { return 80.0 * text.size(); }, {}};
 }
 
 } // namespace fyrel::charts::test

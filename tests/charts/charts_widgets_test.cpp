@@ -42,7 +42,6 @@
 namespace fyrel::charts::test {
 namespace {
 
-
 // The main window as the chart page sees it.
 class FakeHost final : public ChartHost {
 public:
@@ -104,7 +103,8 @@ int InkedPixels(const QImage& image)
 {
     int inked = 0;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+        for (int x = 0; x < image.width(); ++x)
+            inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
     }
     return inked;
 }
@@ -123,7 +123,8 @@ bool HasColour(const QImage& image, QRgb colour)
 {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                return true;
         }
     }
     return false;
@@ -133,7 +134,8 @@ QStringList VisibleItems(QMenu& menu)
 {
     QStringList shown;
     for (QAction* action : menu.actions()) {
-        if (!action->isVisible()) continue;
+        if (!action->isVisible())
+            continue;
         shown << (action->isSeparator() ? QStringLiteral("-")
                                         : (action->isChecked() ? QStringLiteral("*") : QString()) + action->text());
     }
@@ -234,8 +236,8 @@ private slots:
         host_->enabled = {chart::kRhrData, chart::kColdZone, chart::kHotZone, chart::kSteel};
         page_->ShowChart(chart::kColdZone, false);
         QCOMPARE(VisibleItems(page_->SeriesMenu()),
-            (QStringList{"Copy", "-", "*Cold Zone Temperature", "Hot Zone Temperature", "Steel Temperature", "-",
-                "Options"}));
+                 (QStringList{"Copy", "-", "*Cold Zone Temperature", "Hot Zone Temperature", "Steel Temperature", "-",
+                              "Options"}));
         page_->SeriesCommand(3);
         QCOMPARE(page_->MainChart().ColumnCount(), 4);
         QVERIFY(page_->SeriesItems().items[3].checked);
@@ -276,23 +278,23 @@ private slots:
             {"steel results gone", "Zone", chart::kHotZone, 4, worked, "Error Chart 53: File not found"},
             {"zone results gone", "Nothing", chart::kRhrData, 3, worked, "Error Chart 53: File not found"},
             {"a design fire without growth", "Hall", chart::kRhrComputed, 3, noGrowth,
-                "The design fire needs a fire area, a heat release density, a growth time, a design fire load, a "
-                "heat of combustion and a combustion efficiency greater than 0."},
+             "The design fire needs a fire area, a heat release density, a growth time, a design fire load, a "
+             "heat of combustion and a combustion efficiency greater than 0."},
             {"a design fire of no heat release", "Hall", chart::kPyrolysisComputed, 3, fire::DesignFireInput{},
-                "The fire data give no curve to add to this chart."},
+             "The fire data give no curve to add to this chart."},
         };
         for (const Case& c : cases) {
             platform::ScriptedMessageBox box;
             platform::ScopedMessageBox scoped(box);
             Prepare(c.project);
-            host_->enabled = {chart::kRhrData, chart::kPyrolysisData, chart::kRhrComputed, chart::kHotZone,
-                chart::kColdZone, chart::kSteel};
+            host_->enabled = {chart::kRhrData, chart::kPyrolysisData, chart::kRhrComputed,
+                              chart::kHotZone, chart::kColdZone,      chart::kSteel};
             page_->ShowChart(c.chart, false);
             const ChartModel before = page_->MainChart();
             const ChartLegend legend = page_->Legend();
             const QString peak = page_->Strip().Label(label::kPeak).text();
             QVERIFY2(page_->SeriesMenu().findChild<QAction*>(QStringLiteral("mnuSeries(%1)").arg(c.item))->isVisible(),
-                c.name);
+                     c.name);
             host_->fire.design = c.fire;
             const qsizetype shown = box.ShownBoxes().size();
 
@@ -308,7 +310,7 @@ private slots:
             QCOMPARE(page_->Strip().Label(label::kPeak).text(), peak);
             QVERIFY2(!page_->SeriesItems().items[static_cast<std::size_t>(c.item)].checked, c.name);
             QVERIFY2(!page_->SeriesMenu().findChild<QAction*>(QStringLiteral("mnuSeries(%1)").arg(c.item))->isChecked(),
-                c.name);
+                     c.name);
         }
     }
 
@@ -388,7 +390,7 @@ private slots:
             ++shown;
             QCOMPARE(dialog.objectName(), QStringLiteral("frmOptions"));
             QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("cboSeries"))->currentText(),
-                QStringLiteral("1st Serie"));
+                     QStringLiteral("1st Serie"));
         });
         page_->SeriesCommand(7);
         QCOMPARE(shown, 1);
@@ -523,7 +525,8 @@ private slots:
         // The second pass lists the outline families again, each after its first-pass entry.
         int secondPass = 0;
         for (int i = 0; i < fonts->count(); ++i) {
-            if (fonts->itemData(i).toInt() != 1) continue;
+            if (fonts->itemData(i).toInt() != 1)
+                continue;
             ++secondPass;
             const int firstEntry = fonts->findText(fonts->itemText(i), Qt::MatchExactly | Qt::MatchCaseSensitive);
             QVERIFY(firstEntry < i);
@@ -608,7 +611,8 @@ private slots:
             int orientation;
             QPageLayout::Orientation expected;
         };
-        for (const Case& c : {Case{"portrait", 0, QPageLayout::Portrait}, Case{"landscape", 1, QPageLayout::Landscape}}) {
+        for (const Case& c :
+             {Case{"portrait", 0, QPageLayout::Portrait}, Case{"landscape", 1, QPageLayout::Landscape}}) {
             Prepare();
             page_->ShowChart(chart::kHotZone, false);
             page_->SetDialogRunner([&c](QDialog& dialog) {
@@ -643,7 +647,8 @@ private slots:
         platform::ScopedMessageBox scoped(box);
         page_->Print();
         QCOMPARE(box.ShownBoxes().size(), 1);
-        QCOMPARE(box.ShownBoxes()[0].prompt,
+        QCOMPARE(
+            box.ShownBoxes()[0].prompt,
             QStringLiteral("There was an error printing the chart. Please verify that the printer is on and connected "
                            "and retry."));
         QCOMPARE(box.ShownBoxes()[0].style, 16);

@@ -29,10 +29,10 @@ FireChartInput WorkedExample()
 }
 
 FireChartOutcome Draw(fire::FireChartType type, bool add, ChartModel& chart, ChartLegend& legend,
-    const FireChartInput& input, ChartLook look = ChartLook::Screen)
+                      const FireChartInput& input, ChartLook look = ChartLook::Screen)
 {
     return DrawFireChart(type, add, look, chart, legend, input, QStringLiteral("Office"),
-        [](const QString& text, const ChartFont&) { return 80.0 * text.size(); });
+                         [](const QString& text, const ChartFont&) { return 80.0 * text.size(); });
 }
 
 TEST(FireDataChart, DesignFireOfTheWorkedExample)
@@ -53,10 +53,10 @@ TEST(FireDataChart, DesignFireOfTheWorkedExample)
         bool dotShown;
     };
     const std::vector<Case> cases = {
-        {"rate of heat release", fire::FireChartType::Rhr, "Rate of Heat Release", "MW", "RHR Data", "0.0", "RHR:", "MW",
-            "25.00", 25.0, 26.0, false},
-        {"pyrolysis rate", fire::FireChartType::Pyrolysis, "Pyrolysis Rate", "kg/sec", "rmf Data", "0.00", "mf:",
-            "kg/s", "1.79", 25.0 / 14.0, 1.8, true},
+        {"rate of heat release", fire::FireChartType::Rhr, "Rate of Heat Release", "MW", "RHR Data", "0.0",
+         "RHR:", "MW", "25.00", 25.0, 26.0, false},
+        {"pyrolysis rate", fire::FireChartType::Pyrolysis, "Pyrolysis Rate", "kg/sec", "rmf Data", "0.00",
+         "mf:", "kg/s", "1.79", 25.0 / 14.0, 1.8, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,7 +166,8 @@ TEST(FireDataChart, UserFireTable)
     // A plateau: the peak is first reached at 10 min.
     const std::vector<std::array<double, 3>> rows = {{0, 0, 0}, {600, 2, 0.1}, {1200, 2, 0.1}, {2000, 1, 0.05}};
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < 3; ++c) table.Cell(static_cast<int>(r) + 1, c + 1) = rows[r][static_cast<std::size_t>(c)];
+        for (int c = 0; c < 3; ++c)
+            table.Cell(static_cast<int>(r) + 1, c + 1) = rows[r][static_cast<std::size_t>(c)];
     }
     FireChartInput input;
     input.designFire = false;

@@ -21,8 +21,24 @@ using namespace engine::test;
 
 // Columns of a ".mas" row.
 enum Mas {
-    kTime, kMassU, kMassL, kNeutralPlane, kDmUdt, kDmLdt, kEntrained, kPyrolysis,
-    kUVVin, kUVVout, kLVVin, kLVVout, kUHVin, kUHVout, kUFVin, kUFVout, kLFVin, kLFVout,
+    kTime,
+    kMassU,
+    kMassL,
+    kNeutralPlane,
+    kDmUdt,
+    kDmLdt,
+    kEntrained,
+    kPyrolysis,
+    kUVVin,
+    kUVVout,
+    kLVVin,
+    kLVVout,
+    kUHVin,
+    kUHVout,
+    kUFVin,
+    kUFVout,
+    kLFVin,
+    kLFVout,
 };
 
 constexpr double kStoichiometricOxygen = 1.27; // rstoechO2 of both fixtures, kg of oxygen per kg of fuel
@@ -61,9 +77,9 @@ TEST_P(MasBalanceTest, EveryRowClosesFromTheColumnsAsTheReferenceSays)
         const double oxygenToFlames = kStoichiometricOxygen * r[kPyrolysis] * r[kMassL] / (r[kMassU] + r[kMassL]);
         // Inflow joins the lower layer wherever it enters; outflow leaves the layer it comes from.
         const double upper = r[kEntrained] + r[kPyrolysis] + r[kUVVout] + r[kUHVin] + r[kUHVout] + r[kUFVin]
-            + r[kUFVout] + oxygenToFlames;
-        const double lower = r[kLVVin] + r[kLVVout] + r[kUVVin] + r[kLFVin] + r[kLFVout] - r[kEntrained]
-            - oxygenToFlames;
+                             + r[kUFVout] + oxygenToFlames;
+        const double lower =
+            r[kLVVin] + r[kLVVout] + r[kUVVin] + r[kLFVin] + r[kLFVout] - r[kEntrained] - oxygenToFlames;
         EXPECT_NEAR(r[kDmUdt], upper, Tolerance(r[kDmUdt])) << "time " << r[kTime];
         EXPECT_NEAR(r[kDmLdt], lower, Tolerance(r[kDmLdt])) << "time " << r[kTime];
         EXPECT_NEAR(r[kDmUdt] + r[kDmLdt], r[kPyrolysis] + openings + fans, Tolerance(r[kDmUdt]))

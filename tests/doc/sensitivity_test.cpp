@@ -23,8 +23,8 @@ using namespace engine::test;
 constexpr const char* kFixture = "flat_flashover";
 
 struct Outcome {
-    double peakTU = 0.0;      // degC, over the result rows
-    double switchTime = 0.0;  // s
+    double peakTU = 0.0;     // degC, over the result rows
+    double switchTime = 0.0; // s
 };
 
 // The fixture with its maximum time step (s) in place of the 10 s it carries.
@@ -68,12 +68,12 @@ TEST_F(Sensitivity, TimeStepAndTolerancesMoveTheOfficeAsTheReferenceStates)
         const char* name;
         double timeStep;
         double toleranceScale;
-        double peakKelvin;   // largest move of the peak upper-layer temperature the reference states
-        double switchSeconds;  // ... and of the time of the switch to one zone
+        double peakKelvin;    // largest move of the peak upper-layer temperature the reference states
+        double switchSeconds; // ... and of the time of the switch to one zone
     };
     for (const Case& c : {Case{"time step 1 s", 1.0, 1.0, 0.1, 0.1}, Case{"time step 60 s", 60.0, 1.0, 0.1, 0.1},
-             Case{"tolerances / 10", 10.0, 0.1, 0.1, 0.1}, Case{"tolerances / 1000", 10.0, 1e-3, 0.1, 0.1},
-             Case{"tolerances x 10", 10.0, 10.0, 0.5, 0.1}}) {
+                          Case{"tolerances / 10", 10.0, 0.1, 0.1, 0.1}, Case{"tolerances / 1000", 10.0, 1e-3, 0.1, 0.1},
+                          Case{"tolerances x 10", 10.0, 10.0, 0.5, 0.1}}) {
         const Outcome o = RunOffice(folder_ / c.name, c.timeStep, c.toleranceScale);
         std::printf("%-18s peak TU %8.2f degC (%+.2f K), switch at %8.2f s (%+.2f s)\n", c.name, o.peakTU,
                     o.peakTU - asSet.peakTU, o.switchTime, o.switchTime - asSet.switchTime);

@@ -56,7 +56,8 @@ TEST(FormatFileNumber, ReplacesTheFirstSeparatorAndPadsWithoutCutting)
     };
     for (const auto& c : cases) {
         ScopedLocale locale(*c.locale);
-        EXPECT_EQ(document::FormatFileNumber(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.expected)) << c.name;
+        EXPECT_EQ(document::FormatFileNumber(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.expected))
+            << c.name;
     }
 }
 
@@ -127,14 +128,14 @@ struct ValidCase {
 TEST(IsValidNumber, AcceptsOneNumberOfTheTypedGrammar)
 {
     const ValidCase cases[] = {
-        {"", false, false},      {"12", true, true},       {"-1,5", false, true}, {"1.5", true, false},
-        {"1e3", true, true},     {"1E3", true, true},      {"2.5E-3", true, false}, {"2,5e+3", false, true},
-        {"1e", false, false},    {"1E3.5", false, false},  {"1D3", false, false}, {"e3", false, false},
-        {"1 000", false, false}, {"+-1", false, false},    {"5-", false, false},  {"7+", false, false},
-        {"3-", false, false},    {"0,5-", false, false},   {"12a", false, false}, {"12abc", false, false},
-        {"-.5", true, false},    {"-,5", false, true},     {"5-5", false, false}, {"-", false, false},
-        {",", false, false},     {".", false, false},      {"1,2,3", false, false}, {"1.2.3", false, false},
-        {"+7", true, true},      {"7.", true, false},      {" 7", false, false},  {"7 ", false, false},
+        {"", false, false},      {"12", true, true},        {"-1,5", false, true},    {"1.5", true, false},
+        {"1e3", true, true},     {"1E3", true, true},       {"2.5E-3", true, false},  {"2,5e+3", false, true},
+        {"1e", false, false},    {"1E3.5", false, false},   {"1D3", false, false},    {"e3", false, false},
+        {"1 000", false, false}, {"+-1", false, false},     {"5-", false, false},     {"7+", false, false},
+        {"3-", false, false},    {"0,5-", false, false},    {"12a", false, false},    {"12abc", false, false},
+        {"-.5", true, false},    {"-,5", false, true},      {"5-5", false, false},    {"-", false, false},
+        {",", false, false},     {".", false, false},       {"1,2,3", false, false},  {"1.2.3", false, false},
+        {"+7", true, true},      {"7.", true, false},       {" 7", false, false},     {"7 ", false, false},
         {"0x1", false, false},   {"1,000.5", false, false}, {"\u0661", false, false},
     };
     for (const auto& c : cases) {
@@ -142,10 +143,12 @@ TEST(IsValidNumber, AcceptsOneNumberOfTheTypedGrammar)
             ScopedLocale locale(*l);
             const QString text = QString::fromUtf8(c.text);
             const std::optional<double> value = document::TypedNumber(text);
-            EXPECT_EQ(document::IsValidNumber(text), valid) << "\"" << c.text << "\" under " << l->decimalSeparator().toStdString();
+            EXPECT_EQ(document::IsValidNumber(text), valid)
+                << "\"" << c.text << "\" under " << l->decimalSeparator().toStdString();
             EXPECT_EQ(value.has_value(), valid) << c.text;
             if (value) {
-                EXPECT_EQ(static_cast<float>(*value), document::ParseNumber(text)) << "\"" << c.text << "\" reads as another value";
+                EXPECT_EQ(static_cast<float>(*value), document::ParseNumber(text))
+                    << "\"" << c.text << "\" reads as another value";
             }
         }
     }

@@ -30,9 +30,11 @@ std::vector<FlagCase> EveryPair()
         {"Materials", [](PageFlags& f) -> PageFlagPair& { return f.Materials; }, false},
     };
     for (int w = 1; w <= kBoundaryCount; ++w)
-        cases.push_back({"Wall(" + std::to_string(w) + ")", [w](PageFlags& f) -> PageFlagPair& { return f.Wall(w); }, true});
+        cases.push_back(
+            {"Wall(" + std::to_string(w) + ")", [w](PageFlags& f) -> PageFlagPair& { return f.Wall(w); }, true});
     for (int a = 1; a <= kMomentAxes; ++a)
-        cases.push_back({"Moment(" + std::to_string(a) + ")", [a](PageFlags& f) -> PageFlagPair& { return f.Moment(a); }, true});
+        cases.push_back(
+            {"Moment(" + std::to_string(a) + ")", [a](PageFlags& f) -> PageFlagPair& { return f.Moment(a); }, true});
     return cases;
 }
 

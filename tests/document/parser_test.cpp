@@ -38,7 +38,8 @@ TEST(cParser, SplitsAtOneDelimiterSkippingEmptyFields)
         ASSERT_EQ(parser.NumberOfFields(), static_cast<int>(c.fields.size())) << c.name;
         EXPECT_EQ(parser.Field(0), QString::fromUtf8(c.line)) << c.name;
         for (std::size_t i = 0; i < c.fields.size(); ++i) {
-            EXPECT_EQ(parser.Field(static_cast<int>(i) + 1), QString::fromUtf8(c.fields[i])) << c.name << " field " << i + 1;
+            EXPECT_EQ(parser.Field(static_cast<int>(i) + 1), QString::fromUtf8(c.fields[i]))
+                << c.name << " field " << i + 1;
         }
         EXPECT_FALSE(parser.Field(parser.NumberOfFields() + 1).has_value()) << c.name;
         EXPECT_FALSE(parser.Field(-1).has_value()) << c.name;

@@ -38,7 +38,8 @@ ProjectData NewAnalysisAfter(const ProjectData& previous)
     e.element.cbok = previous.element.cbok;
     e.element.optzg = previous.element.optzg;
 
-    const char* parameters[] = {"293", "100000", "0.8", "400", "25", "9", "7200", "60", "10", "17.5", "0.8", "0.7", "1", "1.27"};
+    const char* parameters[] = {"293", "100000", "0.8",  "400", "25",  "9", "7200",
+                                "60",  "10",     "17.5", "0.8", "0.7", "1", "1.27"};
     for (std::size_t i = 0; i < 14; ++i) {
         e.parameters.txtParameters[i] = Typed(parameters[i]);
     }

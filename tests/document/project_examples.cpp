@@ -26,7 +26,12 @@ StoreCell C(std::int16_t code)
 LayerCells Layer(const char* material, double thickness, double unitMass, double conductivity, double specificHeat,
                  double hot, double cold)
 {
-    return {StoreCell::Text(QString::fromUtf8(material)), D(thickness), D(unitMass), D(conductivity), D(specificHeat), D(hot),
+    return {StoreCell::Text(QString::fromUtf8(material)),
+            D(thickness),
+            D(unitMass),
+            D(conductivity),
+            D(specificHeat),
+            D(hot),
             D(cold)};
 }
 
@@ -45,7 +50,8 @@ void Walls(ProjectData& p, const LayerCells& wall)
 
 void DefaultParameters(ParametersPage& par)
 {
-    const char* values[] = {"293", "100000", "0.8", "400", "25", "9", "7200", "60", "10", "17.5", "0.8", "0.7", "1", "1.27"};
+    const char* values[] = {"293", "100000", "0.8",  "400", "25",  "9", "7200",
+                            "60",  "10",     "17.5", "0.8", "0.7", "1", "1.27"};
     for (std::size_t i = 0; i < par.txtParameters.size(); ++i) {
         par.txtParameters[i] = Typed(values[i]);
     }

@@ -37,7 +37,10 @@ public:
     void ConfirmCompartment(ProjectData&) override { calls << QStringLiteral("Compartment"); }
     void ShowUserFireRows(ProjectData&) override { calls << QStringLiteral("ShowUserFireRows"); }
     bool CheckFire(const ProjectData&) const override { return checksPass; }
-    void EnableFireCommands(bool ok) override { calls << (ok ? QStringLiteral("FireCommands on") : QStringLiteral("FireCommands off")); }
+    void EnableFireCommands(bool ok) override
+    {
+        calls << (ok ? QStringLiteral("FireCommands on") : QStringLiteral("FireCommands off"));
+    }
     void ConfirmFire(ProjectData&) override { calls << QStringLiteral("Fire"); }
     void ConfirmStrategy(ProjectData&) override { calls << QStringLiteral("Strategy"); }
     bool CheckParameters(const ProjectData&) const override { return checksPass; }

@@ -21,8 +21,8 @@ namespace {
 
 using platform::FixedLocale;
 using platform::ScopedLocale;
-using platform::ScriptedMessageBox;
 using platform::ScopedMessageBox;
+using platform::ScriptedMessageBox;
 using namespace test;
 
 using platform::test::kComma;
@@ -51,13 +51,17 @@ std::vector<Shown> ShownOf(const ScriptedMessageBox& box)
 
 const QString kEarlier = QStringLiteral("Warning: this file was created with an earlier version. ");
 const Shown kWarning1{kEarlier + QStringLiteral("Please check your input."), 48, QStringLiteral("Fyrel v2.2")};
-const Shown kWarning2{kEarlier + QStringLiteral("Please check the horizontal openings."), 48, QStringLiteral("Fyrel v2.2")};
-const Shown kWarning3{kEarlier + QStringLiteral("Please check the smoke extractors data."), 48, QStringLiteral("Fyrel v2.2")};
+const Shown kWarning2{kEarlier + QStringLiteral("Please check the horizontal openings."), 48,
+                      QStringLiteral("Fyrel v2.2")};
+const Shown kWarning3{kEarlier + QStringLiteral("Please check the smoke extractors data."), 48,
+                      QStringLiteral("Fyrel v2.2")};
 const Shown kWarning4{kEarlier + QStringLiteral("Please check the strategy data."), 48, QStringLiteral("Fyrel v2.2")};
-const Shown kWarning5{kEarlier + QStringLiteral("Using default values for heating parameters."), 48, QStringLiteral("Fyrel v2.2")};
-const Shown kNoStrategy{QStringLiteral("The strategy and the parameters were not found in file. Using default values."), 64,
-                        QStringLiteral("Fyrel information")};
-const Shown kNoSteel{QStringLiteral("The steel was not found in file. Using default values."), 64, QStringLiteral("Fyrel information")};
+const Shown kWarning5{kEarlier + QStringLiteral("Using default values for heating parameters."), 48,
+                      QStringLiteral("Fyrel v2.2")};
+const Shown kNoStrategy{QStringLiteral("The strategy and the parameters were not found in file. Using default values."),
+                        64, QStringLiteral("Fyrel information")};
+const Shown kNoSteel{QStringLiteral("The steel was not found in file. Using default values."), 64,
+                     QStringLiteral("Fyrel information")};
 
 // A document as Open leaves it before reading: a new analysis, here with marks in the values that
 // older files lack, so that a test sees which of them the read kept.
@@ -69,9 +73,11 @@ ProjectData Prepared()
     p.ProjectName = QStringLiteral("hall");
     p.stores.WallOpenings[0][0][opening::kAdiabatic] = StoreCell::Integer(1);
     p.stores.HorzGroupCount = 2;
-    p.stores.HorzOpenings[0] = {StoreCell::Text(QStringLiteral("9")), StoreCell::Text(QStringLiteral("9")), StoreCell::Integer(4)};
+    p.stores.HorzOpenings[0] = {StoreCell::Text(QStringLiteral("9")), StoreCell::Text(QStringLiteral("9")),
+                                StoreCell::Integer(4)};
     p.compartment.updExtractors = 3;
-    p.compartment.msgVentilation[0] = {QStringLiteral("7"), QStringLiteral("7"), QStringLiteral("7"), QStringLiteral("in")};
+    p.compartment.msgVentilation[0] = {QStringLiteral("7"), QStringLiteral("7"), QStringLiteral("7"),
+                                       QStringLiteral("in")};
     p.fire.txtFuelHeight = QStringLiteral("4");
     p.fire.txtFRArea = QStringLiteral("55");
     p.parameters.msgBernoulli[2][0] = {QStringLiteral("33"), QStringLiteral("44")};
@@ -79,8 +85,12 @@ ProjectData Prepared()
     return p;
 }
 
-const QStringList kZoneCalls = {QStringLiteral("NumberWallTypes"), QStringLiteral("Compartment"), QStringLiteral("FireCommands on"),
-                                QStringLiteral("Fire"), QStringLiteral("Strategy"), QStringLiteral("Parameters"),
+const QStringList kZoneCalls = {QStringLiteral("NumberWallTypes"),
+                                QStringLiteral("Compartment"),
+                                QStringLiteral("FireCommands on"),
+                                QStringLiteral("Fire"),
+                                QStringLiteral("Strategy"),
+                                QStringLiteral("Parameters"),
                                 QStringLiteral("Steel")};
 
 struct RoundTripCase {
@@ -92,10 +102,12 @@ TEST(ProjectFileReader, ReadsTheGoldenFilesBackToTheSameBytesAndValues)
 {
     const RoundTripCase cases[] = {
         {"rect_design_fire.fyr",
-         kZoneCalls + QStringList{QStringLiteral("Heating"), QStringLiteral("Moment 0"), QStringLiteral("Moment 1"),
-                                  QStringLiteral("Element"), QStringLiteral("Completed")}},
+         kZoneCalls
+             + QStringList{QStringLiteral("Heating"), QStringLiteral("Moment 0"), QStringLiteral("Moment 1"),
+                           QStringLiteral("Element"), QStringLiteral("Completed")}},
         {"any_user_fire.fyr",
-         QStringList{QStringLiteral("NumberWallTypes"), QStringLiteral("Compartment"), QStringLiteral("ShowUserFireRows")}
+         QStringList{QStringLiteral("NumberWallTypes"), QStringLiteral("Compartment"),
+                     QStringLiteral("ShowUserFireRows")}
              + kZoneCalls.mid(2)
              + QStringList{QStringLiteral("Heating"), QStringLiteral("Element"), QStringLiteral("Completed")}},
     };
@@ -136,7 +148,7 @@ TEST(ProjectFileReader, TakesTheValuesInTheFormsOfTheirControls)
     EXPECT_EQ(p.compartment.txtRectCompartment[1], QStringLiteral("12,5"));
     EXPECT_EQ(p.fire.msgFireCurve1[0], QStringLiteral("Office"));
     EXPECT_EQ(p.compartment.msgVentilation[0], (std::array<QString, 4>{QStringLiteral("3,5"), QStringLiteral("0,4"),
-                                                                         QStringLiteral("1,2"), QStringLiteral("out")}));
+                                                                       QStringLiteral("1,2"), QStringLiteral("out")}));
     EXPECT_EQ(p.compartment.msgVentilation[2][0], QString());
     EXPECT_EQ(p.stores.WallLayers[4][1][layer::kConductivity], StoreCell::Double(0.04));
     EXPECT_EQ(p.stores.WallOpenings[0][0][opening::kSoffit], StoreCell::Double(2.1));
@@ -152,7 +164,8 @@ TEST(ProjectFileReader, TakesTheValuesInTheFormsOfTheirControls)
 // A fixture file with some lines replaced.
 QByteArray GoldenWith(const char* fixture, const std::function<void(QStringList&)>& edit)
 {
-    QStringList lines = platform::DecodeCp1252(ReadBytes(ProjectFixture(QString::fromUtf8(fixture)))).split(QStringLiteral("\r\n"));
+    QStringList lines =
+        platform::DecodeCp1252(ReadBytes(ProjectFixture(QString::fromUtf8(fixture)))).split(QStringLiteral("\r\n"));
     edit(lines);
     return platform::EncodeCp1252(lines.join(QStringLiteral("\r\n")));
 }
@@ -163,12 +176,12 @@ TEST(ProjectFileReader, ReadsNumbersAsTheirLeadingNumberAndEmptyBoxesAsZero)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("edited.fyr"));
     ASSERT_TRUE(WriteBytes(path, GoldenWith("any_user_fire.fyr", [](QStringList& lines) {
-        lines[298] = QStringLiteral("2.50");      // txtFireArea
-        lines[299] = QString();                   // txtFireElevation
-        lines[311] = QString();                   // fire area of the first point
-        lines[312] = QStringLiteral(" 60.5 s");   // time of the second point
-        lines[300] = QStringLiteral("  2 ");      // chkUser, blanks around
-    })));
+                               lines[298] = QStringLiteral("2.50");    // txtFireArea
+                               lines[299] = QString();                 // txtFireElevation
+                               lines[311] = QString();                 // fire area of the first point
+                               lines[312] = QStringLiteral(" 60.5 s"); // time of the second point
+                               lines[300] = QStringLiteral("  2 ");    // chkUser, blanks around
+                           })));
     ScriptedMessageBox box;
     ScopedMessageBox installed(box);
     RecordingPages pages;
@@ -202,8 +215,8 @@ const QStringList kNoDetailsCalls = {QStringLiteral("Element"), QStringLiteral("
 TEST(ProjectFileReader, UpgradesEveryOlderRevisionWithItsMessagesInOrder)
 {
     ScopedLocale locale(kPoint);
-    const std::array<QString, 4> strategyDefaults = {QStringLiteral("500"), QStringLiteral("300"), QStringLiteral("0.2"),
-                                                     QStringLiteral("0.25")};
+    const std::array<QString, 4> strategyDefaults = {QStringLiteral("500"), QStringLiteral("300"),
+                                                     QStringLiteral("0.2"), QStringLiteral("0.25")};
     const StoreCell old = StoreCell::Double(0.56);
     const OlderCase cases[] = {
         {"old_r0.fyr",
@@ -247,8 +260,9 @@ TEST(ProjectFileReader, UpgradesEveryOlderRevisionWithItsMessagesInOrder)
              EXPECT_EQ(p.stores.HorzGroupCount, 2);
              EXPECT_EQ(p.stores.HorzOpenings[0][horz::kDiameter], StoreCell::Text(QStringLiteral("9")));
              EXPECT_EQ(p.compartment.updExtractors, 1);
-             EXPECT_EQ(p.compartment.msgVentilation[0], (std::array<QString, 4>{QStringLiteral("3"), QStringLiteral("0.4"),
-                                                                                 QStringLiteral("1.5"), QStringLiteral("in")}));
+             EXPECT_EQ(p.compartment.msgVentilation[0],
+                       (std::array<QString, 4>{QStringLiteral("3"), QStringLiteral("0.4"), QStringLiteral("1.5"),
+                                               QStringLiteral("in")}));
              EXPECT_EQ(p.fire.txtFuelHeight, QStringLiteral("4"));
              EXPECT_EQ(p.strategy.txtStrategy, strategyDefaults);
          }},
@@ -286,16 +300,18 @@ TEST(ProjectFileReader, UpgradesEveryOlderRevisionWithItsMessagesInOrder)
          [&](const ProjectData& p) {
              EXPECT_EQ(p.fire.chkActive, (std::array<std::int16_t, 11>{1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 1}));
              EXPECT_EQ(p.parameters.msgBernoulli[2][0][0], QStringLiteral("0"));
-             EXPECT_EQ(p.steel.msgProtection[1], (std::array<QString, 4>{QStringLiteral("600"), QStringLiteral("300"),
-                                                                          QStringLiteral("1200"), QStringLiteral("0.2")}));
+             EXPECT_EQ(p.steel.msgProtection[1],
+                       (std::array<QString, 4>{QStringLiteral("600"), QStringLiteral("300"), QStringLiteral("1200"),
+                                               QStringLiteral("0.2")}));
              EXPECT_EQ(p.heating.optHeating, 1);
-             EXPECT_EQ(p.heating.txtHeating, (std::array<QString, 3>{QStringLiteral("2"), QStringLiteral("35"), QStringLiteral("0.7")}));
+             EXPECT_EQ(p.heating.txtHeating,
+                       (std::array<QString, 3>{QStringLiteral("2"), QStringLiteral("35"), QStringLiteral("0.7")}));
              const ElementPage& e = p.element;
              EXPECT_EQ(e.cboAnalysis, 2);
              EXPECT_EQ(e.cboSteel, 1);
              EXPECT_EQ((QStringList{e.txtMfid, e.txtk1, e.txtk2, e.txtlbraced, e.txtBendingRatio}),
-                       (QStringList{QStringLiteral("85"), QStringLiteral("0.9"), QStringLiteral("1"), QStringLiteral("4.5"),
-                                    QStringLiteral("0.5")}));
+                       (QStringList{QStringLiteral("85"), QStringLiteral("0.9"), QStringLiteral("1"),
+                                    QStringLiteral("4.5"), QStringLiteral("0.5")}));
              EXPECT_EQ(e.cboLoad, 1);
              EXPECT_EQ(e.cboDiagram, 2);
              EXPECT_EQ(e.optzg, 2);
@@ -308,8 +324,9 @@ TEST(ProjectFileReader, UpgradesEveryOlderRevisionWithItsMessagesInOrder)
          [&](const ProjectData& p) {
              EXPECT_EQ(p.fire.chkActive, (std::array<std::int16_t, 11>{1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
              EXPECT_EQ(p.steel.optProtection, 1);
-             EXPECT_EQ(p.steel.msgProtection[0], (std::array<QString, 4>{QString(), QStringLiteral("300"),
-                                                                          QStringLiteral("1200"), QStringLiteral("0.12")}));
+             EXPECT_EQ(p.steel.msgProtection[0],
+                       (std::array<QString, 4>{QString(), QStringLiteral("300"), QStringLiteral("1200"),
+                                               QStringLiteral("0.12")}));
              // A load point other than 0, 1 and 2 selects the middle one.
              EXPECT_EQ(p.element.optzg, 1);
          }},
@@ -317,15 +334,17 @@ TEST(ProjectFileReader, UpgradesEveryOlderRevisionWithItsMessagesInOrder)
          {},
          kZoneCalls + kOldElementCalls,
          [&](const ProjectData& p) {
-             EXPECT_EQ(p.heating.txtHeating, (std::array<QString, 3>{QStringLiteral("2"), QStringLiteral("30"), QStringLiteral("0.6")}));
+             EXPECT_EQ(p.heating.txtHeating,
+                       (std::array<QString, 3>{QStringLiteral("2"), QStringLiteral("30"), QStringLiteral("0.6")}));
              EXPECT_EQ(p.element.cboAnalysis, 3);
              EXPECT_EQ(p.element.txtNMfi[0], QString());
              EXPECT_FALSE(p.element.lblElement30Defined);
          }},
         {"old_r203.fyr",
          {},
-         kZoneCalls + QStringList{QStringLiteral("Heating"), QStringLiteral("Moment 0"), QStringLiteral("Moment 1"),
-                                  QStringLiteral("Element"), QStringLiteral("Completed")},
+         kZoneCalls
+             + QStringList{QStringLiteral("Heating"), QStringLiteral("Moment 0"), QStringLiteral("Moment 1"),
+                           QStringLiteral("Element"), QStringLiteral("Completed")},
          [&](const ProjectData& p) {
              EXPECT_EQ(p.parameters.txtParameters[13], QStringLiteral("1.27"));
              EXPECT_EQ(p.element.txtBLength[1], QStringLiteral("3.5"));
@@ -355,9 +374,10 @@ TEST(ProjectFileReader, PressesNoPageWhoseCheckFails)
     pages.checksPass = false;
     ProjectData p = Prepared();
     ASSERT_TRUE(ReadFile(p, ProjectFixture(QStringLiteral("any_user_fire.fyr")), pages));
-    EXPECT_EQ(pages.calls, (QStringList{QStringLiteral("NumberWallTypes"), QStringLiteral("ShowUserFireRows"),
-                                        QStringLiteral("FireCommands off"), QStringLiteral("Strategy"), QStringLiteral("Steel"),
-                                        QStringLiteral("Heating"), QStringLiteral("Element"), QStringLiteral("Completed")}));
+    EXPECT_EQ(pages.calls,
+              (QStringList{QStringLiteral("NumberWallTypes"), QStringLiteral("ShowUserFireRows"),
+                           QStringLiteral("FireCommands off"), QStringLiteral("Strategy"), QStringLiteral("Steel"),
+                           QStringLiteral("Heating"), QStringLiteral("Element"), QStringLiteral("Completed")}));
 }
 
 struct BrokenCase {
@@ -399,13 +419,17 @@ TEST(ProjectFileReader, ABrokenFileIsReportedAndLeavesTheDocumentAsItWasUntitled
         {"an any-shape compartment without its number of walls",
          [] { return GoldenWith("any_user_fire.fyr", [](QStringList& l) { l[6] = QString(); }); }, mismatch},
         {"a revision that is not a number",
-         [] { return GoldenWith("any_user_fire.fyr", [](QStringList& l) { l[1] = QStringLiteral("two"); }); }, mismatch},
+         [] { return GoldenWith("any_user_fire.fyr", [](QStringList& l) { l[1] = QStringLiteral("two"); }); },
+         mismatch},
         {"an option state that is no Boolean",
-         [] { return GoldenWith("any_user_fire.fyr", [](QStringList& l) { l[301] = QStringLiteral("yes"); }); }, mismatch},
+         [] { return GoldenWith("any_user_fire.fyr", [](QStringList& l) { l[301] = QStringLiteral("yes"); }); },
+         mismatch},
         {"a list index the list does not hold",
-         [] { return GoldenWith("any_user_fire.fyr", [](QStringList& l) { l[344] = QStringLiteral(" 4 "); }); }, refused},
+         [] { return GoldenWith("any_user_fire.fyr", [](QStringList& l) { l[344] = QStringLiteral(" 4 "); }); },
+         refused},
         {"a check box value of 3",
-         [] { return GoldenWith("any_user_fire.fyr", [](QStringList& l) { l[300] = QStringLiteral(" 3 "); }); }, refused},
+         [] { return GoldenWith("any_user_fire.fyr", [](QStringList& l) { l[300] = QStringLiteral(" 3 "); }); },
+         refused},
         {"more user fire points than the table has rows",
          [] {
              return GoldenWith("any_user_fire.fyr", [](QStringList& l) {
@@ -467,7 +491,8 @@ TEST(ProjectFileReader, AMissingFileIsReported)
     RecordingPages pages;
     ProjectData p = Prepared();
     EXPECT_FALSE(ReadFile(p, folder.filePath(QStringLiteral("none.fyr")), pages));
-    EXPECT_EQ(ShownOf(box), (std::vector<Shown>{{QStringLiteral("Error Open File53: File not found"), 16, QStringLiteral("Fyrel V2.2")}}));
+    EXPECT_EQ(ShownOf(box), (std::vector<Shown>{{QStringLiteral("Error Open File53: File not found"), 16,
+                                                 QStringLiteral("Fyrel V2.2")}}));
     EXPECT_EQ(pages.calls, QStringList{QStringLiteral("Failed")});
 }
 
@@ -479,9 +504,8 @@ TEST(ProjectFileReader, ANewerRevisionIsRefusedAndLeavesTheDocumentAsItWas)
         SCOPED_TRACE(revision);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Newer.fyr"));
-        ASSERT_TRUE(WriteBytes(path, GoldenWith("any_user_fire.fyr", [revision](QStringList& l) {
-            l[1] = QString::fromLatin1(revision);
-        })));
+        ASSERT_TRUE(WriteBytes(path, GoldenWith("any_user_fire.fyr",
+                                                [revision](QStringList& l) { l[1] = QString::fromLatin1(revision); })));
         ScriptedMessageBox box;
         ScopedMessageBox installed(box);
         RecordingPages pages;
@@ -492,11 +516,12 @@ TEST(ProjectFileReader, ANewerRevisionIsRefusedAndLeavesTheDocumentAsItWas)
         EXPECT_FALSE(ReadFile(p, path, pages));
 
         const QString named = QString::fromLatin1(revision).trimmed();
-        EXPECT_EQ(ShownOf(box), (std::vector<Shown>{
-                                    {QStringLiteral("The file Newer.fyr was written by a newer release of Fyrel (Revision %1). "
-                                                    "This release reads files up to Revision 206, so the file was not opened.")
-                                         .arg(named),
-                                     48, QStringLiteral("Fyrel V2.2")}}));
+        EXPECT_EQ(ShownOf(box),
+                  (std::vector<Shown>{
+                      {QStringLiteral("The file Newer.fyr was written by a newer release of Fyrel (Revision %1). "
+                                      "This release reads files up to Revision 206, so the file was not opened.")
+                           .arg(named),
+                       48, QStringLiteral("Fyrel V2.2")}}));
         EXPECT_TRUE(p == before);
         EXPECT_TRUE(pages.calls.isEmpty());
     }

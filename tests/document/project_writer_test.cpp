@@ -172,8 +172,8 @@ TEST(ProjectFileWriter, WritesTheHorizontalGroupCountAsPlainDigits)
 
 struct ProtectionCase {
     const char* name;
-    int filledRows;  // data rows filled from the top
-    int emptyRow;    // a data row left empty among them, or -1
+    int filledRows; // data rows filled from the top
+    int emptyRow;   // a data row left empty among them, or -1
     QString count;
     int valueLines;
 };
@@ -193,8 +193,8 @@ TEST(ProjectFileWriter, WritesTheTemperatureDependentRowsAboveTheFirstEmptyRow)
             if (row != c.emptyRow) {
                 const QString t = QString::number(100 * row);
                 // A temperature alone does not make a row.
-                project.steel.msgProtection[static_cast<std::size_t>(row)] = {t, QStringLiteral("300"), QStringLiteral("1200"),
-                                                                              QStringLiteral("0.1")};
+                project.steel.msgProtection[static_cast<std::size_t>(row)] = {
+                    t, QStringLiteral("300"), QStringLiteral("1200"), QStringLiteral("0.1")};
             } else {
                 project.steel.msgProtection[static_cast<std::size_t>(row)][0] = QStringLiteral("200");
             }
@@ -258,7 +258,8 @@ TEST(ProjectFileWriter, ASaveReplacesTheFileWholeAndLeavesNothingBeside)
 
     EXPECT_EQ(ReadBytes(path), ProjectFileBytes(RectangularDesignFire()));
     // A plain save deletes no result.
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{QStringLiteral("hall.fyr"), QStringLiteral("hall.pri")}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("hall.fyr"), QStringLiteral("hall.pri")}));
     EXPECT_TRUE(box.ShownBoxes().isEmpty());
 }
 

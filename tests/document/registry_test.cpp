@@ -63,31 +63,36 @@ struct WriteCase {
     const char* name;
     std::int32_t type;
     QVariant written;
-    QVariant read;          // invalid: nothing stored
-    std::int32_t typeRead;  // ValueType after the read
-    std::int32_t error;     // 0: none
+    QVariant read;         // invalid: nothing stored
+    std::int32_t typeRead; // ValueType after the read
+    std::int32_t error;    // 0: none
 };
 
 TEST_F(RegistryTest, ValuesComeBackByTheirStoredType)
 {
     const WriteCase cases[] = {
         {"text", document::REG_SZ, QStringLiteral("25"), QStringLiteral("25"), document::REG_SZ, 0},
-        {"text with a reference", document::REG_SZ, QStringLiteral("%FYREL_TEST_FOLDER%/x"), QStringLiteral("/tmp/fyrel/x"),
-         document::REG_EXPAND_SZ, 0},
+        {"text with a reference", document::REG_SZ, QStringLiteral("%FYREL_TEST_FOLDER%/x"),
+         QStringLiteral("/tmp/fyrel/x"), document::REG_EXPAND_SZ, 0},
         {"unknown reference stays", document::REG_EXPAND_SZ, QStringLiteral("%NO_SUCH_VARIABLE_X%/x"),
          QStringLiteral("%NO_SUCH_VARIABLE_X%/x"), document::REG_EXPAND_SZ, 0},
-        {"two percent signs together", document::REG_EXPAND_SZ, QStringLiteral("100%%"), QStringLiteral("100%%"), document::REG_SZ, 0},
-        {"text with a comma", document::REG_SZ, QStringLiteral("/home/a, b/Hall.fyr"), QStringLiteral("/home/a, b/Hall.fyr"),
+        {"two percent signs together", document::REG_EXPAND_SZ, QStringLiteral("100%%"), QStringLiteral("100%%"),
          document::REG_SZ, 0},
-        {"text starting with @", document::REG_SZ, QStringLiteral("@ByteArray(dword:1)"), QStringLiteral("@ByteArray(dword:1)"),
-         document::REG_SZ, 0},
+        {"text with a comma", document::REG_SZ, QStringLiteral("/home/a, b/Hall.fyr"),
+         QStringLiteral("/home/a, b/Hall.fyr"), document::REG_SZ, 0},
+        {"text starting with @", document::REG_SZ, QStringLiteral("@ByteArray(dword:1)"),
+         QStringLiteral("@ByteArray(dword:1)"), document::REG_SZ, 0},
         {"number", document::REG_DWORD, QVariant(4), QVariant(4), document::REG_DWORD, 0},
-        {"negative 16-bit number as big-endian type", document::REG_DWORD_BIG_ENDIAN, QVariant::fromValue<short>(-3), QVariant(-3),
-         document::REG_DWORD, 0},
-        {"text as a number stores nothing", document::REG_DWORD, QStringLiteral("4"), QVariant(), document::REG_DWORD, 0},
-        {"bytes", document::REG_BINARY, QByteArray("\x01\x00\xff", 3), QByteArray("\x01\x00\xff", 3), document::REG_BINARY, 0},
-        {"text as bytes", document::REG_BINARY, QStringLiteral("abc"), QVariant(), document::REG_BINARY, document::kRegistryFailure},
-        {"list of texts is refused", document::REG_MULTI_SZ, QStringLiteral("a"), QVariant(), document::REG_MULTI_SZ, document::kRegistryWriteRefused},
+        {"negative 16-bit number as big-endian type", document::REG_DWORD_BIG_ENDIAN, QVariant::fromValue<short>(-3),
+         QVariant(-3), document::REG_DWORD, 0},
+        {"text as a number stores nothing", document::REG_DWORD, QStringLiteral("4"), QVariant(), document::REG_DWORD,
+         0},
+        {"bytes", document::REG_BINARY, QByteArray("\x01\x00\xff", 3), QByteArray("\x01\x00\xff", 3),
+         document::REG_BINARY, 0},
+        {"text as bytes", document::REG_BINARY, QStringLiteral("abc"), QVariant(), document::REG_BINARY,
+         document::kRegistryFailure},
+        {"list of texts is refused", document::REG_MULTI_SZ, QStringLiteral("a"), QVariant(), document::REG_MULTI_SZ,
+         document::kRegistryWriteRefused},
         {"no type", 0, QStringLiteral("a"), QVariant(), 0, document::kRegistryWriteRefused},
     };
     for (const auto& c : cases) {
@@ -127,7 +132,8 @@ TEST_F(RegistryTest, MissingValuesReadAsTheDefault)
 TEST_F(RegistryTest, ABigEndianNumberReadsWithItsBytesReversed)
 {
     {
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Fyrel"), QStringLiteral("Fyrel"));
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Fyrel"),
+                           QStringLiteral("Fyrel"));
         settings.setValue(QStringLiteral("Files/Big"), QByteArrayLiteral("hex(5):00,00,01,02"));
     }
     document::cRegistry registry = At(QStringLiteral("software\\fyrel\\Files"));

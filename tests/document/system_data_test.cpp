@@ -62,10 +62,12 @@ struct MaterialTable {
 std::vector<MaterialTable> MaterialTables(const SystemData& data)
 {
     return {
-        {&sysdata::kMaterial, &data.WallMaterialNames,
+        {&sysdata::kMaterial,
+         &data.WallMaterialNames,
          {&sysdata::kMaterialUnitMass, &sysdata::kMaterialConductivity, &sysdata::kMaterialSpecificHeat,
           &sysdata::kHotEmissivity, &sysdata::kColdEmissivity}},
-        {&sysdata::kInsulation, &data.InsulationMaterialNames,
+        {&sysdata::kInsulation,
+         &data.InsulationMaterialNames,
          {&sysdata::kSpecificHeat, &sysdata::kConductivity, &sysdata::kUnitMass}},
     };
 }

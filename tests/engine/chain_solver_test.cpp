@@ -32,10 +32,10 @@ bool InPattern(std::size_t row, std::size_t column)
     const NodeRange* rowChain = ChainOf(row);
     const NodeRange* columnChain = ChainOf(column);
     if (rowChain == nullptr) {
-        return columnChain == nullptr || column == columnChain->first;  // the gas meets the surfaces
+        return columnChain == nullptr || column == columnChain->first; // the gas meets the surfaces
     }
     if (columnChain == nullptr) {
-        return true;  // every node may depend on the gas
+        return true; // every node may depend on the gas
     }
     return rowChain == columnChain && (row > column ? row - column : column - row) <= 1;
 }
@@ -88,7 +88,8 @@ TEST(ChainSolver, SolvesTheSystemOfItsPattern)
         std::vector<int> rows(kSize, 0);
         for (const ChainSolver::Column& column : group) {
             for (std::size_t i = 0; i < kSize; ++i) {
-                const bool listed = (i >= column.from && i < column.to) || (column.coupledRows && i < kCoupling.coupled);
+                const bool listed =
+                    (i >= column.from && i < column.to) || (column.coupledRows && i < kCoupling.coupled);
                 EXPECT_EQ(listed, InPattern(i, column.index)) << "row " << i << " of column " << column.index;
                 rows[i] += listed ? 1 : 0;
             }

@@ -102,8 +102,7 @@ TEST(Combustion, WithoutCombustionModelTheInputFireBurnsAsGiven)
 
 TEST(Combustion, ExternalFlamingBurnsInsideOnlyWhatTheIncomingOxygenSupports)
 {
-    struct Row
-    {
+    struct Row {
         std::string name;
         double oxygenMass;
         double inflow;
@@ -118,8 +117,7 @@ TEST(Combustion, ExternalFlamingBurnsInsideOnlyWhatTheIncomingOxygenSupports)
     };
     for (const Row& row : rows) {
         StepMemory<FireMemory> memory;
-        const FireResult r =
-            Accepted(MakeModel(kExternalFlaming), At(300.0, row.oxygenMass, row.inflow), memory);
+        const FireResult r = Accepted(MakeModel(kExternalFlaming), At(300.0, row.oxygenMass, row.inflow), memory);
         EXPECT_NEAR(r.mf, 0.025, 1e-15) << row.name; // unburnt gas still enters the gas
         EXPECT_NEAR(r.burningRate, row.burningRate, 1e-15) << row.name;
         EXPECT_NEAR(r.RHR, row.burningRate * kHeatOfCombustion, 1e-6) << row.name;
@@ -136,8 +134,7 @@ TEST(Combustion, ExternalFlamingChangesItsBurningOnlyAtAcceptedStates)
 {
     const ModelInput model = MakeModel(kExternalFlaming);
     const double supported = 0.23 * 0.1 / kStoichiometricO2;
-    struct Row
-    {
+    struct Row {
         std::string name;
         FireConditions state;
         bool accepted;
@@ -147,27 +144,36 @@ TEST(Combustion, ExternalFlamingChangesItsBurningOnlyAtAcceptedStates)
     // Within a step the fire burns as the last accepted state decided, so that its heat release
     // has no jump there; the oxygen mass is watched for the time it runs out, and once out for the
     // time ten grams of it have built up again.
-    const double back = 0.01;  // kg
+    const double back = 0.01; // kg
     const std::vector<Row> rows = {
         {"a trial state without oxygen", At(300.0, -0.1, 0.1), false, 0.025, {-0.1, 1.0, 1.0, 1.0}},
         {"an accepted state with oxygen", At(300.0, 2.0, 0.1), true, 0.025, {2.0, 1.0, 1.0, 1.0}},
-        {"the step that ends where the oxygen runs out", At(300.0, 0.0, 0.1), true, supported,
+        {"the step that ends where the oxygen runs out",
+         At(300.0, 0.0, 0.1),
+         true,
+         supported,
          {0.0 - back, 1.0, 1.0, 1.0}},
-        {"oxygen back, but the fire would use it up at once", At(300.0, 0.5, 0.1), true, supported,
+        {"oxygen back, but the fire would use it up at once",
+         At(300.0, 0.5, 0.1),
+         true,
+         supported,
          {0.5 - back, 1.0, 1.0, 1.0}},
         {"a few grams back with more coming in than the fire burns: still out, burning its rate",
-         At(300.0, 0.005, 1.0), true, 0.025, {0.005 - back, 1.0, 1.0, 1.0}},
-        {"oxygen back and more coming in than the fire burns", At(300.0, 0.5, 1.0), true, 0.025,
-         {0.5, 1.0, 1.0, 1.0}},
-        {"a step that ends with the oxygen just out again", At(300.0, 0.0, 0.1), true, supported,
+         At(300.0, 0.005, 1.0),
+         true,
+         0.025,
+         {0.005 - back, 1.0, 1.0, 1.0}},
+        {"oxygen back and more coming in than the fire burns", At(300.0, 0.5, 1.0), true, 0.025, {0.5, 1.0, 1.0, 1.0}},
+        {"a step that ends with the oxygen just out again",
+         At(300.0, 0.0, 0.1),
+         true,
+         supported,
          {0.0 - back, 1.0, 1.0, 1.0}},
-        {"the step that ends where ten grams are back", At(300.0, back, 1.0), true, 0.025,
-         {back, 1.0, 1.0, 1.0}},
+        {"the step that ends where ten grams are back", At(300.0, back, 1.0), true, 0.025, {back, 1.0, 1.0, 1.0}},
     };
     StepMemory<FireMemory> memory;
     for (const Row& row : rows) {
-        const FireResult r = row.accepted ? Accepted(model, row.state, memory)
-                                          : ENTHA(model, row.state, memory);
+        const FireResult r = row.accepted ? Accepted(model, row.state, memory) : ENTHA(model, row.state, memory);
         EXPECT_NEAR(r.burningRate, row.burningRate, 1e-15) << row.name;
         std::vector<double> events(kFireEventCount);
         FireEvents(model, memory.Kept(), row.state.time, row.state.oxygenMass, row.state.fuelEnergy, events);
@@ -179,8 +185,7 @@ TEST(Combustion, ExtendedDurationKeepsItsPeakThenBurnsOutTheLastThirtyPercent)
 {
     const ModelInput model = MakeModel(kExtendedDuration);
     StepMemory<FireMemory> memory;
-    struct Step
-    {
+    struct Step {
         std::string name;
         FireConditions state;
         double mf;
@@ -215,8 +220,7 @@ TEST(Combustion, ExtendedDurationFollowsTheOxygenOnceItRanOut)
     StepMemory<FireMemory> memory;
     Accepted(model, At(600.0, 5.0, 0.1), memory); // peak 0.1 kg/s kept
 
-    struct Row
-    {
+    struct Row {
         std::string name;
         FireConditions state;
         double mf;
@@ -225,17 +229,13 @@ TEST(Combustion, ExtendedDurationFollowsTheOxygenOnceItRanOut)
     const std::vector<Row> rows = {
         {"oxygen left: the kept peak", At(900.0, 5.0, 0.1), 0.1, false},
         {"a trial without oxygen changes nothing", At(900.0, 0.0, 0.1), 0.1, false},
-        {"no oxygen at an accepted step: the incoming oxygen rules", At(900.0, 0.0, 0.1),
-         supportedSmall, true},
-        {"oxygen back: the lesser of the peak and the oxygen", At(950.0, 5.0, 0.1),
-         supportedSmall, true},
+        {"no oxygen at an accepted step: the incoming oxygen rules", At(900.0, 0.0, 0.1), supportedSmall, true},
+        {"oxygen back: the lesser of the peak and the oxygen", At(950.0, 5.0, 0.1), supportedSmall, true},
         {"oxygen back with ample inflow: the peak", At(950.0, 5.0, 1.0), 0.1, true},
-        {"little oxygen: the incoming oxygen, capped by the fuel", At(960.0, 0.05, 1.0), 0.125,
-         true},
+        {"little oxygen: the incoming oxygen, capped by the fuel", At(960.0, 0.05, 1.0), 0.125, true},
     };
     for (const Row& row : rows) {
-        const FireResult r = row.accepted ? Accepted(model, row.state, memory)
-                                          : ENTHA(model, row.state, memory);
+        const FireResult r = row.accepted ? Accepted(model, row.state, memory) : ENTHA(model, row.state, memory);
         EXPECT_NEAR(r.mf, row.mf, 1e-15) << row.name;
     }
 }
@@ -259,8 +259,7 @@ TEST(Combustion, ExtendedDurationBurnsOutNoFasterThanTheOxygenComingInOnceItRanO
 
 TEST(Combustion, EngulfedDesignFireBurnsAtTheFuelControlledRate)
 {
-    struct Row
-    {
+    struct Row {
         std::string name;
         Strategy strategy;
         bool engulfed;
@@ -274,8 +273,8 @@ TEST(Combustion, EngulfedDesignFireBurnsAtTheFuelControlledRate)
         {"a fire by points keeps its points", Strategy::TwoZonesToOneZone, true, true, 0.05},
     };
     for (const Row& row : rows) {
-        ModelInput model = row.points ? MakePointModel(kNoCombustionModel)
-                                      : MakeModel(kNoCombustionModel, row.strategy);
+        ModelInput model =
+            row.points ? MakePointModel(kNoCombustionModel) : MakeModel(kNoCombustionModel, row.strategy);
         model.iStrategy = row.strategy;
         FireConditions s = At(row.points ? 25.0 : 300.0);
         s.engulfed = row.engulfed;
@@ -300,8 +299,7 @@ TEST(Combustion, EngulfedFireBurnsOutLinearlyAfterSeventyPercent)
     // at 1000 s, over 0.6 * 110 / 0.125 = 528 s.
     EXPECT_NEAR(Accepted(model, engulfed(1000.0, 0.7), memory).mf, 0.125, 1e-15);
 
-    struct Row
-    {
+    struct Row {
         std::string name;
         FireConditions state;
         double rate;
@@ -317,8 +315,7 @@ TEST(Combustion, EngulfedFireBurnsOutLinearlyAfterSeventyPercent)
         EXPECT_NEAR(Accepted(model, row.state, memory).mf, row.rate, 1e-15) << row.name;
     }
 
-    struct Late
-    {
+    struct Late {
         std::string name;
         double share;
         double rate;
@@ -326,8 +323,8 @@ TEST(Combustion, EngulfedFireBurnsOutLinearlyAfterSeventyPercent)
     // Engulfed only after 70 % of the fuel has burnt: no burnout start was ever recorded, and the
     // fire follows its design curve instead of dividing by a zero start rate; past all its fuel
     // it follows the curve too.
-    for (const Late& late : {Late{"engulfed in the burnout", 0.8, 0.05},
-                             Late{"engulfed past all the fuel", 1.01, 0.05}}) {
+    for (const Late& late :
+         {Late{"engulfed in the burnout", 0.8, 0.05}, Late{"engulfed past all the fuel", 1.01, 0.05}}) {
         StepMemory<FireMemory> fresh;
         Accepted(model, Burnt(1400.0, late.share), fresh);
         const FireResult r = Accepted(model, engulfed(1500.0, late.share), fresh);
@@ -342,18 +339,16 @@ TEST(Combustion, TheIntegratorStopsWhereTheBurnoutHasBurntTheLastFuel)
     // integrator stops there and the regime changes, so that the driver starts afresh rather than
     // stepping across the bend. The extended fire duration burns out from 0.1 kg/s at 2000 s over
     // 0.6 * 110 / 0.1 = 660 s; the engulfed design fire from 0.125 kg/s at 1000 s over 528 s.
-    struct Row
-    {
+    struct Row {
         std::string name;
         ModelInput model;
         bool engulfed;
-        double start;  // s, where 70 % of the fuel is pyrolysed
-        double rate;   // kg/s at the start of the burnout; 0 where none is watched
+        double start; // s, where 70 % of the fuel is pyrolysed
+        double rate;  // kg/s at the start of the burnout; 0 where none is watched
     };
     const std::vector<Row> rows = {
         {"extended duration", MakeModel(kExtendedDuration), false, 2000.0, 0.1},
-        {"engulfed design fire", MakeModel(kNoCombustionModel, Strategy::TwoZonesToOneZone), true, 1000.0,
-         0.125},
+        {"engulfed design fire", MakeModel(kNoCombustionModel, Strategy::TwoZonesToOneZone), true, 1000.0, 0.125},
         {"a design fire without a burnout law", MakeModel(kNoCombustionModel), false, 1000.0, 0.0},
     };
     for (const Row& row : rows) {
@@ -369,7 +364,7 @@ TEST(Combustion, TheIntegratorStopsWhereTheBurnoutHasBurntTheLastFuel)
             return events[3];
         };
         StepMemory<FireMemory> memory;
-        Accepted(row.model, state(600.0, 0.1), memory);  // the peak
+        Accepted(row.model, state(600.0, 0.1), memory); // the peak
         Accepted(row.model, state(row.start, 0.7), memory);
         if (row.rate == 0.0) {
             Accepted(row.model, state(row.start + 100.0, 0.8), memory);
@@ -410,8 +405,7 @@ TEST(Combustion, RejectedTrialsLeaveTheRunningMaximumUntouched)
 
 TEST(Combustion, FireAreaOfAFireByPoints)
 {
-    struct Row
-    {
+    struct Row {
         std::string name;
         int icomb;
         double area;
@@ -437,11 +431,10 @@ TEST(Combustion, TheFireAreaWithinAStepIsTheAreaTheFireHasThere)
     // area the fire's evaluation gives at that time; the switch at the fire's share of the floor
     // is located on it. Once the oxygen has run out in an extended fire duration, the state
     // decides the area: none.
-    struct Row
-    {
+    struct Row {
         std::string name;
         ModelInput model;
-        FireConditions kept;  // the accepted state before
+        FireConditions kept; // the accepted state before
         FireConditions at;
         bool timeDecides;
     };

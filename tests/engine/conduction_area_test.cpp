@@ -39,10 +39,9 @@ ModelInput MakeRoom(CeilingType type)
 TEST(ConductionArea, OpeningsLeaveTheWallOnTheirSideOfTheInterface)
 {
     ModelInput m = MakeRoom(CeilingType::Flat);
-    m.openings = {MakeOpening(1, 0.2, 1.0, 1.0), MakeOpening(2, 2.0, 2.5, 2.0),
-                  MakeOpening(3, 1.0, 2.0, 1.5), MakeOpening(3, 1.8, 2.2, 1.0)};
-    struct Row
-    {
+    m.openings = {MakeOpening(1, 0.2, 1.0, 1.0), MakeOpening(2, 2.0, 2.5, 2.0), MakeOpening(3, 1.0, 2.0, 1.5),
+                  MakeOpening(3, 1.8, 2.2, 1.0)};
+    struct Row {
         std::string name;
         int wall;
         WallAreas areas; // AUnet, ALnet, AUgross, ALgross at Zs = 1.8 m
@@ -64,8 +63,7 @@ TEST(ConductionArea, OpeningsLeaveTheWallOnTheirSideOfTheInterface)
 
 TEST(ConductionArea, WallsUnderAPitchedRoof)
 {
-    struct Row
-    {
+    struct Row {
         std::string name;
         CeilingType type;
         int wall;
@@ -99,8 +97,7 @@ TEST(ConductionArea, CeilingFacingTheUpperLayer)
     flat.horizontalVentGroups = {{2, 0.5}, {1, 1.0}};
     ModelInput noRise = MakeRoom(CeilingType::DoublePitch);
     noRise.roofRise = 0.0;
-    struct Row
-    {
+    struct Row {
         std::string name;
         ModelInput model;
         double Zs;
@@ -108,16 +105,11 @@ TEST(ConductionArea, CeilingFacingTheUpperLayer)
     };
     const std::vector<Row> rows = {
         {"flat ceiling less its horizontal vents", flat, 2.0, 18.0},
-        {"double pitch above the interface", MakeRoom(CeilingType::DoublePitch), 3.5,
-         10.0 * std::sqrt(1.25)},
-        {"double pitch at the eaves: both forms agree", MakeRoom(CeilingType::DoublePitch), 3.0,
-         10.0 * std::sqrt(5.0)},
-        {"double pitch, interface below the roof", MakeRoom(CeilingType::DoublePitch), 2.0,
-         10.0 * std::sqrt(5.0)},
-        {"single pitch above the interface", MakeRoom(CeilingType::SinglePitch), 3.5,
-         5.0 * std::sqrt(4.25)},
-        {"single pitch, interface below the roof", MakeRoom(CeilingType::SinglePitch), 2.0,
-         5.0 * std::sqrt(17.0)},
+        {"double pitch above the interface", MakeRoom(CeilingType::DoublePitch), 3.5, 10.0 * std::sqrt(1.25)},
+        {"double pitch at the eaves: both forms agree", MakeRoom(CeilingType::DoublePitch), 3.0, 10.0 * std::sqrt(5.0)},
+        {"double pitch, interface below the roof", MakeRoom(CeilingType::DoublePitch), 2.0, 10.0 * std::sqrt(5.0)},
+        {"single pitch above the interface", MakeRoom(CeilingType::SinglePitch), 3.5, 5.0 * std::sqrt(4.25)},
+        {"single pitch, interface below the roof", MakeRoom(CeilingType::SinglePitch), 2.0, 5.0 * std::sqrt(17.0)},
         {"a pitched roof without rise is flat", noRise, 2.0, 20.0},
     };
     for (const Row& row : rows) {

@@ -53,8 +53,7 @@ TEST(Conduction, EverythingAtTheInitialTemperatureStaysThere)
     for (const int zones : {2, 1}) {
         const std::vector<double> nodes(boundaries.NodeCount(), kTini);
         std::vector<double> rates(boundaries.NodeCount(), 99.0);
-        const BoundaryHeat heat =
-            ConductBoundaries(model, boundaries, nodes, rates, {zones, kTini, kTini, 1.8, 0.0});
+        const BoundaryHeat heat = ConductBoundaries(model, boundaries, nodes, rates, {zones, kTini, kTini, 1.8, 0.0});
         for (std::size_t i = 0; i < rates.size(); ++i) {
             EXPECT_EQ(rates[i], 0.0) << zones << " zones, node " << i;
         }
@@ -70,8 +69,7 @@ TEST(Conduction, NodesCarryHalfOfEachAdjacentElement)
     const std::vector<Material> materials = {kConcrete, kWool};
     const double c1 = 2300.0 * 1000.0 * 0.1; // J/(m2 K) of 0.1 m of concrete
     const double c2 = 100.0 * 800.0 * 0.05;  // of 0.05 m of wool
-    struct Row
-    {
+    struct Row {
         std::string name;
         std::vector<Element> elements;
         std::vector<double> T;
@@ -125,8 +123,7 @@ TEST(Conduction, HeatEachLayerGivesToItsBoundaries)
     const double aFloor = 2.0 / (2300.0 * 1000.0 * 0.2);
     const double qUpper = Radiation(0.8, TU, kTini) + 25.0 * (TU - kTini);
 
-    struct Row
-    {
+    struct Row {
         std::string name;
         int zones;
         double lowerRadiation; // W/m2 the lower layer radiates to the floor and lower walls
@@ -140,8 +137,7 @@ TEST(Conduction, HeatEachLayerGivesToItsBoundaries)
     for (const Row& row : rows) {
         const std::vector<double> nodes(boundaries.NodeCount(), kTini);
         std::vector<double> rates(boundaries.NodeCount());
-        const BoundaryHeat heat =
-            ConductBoundaries(model, boundaries, nodes, rates, {row.zones, TU, TL, 1.8, qfireL});
+        const BoundaryHeat heat = ConductBoundaries(model, boundaries, nodes, rates, {row.zones, TU, TL, 1.8, qfireL});
         const double qLower = row.lowerRadiation + 25.0 * (TL - kTini);
         EXPECT_NEAR(heat.dEceil, -qUpper * ceilingArea, 1e-9) << row.name;
         // The fire's flux heats the floor and the lower walls but is not taken from the gas.
@@ -165,8 +161,7 @@ TEST(Conduction, AnAbsentBoundaryExchangesNothing)
     ASSERT_EQ(boundaries.ceiling.NodeCount(), 1U);
     std::vector<double> nodes(boundaries.NodeCount(), kTini);
     std::vector<double> rates(boundaries.NodeCount());
-    const BoundaryHeat heat =
-        ConductBoundaries(model, boundaries, nodes, rates, {2, 600.0, 400.0, 1.8, 0.0});
+    const BoundaryHeat heat = ConductBoundaries(model, boundaries, nodes, rates, {2, 600.0, 400.0, 1.8, 0.0});
     EXPECT_EQ(heat.dEceil, 0.0);
     EXPECT_EQ(rates[0], 0.0);
 }

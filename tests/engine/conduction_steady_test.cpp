@@ -101,12 +101,10 @@ double Bisect(const std::function<double(double)>& g, double low, double high)
 
 double Exchange(double emissivity, double convection, double hot, double cold)
 {
-    return emissivity * kStefanBoltzmann * (std::pow(hot, 4) - std::pow(cold, 4)) +
-           convection * (hot - cold);
+    return emissivity * kStefanBoltzmann * (std::pow(hot, 4) - std::pow(cold, 4)) + convection * (hot - cold);
 }
 
-struct Surfaces
-{
+struct Surfaces {
     std::string name;
     double insideEmissivity;
     double insideConvection;
@@ -127,8 +125,8 @@ TEST(ConductionSteady, SingleLayerWallReachesTheLinearProfileOfItsSurfaceCoeffic
     for (const Surfaces& row : rows) {
         ModelInput model;
         model.Tini = kAmbient;
-        model.materials = {{2300.0, kConductivity, 1000.0, row.insideEmissivity,
-                            row.outsideEmissivity, row.insideConvection, row.outsideConvection}};
+        model.materials = {{2300.0, kConductivity, 1000.0, row.insideEmissivity, row.outsideEmissivity,
+                            row.insideConvection, row.outsideConvection}};
         const std::vector<Element> elements(5, Element{kThickness / 5.0, 1});
         const ConductionPart wall(elements, model.materials);
 
@@ -152,8 +150,7 @@ TEST(ConductionSteady, SingleLayerWallReachesTheLinearProfileOfItsSurfaceCoeffic
         };
         const auto outside = [&](double q) {
             const auto lost = [&](double surface) {
-                return Exchange(row.outsideEmissivity, row.outsideConvection, surface,
-                                kAmbient) - q;
+                return Exchange(row.outsideEmissivity, row.outsideConvection, surface, kAmbient) - q;
             };
             return Bisect(lost, kAmbient, kGas);
         };

@@ -20,12 +20,12 @@ constexpr double kShare = 0.02;
 
 // What the check compares of one run.
 struct Outcome {
-    double peakTU = 0.0;  // K, over every return of the integrator
+    double peakTU = 0.0; // K, over every return of the integrator
     double initialTU = 0.0;
-    double finalTU = 0.0;  // K, at the end time
-    std::vector<double> interface;  // m, at each row while two zones are in use
-    double switchTime = 0.0;        // s
-    double endTime = 0.0;           // s
+    double finalTU = 0.0;          // K, at the end time
+    std::vector<double> interface; // m, at each row while two zones are in use
+    double switchTime = 0.0;       // s
+    double endTime = 0.0;          // s
 };
 
 Outcome RunAt(const std::filesystem::path& folder, const std::string& fixture, double scale)
@@ -63,16 +63,17 @@ TEST_F(Convergence, AThousandfoldTighterToleranceMovesTheResultsLittle)
 {
     struct Case {
         const char* fixture;
-        bool switches;  // to one zone on the way; otherwise one zone from the start
+        bool switches; // to one zone on the way; otherwise one zone from the start
     };
     // The one-zone hour burns until its oxygen runs out and burns out once it is back. In the
     // office the neutral plane passes the door's soffit while the door lies across the interface.
     // The one-zone workshop opens its windows by the stepwise and the linear law, and its ceiling
     // vents at a temperature, and extracts with fans. In the small room of two zones the interface
     // settles where the flame ends; the furniture fire burns short of air through its one door.
-    for (const auto [fixture, switches] : {Case{"flat_flashover", true}, Case{"double_pitch_localised", true},
-             Case{"high_window", true}, Case{"atrium_hour", false}, Case{"office_hour", true},
-             Case{"one_zone", false}, Case{"burner_room_flame_tip", false}, Case{"furniture_oxygen_limited", true}}) {
+    for (const auto [fixture, switches] :
+         {Case{"flat_flashover", true}, Case{"double_pitch_localised", true}, Case{"high_window", true},
+          Case{"atrium_hour", false}, Case{"office_hour", true}, Case{"one_zone", false},
+          Case{"burner_room_flame_tip", false}, Case{"furniture_oxygen_limited", true}}) {
         const Outcome asSet = RunAt(folder_, fixture, 1.0);
         const Outcome tighter = RunAt(folder_, fixture, kTighter);
 
@@ -110,8 +111,9 @@ TEST_F(Convergence, EveryRowOfARunThatSwitchesStaysWithinHalfAKelvinOfAHundredfo
     // air, its heat release held by the oxygen that comes in through its door.
     constexpr double kHundredfold = 0.01;
     constexpr double kKelvin = 0.5;
-    for (const char* fixture : {"any_shape_3walls", "flat_flashover", "oxygen_edge", "oxygen_edge_wider",
-             "double_pitch_localised", "high_window", "user_fire_model2", "office_hour", "furniture_oxygen_limited"}) {
+    for (const char* fixture :
+         {"any_shape_3walls", "flat_flashover", "oxygen_edge", "oxygen_edge_wider", "double_pitch_localised",
+          "high_window", "user_fire_model2", "office_hour", "furniture_oxygen_limited"}) {
         SCOPED_TRACE(fixture);
         std::vector<std::vector<engine::test::ZoneRow>> runs;
         for (const double scale : {1.0, kHundredfold}) {

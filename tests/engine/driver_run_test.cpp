@@ -20,7 +20,7 @@ using engine::test::SolverInputOptions;
 
 // What a run reported through its callbacks.
 struct Reports {
-    std::vector<double> times;  // of the progress reports
+    std::vector<double> times; // of the progress reports
     std::vector<double> upperTemperatures;
     std::vector<std::string> messages;
 };
@@ -46,7 +46,8 @@ protected:
     {
         std::vector<std::string> lines = Lines(folder_ / "Room.pri");
         EXPECT_GE(lines.size(), 2U) << "the two header lines";
-        lines.erase(lines.begin(), lines.begin() + std::min<std::ptrdiff_t>(2, static_cast<std::ptrdiff_t>(lines.size())));
+        lines.erase(lines.begin(),
+                    lines.begin() + std::min<std::ptrdiff_t>(2, static_cast<std::ptrdiff_t>(lines.size())));
         return lines;
     }
 
@@ -111,7 +112,7 @@ TEST_F(DriverRun, ClosedRoomWithoutFireStaysAtRest)
     struct Case {
         const char* name;
         int strategy;
-        std::string atRest;  // the row after its time
+        std::string atRest; // the row after its time
     };
     const Case cases[] = {
         {"two zones", 2, "     0.000    20.000    20.000     2.950" + oxygen + "        0.        0."},
@@ -215,7 +216,7 @@ TEST_F(DriverRun, AResultFileThatCannotBeWrittenEndsTheRunAtOnce)
     struct Case {
         const char* name;
         const char* extension;
-        bool fullDisk;  // else the file is removed after the row at 60 s
+        bool fullDisk; // else the file is removed after the row at 60 s
         std::string reason;
     };
     const Case cases[] = {
@@ -247,7 +248,8 @@ TEST_F(DriverRun, AResultFileThatCannotBeWrittenEndsTheRunAtOnce)
         }
         const std::vector<std::string> log = Lines(folder_ / "Room.OUT");
         ASSERT_FALSE(log.empty()) << c.name;
-        EXPECT_EQ(log.back(), " Problem RUN: Cannot write the result file " + file.string() + ": " + c.reason) << c.name;
+        EXPECT_EQ(log.back(), " Problem RUN: Cannot write the result file " + file.string() + ": " + c.reason)
+            << c.name;
         if (std::string(c.extension) == ".mas") {
             EXPECT_EQ(Lines(folder_ / "Room.pri").size(), 2U) << c.name << ": the headers, whole";
         }
@@ -282,17 +284,18 @@ TEST_F(DriverRun, ExtendedResultsWithTwoWalls)
     options.fireRate = 0.02;
     options.endTime = 120.0;
     ASSERT_EQ(Run(options), RunEnd::Completed);
-    EXPECT_EQ(engine::test::FileNames(folder_), (std::vector<std::string>{"Room.DAT", "Room.OUT", "Room.WL1", "Room.WL2", "Room.WU1",
-                               "Room.WU2", "Room.cei", "Room.flo", "Room.mas", "Room.pri", "Room.pwr"}));
+    EXPECT_EQ(engine::test::FileNames(folder_),
+              (std::vector<std::string>{"Room.DAT", "Room.OUT", "Room.WL1", "Room.WL2", "Room.WU1", "Room.WU2",
+                                        "Room.cei", "Room.flo", "Room.mas", "Room.pri", "Room.pwr"}));
     struct Case {
         const char* extension;
         std::size_t headerLength;
         std::size_t rowLength;
     };
     const Case cases[] = {
-        {".pri", 138, 138}, {".pwr", 229, 9 + 20 * 11}, {".mas", 244, 10 * 22}, {".cei", 95, 8 + 4 * 8},
-        {".flo", 96, 8 + 4 * 8}, {".WU1", 104, 8 + 4 * 8}, {".WL1", 104, 8 + 4 * 8}, {".WU2", 104, 8 + 5 * 8},
-        {".WL2", 104, 8 + 5 * 8},
+        {".pri", 138, 138},       {".pwr", 229, 9 + 20 * 11}, {".mas", 244, 10 * 22},
+        {".cei", 95, 8 + 4 * 8},  {".flo", 96, 8 + 4 * 8},    {".WU1", 104, 8 + 4 * 8},
+        {".WL1", 104, 8 + 4 * 8}, {".WU2", 104, 8 + 5 * 8},   {".WL2", 104, 8 + 5 * 8},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> lines = Lines(folder_ / ("Room" + std::string(c.extension)));

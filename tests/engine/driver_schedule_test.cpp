@@ -35,19 +35,29 @@ TEST(DriverSchedule, RowTimes)
         double dt;
         double printStep;
         double endTime;
-        std::vector<double> expectedStart;  // the first rows
+        std::vector<double> expectedStart; // the first rows
         double expectedLast;
         std::size_t expectedCount;
     };
     const Case cases[] = {
-        {"step 3, print 10: first target at or past each print time", 3.0, 10.0, 60.0,
-            {0.0, 12.0, 21.0, 30.0, 42.0, 51.0, 60.0}, 60.0, 7},
+        {"step 3, print 10: first target at or past each print time",
+         3.0,
+         10.0,
+         60.0,
+         {0.0, 12.0, 21.0, 30.0, 42.0, 51.0, 60.0},
+         60.0,
+         7},
         {"step 10, print 60, end 3600", 10.0, 60.0, 3600.0, {0.0, 60.0, 120.0}, 3600.0, 61},
         {"step 10, print 60, end 3590 goes on to 3600", 10.0, 60.0, 3590.0, {0.0, 60.0, 120.0}, 3600.0, 61},
         {"step 60, print 10: a row at every target", 60.0, 10.0, 600.0, {0.0, 60.0, 120.0, 180.0}, 600.0, 11},
         {"end 0: only the row at time 0", 10.0, 60.0, 0.0, {0.0}, 0.0, 1},
-        {"step 3, print 10, end 25: the first target past the end is the last", 3.0, 10.0, 25.0,
-            {0.0, 12.0, 21.0, 27.0}, 27.0, 4},
+        {"step 3, print 10, end 25: the first target past the end is the last",
+         3.0,
+         10.0,
+         25.0,
+         {0.0, 12.0, 21.0, 27.0},
+         27.0,
+         4},
         {"print step past the end: no more than one target past it", 10.0, 1e9, 600.0, {0.0, 610.0}, 610.0, 2},
     };
     for (const Case& c : cases) {

@@ -16,16 +16,16 @@ namespace fyrel::engine::test {
 // A compartment of 20 m2 and 3 m with concrete walls, ceiling and floor.
 struct SolverInputOptions {
     int strategy = 2;
-    double dt = 10.0;       // s
-    double printStep = 60.0;  // s
-    double endTime = 300.0;   // s
+    double dt = 10.0;        // s
+    double printStep = 60.0; // s
+    double endTime = 300.0;  // s
     int ceilingElements = 2;
     int floorElements = 2;
     std::vector<int> wallElements{2, 2, 2, 2};
     bool extended = false;
-    int openings = 0;       // doors of 1 m by 2 m in wall 1, always open
-    double fireRate = 0.0;  // peak pyrolysis rate of the design fire, kg/s; 0: no fire
-    double endOfFire = 1200.0;  // s
+    int openings = 0;          // doors of 1 m by 2 m in wall 1, always open
+    double fireRate = 0.0;     // peak pyrolysis rate of the design fire, kg/s; 0: no fire
+    double endOfFire = 1200.0; // s
 };
 
 inline std::string SolverInput(const SolverInputOptions& o)

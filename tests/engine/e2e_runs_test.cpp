@@ -28,19 +28,20 @@ using engine::test::Table;
 using engine::test::ZoneRows;
 
 // Every fixture has a target each 10 s and a row each minute.
-constexpr double kPrintStep = 60.0;  // s
+constexpr double kPrintStep = 60.0; // s
 constexpr std::size_t kTwoZoneRow = 138;
 constexpr std::size_t kOneZoneRow = 118;
 
-const std::string kDegrees = "\xB0" "C at time [s]";
+const std::string kDegrees = "\xB0"
+                             "C at time [s]";
 
 struct Expected {
     const char* fixture;
     RunEnd end;
     bool oneZoneFromStart;
-    std::vector<std::string> events;  // event lines of the run log, up to their time field
-    double lastRow;                   // s
-    std::string problem;              // the run log's last line after a fatal problem
+    std::vector<std::string> events; // event lines of the run log, up to their time field
+    double lastRow;                  // s
+    std::string problem;             // the run log's last line after a fatal problem
 };
 
 const std::vector<Expected>& Fixtures()

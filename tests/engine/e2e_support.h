@@ -19,9 +19,9 @@ namespace fyrel::engine::test {
 // What a run reported and where it got to.
 struct RunRecord {
     RunEnd end = RunEnd::Completed;
-    std::vector<double> times;              // of the progress reports, s
-    std::vector<double> upperTemperatures;  // K
-    double lastReturn = 0.0;                // time of the integrator's last return, s
+    std::vector<double> times;             // of the progress reports, s
+    std::vector<double> upperTemperatures; // K
+    double lastReturn = 0.0;               // time of the integrator's last return, s
 };
 
 // Runs the end-to-end fixture `name` (without ".DAT") as base path folder/name.
@@ -29,7 +29,7 @@ inline RunRecord RunFixture(const std::filesystem::path& folder, const std::stri
 {
     const std::filesystem::path base = folder / name;
     std::filesystem::copy_file(FixturePath("e2e/" + name + ".DAT"), base.string() + ".DAT",
-        std::filesystem::copy_options::overwrite_existing);
+                               std::filesystem::copy_options::overwrite_existing);
     RunRecord record;
     RunCallbacks callbacks;
     callbacks.message = [](std::string_view) {};
@@ -61,8 +61,8 @@ inline double Number(std::string_view field)
 
 // The rows of a result file after its `headers` header lines, each cut into fields: the first of
 // `firstWidth` characters, every further one of `width`.
-inline std::vector<std::vector<double>> Table(
-    const std::filesystem::path& path, std::size_t headers, std::size_t firstWidth, std::size_t width)
+inline std::vector<std::vector<double>> Table(const std::filesystem::path& path, std::size_t headers,
+                                              std::size_t firstWidth, std::size_t width)
 {
     std::vector<std::vector<double>> rows;
     const std::vector<std::string> lines = Lines(path);
@@ -88,17 +88,17 @@ inline std::vector<std::string> ZoneRows(const std::filesystem::path& base)
 // Columns of a ".pri" row: time, pressure rise, TU, TL, Zs (two zones), oxygen mass.
 struct ZoneRow {
     double time = 0.0;
-    double TU = 0.0;      // degrees C
-    double Zs = 0.0;      // m; NaN with one zone
-    double oxygen = 0.0;  // kg
-    double TL = 0.0;      // degrees C; NaN with one zone
+    double TU = 0.0;     // degrees C
+    double Zs = 0.0;     // m; NaN with one zone
+    double oxygen = 0.0; // kg
+    double TL = 0.0;     // degrees C; NaN with one zone
 };
 
 inline ZoneRow ReadZoneRow(const std::string& row)
 {
     const std::string_view r(row);
     return {Number(r.substr(0, 8)), Number(r.substr(18, 10)), Number(r.substr(38, 10)), Number(r.substr(48, 10)),
-        Number(r.substr(28, 10))};
+            Number(r.substr(28, 10))};
 }
 
 // An event line of the run log: its text up to the time, and the time (s).
@@ -117,7 +117,7 @@ inline std::vector<EventLine> EventLines(const std::filesystem::path& base)
         if (line.size() > kAtTime.size() + kTimeWidth
             && line.compare(line.size() - kTimeWidth - kAtTime.size(), kAtTime.size(), kAtTime) == 0) {
             events.push_back({line.substr(0, line.size() - kTimeWidth),
-                Number(std::string_view(line).substr(line.size() - kTimeWidth))});
+                              Number(std::string_view(line).substr(line.size() - kTimeWidth))});
         }
     }
     return events;

@@ -28,8 +28,7 @@ Fire MakePointFire(std::vector<FirePoint> points)
 TEST(FireInput, DesignCurveGrowsPlateausAndDecays)
 {
     const Fire fire = MakeDesignFire();
-    struct Row
-    {
+    struct Row {
         std::string name;
         double time;
         double rate;
@@ -54,8 +53,7 @@ TEST(FireInput, DesignCurveGrowsPlateausAndDecays)
 
 TEST(FireInput, PointsInterpolateAndEndAfterTheLastPoint)
 {
-    struct Row
-    {
+    struct Row {
         std::string name;
         std::vector<FirePoint> points; // time, RHR, rmf, rfArea
         double time;
@@ -69,13 +67,20 @@ TEST(FireInput, PointsInterpolateAndEndAfterTheLastPoint)
         {"at the last point's time", ramp, 100.0, 0.2, 2.0},
         {"after the last point, whatever its value", ramp, 100.5, 0.0, 0.0},
         {"a step at 100 s takes the later value",
-         {{0.0, 0.0, 0.0, 0.0}, {100.0, 0.0, 0.2, 2.0}, {100.0, 0.0, 0.05, 1.0},
-          {200.0, 0.0, 0.05, 1.0}},
-         100.0, 0.05, 1.0},
+         {{0.0, 0.0, 0.0, 0.0}, {100.0, 0.0, 0.2, 2.0}, {100.0, 0.0, 0.05, 1.0}, {200.0, 0.0, 0.05, 1.0}},
+         100.0,
+         0.05,
+         1.0},
         {"a table out of time order takes the first later point",
-         {{0.0, 0.0, 0.0, 0.0}, {100.0, 0.0, 0.2, 2.0}, {50.0, 0.0, 0.4, 4.0}}, 40.0, 0.08, 0.8},
+         {{0.0, 0.0, 0.0, 0.0}, {100.0, 0.0, 0.2, 2.0}, {50.0, 0.0, 0.4, 4.0}},
+         40.0,
+         0.08,
+         0.8},
         {"a table out of time order ends at its last point's time",
-         {{0.0, 0.0, 0.0, 0.0}, {100.0, 0.0, 0.2, 2.0}, {50.0, 0.0, 0.4, 4.0}}, 75.0, 0.0, 0.0},
+         {{0.0, 0.0, 0.0, 0.0}, {100.0, 0.0, 0.2, 2.0}, {50.0, 0.0, 0.4, 4.0}},
+         75.0,
+         0.0,
+         0.0},
         {"an empty table never burns", {}, 10.0, 0.0, 0.0},
     };
     for (const Row& row : rows) {

@@ -29,8 +29,7 @@ TEST(Gauss, SupportedOrdersIntegratePolynomialsExactly)
             EXPECT_NEAR(sum, exact, 1e-14) << "degree " << k;
         }
         for (int i = 1; i < n; ++i) {
-            const bool ascending =
-                x[static_cast<std::size_t>(i - 1)] < x[static_cast<std::size_t>(i)];
+            const bool ascending = x[static_cast<std::size_t>(i - 1)] < x[static_cast<std::size_t>(i)];
             EXPECT_EQ(ascending, n != 2) << "point " << i;
         }
     }
@@ -70,8 +69,7 @@ TEST(Gauss, UnsupportedOrderLeavesPointsAndReportsIt)
         }
         std::string number = std::to_string(n);
         number.insert(0, 3 - number.size(), ' ');
-        EXPECT_EQ(message,
-            "ERREUR DE PROGRAMMATION Nb DE Pts DE GAUSS : " + number + "\n SUPERIEUR A 6 .\n");
+        EXPECT_EQ(message, "ERREUR DE PROGRAMMATION Nb DE Pts DE GAUSS : " + number + "\n SUPERIEUR A 6 .\n");
     }
 }
 

@@ -13,7 +13,6 @@
 namespace fyrel::engine::test {
 namespace {
 
-
 TEST(Hydrostatics, PressureAtAHeightTakesItsLayer)
 {
     const ZoneGas gas = Gas(-2.0, 700.0, 350.0, 1.2);
@@ -50,13 +49,11 @@ TEST(Hydrostatics, NeutralPlaneSpecialPositions)
     const ZoneGas atInterface = test::PlaneAtInterface(-1.0, 1.5);
     ASSERT_NE(atInterface.TL, 0.0);
     const std::vector<Row> rows = {
-        {"no pressure rise: at the floor, whatever the temperatures", Gas(0.0, 900.0, 500.0, 1.0),
-            0.0},
+        {"no pressure rise: at the floor, whatever the temperatures", Gas(0.0, 900.0, 500.0, 1.0), 0.0},
         {"over-pressured floor: below every opening", Gas(0.5, 900.0, 500.0, 1.0), -10.0},
-        {"upper layer at the outside temperature: above every opening", Gas(-1.0, kTout, kTout, 1.0),
-            kHeight + 10.0},
-        {"upper layer colder than the outside: above every opening",
-            Gas(-1.0, kTout - 0.5, kTout + 0.5, 1.0), kHeight + 10.0},
+        {"upper layer at the outside temperature: above every opening", Gas(-1.0, kTout, kTout, 1.0), kHeight + 10.0},
+        {"upper layer colder than the outside: above every opening", Gas(-1.0, kTout - 0.5, kTout + 0.5, 1.0),
+         kHeight + 10.0},
         {"inside and outside equal at the interface", atInterface, 1.5},
     };
     for (const Row& row : rows) {
@@ -85,9 +82,8 @@ TEST(Hydrostatics, NeutralPlaneIsWhereInsideAndOutsidePressuresMeet)
         const double ZN = ZP(row.gas);
         EXPECT_EQ(ZN > row.gas.Zs, row.inUpperLayer);
         const double Pf = kP0 + row.gas.dp;
-        const double inside = row.inUpperLayer
-            ? Column(Column(Pf, row.gas.TL, row.gas.Zs), row.gas.TU, ZN - row.gas.Zs)
-            : Column(Pf, row.gas.TL, ZN);
+        const double inside = row.inUpperLayer ? Column(Column(Pf, row.gas.TL, row.gas.Zs), row.gas.TU, ZN - row.gas.Zs)
+                                               : Column(Pf, row.gas.TL, ZN);
         EXPECT_NEAR(inside, Column(kP0, kTout, ZN), 1e-9);
     }
 }
@@ -183,7 +179,7 @@ TEST(Hydrostatics, OrificeLawIsTheSquareRootAboveItsJointAndTwiceSmoothThroughZe
     struct Point {
         const char* where;
         double at;
-        double h;  // step of the difference quotients, Pa
+        double h; // step of the difference quotients, Pa
     };
     for (const Point& p : {Point{"zero", 0.0, 1e-5}, Point{"joint", joint, 1e-5}, Point{"minus joint", -joint, 1e-5}}) {
         SCOPED_TRACE(p.where);

@@ -17,8 +17,7 @@ using engine::test::ReadBytes;
 using engine::test::SplitLines;
 using engine::test::WriteBytes;
 
-class DataRead : public platform::test::ScratchFolderTest
-{
+class DataRead : public platform::test::ScratchFolderTest {
 protected:
     // Writes the solver input as the main program names it (".dat") and reads it as the engine
     // does (".DAT"). Returns whether the run may go on; the run log is closed afterwards.
@@ -47,8 +46,8 @@ protected:
 // tests/fixtures/engine/*.OUT against the run-log layout before committing it.
 TEST_F(DataRead, EchoEqualsGolden)
 {
-    const char* fixtures[]
-        = {"design_flat", "fire_points_model2", "double_pitch", "any_shape_3walls", "no_openings_no_ceiling"};
+    const char* fixtures[] = {"design_flat", "fire_points_model2", "double_pitch", "any_shape_3walls",
+                              "no_openings_no_ceiling"};
     const bool regenerate = std::getenv("FYREL_REGENERATE_GOLDEN") != nullptr;
     for (const char* name : fixtures) {
         ModelInput model;
@@ -140,8 +139,8 @@ std::vector<std::string> FirePoints(int count, const char* area, const std::stri
     std::vector<std::string> lines = {"      time       RHR       rmf    rfArea"};
     for (int i = 0; i < count; ++i) {
         const std::string shownArea = i == 0 ? "0" : area;
-        lines.push_back(platform::FormatInteger(10 * i, 10) + std::string(15 - rhr.size(), ' ') + rhr + "         0.0571"
-            + std::string(15 - shownArea.size(), ' ') + shownArea);
+        lines.push_back(platform::FormatInteger(10 * i, 10) + std::string(15 - rhr.size(), ' ') + rhr
+                        + "         0.0571" + std::string(15 - shownArea.size(), ' ') + shownArea);
     }
     return lines;
 }

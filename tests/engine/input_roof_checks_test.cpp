@@ -13,9 +13,7 @@ namespace {
 using engine::test::ReadBytes;
 using engine::test::SplitLines;
 
-class RoofChecks : public platform::test::ScratchFolderTest
-{
-};
+class RoofChecks : public platform::test::ScratchFolderTest {};
 
 // A pitched roof spans wall 1 by wall 2: opposite walls must be equal and the plan must cover the
 // floor. Each disagreement writes one line and nothing stops the run.
@@ -30,19 +28,27 @@ TEST_F(RoofChecks, WriteALinePerDisagreement)
     };
     const Case cases[] = {
         {"rectangle that agrees", {6, 4, 6, 4}, 24, {}},
-        {"wall 3 longer by the last bit", {6, 4, sixPlusOneBit, 4}, 24,
-            {" length of wall 1      6.00 has to be equal to length of wall 3      6.00",
-                " length of wall 3 multiplied by length of wall 4     24.00 has to be equal to floor area     24.00"}},
-        {"wall 4 shorter", {6, 4, 6, 3.5}, 24,
-            {" length of wall 2      4.00 has to be equal to length of wall 4      3.50",
-                " length of wall 3 multiplied by length of wall 4     21.00 has to be equal to floor area     24.00"}},
-        {"floor area of another plan", {6, 4, 6, 4}, 30,
-            {" length of wall 1 multiplied by length of wall 2     24.00 has to be equal to floor area     30.00",
-                " length of wall 3 multiplied by length of wall 4     24.00 has to be equal to floor area     30.00"}},
-        {"two walls only: the missing ones count as 0", {6, 4}, 24,
-            {" length of wall 1      6.00 has to be equal to length of wall 3      0.00",
-                " length of wall 2      4.00 has to be equal to length of wall 4      0.00",
-                " length of wall 3 multiplied by length of wall 4      0.00 has to be equal to floor area     24.00"}},
+        {"wall 3 longer by the last bit",
+         {6, 4, sixPlusOneBit, 4},
+         24,
+         {" length of wall 1      6.00 has to be equal to length of wall 3      6.00",
+          " length of wall 3 multiplied by length of wall 4     24.00 has to be equal to floor area     24.00"}},
+        {"wall 4 shorter",
+         {6, 4, 6, 3.5},
+         24,
+         {" length of wall 2      4.00 has to be equal to length of wall 4      3.50",
+          " length of wall 3 multiplied by length of wall 4     21.00 has to be equal to floor area     24.00"}},
+        {"floor area of another plan",
+         {6, 4, 6, 4},
+         30,
+         {" length of wall 1 multiplied by length of wall 2     24.00 has to be equal to floor area     30.00",
+          " length of wall 3 multiplied by length of wall 4     24.00 has to be equal to floor area     30.00"}},
+        {"two walls only: the missing ones count as 0",
+         {6, 4},
+         24,
+         {" length of wall 1      6.00 has to be equal to length of wall 3      0.00",
+          " length of wall 2      4.00 has to be equal to length of wall 4      0.00",
+          " length of wall 3 multiplied by length of wall 4      0.00 has to be equal to floor area     24.00"}},
     };
     for (const Case& c : cases) {
         ModelInput model;

@@ -25,12 +25,12 @@ using engine::test::WithValues;
 class IntegratedBalance : public platform::test::ScratchFolderTest {};
 
 // Every compartment of the integrated fixtures: 20 m2 of floor under a flat ceiling 3 m high.
-constexpr double kFloorArea = 20.0;            // m2
-constexpr double kHeight = 3.0;                // m
-constexpr double kInitialPressure = 101325.0;  // Pa
-constexpr double kGasConstant = 287.04;        // J/(kg K)
-constexpr double kOxygenInAir = 0.23;          // mass fraction
-constexpr double kHeatOfCombustion = 1.75e7;   // J/kg, of every fixture's fuel
+constexpr double kFloorArea = 20.0;           // m2
+constexpr double kHeight = 3.0;               // m
+constexpr double kInitialPressure = 101325.0; // Pa
+constexpr double kGasConstant = 287.04;       // J/(kg K)
+constexpr double kOxygenInAir = 0.23;         // mass fraction
+constexpr double kHeatOfCombustion = 1.75e7;  // J/kg, of every fixture's fuel
 
 // Mass of the gas in a compartment of the floor area and height given in state y, kg.
 double GasMass(const std::vector<double>& y, bool twoZones, double floorArea = kFloorArea, double height = kHeight)
@@ -61,7 +61,8 @@ Sum Add(const ResultTable& table, std::size_t row, const std::vector<std::pair<d
 }
 
 void ExpectEqualSums(const ResultTable& table, std::size_t row, const char* what,
-    const std::vector<std::pair<double, const char*>>& total, const std::vector<std::pair<double, const char*>>& terms)
+                     const std::vector<std::pair<double, const char*>>& total,
+                     const std::vector<std::pair<double, const char*>>& terms)
 {
     const Sum left = Add(table, row, total);
     const Sum right = Add(table, row, terms);
@@ -133,7 +134,7 @@ TEST_F(IntegratedBalance, SealedTwoZoneRoomKeepsItsGasMassAtTheUsersTolerances)
     std::size_t rows = 0;
     for (const engine::test::ReturnedState& state : run.returns) {
         if (state.time != std::round(state.time)) {
-            continue;  // no row at this return
+            continue; // no row at this return
         }
         ++rows;
         const double pyrolysed = state.y[kFuelEnergy] / kHeatOfCombustion;
@@ -171,8 +172,8 @@ TEST_F(IntegratedBalance, ClosedRoomGasGainsExactlyThePyrolysedMass)
         const auto stored = [&mas](std::size_t row) { return mas.Value(row, "mU") + mas.Value(row, "mL"); };
         for (std::size_t row = 1; row < mas.Rows(); ++row) {
             SCOPED_TRACE("row at " + std::to_string(mas.Value(row, "time")) + " s");
-            const double rounding = mas.Rounding(row, "mU") + mas.Rounding(row, "mL") + mas.Rounding(0, "mU")
-                + mas.Rounding(0, "mL");
+            const double rounding =
+                mas.Rounding(row, "mU") + mas.Rounding(row, "mL") + mas.Rounding(0, "mU") + mas.Rounding(0, "mL");
             EXPECT_NEAR(stored(row) - stored(0), Integral(mas, {"mfM"}, row), 0.01 * fuel + rounding);
         }
     }
@@ -187,15 +188,15 @@ TEST_F(IntegratedBalance, SealedRoomKeepsItsGasAtTheUsersTolerances)
     // that brings the smoke layer down to the floor in two zones.
     struct Fire {
         const char* name;
-        double floorArea;  // m2
-        double height;     // m
-        const char* values;  // the design fire's line
+        double floorArea;   // m2
+        double height;      // m
+        const char* values; // the design fire's line
     };
     const Fire fires[] = {
         {"63 kW in a small room", 7.84, 2.13, "    0.0036     0.001     10000     10001       0.7    250000"},
         {"175 kW", kFloorArea, kHeight, "      0.01     0.001     10000     10001       0.7    250000"},
         {"growing to 700 kW in two minutes", kFloorArea, kHeight,
-            "      0.04       120     10000     10001       2.8    250000"},
+         "      0.04       120     10000     10001       2.8    250000"},
     };
     for (const Fire& fire : fires) {
         for (const engine::test::ZoneModel& model : {engine::test::kOneZone, engine::test::kTwoZones}) {
@@ -203,8 +204,9 @@ TEST_F(IntegratedBalance, SealedRoomKeepsItsGasAtTheUsersTolerances)
             std::string input = IntegratedFixture("closed_room.DAT", model);
             input = WithValues(input, " xtimestep", kEverySecond);
             input = WithValues(input, "    rmfmax", fire.values);
-            input = WithValues(input, "   rAfloor", platform::FormatFixed(fire.floorArea, 10, 2) + platform::FormatFixed(fire.height, 15, 2)
-                + "              0              0");
+            input = WithValues(input, "   rAfloor",
+                               platform::FormatFixed(fire.floorArea, 10, 2) + platform::FormatFixed(fire.height, 15, 2)
+                                   + "              0              0");
             const engine::test::IntegratedRun run = RunIntegrated(folder_, input);
             ASSERT_NE(run.end, RunEnd::Breakdown);
             ASSERT_GT(run.returns.size(), 30U);
@@ -213,7 +215,8 @@ TEST_F(IntegratedBalance, SealedRoomKeepsItsGasAtTheUsersTolerances)
             for (const engine::test::ReturnedState& state : run.returns) {
                 const double pyrolysed = state.y[kFuelEnergy] / kHeatOfCombustion;
                 const double gas = initial + pyrolysed;
-                EXPECT_NEAR(GasMass(state.y, twoZones, fire.floorArea, fire.height), gas, 0.001 * gas + 0.05 * pyrolysed)
+                EXPECT_NEAR(GasMass(state.y, twoZones, fire.floorArea, fire.height), gas,
+                            0.001 * gas + 0.05 * pyrolysed)
                     << "at " << state.time << " s";
             }
         }
@@ -268,11 +271,12 @@ TEST_F(IntegratedBalance, TotalsOfEveryRowAreTheSumsOfTheirTerms)
         {1, "dmUVVout"}, {1, "dmLVVout"}, {1, "dmUHVout"}, {1, "dmUFVout"}, {1, "dmLFVout"}};
     std::vector<std::pair<double, const char*>> ventMass = ventIn;
     ventMass.insert(ventMass.end(), ventOut.begin(), ventOut.end());
-    const std::vector<std::pair<double, const char*>> upperEnergy{{1, "RHRU"}, {1, "dEceil"}, {1, "dEwallU"},
-        {1, "dEent"}, {1, "dEUVVout"}, {1, "dEUrad"}, {1, "dEUHVin"}, {1, "dEUHVout"}, {1, "dEUFVin"},
-        {1, "dEUFVout"}};
+    const std::vector<std::pair<double, const char*>> upperEnergy{
+        {1, "RHRU"},   {1, "dEceil"},  {1, "dEwallU"},  {1, "dEent"},   {1, "dEUVVout"},
+        {1, "dEUrad"}, {1, "dEUHVin"}, {1, "dEUHVout"}, {1, "dEUFVin"}, {1, "dEUFVout"}};
     const std::vector<std::pair<double, const char*>> lowerEnergy{{1, "dEfloor"}, {1, "dEwallL"}, {-1, "dEent"},
-        {1, "dEUVVin"}, {1, "dELVVin"}, {1, "dELVVout"}, {1, "dELrad"}, {1, "dELFVin"}, {1, "dELFVout"}};
+                                                                  {1, "dEUVVin"}, {1, "dELVVin"}, {1, "dELVVout"},
+                                                                  {1, "dELrad"},  {1, "dELFVin"}, {1, "dELFVout"}};
     std::vector<std::pair<double, const char*>> zoneEnergy = upperEnergy;
     zoneEnergy.insert(zoneEnergy.end(), lowerEnergy.begin(), lowerEnergy.end());
 
@@ -301,9 +305,11 @@ TEST_F(IntegratedBalance, TotalsOfEveryRowAreTheSumsOfTheirTerms)
             const Sum in = Add(mas, row, ventIn);
             const Sum out = Add(mas, row, ventOut);
             EXPECT_NEAR(mas.Value(row, "mOxin"), kOxygenInAir * in.value,
-                mas.Rounding(row, "mOxin") + kOxygenInAir * in.rounding) << "oxygen in";
+                        mas.Rounding(row, "mOxin") + kOxygenInAir * in.rounding)
+                << "oxygen in";
             EXPECT_NEAR(mas.Value(row, "mOxout"), fraction * out.value,
-                mas.Rounding(row, "mOxout") + fraction * out.rounding) << "oxygen out";
+                        mas.Rounding(row, "mOxout") + fraction * out.rounding)
+                << "oxygen out";
 
             if (!twoZones) {
                 // One zone: the whole balance is the zone's, the lower totals stay 0.
@@ -328,18 +334,19 @@ TEST_F(IntegratedBalance, VentilatedHallStoresWhatItsFanVentAndFireBringIn)
     // smoke fills the layer sooner.
     const std::vector<std::pair<double, const char*>> flows{
         {1, "dmUHVin"}, {1, "dmUHVout"}, {1, "dmUFVin"}, {1, "dmLFVin"}, {1, "dmUFVout"}, {1, "dmLFVout"}, {1, "mfM"}};
-    const std::vector<std::pair<double, const char*>> energy{{1, "RHRU"}, {1, "dEceil"}, {1, "dEwallU"}, {1, "dEUrad"},
-        {1, "dEUHVin"}, {1, "dEUHVout"}, {1, "dEUFVin"}, {1, "dEUFVout"}, {1, "dEfloor"}, {1, "dEwallL"}, {1, "dELrad"},
-        {1, "dELFVin"}, {1, "dELFVout"}};
+    const std::vector<std::pair<double, const char*>> energy{
+        {1, "RHRU"},     {1, "dEceil"},  {1, "dEwallU"}, {1, "dEUrad"}, {1, "dEUHVin"}, {1, "dEUHVout"}, {1, "dEUFVin"},
+        {1, "dEUFVout"}, {1, "dEfloor"}, {1, "dEwallL"}, {1, "dELrad"}, {1, "dELFVin"}, {1, "dELFVout"}};
     struct Case {
-        const char* plume;  // its field in the line of counts
-        bool drawsThrough;  // the vent draws through the first smoke layer for a minute
+        const char* plume; // its field in the line of counts
+        bool drawsThrough; // the vent draws through the first smoke layer for a minute
     };
     for (const auto [plume, drawsThrough] : {Case{"         2", true}, Case{"         1", false}}) {
         SCOPED_TRACE(std::string("plume") + plume);
         std::string input = IntegratedFixture("ventilated_hall.DAT");
         input = WithValues(input, " xtimestep", "1 1 600");
-        input = WithValues(input, "  iceiling",
+        input = WithValues(
+            input, "  iceiling",
             std::string("         1         1         4         1         0         0         0         0         0")
                 + plume + "         1         1         1");
         ASSERT_EQ(RunIntegrated(folder_, input).end, RunEnd::Completed);

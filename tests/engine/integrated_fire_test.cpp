@@ -19,13 +19,13 @@ using engine::test::ResultTable;
 using engine::test::RunIntegrated;
 
 // The design fire of closed_room.DAT: 35 kW at its peak.
-constexpr double kHeatOfCombustion = 1.75e7;  // J/kg
-constexpr double kPeakRate = 0.002;           // kg/s
-constexpr double kEndOfGrowth = 60.0;         // s
-constexpr double kEndOfPlateau = 120.0;       // s
-constexpr double kEndOfFire = 180.0;          // s
-constexpr double kFireArea = 0.14;            // m2, the peak rate at the heat release density
-constexpr double kHeatReleaseDensity = 250000.0;  // W/m2
+constexpr double kHeatOfCombustion = 1.75e7;     // J/kg
+constexpr double kPeakRate = 0.002;              // kg/s
+constexpr double kEndOfGrowth = 60.0;            // s
+constexpr double kEndOfPlateau = 120.0;          // s
+constexpr double kEndOfFire = 180.0;             // s
+constexpr double kFireArea = 0.14;               // m2, the peak rate at the heat release density
+constexpr double kHeatReleaseDensity = 250000.0; // W/m2
 
 // The pyrolysis rate of the design fire at t, kg/s.
 double InputRate(double t)
@@ -43,8 +43,8 @@ double InputRate(double t)
 }
 
 // The mass the design fire burns: its growth, plateau and decay, integrated by hand.
-constexpr double kFuelMass = kPeakRate * (kEndOfGrowth / 3.0 + (kEndOfPlateau - kEndOfGrowth)
-    + 0.5 * (kEndOfFire - kEndOfPlateau));
+constexpr double kFuelMass =
+    kPeakRate * (kEndOfGrowth / 3.0 + (kEndOfPlateau - kEndOfGrowth) + 0.5 * (kEndOfFire - kEndOfPlateau));
 
 class IntegratedFire : public platform::test::ScratchFolderTest {};
 
@@ -75,7 +75,7 @@ TEST_F(IntegratedFire, ClosedRoomPyrolysesTheInputCurveAndItsWholeFuel)
             }
             // The area that burns the rate at the fire's heat release density.
             EXPECT_NEAR(pri.Value(row, "FireArea"), kHeatOfCombustion * rate / kHeatReleaseDensity,
-                pri.Rounding(row, "FireArea") + 1e-12);
+                        pri.Rounding(row, "FireArea") + 1e-12);
             largestArea = std::max(largestArea, pri.Value(row, "FireArea"));
         }
         // A design fire whose peak is its area at its heat release density never shows more area.
@@ -88,24 +88,25 @@ TEST_F(IntegratedFire, PyrolysisRatesAloneBurnWithoutAHeatReleaseDensity)
     // A user fire of pyrolysis rates and areas whose RHR column is all zero, as the fire page
     // writes it when only the rates are given: no combustion model and external flaming take the
     // table's areas and never divide by a heat release density, so the door room runs with it.
-    constexpr double kRate = 0.01;  // kg/s from 60 s on
-    constexpr double kArea = 0.5;   // m2
+    constexpr double kRate = 0.01; // kg/s from 60 s on
+    constexpr double kArea = 0.5;  // m2
     struct Case {
         const char* name;
-        const char* counts;  // irmf 1, three points, the combustion model
+        const char* counts; // irmf 1, three points, the combustion model
     };
     const Case cases[] = {
-        {"no combustion model",
-            "         1         1         4         1         1         1         3         0         0         1         0         0         1"},
-        {"external flaming",
-            "         1         1         4         1         1         1         3         0         1         1         0         0         1"},
+        {"no combustion model", "         1         1         4         1         1         1         3         0      "
+                                "   0         1         0         0         1"},
+        {"external flaming", "         1         1         4         1         1         1         3         0         "
+                             "1         1         0         0         1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string input = engine::test::WithValues(IntegratedFixture("door_room.DAT"), "  iceiling", c.counts);
         input = engine::test::WithValues(input, "    rmfmax",
-            {"         0         0         0         0", "        60         0      0.01       0.5",
-                "       600         0      0.01       0.5"});
+                                         {"         0         0         0         0",
+                                          "        60         0      0.01       0.5",
+                                          "       600         0      0.01       0.5"});
         ASSERT_EQ(RunIntegrated(folder_, input).end, RunEnd::Completed);
         const ResultTable pri = ResultTable::Pri(folder_);
         ASSERT_EQ(pri.Rows(), 11U) << "rows every 60 s up to 600 s";

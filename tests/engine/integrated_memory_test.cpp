@@ -28,15 +28,15 @@ using engine::test::WithValues;
 
 // The fire of extended_duration.DAT under the extended-duration combustion model: it grows to
 // 0.01 kg/s at 60 s and its input decays from 120 s to 600 s; 3.2 kg of fuel.
-constexpr double kHeatOfCombustion = 1.75e7;  // J/kg
-constexpr double kPeakRate = 0.01;            // kg/s, also the rate its fire area allows
-constexpr double kEndOfGrowth = 60.0;         // s
-constexpr double kFuelMass = kPeakRate * (kEndOfGrowth / 3.0 + 60.0 + 0.5 * 480.0);  // kg
-constexpr double kWholeFuelEnergy = kHeatOfCombustion * kFuelMass;  // J
+constexpr double kHeatOfCombustion = 1.75e7; // J/kg
+constexpr double kPeakRate = 0.01;           // kg/s, also the rate its fire area allows
+constexpr double kEndOfGrowth = 60.0;        // s
+constexpr double kFuelMass = kPeakRate * (kEndOfGrowth / 3.0 + 60.0 + 0.5 * 480.0); // kg
+constexpr double kWholeFuelEnergy = kHeatOfCombustion * kFuelMass;                  // J
 // The burnout starts at 70 % of the fuel energy and burns the remaining 30 % along a line that
 // falls from the peak to zero in 0.6 * fuel mass / peak.
 constexpr double kBurnoutShare = 0.7;
-constexpr double kBurnoutDuration = 0.6 * kFuelMass / kPeakRate;  // s
+constexpr double kBurnoutDuration = 0.6 * kFuelMass / kPeakRate; // s
 
 class IntegratedMemory : public platform::test::ScratchFolderTest {
 protected:
@@ -56,10 +56,10 @@ TEST_F(IntegratedMemory, ExtendedDurationKeepsItsPeakAndBurnsOutFromWhereSeventy
 {
     // Different target spacings give the integrator different steps and trial evaluations.
     for (const char* times : {"         2             30            540", "         5             30            540",
-             "        10             30            540"}) {
+                              "        10             30            540"}) {
         SCOPED_TRACE(times);
-        const IntegratedRun run
-            = RunIntegrated(folder_, WithValues(IntegratedFixture("extended_duration.DAT"), " xtimestep", times));
+        const IntegratedRun run =
+            RunIntegrated(folder_, WithValues(IntegratedFixture("extended_duration.DAT"), " xtimestep", times));
         ASSERT_EQ(run.end, RunEnd::Completed);
 
         // The integrator stops where 70 % of the fuel energy is pyrolysed, and the burnout starts
@@ -82,7 +82,7 @@ TEST_F(IntegratedMemory, ExtendedDurationKeepsItsPeakAndBurnsOutFromWhereSeventy
         for (std::size_t row = 0; row < pri.Rows(); ++row) {
             const double t = pri.Value(row, "time");
             SCOPED_TRACE("row at " + std::to_string(t) + " s");
-            double rate = kPeakRate;  // the largest rate reached, kept after the input's own peak
+            double rate = kPeakRate; // the largest rate reached, kept after the input's own peak
             if (t < kEndOfGrowth) {
                 rate = kPeakRate * (t / kEndOfGrowth) * (t / kEndOfGrowth);
             } else if (t > burnoutStart) {
@@ -112,21 +112,25 @@ TEST_F(IntegratedMemory, TrialEvaluationsLeaveNoTrace)
     base[kOxygenMass] = 14.0;
     base[kFuelEnergy] = 0.0;
     struct Evaluation {
-        double time = 0.0;  // s
+        double time = 0.0; // s
         std::function<void(std::vector<double>&)> change = [](std::vector<double>&) {};
     };
     struct Case {
         const char* name;
-        Evaluation accepted;  // evaluated and committed
-        Evaluation trial;     // evaluated in between, as the integrator tries a step
-        Evaluation next;      // the evaluation that must not see the trial
+        Evaluation accepted; // evaluated and committed
+        Evaluation trial;    // evaluated in between, as the integrator tries a step
+        Evaluation next;     // the evaluation that must not see the trial
     };
     const Case cases[] = {
         {"a trial later in the growth keeps the running maximum", {30.0}, {59.0}, {31.0}},
-        {"a trial without oxygen does not exhaust the fire", {90.0},
-            {91.0, [](std::vector<double>& y) { y[kOxygenMass] = -0.1; }}, {92.0}},
-        {"a trial past 70 % of the fuel starts no burnout", {90.0},
-            {200.0, [](std::vector<double>& y) { y[kFuelEnergy] = 0.8 * kWholeFuelEnergy; }}, {210.0}},
+        {"a trial without oxygen does not exhaust the fire",
+         {90.0},
+         {91.0, [](std::vector<double>& y) { y[kOxygenMass] = -0.1; }},
+         {92.0}},
+        {"a trial past 70 % of the fuel starts no burnout",
+         {90.0},
+         {200.0, [](std::vector<double>& y) { y[kFuelEnergy] = 0.8 * kWholeFuelEnergy; }},
+         {210.0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,8 +173,8 @@ TEST_F(IntegratedMemory, OnlyAVentOpeningInAStepRestartsTheIntegrator)
     OpeningLawState openings(input);
     struct Step {
         const char* name;
-        double time;  // s
-        double TU;    // K
+        double time; // s
+        double TU;   // K
         bool restart;
     };
     const Step steps[] = {
@@ -215,7 +219,7 @@ TEST_F(IntegratedMemory, AProblemThatNoStepGetsPastEndsTheRunWithItsLines)
 
 // One column of a result file and the value of an evaluation that it shows.
 struct Shown {
-    const char* file;  // "pri", "mas" or "pwr"
+    const char* file; // "pri", "mas" or "pwr"
     const char* column;
     std::function<double(const Derivatives&, int zones)> value;
 };
@@ -225,14 +229,10 @@ std::vector<Shown> ShownColumns()
 {
     std::vector<Shown> shown;
     const auto term = [&shown](const char* file, const char* column, double BalanceTerms::*member) {
-        shown.push_back({file, column, [member](const Derivatives& f, int) {
-                             return f.Terms().*member;
-                         }});
+        shown.push_back({file, column, [member](const Derivatives& f, int) { return f.Terms().*member; }});
     };
     const auto fire = [&shown](const char* file, const char* column, double FireRecord::*member) {
-        shown.push_back({file, column, [member](const Derivatives& f, int) {
-                             return f.Fire().*member;
-                         }});
+        shown.push_back({file, column, [member](const Derivatives& f, int) { return f.Fire().*member; }});
     };
     term("pri", "RHR", &BalanceTerms::RHR);
     fire("pri", "mf", &FireRecord::mf);
@@ -316,7 +316,8 @@ TEST_F(IntegratedMemory, EveryRowIsAnEvaluationAtTheReturnedState)
             for (; next != run.returns.end() && next->time <= t; ++next) {
                 const std::vector<double>& y = next->y;
                 openings.OPPER(next->time,
-                    {y[kUpperTemperature], y[kLowerTemperature], y[kInterfaceHeight], zones.zoneCount}, input);
+                               {y[kUpperTemperature], y[kLowerTemperature], y[kInterfaceHeight], zones.zoneCount},
+                               input);
                 openings.Commit();
             }
             const std::vector<double>& y = run.StateAt(t);
@@ -326,7 +327,8 @@ TEST_F(IntegratedMemory, EveryRowIsAnEvaluationAtTheReturnedState)
             for (const Shown& s : shown) {
                 const double expected = s.value(f, zones.zoneCount);
                 const ResultTable& file = table(s.file);
-                EXPECT_NEAR(file.Value(row, s.column), expected, file.Rounding(row, s.column) + 1e-9 * std::abs(expected))
+                EXPECT_NEAR(file.Value(row, s.column), expected,
+                            file.Rounding(row, s.column) + 1e-9 * std::abs(expected))
                     << s.file << " " << s.column;
             }
         }

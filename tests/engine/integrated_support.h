@@ -31,8 +31,8 @@ inline std::string IntegratedFixture(const std::string& name)
 // The solver input with the value line that follows the header line starting with `header`
 // replaced by `values`: one line (for example the times under " xtimestep") or several (the points
 // of a user fire in place of the design fire's line).
-inline std::string WithValues(
-    const std::string& input, std::string_view header, std::initializer_list<std::string_view> values)
+inline std::string WithValues(const std::string& input, std::string_view header,
+                              std::initializer_list<std::string_view> values)
 {
     std::vector<std::string> lines = SplitLines(input);
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
@@ -73,7 +73,7 @@ struct ReturnedState {
 
 struct IntegratedRun {
     RunEnd end = RunEnd::ModelError;
-    std::vector<ReturnedState> returns;  // every return of the integrator, in order
+    std::vector<ReturnedState> returns; // every return of the integrator, in order
 
     // The state of the last return at `time`: the one a result row at that time shows.
     const std::vector<double>& StateAt(double time) const
@@ -90,7 +90,8 @@ struct IntegratedRun {
 };
 
 // Runs the driver on `input` written as folder/Room.DAT.
-inline IntegratedRun RunIntegrated(const std::filesystem::path& folder, const std::string& input, double toleranceScale = 1.0)
+inline IntegratedRun RunIntegrated(const std::filesystem::path& folder, const std::string& input,
+                                   double toleranceScale = 1.0)
 {
     WriteBytes(folder / (std::string(kRunName) + ".DAT"), input);
     IntegratedRun run;
@@ -98,7 +99,9 @@ inline IntegratedRun RunIntegrated(const std::filesystem::path& folder, const st
     callbacks.message = [](std::string_view) {};
     callbacks.progress = [](double, double) { return false; };
     RunSeams seams;
-    seams.hook = [&run](double t, std::span<double> y) { run.returns.push_back({t, std::vector<double>(y.begin(), y.end())}); };
+    seams.hook = [&run](double t, std::span<double> y) {
+        run.returns.push_back({t, std::vector<double>(y.begin(), y.end())});
+    };
     seams.toleranceScale = toleranceScale;
     run.end = RunZone((folder / kRunName).string(), callbacks, seams);
     return run;
@@ -111,7 +114,7 @@ public:
     // `headerLines` lines before the rows; the first field of a row is `firstWidth` wide, every
     // further field `width`.
     static ResultTable Read(const std::filesystem::path& path, std::size_t headerLines, std::size_t firstWidth,
-        std::size_t width)
+                            std::size_t width)
     {
         ResultTable table;
         const std::vector<std::string> lines = SplitLines(ReadBytes(path));

@@ -24,8 +24,8 @@ using engine::test::RunIntegrated;
 using engine::test::WithValues;
 
 constexpr double kGasConstant = 287.04;       // J/(kg K)
-constexpr double kInitialPressure = 101325.0;  // Pa, of every fixture
-constexpr double kCelsiusZero = 273.0;         // K; the result files print K - 273
+constexpr double kInitialPressure = 101325.0; // Pa, of every fixture
+constexpr double kCelsiusZero = 273.0;        // K; the result files print K - 273
 
 class IntegratedVents : public platform::test::ScratchFolderTest {};
 
@@ -39,7 +39,7 @@ TEST_F(IntegratedVents, OpeningsRunThroughAThousandfoldTighterToleranceAsThrough
     // hot layer.
     struct Row {
         const char* fixture;
-        double heated;  // K, the fire heats the upper layer above this by the end
+        double heated; // K, the fire heats the upper layer above this by the end
     };
     // door_room.DAT: a door and a fire from the start. roof_vent.DAT: a door, a roof vent of
     // 0.5 m2 and a fire that starts after a minute.
@@ -63,9 +63,9 @@ TEST_F(IntegratedVents, ExtractorAndRoofVentTakeHotGasOut)
     // extractor_roof_vent.DAT: an extractor of 1 m3/s, 0.4 m wide, centred 2.8 m high under a 3 m
     // ceiling, so it draws from the band 2.0 m to 2.4 m; one roof vent of 0.5 m2; a door. Extractor
     // and roof vent open by the time law: 20 % until 150 s, fully from then on.
-    constexpr double extractedVolume = 1.0;  // m3/s
-    constexpr double bandBottom = 2.0;       // m
-    constexpr double fullyOpenFrom = 150.0;  // s
+    constexpr double extractedVolume = 1.0; // m3/s
+    constexpr double bandBottom = 2.0;      // m
+    constexpr double fullyOpenFrom = 150.0; // s
     constexpr double openBefore = 0.2;
     for (const engine::test::ZoneModel& model : {engine::test::kTwoZones, engine::test::kOneZone}) {
         SCOPED_TRACE(model.name);
@@ -144,13 +144,15 @@ TEST_F(IntegratedVents, OpeningsOpenByTheirLawsAsTheGasHeats)
     };
     const Law laws[] = {
         {"door, always open", [](double, double) { return 100.0; }},
-        {"stepwise", [](double T, double) { return T <= 60 + C ? 10.0 : T <= 90 + C ? 50.0 : 100.0; }},
+        {"stepwise", [](double T, double) { return T <= 60 + C   ? 10.0
+                                                   : T <= 90 + C ? 50.0
+                                                                 : 100.0; }},
         {"linear",
-            [](double T, double) {
-                return T <= 100 + C ? Line(T, 293.0, 0.0, 100 + C, 40.0)
-                    : T <= 150 + C  ? Line(T, 100 + C, 40.0, 150 + C, 100.0)
-                                    : 100.0;
-            }},
+         [](double T, double) {
+             return T <= 100 + C   ? Line(T, 293.0, 0.0, 100 + C, 40.0)
+                    : T <= 150 + C ? Line(T, 100 + C, 40.0, 150 + C, 100.0)
+                                   : 100.0;
+         }},
         {"by time", [](double, double t) { return t >= 150.0 ? 100.0 : 20.0; }},
         {"threshold", [](double T, double) { return T >= 70 + C ? 100.0 : 0.0; }},
     };
@@ -182,8 +184,8 @@ TEST_F(IntegratedVents, OpeningsOpenAtTheInstantOfTheirLaw)
     // 155 s. A law that opens in steps opens where its gas reaches its temperature, or at its
     // time: the integrator stops there, and does not carry the old opening on to the end of a step
     // that passed it.
-    const std::string input = WithValues(IntegratedFixture("opening_laws.DAT"), "   ropper1  roptime2",
-        "        20       155");
+    const std::string input =
+        WithValues(IntegratedFixture("opening_laws.DAT"), "   ropper1  roptime2", "        20       155");
     for (const double scale : {1.0, 0.001}) {
         SCOPED_TRACE("tolerance scale " + std::to_string(scale));
         const engine::test::IntegratedRun run = RunIntegrated(folder_, input, scale);
@@ -192,12 +194,12 @@ TEST_F(IntegratedVents, OpeningsOpenAtTheInstantOfTheirLaw)
         constexpr double C = kCelsiusZero;
         struct Instant {
             const char* name;
-            double temperature;  // K; 0 for the time law
-            double time;         // s
+            double temperature; // K; 0 for the time law
+            double time;        // s
         };
-        for (const Instant& instant : {Instant{"stepwise, first step", 60 + C, 0.0},
-                 Instant{"stepwise, second step", 90 + C, 0.0}, Instant{"threshold", 70 + C, 0.0},
-                 Instant{"by time", 0.0, 155.0}}) {
+        for (const Instant& instant :
+             {Instant{"stepwise, first step", 60 + C, 0.0}, Instant{"stepwise, second step", 90 + C, 0.0},
+              Instant{"threshold", 70 + C, 0.0}, Instant{"by time", 0.0, 155.0}}) {
             SCOPED_TRACE(instant.name);
             const auto reached = std::find_if(run.returns.begin(), run.returns.end(), [&](const auto& r) {
                 return instant.temperature > 0.0 ? GasAtOpening(r.y, soffit) >= instant.temperature
@@ -269,22 +271,19 @@ TEST_F(IntegratedVents, HallsWhoseVentsWouldDrainTheFirstSmokeRunToTheirEnd)
     // 10 minutes to grow. The first smoke layer is 5 cm of air that the vent or the fan would
     // empty in a few seconds, long before the small fire can fill it: it stays a few centimetres
     // thick, the vent or the fan taking the air beyond it, until the fire's smoke builds it up.
-    constexpr double kHeight = 6.1;              // m
-    constexpr double kVolume = 3.78;             // m3/s, of either fan
-    constexpr double kAirDensity = 1.2;          // kg/m3, at about 20 C
-    constexpr double kThinnestUpper = 0.02;      // m, the limit of two zones
+    constexpr double kHeight = 6.1;         // m
+    constexpr double kVolume = 3.78;        // m3/s, of either fan
+    constexpr double kAirDensity = 1.2;     // kg/m3, at about 20 C
+    constexpr double kThinnestUpper = 0.02; // m, the limit of two zones
     struct Case {
         const char* name;
         const char* fixture;
         int plume;
     };
     const Case cases[] = {
-        {"ceiling vent, Mc Caffrey", "ventilated_hall.DAT", 1},
-        {"ceiling vent, Heskestad", "ventilated_hall.DAT", 2},
-        {"ceiling vent, Thomas", "ventilated_hall.DAT", 3},
-        {"ceiling vent, Zukoski", "ventilated_hall.DAT", 4},
-        {"extract fan, Mc Caffrey", "extract_fan_hall.DAT", 1},
-        {"extract fan, Heskestad", "extract_fan_hall.DAT", 2},
+        {"ceiling vent, Mc Caffrey", "ventilated_hall.DAT", 1}, {"ceiling vent, Heskestad", "ventilated_hall.DAT", 2},
+        {"ceiling vent, Thomas", "ventilated_hall.DAT", 3},     {"ceiling vent, Zukoski", "ventilated_hall.DAT", 4},
+        {"extract fan, Mc Caffrey", "extract_fan_hall.DAT", 1}, {"extract fan, Heskestad", "extract_fan_hall.DAT", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,8 +307,8 @@ TEST_F(IntegratedVents, HallsWhoseVentsWouldDrainTheFirstSmokeRunToTheirEnd)
         const std::size_t early = 1;
         ASSERT_EQ(pri.Value(early, "time"), 30.0);
         EXPECT_LT(kHeight - pri.Value(early, "Zs"), 0.2);
-        const double out = fan ? mas.Value(early, "dmUFVout") + mas.Value(early, "dmLFVout")
-                               : mas.Value(early, "dmUHVout");
+        const double out =
+            fan ? mas.Value(early, "dmUFVout") + mas.Value(early, "dmLFVout") : mas.Value(early, "dmUHVout");
         EXPECT_NEAR(out, -kVolume * kAirDensity, 0.05 * kVolume * kAirDensity);
         if (fan) {
             // The fan drains the first smoke into the band where it draws through the layer; at a

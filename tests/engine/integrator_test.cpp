@@ -31,12 +31,12 @@ TEST(Integrator, StiffKineticsMatchesTheReferenceSolution)
     // Three-species kinetics with rate constants spread over nine decades: a stiff system whose
     // values at t = 40 s are tabulated to four digits (0.7158, 9.185e-6, 0.2842).
     Integrator integrator({{1e-6, 1e-8}, {1e-6, 1e-14}, {1e-6, 1e-6}},
-        [](double, std::span<const double> y, std::span<double> yp) {
-            yp[0] = -0.04 * y[0] + 1e4 * y[1] * y[2];
-            yp[2] = 3e7 * y[1] * y[1];
-            yp[1] = -yp[0] - yp[2];
-            return 0;
-        });
+                          [](double, std::span<const double> y, std::span<double> yp) {
+                              yp[0] = -0.04 * y[0] + 1e4 * y[1] * y[2];
+                              yp[2] = 3e7 * y[1] * y[1];
+                              yp[1] = -yp[0] - yp[2];
+                              return 0;
+                          });
     const std::vector<double> start{1.0, 0.0, 0.0};
     ASSERT_EQ(integrator.Restart(0.0, start), "");
     const double targets[] = {0.4, 4.0, 40.0};
@@ -130,23 +130,27 @@ TEST(Integrator, FailuresAreReportedWithTheirKind)
     };
     const Case cases[] = {
         {"derivative NaN from the start",
-            [](double, std::span<const double>, std::span<double> yp) { yp[0] = kNaN; return 0; },
-            StepResult::Outcome::NonFinite},
+         [](double, std::span<const double>, std::span<double> yp) {
+             yp[0] = kNaN;
+             return 0;
+         },
+         StepResult::Outcome::NonFinite},
         {"derivative infinite past t = 1",
-            [](double t, std::span<const double> y, std::span<double> yp) {
-                yp[0] = t > 1.0 ? std::numeric_limits<double>::infinity() : -y[0];
-                return 0;
-            },
-            StepResult::Outcome::NonFinite},
-        {"derivative refused for every step",
-            [](double, std::span<const double>, std::span<double>) { return 1; },
-            StepResult::Outcome::NonFinite},
-        {"model cannot go on",
-            [](double, std::span<const double>, std::span<double>) { return -1; },
-            StepResult::Outcome::Failed},
+         [](double t, std::span<const double> y, std::span<double> yp) {
+             yp[0] = t > 1.0 ? std::numeric_limits<double>::infinity() : -y[0];
+             return 0;
+         },
+         StepResult::Outcome::NonFinite},
+        {"derivative refused for every step", [](double, std::span<const double>, std::span<double>) { return 1; },
+         StepResult::Outcome::NonFinite},
+        {"model cannot go on", [](double, std::span<const double>, std::span<double>) { return -1; },
+         StepResult::Outcome::Failed},
         {"solution runs away",
-            [](double, std::span<const double> y, std::span<double> yp) { yp[0] = y[0] * y[0] * y[0]; return 0; },
-            StepResult::Outcome::Failed},
+         [](double, std::span<const double> y, std::span<double> yp) {
+             yp[0] = y[0] * y[0] * y[0];
+             return 0;
+         },
+         StepResult::Outcome::Failed},
     };
     for (const Case& c : cases) {
         Integrator integrator({{1e-3, 1e-6}}, c.rhs);

@@ -72,36 +72,43 @@ TEST(OpeningLaws, PercentagesFollowTheirLawAndNeverDecrease)
     flatStart.laws.linear = {30.0, 20.0, 60.0, 400.0, 100.0};
 
     const std::vector<LawCase> cases = {
-        {"law 0: open from the first call", OneOfEach(OpeningLaw::AlwaysOpen),
-            {{0.0, Uniform(kTini), 100.0, 100.0, 100.0}}},
-        {"a code outside 1 to 4 counts as always open", unknownCode,
-            {{0.0, Uniform(kTini), 100.0, 100.0, 100.0}}},
-        {"law 3: ropper1 until roptime2, then fully open", OneOfEach(OpeningLaw::ByTime),
-            {{0.0, Uniform(kTini), 20.0, 20.0, 20.0}, {599.99, Uniform(kTini), 20.0, 20.0, 20.0},
-                {600.0, Uniform(kTini), 100.0, 100.0, 100.0}}},
+        {"law 0: open from the first call",
+         OneOfEach(OpeningLaw::AlwaysOpen),
+         {{0.0, Uniform(kTini), 100.0, 100.0, 100.0}}},
+        {"a code outside 1 to 4 counts as always open", unknownCode, {{0.0, Uniform(kTini), 100.0, 100.0, 100.0}}},
+        {"law 3: ropper1 until roptime2, then fully open",
+         OneOfEach(OpeningLaw::ByTime),
+         {{0.0, Uniform(kTini), 20.0, 20.0, 20.0},
+          {599.99, Uniform(kTini), 20.0, 20.0, 20.0},
+          {600.0, Uniform(kTini), 100.0, 100.0, 100.0}}},
         {"law 4: opens at 573 K and stays open when the gas cools",
-            OneOfEach(OpeningLaw::OpenAboveTemperature),
-            {{0.0, Uniform(572.99), 0.0, 0.0, 0.0}, {1.0, Uniform(573.0), 100.0, 100.0, 100.0},
-                {2.0, Uniform(300.0), 100.0, 100.0, 100.0}}},
+         OneOfEach(OpeningLaw::OpenAboveTemperature),
+         {{0.0, Uniform(572.99), 0.0, 0.0, 0.0},
+          {1.0, Uniform(573.0), 100.0, 100.0, 100.0},
+          {2.0, Uniform(300.0), 100.0, 100.0, 100.0}}},
         // Forced vents know no temperature law: fully open from the start.
         {"law 1: stepwise, stays at its last step after cooling",
-            OneOfEach(OpeningLaw::StepwiseByTemperature),
-            {{0.0, Uniform(473.0), 0.0, 100.0, 0.0}, {1.0, Uniform(473.01), 50.0, 100.0, 50.0},
-                {2.0, Uniform(673.0), 50.0, 100.0, 50.0},
-                {3.0, Uniform(673.01), 100.0, 100.0, 100.0},
-                {4.0, Uniform(500.0), 100.0, 100.0, 100.0}}},
-        {"law 1 with a decreasing series stays at its first percentage", decreasing,
-            {{0.0, Uniform(kTini), 50.0, 100.0, 50.0}, {1.0, Uniform(500.0), 50.0, 100.0, 50.0},
-                {2.0, Uniform(800.0), 50.0, 100.0, 50.0}}},
+         OneOfEach(OpeningLaw::StepwiseByTemperature),
+         {{0.0, Uniform(473.0), 0.0, 100.0, 0.0},
+          {1.0, Uniform(473.01), 50.0, 100.0, 50.0},
+          {2.0, Uniform(673.0), 50.0, 100.0, 50.0},
+          {3.0, Uniform(673.01), 100.0, 100.0, 100.0},
+          {4.0, Uniform(500.0), 100.0, 100.0, 100.0}}},
+        {"law 1 with a decreasing series stays at its first percentage",
+         decreasing,
+         {{0.0, Uniform(kTini), 50.0, 100.0, 50.0},
+          {1.0, Uniform(500.0), 50.0, 100.0, 50.0},
+          {2.0, Uniform(800.0), 50.0, 100.0, 50.0}}},
         {"law 2: the first line starts at the initial temperature",
-            OneOfEach(OpeningLaw::LinearByTemperature),
-            {{0.0, Uniform(kTini), 0.0, 100.0, 0.0}, {1.0, Uniform(383.0), 25.0, 100.0, 25.0},
-                {2.0, Uniform(573.0), 75.0, 100.0, 75.0},
-                {3.0, Uniform(700.0), 100.0, 100.0, 100.0},
-                {4.0, Uniform(500.0), 100.0, 100.0, 100.0}}},
-        {"law 2 whose first line has no length asks for its first percentage", flatStart,
-            {{0.0, Uniform(kTini), 30.0, 100.0, 30.0},
-                {1.0, Uniform(kTini - 5.0), 30.0, 100.0, 30.0}}},
+         OneOfEach(OpeningLaw::LinearByTemperature),
+         {{0.0, Uniform(kTini), 0.0, 100.0, 0.0},
+          {1.0, Uniform(383.0), 25.0, 100.0, 25.0},
+          {2.0, Uniform(573.0), 75.0, 100.0, 75.0},
+          {3.0, Uniform(700.0), 100.0, 100.0, 100.0},
+          {4.0, Uniform(500.0), 100.0, 100.0, 100.0}}},
+        {"law 2 whose first line has no length asks for its first percentage",
+         flatStart,
+         {{0.0, Uniform(kTini), 30.0, 100.0, 30.0}, {1.0, Uniform(kTini - 5.0), 30.0, 100.0, 30.0}}},
     };
     for (const LawCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,7 +184,7 @@ TEST(OpeningLaws, WithinAStepOnlyTheLinearLawFollowsTheGas)
     struct Row {
         std::string name;
         OpeningLaw law;
-        LawGas gas;  // within the step
+        LawGas gas; // within the step
         double opening;
         double group;
     };
@@ -186,8 +193,7 @@ TEST(OpeningLaws, WithinAStepOnlyTheLinearLawFollowsTheGas)
         {"linear, cooler: holds", OpeningLaw::LinearByTemperature, {300.0, 300.0, 2.5, 2}, 25.0, 25.0},
         // The opening keeps reading the lower layer until an accepted state finds the interface
         // below its soffit; the group reads the upper layer always.
-        {"linear, interface passes the soffit", OpeningLaw::LinearByTemperature, {573.0, 383.0, 1.5, 2}, 25.0,
-            75.0},
+        {"linear, interface passes the soffit", OpeningLaw::LinearByTemperature, {573.0, 383.0, 1.5, 2}, 25.0, 75.0},
         {"linear, one zone", OpeningLaw::LinearByTemperature, {573.0, 383.0, 1.5, 1}, 75.0, 75.0},
         {"stepwise holds", OpeningLaw::StepwiseByTemperature, {700.0, 700.0, 1.5, 2}, 0.0, 0.0},
         {"threshold holds", OpeningLaw::OpenAboveTemperature, {700.0, 700.0, 1.5, 2}, 0.0, 0.0},
@@ -220,10 +226,16 @@ TEST(OpeningLaws, AJumpRestartsTheIntegratorWhereFollowingTheGasDoesNot)
     const LawGas start{383.0, 383.0, 2.5, 2};
     const std::vector<Row> rows = {
         {"linear, the lower layer heats", OpeningLaw::LinearByTemperature, {600.0, 573.0, 2.5, 2}, false, 75.0},
-        {"linear, the interface passes the soffit", OpeningLaw::LinearByTemperature, {573.0, 383.0, 1.5, 2}, true,
-            75.0},
-        {"linear, the interface passes it to a cooler layer", OpeningLaw::LinearByTemperature,
-            {300.0, 383.0, 1.5, 2}, false, 25.0},
+        {"linear, the interface passes the soffit",
+         OpeningLaw::LinearByTemperature,
+         {573.0, 383.0, 1.5, 2},
+         true,
+         75.0},
+        {"linear, the interface passes it to a cooler layer",
+         OpeningLaw::LinearByTemperature,
+         {300.0, 383.0, 1.5, 2},
+         false,
+         25.0},
         {"stepwise, first step", OpeningLaw::StepwiseByTemperature, {480.0, 480.0, 2.5, 2}, true, 50.0},
     };
     for (const Row& row : rows) {
@@ -249,16 +261,31 @@ TEST(OpeningLaws, EventValuesCrossZeroWhereALawChanges)
         LawGas kept;      // the last accepted state
         double before[2]; // time (s), gas temperature (K)
         double after[2];
-        std::size_t events;  // opening, forced vent, group: how many are watched
-        bool changes;        // the law can still change
+        std::size_t events; // opening, forced vent, group: how many are watched
+        bool changes;       // the law can still change
     };
     const std::vector<Row> rows = {
-        {"stepwise, first step at 473 K", OpeningLaw::StepwiseByTemperature, Uniform(kTini), {0, 472.9},
-            {0, 473.1}, 2, true},
-        {"stepwise, second step at 673 K", OpeningLaw::StepwiseByTemperature, Uniform(500.0), {0, 672.9},
-            {0, 673.1}, 2, true},
-        {"stepwise, at its last step", OpeningLaw::StepwiseByTemperature, Uniform(700.0), {0, 300.0},
-            {0, 900.0}, 2, false},
+        {"stepwise, first step at 473 K",
+         OpeningLaw::StepwiseByTemperature,
+         Uniform(kTini),
+         {0, 472.9},
+         {0, 473.1},
+         2,
+         true},
+        {"stepwise, second step at 673 K",
+         OpeningLaw::StepwiseByTemperature,
+         Uniform(500.0),
+         {0, 672.9},
+         {0, 673.1},
+         2,
+         true},
+        {"stepwise, at its last step",
+         OpeningLaw::StepwiseByTemperature,
+         Uniform(700.0),
+         {0, 300.0},
+         {0, 900.0},
+         2,
+         false},
         {"threshold at 573 K", OpeningLaw::OpenAboveTemperature, Uniform(kTini), {0, 572.9}, {0, 573.1}, 3, true},
         {"threshold, open", OpeningLaw::OpenAboveTemperature, Uniform(600.0), {0, 300.0}, {0, 900.0}, 3, false},
         {"time, at 600 s", OpeningLaw::ByTime, Uniform(kTini), {599.9, kTini}, {600.1, kTini}, 3, true},

@@ -32,8 +32,7 @@ PlumeConditions Fire(double heatRelease, double Zs, double diameter = 1.0)
 
 TEST(Plume, EntrainmentOfEachCorrelation)
 {
-    struct Row
-    {
+    struct Row {
         std::string name;
         int iairent;
         PlumeConditions state;
@@ -42,17 +41,14 @@ TEST(Plume, EntrainmentOfEachCorrelation)
     // Reference values worked out by hand from the correlations (1 MW: Qk^0.4 = 15.849 kW^0.4).
     const std::vector<Row> rows = {
         {"McCaffrey without fire", 1, Fire(0.0, 2.0), 0.0},
-        {"McCaffrey, 1 MW, 2 m: intermittent region, xi = 0.126", 1, Fire(1.0e6, 2.0),
-         3.96104352003439},
-        {"Heskestad, 1 MW, 2 m: within the flame of 2.70 m", 2, Fire(1.0e6, 2.0),
-         2.8988733193763743},
+        {"McCaffrey, 1 MW, 2 m: intermittent region, xi = 0.126", 1, Fire(1.0e6, 2.0), 3.96104352003439},
+        {"Heskestad, 1 MW, 2 m: within the flame of 2.70 m", 2, Fire(1.0e6, 2.0), 2.8988733193763743},
         {"Heskestad, 1 MW, 3 m: above the flame", 2, Fire(1.0e6, 3.0), 4.653631813484289},
         {"Thomas, 1 m fire, 2 m", 3, Fire(1.0e6, 2.0), 1.6687720036002522},
         {"Thomas does not depend on the heat release", 3, Fire(0.0, 2.0), 1.6687720036002522},
         {"Thomas without fire area", 3, Fire(1.0e6, 2.0, 0.0), 0.0},
         {"Zukoski, 1 MW, 2 m", 4, Fire(1.0e6, 2.0), 2.104163875993592},
-        {"model 5 is Zukoski with its coefficient 0.21", 5, Fire(1.0e6, 2.0),
-         2.104163875993592},
+        {"model 5 is Zukoski with its coefficient 0.21", 5, Fire(1.0e6, 2.0), 2.104163875993592},
         {"model 6 is Zukoski with 0.153", 6, Fire(1.0e6, 2.0), 1.5330336810810457},
         {"an unknown correlation entrains nothing", 7, Fire(1.0e6, 2.0), 0.0},
     };
@@ -70,11 +66,10 @@ TEST(Plume, HeskestadHoldsEachFormulaOutsideAShortBlendAtTheFlameTip)
 {
     const double L = 0.235 * std::pow(1000.0, 0.4) - 1.02; // 2.7045 m for 1 MW on 1 m
     const double z0 = 0.083 * std::pow(1000.0, 0.4) - 1.02;
-    const double within = 0.0056 * 700.0;                   // the whole flame's entrainment
+    const double within = 0.0056 * 700.0; // the whole flame's entrainment
     const double above = 0.071 * std::cbrt(700.0) * std::pow(L - z0, 5.0 / 3.0) + 0.00192 * 700.0;
     ASSERT_GT(above / within, 1.03) << "the two formulas do not meet at the tip";
-    struct Row
-    {
+    struct Row {
         double z;       // m
         double dmentdt; // kg/s
     };
@@ -99,8 +94,8 @@ TEST(Plume, EveryCorrelationIsContinuousInTheInterfaceHeightAndTheFire)
     // limits of McCaffrey's (1 MW: xi = 0.08 and 0.2 at 1.27 m and 3.17 m; 300 kW: 0.78 m and
     // 1.96 m), and through fires from 1 W to 2 MW under interfaces at 0.5 m and 2 m: no step moves
     // the flow by two tenths of a per cent, where the formulas' own jumps are 0.5 % to 4 %.
-    constexpr double kStep = 1e-4;   // m, and a tenth of the relative step of the fire
-    constexpr double kJump = 2e-3;   // relative
+    constexpr double kStep = 1e-4; // m, and a tenth of the relative step of the fire
+    constexpr double kJump = 2e-3; // relative
     const auto flow = [](int iairent, double Q, double Zs, double diameter) {
         return PLUME(MakeModel(iairent), Fire(Q, Zs, diameter)).dmentdt;
     };

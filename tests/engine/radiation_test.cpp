@@ -13,7 +13,6 @@
 namespace fyrel::engine::test {
 namespace {
 
-
 constexpr double kGlass = 0.6; // repsilglass
 
 Opening Window(double sill, double soffit, int iadia)
@@ -30,10 +29,8 @@ double Loss(double eps, double T, double Tout, double h, double w)
 
 TEST(Radiation, BandRoutines)
 {
-    EXPECT_NEAR(
-        RADFLUX(293.0, 1000.0, 0.5, 1.5, 2.0), 5.103e-8 * (1e12 - std::pow(293.0, 4)) * 2.0, 1e-9);
-    EXPECT_NEAR(RADFLUXGLASS(0.6, 293.0, 1000.0, 0.5, 1.0, 2.0),
-        0.6 * 5.67e-8 * (1e12 - std::pow(293.0, 4)), 1e-9);
+    EXPECT_NEAR(RADFLUX(293.0, 1000.0, 0.5, 1.5, 2.0), 5.103e-8 * (1e12 - std::pow(293.0, 4)) * 2.0, 1e-9);
+    EXPECT_NEAR(RADFLUXGLASS(0.6, 293.0, 1000.0, 0.5, 1.0, 2.0), 0.6 * 5.67e-8 * (1e12 - std::pow(293.0, 4)), 1e-9);
 }
 
 TEST(Radiation, OneZoneRadiatesBelowItsNeutralPlaneAndThroughGlazing)
@@ -41,8 +38,7 @@ TEST(Radiation, OneZoneRadiatesBelowItsNeutralPlaneAndThroughGlazing)
     const double Tg = 800.0;
     const double Tout = kTout;
     const double dp = -4.0;
-    const double zN =
-        std::log((kP0 + dp) / kP0) * kGasConstant * Tg * Tout / (kGravity * (Tout - Tg));
+    const double zN = std::log((kP0 + dp) / kP0) * kGasConstant * Tg * Tout / (kGravity * (Tout - Tg));
     ASSERT_GT(zN, 0.5);
     ASSERT_LT(zN, 1.5);
     struct Row {
@@ -54,32 +50,27 @@ TEST(Radiation, OneZoneRadiatesBelowItsNeutralPlaneAndThroughGlazing)
     };
     const std::vector<Row> rows = {
         {"plane within: the band from the sill to the plane", dp, Window(0.2, 2.0, 0), 100.0,
-            Loss(0.9, Tg, Tout, zN - 0.2, 2.0)},
-        {"plane above: the whole opening", dp, Window(0.1, 0.4, 0), 100.0,
-            Loss(0.9, Tg, Tout, 0.3, 2.0)},
+         Loss(0.9, Tg, Tout, zN - 0.2, 2.0)},
+        {"plane above: the whole opening", dp, Window(0.1, 0.4, 0), 100.0, Loss(0.9, Tg, Tout, 0.3, 2.0)},
         {"plane below: nothing open radiates", dp, Window(1.6, 2.0, 0), 100.0, 0.0},
         {"over-pressure puts the plane under the floor", 3.0, Window(0.0, 2.0, 0), 100.0, 0.0},
         {"glazing radiates over the full height", dp, Window(0.2, 2.0, 1), 25.0,
-            Loss(0.9, Tg, Tout, zN - 0.2, 0.5) + Loss(kGlass, Tg, Tout, 1.8, 1.5)},
-        {"closed opening: glazing only", dp, Window(0.2, 2.0, 1), 0.0,
-            Loss(kGlass, Tg, Tout, 1.8, 2.0)},
-        {"fully open: no glazing", dp, Window(0.2, 2.0, 1), 100.0,
-            Loss(0.9, Tg, Tout, zN - 0.2, 2.0)},
+         Loss(0.9, Tg, Tout, zN - 0.2, 0.5) + Loss(kGlass, Tg, Tout, 1.8, 1.5)},
+        {"closed opening: glazing only", dp, Window(0.2, 2.0, 1), 0.0, Loss(kGlass, Tg, Tout, 1.8, 2.0)},
+        {"fully open: no glazing", dp, Window(0.2, 2.0, 1), 100.0, Loss(0.9, Tg, Tout, zN - 0.2, 2.0)},
         {"adiabatic: no glazing at any percentage", dp, Window(0.2, 2.0, 0), 0.0, 0.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const std::vector<Opening> openings = {row.opening};
         const std::vector<double> percent = {row.percent};
-        EXPECT_NEAR(RADOPEN1(Gas(row.dp, Tg, Tg, 0.0), openings, percent, kGlass), -row.loss,
-            1e-9 * row.loss + 1e-12);
+        EXPECT_NEAR(RADOPEN1(Gas(row.dp, Tg, Tg, 0.0), openings, percent, kGlass), -row.loss, 1e-9 * row.loss + 1e-12);
     }
     // A zone at the outside temperature radiates nothing, whatever its pressure.
     const std::vector<Opening> openings = {Window(0.2, 2.0, 1)};
     const std::vector<double> percent = {50.0};
     for (const double pressure : {-4.0, 0.0, 4.0}) {
-        EXPECT_EQ(RADOPEN1(Gas(pressure, Tout, Tout, 0.0), openings, percent, kGlass), 0.0)
-            << pressure;
+        EXPECT_EQ(RADOPEN1(Gas(pressure, Tout, Tout, 0.0), openings, percent, kGlass), 0.0) << pressure;
     }
 }
 
@@ -123,8 +114,8 @@ TEST(Radiation, TwoZonesOpenPartByCase)
         // Each band radiates at the temperature of the layer it lies in, as in cases 2 and 3, so that
         // no loss jumps as the plane or the interface passes an edge of the opening.
         {"9: the band below the plane lies in the lower layer", B, 0.3, 2.0, 9, Fo(B, false, 0.3, Zb), 0.0},
-        {"10: the band below the interface at TL, the one above it at TU", C, 1.0, 2.5, 10,
-            Fo(C, false, 1.0, Zs), Fo(C, true, Zs, Zc)},
+        {"10: the band below the interface at TL, the one above it at TU", C, 1.0, 2.5, 10, Fo(C, false, 1.0, Zs),
+         Fo(C, true, Zs, Zc)},
         {"4: plane at the sill", B, Zb, 1.4, 4, 0.0, 0.0},
         {"6", B, 1.0, 2.0, 6, 0.0, 0.0},
         {"8", B, 1.6, 2.5, 8, 0.0, 0.0},
@@ -159,15 +150,13 @@ TEST(Radiation, TwoZonesClosedPartByInterface)
     // with a pressure rise of 1e-4 Pa or less no open part radiates either.
     const std::vector<Row> rows = {
         {"over-pressure, below the interface", 2.0, 0.2, 1.0, Loss(kGlass, TL, kTout, 0.8, w), 0.0},
-        {"over-pressure, across it", 2.0, 1.0, 2.0, Loss(kGlass, TL, kTout, 0.5, w),
-            Loss(kGlass, TU, kTout, 0.5, w)},
+        {"over-pressure, across it", 2.0, 1.0, 2.0, Loss(kGlass, TL, kTout, 0.5, w), Loss(kGlass, TU, kTout, 0.5, w)},
         {"over-pressure, above it", 2.0, 1.6, 2.5, 0.0, Loss(kGlass, TU, kTout, 0.9, w)},
         {"tiny pressure rise, across", -1e-4, 1.0, 2.0, Loss(kGlass, TL, kTout, 0.5, w),
-            Loss(kGlass, TU, kTout, 0.5, w)},
-        {"interface exactly at the sill: all to the upper layer", 2.0, 1.5, 2.5, 0.0,
-            Loss(kGlass, TU, kTout, 1.0, w)},
-        {"interface exactly at the soffit: all to the lower layer", 2.0, 0.5, 1.5,
-            Loss(kGlass, TL, kTout, 1.0, w), 0.0},
+         Loss(kGlass, TU, kTout, 0.5, w)},
+        {"interface exactly at the sill: all to the upper layer", 2.0, 1.5, 2.5, 0.0, Loss(kGlass, TU, kTout, 1.0, w)},
+        {"interface exactly at the soffit: all to the lower layer", 2.0, 0.5, 1.5, Loss(kGlass, TL, kTout, 1.0, w),
+         0.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -175,9 +164,7 @@ TEST(Radiation, TwoZonesClosedPartByInterface)
         const std::vector<double> percent = {50.0};
         StepMemory<int> lastCase;
         LayerRadiation radiation;
-        ASSERT_FALSE(
-            RADOPEN2Z(Gas(row.dp, TU, TL, 1.5), openings, percent, kGlass, lastCase, radiation)
-                .fatal);
+        ASSERT_FALSE(RADOPEN2Z(Gas(row.dp, TU, TL, 1.5), openings, percent, kGlass, lastCase, radiation).fatal);
         EXPECT_NEAR(radiation.RL, -row.lower, 1e-9 * row.lower + 1e-12);
         EXPECT_NEAR(radiation.RU, -row.upper, 1e-9 * row.upper + 1e-12);
     }
@@ -192,9 +179,7 @@ TEST(Radiation, TwoZonesAmbiguousOpeningStopsTheRun)
     LayerRadiation radiation;
     const ModelStop stop = RADOPEN2Z(kUpperPlane, openings, percent, kGlass, lastCase, radiation);
     ASSERT_TRUE(stop.fatal);
-    EXPECT_EQ(stop.lines,
-        (std::vector<std::string>{
-            " Error in subroutine radopen2Z, icase(.ne.1) = 2", " ncase = 5"}));
+    EXPECT_EQ(stop.lines, (std::vector<std::string>{" Error in subroutine radopen2Z, icase(.ne.1) = 2", " ncase = 5"}));
 }
 
 TEST(Radiation, FireRadiatesOntoTheLowerWallsAndTheFloor)

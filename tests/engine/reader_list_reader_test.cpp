@@ -11,18 +11,17 @@ namespace fyrel::engine::test {
 namespace {
 
 // A reader over lines held in memory.
-class Lines
-{
+class Lines {
 public:
     explicit Lines(std::vector<std::string> lines)
-        : lines_(std::move(lines))
-        , reader_([this](std::string& line) {
-            if (next_ == lines_.size())
-                return false;
-            line = lines_[next_++];
-            return true;
-        })
-    { }
+        : lines_(std::move(lines)), reader_([this](std::string& line) {
+              if (next_ == lines_.size())
+                  return false;
+              line = lines_[next_++];
+              return true;
+          })
+    {
+    }
     ListReader& Reader() { return reader_; }
 
 private:
@@ -38,7 +37,8 @@ constexpr int kUntouched = -777;
 // form, which the engine reads as the same value; what the typed grammar refuses never gets there.
 TEST(ListReader, ReadsEveryTypedNumberInItsFileForm)
 {
-    for (const char* text : {"12", "-3", "+7", "0.5", ".5", "7.", "-.25", "1E3", "1e3", "2.5E-3", "1e+09", "0", "1E-300"}) {
+    for (const char* text :
+         {"12", "-3", "+7", "0.5", ".5", "7.", "-.25", "1E3", "1e3", "2.5E-3", "1e+09", "0", "1E-300"}) {
         const std::optional<double> typed = platform::ReadTypedNumber(text, '.');
         ASSERT_TRUE(typed.has_value()) << text;
         double read = 0;

@@ -73,19 +73,26 @@ TEST_F(ResultFilesTest, ExtendedResultsOpenOneFileForEachWallPartWithItsHeader)
     files.WriteHeaders();
     ASSERT_TRUE(files.Close());
 
-    EXPECT_EQ(engine::test::FileNames(folder_), (std::vector<std::string>{"Run.WL1", "Run.WL2", "Run.WU1", "Run.WU2", "Run.cei", "Run.flo",
-                               "Run.mas", "Run.pri", "Run.pwr"}));
+    EXPECT_EQ(engine::test::FileNames(folder_),
+              (std::vector<std::string>{"Run.WL1", "Run.WL2", "Run.WU1", "Run.WU2", "Run.cei", "Run.flo", "Run.mas",
+                                        "Run.pri", "Run.pwr"}));
     struct Case {
         const char* extension;
         std::vector<std::size_t> lengths;
-        std::string start;  // the header's first characters
+        std::string start; // the header's first characters
     };
     const Case cases[] = {
         {".pri", {138, 138}, "    time   p_floor        TU        TL"},
         {".pwr", {229, 229}, "     time       RHRU      dEUdt"},
         {".mas", {244, 220}, "      time        mU        mL        Zp"},
-        {".cei", {95}, "  time[s]     TU   Tceil(node) [\xB0" "C]"},
-        {".flo", {96}, "  time[s]     TL   Tfloor(node) [\xB0" "C]"},
+        {".cei",
+         {95},
+         "  time[s]     TU   Tceil(node) [\xB0"
+         "C]"},
+        {".flo",
+         {96},
+         "  time[s]     TL   Tfloor(node) [\xB0"
+         "C]"},
         {".WU1", {104}, "  time[s]     TU   T_upper_wall_1(node)"},
         {".WL1", {104}, "  time[s]     TL   T_lower_wall_1(node)"},
         {".WU2", {104}, "  time[s]     TU   T_upper_wall_2(node)"},
@@ -99,7 +106,8 @@ TEST_F(ResultFilesTest, ExtendedResultsOpenOneFileForEachWallPartWithItsHeader)
         }
         EXPECT_EQ(lines[0].substr(0, c.start.size()), c.start) << c.extension;
     }
-    EXPECT_EQ(Lines(".pri")[1].substr(0, 28), "     [s]      [Pa]      [\xB0" "C]");
+    EXPECT_EQ(Lines(".pri")[1].substr(0, 28), "     [s]      [Pa]      [\xB0"
+                                              "C]");
 }
 
 TEST_F(ResultFilesTest, ZoneResultRowsOfTwoZonesAndOfOneZone)
@@ -111,7 +119,7 @@ TEST_F(ResultFilesTest, ZoneResultRowsOfTwoZonesAndOfOneZone)
     files.WriteHeaders();
 
     BalanceTerms terms;
-    terms.RHR = 1.0e9;  // does not fit ten columns
+    terms.RHR = 1.0e9; // does not fit ten columns
     FireRecord fire{0.1, 0.05, 0.0, 0.0, 2.0, 1.5958, -0.25, 2.1};
     const std::vector<double> twoZones = State(input, {-0.4, 573.0, 300.5, 1.5, 12.3456, 0.0, 0.0});
     files.WriteRow({12.0, twoZones, 2, &terms, &fire, {}, 0.0});
@@ -123,11 +131,11 @@ TEST_F(ResultFilesTest, ZoneResultRowsOfTwoZonesAndOfOneZone)
     const std::vector<std::string> lines = Lines(".pri");
     ASSERT_EQ(lines.size(), 4U);
     EXPECT_EQ(lines[2],
-        "    12.0    -0.400   300.000    27.500     1.500    12.346  1750000.**********     0.100     0.050"
-        "     2.000     1.596    -0.250     2.100");
+              "    12.0    -0.400   300.000    27.500     1.500    12.346  1750000.**********     0.100     0.050"
+              "     2.000     1.596    -0.250     2.100");
     EXPECT_EQ(lines[3],
-        "  3600.0     3.250   600.000                         9.870  1750000.   523457.     0.100     0.050"
-        "     2.000     1.596");
+              "  3600.0     3.250   600.000                         9.870  1750000.   523457.     0.100     0.050"
+              "     2.000     1.596");
     EXPECT_EQ(lines[3].size(), 118U);
 }
 
@@ -188,7 +196,7 @@ TEST_F(ResultFilesTest, LayerMassesAtTheirOwnDensities)
 TEST_F(ResultFilesTest, AFileThatCannotBeOpenedIsNamed)
 {
     const ModelInput input = Compartment(true, {1});
-    fs::create_directories(folder_ / "Run.mas");  // a folder where the file should go
+    fs::create_directories(folder_ / "Run.mas"); // a folder where the file should go
     ResultFiles files(input);
     EXPECT_EQ(files.Open(Base()), Base() + ".mas");
     files.Close();

@@ -15,7 +15,6 @@
 namespace fyrel::engine::test {
 namespace {
 
-
 Opening Window(double sill, double soffit, double width = 1.2)
 {
     return test::MakeOpening(sill, soffit, width);
@@ -37,7 +36,8 @@ double NeutralPlane(double dp, double Tg)
 double Velocity(double dp, double Tg, double B, double z)
 {
     const double delta = Column(kP0 + dp, Tg, z) - Column(kP0, kTout, z);
-    if (delta < 0.0) return 0.7 * B * std::sqrt(2.0 * kP0 / (kGasConstant * kTout)) * OrificeRoot(-delta);
+    if (delta < 0.0)
+        return 0.7 * B * std::sqrt(2.0 * kP0 / (kGasConstant * kTout)) * OrificeRoot(-delta);
     return -0.7 * B * std::sqrt(2.0 * (kP0 + dp) / (kGasConstant * Tg)) * OrificeRoot(delta);
 }
 
@@ -63,8 +63,7 @@ TEST(VerticalOpenings1Z, CasesByTheNeutralPlane)
         {"A: plane exactly at the soffit", 0.1, ZN, test::Simpson(v, 0.1, ZN), 0.0},
         {"B: plane below the opening", ZN + 0.1, 2.5, 0.0, test::Simpson(v, ZN + 0.1, 2.5)},
         {"B: plane exactly at the sill", ZN, 2.5, 0.0, test::Simpson(v, ZN, 2.5)},
-        {"C: plane within the opening", 0.1, 2.5, test::Simpson(v, 0.1, ZN),
-            test::Simpson(v, ZN, 2.5)},
+        {"C: plane within the opening", 0.1, 2.5, test::Simpson(v, 0.1, ZN), test::Simpson(v, ZN, 2.5)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -163,9 +162,8 @@ TEST(VerticalOpenings1Z, AnOpeningInTwoCasesStopsTheRunWithALine)
     const ModelStop stop = MASSE31(754.5, Zone(0.0, 700.0), openings, percent, flows);
     ASSERT_TRUE(stop.fatal);
     EXPECT_EQ(stop.lines,
-        (std::vector<std::string>{
-            " Problem 1ZM: opening 2 has its soffit not above its sill (MASSE31) "
-            "at time [s]    754.50"}));
+              (std::vector<std::string>{" Problem 1ZM: opening 2 has its soffit not above its sill (MASSE31) "
+                                        "at time [s]    754.50"}));
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 namespace fyrel::engine::test {
 namespace {
 
-
 const ZoneGas kUpperPlane = test::UpperPlaneGas();
 const ZoneGas kLowerPlane = test::LowerPlaneGas();
 // Over-pressured floor: the neutral plane is reported 10 m below the floor.
@@ -49,13 +48,11 @@ struct CaseRow {
     std::vector<Strip> strips;
 };
 
-LayerVentFlows Expected(
-    const ZoneGas& gas, const Opening& opening, double percent, const std::vector<Strip>& strips)
+LayerVentFlows Expected(const ZoneGas& gas, const Opening& opening, double percent, const std::vector<Strip>& strips)
 {
     LayerVentFlows sum;
     for (const Strip& strip : strips) {
-        const StripFlow f =
-            INTEGRAM(gas, strip.from, strip.to, opening.rwidth * percent / 100.0, opening.rcvent);
+        const StripFlow f = INTEGRAM(gas, strip.from, strip.to, opening.rwidth * percent / 100.0, opening.rcvent);
         VentFlows& group = strip.group == To::U ? sum.U : sum.L;
         if (strip.keep != Keep::Outflow) {
             group.mIn += f.MIN;
@@ -93,43 +90,56 @@ TEST(VerticalOpenings2Z, EachCaseCutsAndCreditsItsStrips)
     using enum To;
     const std::vector<CaseRow> rows = {
         {"1: lower layer, plane above", kUpperPlane, 0.2, 1.0, 1, {{0.2, 1.0, All, L}}},
-        {"1: interface exactly at the soffit counts as lower", kUpperPlane, 0.2, Zs, 1,
-            {{0.2, Zs, All, L}}},
-        {"3: straddling, plane above; lower part to U, upper part to L", kUpperPlane, 1.0,
-            Za - 0.02, 3, {{1.0, Zs, All, U}, {Zs, Za - 0.02, All, L}}},
-        {"3: plane exactly at the soffit counts as above", kUpperPlane, 1.0, Za, 3,
-            {{1.0, Zs, All, U}, {Zs, Za, All, L}}},
-        {"5: upper layer, plane above", kUpperPlane, 1.52, Za - 0.02, 5,
-            {{1.52, Za - 0.02, All, U}}},
-        {"5: interface exactly at the sill counts as upper", kUpperPlane, Zs, Za - 0.02, 5,
-            {{Zs, Za - 0.02, All, U}}},
-        {"2: lower layer, plane within", kLowerPlane, 0.2, 1.2, 2,
-            {{0.2, Zb, Inflow, L}, {Zb, 1.2, Outflow, L}}},
+        {"1: interface exactly at the soffit counts as lower", kUpperPlane, 0.2, Zs, 1, {{0.2, Zs, All, L}}},
+        {"3: straddling, plane above; lower part to U, upper part to L",
+         kUpperPlane,
+         1.0,
+         Za - 0.02,
+         3,
+         {{1.0, Zs, All, U}, {Zs, Za - 0.02, All, L}}},
+        {"3: plane exactly at the soffit counts as above",
+         kUpperPlane,
+         1.0,
+         Za,
+         3,
+         {{1.0, Zs, All, U}, {Zs, Za, All, L}}},
+        {"5: upper layer, plane above", kUpperPlane, 1.52, Za - 0.02, 5, {{1.52, Za - 0.02, All, U}}},
+        {"5: interface exactly at the sill counts as upper", kUpperPlane, Zs, Za - 0.02, 5, {{Zs, Za - 0.02, All, U}}},
+        {"2: lower layer, plane within", kLowerPlane, 0.2, 1.2, 2, {{0.2, Zb, Inflow, L}, {Zb, 1.2, Outflow, L}}},
         {"4: lower layer, plane below", kLowerPlane, Zb + 0.1, 1.4, 4, {{Zb + 0.1, 1.4, All, L}}},
-        {"4: plane exactly at the sill counts as below", kLowerPlane, Zb, 1.4, 4,
-            {{Zb, 1.4, All, L}}},
+        {"4: plane exactly at the sill counts as below", kLowerPlane, Zb, 1.4, 4, {{Zb, 1.4, All, L}}},
         {"8: upper layer, plane below", kLowerPlane, 1.6, 2.5, 8, {{1.6, 2.5, All, U}}},
         {"8: plane exactly at the sill, upper layer", kUpperPlane, Za, 2.5, 8, {{Za, 2.5, All, U}}},
-        {"6: straddling, plane below", kLowerPlane, 1.0, 2.0, 6,
-            {{1.0, Zs, All, L}, {Zs, 2.0, All, U}}},
-        {"7: upper layer, plane within", kUpperPlane, 1.55, 2.5, 7,
-            {{1.55, Za, Inflow, U}, {Za, 2.5, Outflow, U}}},
-        {"9: straddling, plane within below the interface", kLowerPlane, 0.3, 2.0, 9,
-            {{0.3, Zb, Inflow, L}, {Zb, Zs, Outflow, L}, {Zs, 2.0, All, U}}},
-        {"10: straddling, plane within above the interface", kUpperPlane, 1.0, 2.5, 10,
-            {{1.0, Zs, All, L}, {Zs, Za, Inflow, U}, {Za, 2.5, Outflow, U}}},
-        {"over-pressure: lower opening in case 4", kOverPressure, 0.2, 1.0, 4,
-            {{0.2, 1.0, All, L}}},
-        {"over-pressure: straddling opening in case 6", kOverPressure, 1.0, 2.0, 6,
-            {{1.0, Zs, All, L}, {Zs, 2.0, All, U}}},
-        {"over-pressure: upper opening in case 8", kOverPressure, 1.6, 2.5, 8,
-            {{1.6, 2.5, All, U}}},
-        {"plane above the ceiling: lower opening in case 1", kFlatUpper, 0.2, 1.0, 1,
-            {{0.2, 1.0, All, L}}},
-        {"plane above the ceiling: straddling opening in case 3", kFlatUpper, 1.0, 2.0, 3,
-            {{1.0, Zs, All, U}, {Zs, 2.0, All, L}}},
-        {"plane above the ceiling: upper opening in case 5", kFlatUpper, 1.6, 2.5, 5,
-            {{1.6, 2.5, All, U}}},
+        {"6: straddling, plane below", kLowerPlane, 1.0, 2.0, 6, {{1.0, Zs, All, L}, {Zs, 2.0, All, U}}},
+        {"7: upper layer, plane within", kUpperPlane, 1.55, 2.5, 7, {{1.55, Za, Inflow, U}, {Za, 2.5, Outflow, U}}},
+        {"9: straddling, plane within below the interface",
+         kLowerPlane,
+         0.3,
+         2.0,
+         9,
+         {{0.3, Zb, Inflow, L}, {Zb, Zs, Outflow, L}, {Zs, 2.0, All, U}}},
+        {"10: straddling, plane within above the interface",
+         kUpperPlane,
+         1.0,
+         2.5,
+         10,
+         {{1.0, Zs, All, L}, {Zs, Za, Inflow, U}, {Za, 2.5, Outflow, U}}},
+        {"over-pressure: lower opening in case 4", kOverPressure, 0.2, 1.0, 4, {{0.2, 1.0, All, L}}},
+        {"over-pressure: straddling opening in case 6",
+         kOverPressure,
+         1.0,
+         2.0,
+         6,
+         {{1.0, Zs, All, L}, {Zs, 2.0, All, U}}},
+        {"over-pressure: upper opening in case 8", kOverPressure, 1.6, 2.5, 8, {{1.6, 2.5, All, U}}},
+        {"plane above the ceiling: lower opening in case 1", kFlatUpper, 0.2, 1.0, 1, {{0.2, 1.0, All, L}}},
+        {"plane above the ceiling: straddling opening in case 3",
+         kFlatUpper,
+         1.0,
+         2.0,
+         3,
+         {{1.0, Zs, All, U}, {Zs, 2.0, All, L}}},
+        {"plane above the ceiling: upper opening in case 5", kFlatUpper, 1.6, 2.5, 5, {{1.6, 2.5, All, U}}},
     };
     for (const CaseRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -175,17 +185,14 @@ TEST(VerticalOpenings2Z, OpeningsAddUpAndAreStillAtRestAndSmoothThroughZero)
     LayerVentFlows first;
     LayerVentFlows second;
     ASSERT_FALSE(DMDT2Z(kUpperPlane, std::span(openings).first(1), percent, lastCase, first).fatal);
-    ASSERT_FALSE(DMDT2Z(
-        kUpperPlane, std::span(openings).last(1), std::span(percent).last(1), lastCase, second)
-                     .fatal);
+    ASSERT_FALSE(DMDT2Z(kUpperPlane, std::span(openings).last(1), std::span(percent).last(1), lastCase, second).fatal);
     EXPECT_DOUBLE_EQ(both.L.mIn, first.L.mIn + second.L.mIn);
     EXPECT_DOUBLE_EQ(both.U.mOut, first.U.mOut + second.U.mOut);
     EXPECT_DOUBLE_EQ(both.U.hIn, first.U.hIn + second.U.hIn);
 
     // A room at rest exchanges nothing: the air inside weighs what the air outside does.
     LayerVentFlows rest;
-    ASSERT_FALSE(
-        DMDT2Z(Gas(0.0, test::kTini, test::kTini, 1.5), openings, percent, lastCase, rest).fatal);
+    ASSERT_FALSE(DMDT2Z(Gas(0.0, test::kTini, test::kTini, 1.5), openings, percent, lastCase, rest).fatal);
     for (const double flow : {rest.U.mIn, rest.U.mOut, rest.L.mIn, rest.L.mOut}) {
         EXPECT_EQ(flow, 0.0);
     }
@@ -223,20 +230,32 @@ TEST(VerticalOpenings2Z, FlowAgainstItsCaseOrAnAmbiguousOpeningStopsTheRun)
         std::vector<std::string> lines;
     };
     const std::vector<Row> rows = {
-        {"case 4 strip all inflow, with its flags", cold, Door(0.5, 1.5), 100.0, 0,
-            {" Problem dmdt, case4outL 0 1"}},
-        {"an opening closed by its law is still checked", cold, Door(0.5, 1.5), 0.0, 0,
-            {" Problem dmdt, case4outL 0 1"}},
+        {"case 4 strip all inflow, with its flags", cold, Door(0.5, 1.5), 100.0, 0, {" Problem dmdt, case4outL 0 1"}},
+        {"an opening closed by its law is still checked",
+         cold,
+         Door(0.5, 1.5),
+         0.0,
+         0,
+         {" Problem dmdt, case4outL 0 1"}},
         {"case 8 strip all inflow", cold, Door(2.2, 2.8), 100.0, 0, {" Problem dmdt, case8outU"}},
-        {"an opening of no height at the interface falls in cases 1 and 5", kUpperPlane,
-            Door(1.5, 1.5), 100.0, 0,
-            {" Error in subroutine dmdt, icase(.ne.1) = 2", " ncase = 5"}},
-        {"an inverted opening falls in cases 1, 5, 4 and 8", Gas(-1.0, 600.0, 293.0, 0.7),
-            Door(1.0, 0.5), 100.0, 0,
-            {" Error in subroutine dmdt, icase(.ne.1) = 4", " ncase = 8"}},
+        {"an opening of no height at the interface falls in cases 1 and 5",
+         kUpperPlane,
+         Door(1.5, 1.5),
+         100.0,
+         0,
+         {" Error in subroutine dmdt, icase(.ne.1) = 2", " ncase = 5"}},
+        {"an inverted opening falls in cases 1, 5, 4 and 8",
+         Gas(-1.0, 600.0, 293.0, 0.7),
+         Door(1.0, 0.5),
+         100.0,
+         0,
+         {" Error in subroutine dmdt, icase(.ne.1) = 4", " ncase = 8"}},
         {"an interface that is no number falls in no case; the kept case is shown",
-            Gas(-1.0, 600.0, 293.0, nan), Door(0.2, 1.0), 100.0, 7,
-            {" Error in subroutine dmdt, icase(.ne.1) = 0", " ncase = 7"}},
+         Gas(-1.0, 600.0, 293.0, nan),
+         Door(0.2, 1.0),
+         100.0,
+         7,
+         {" Error in subroutine dmdt, icase(.ne.1) = 0", " ncase = 7"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -280,8 +299,7 @@ TEST(VerticalOpenings2Z, TheCountDiagnosticShowsTheLastCommittedCase)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const ModelStop stop = DMDT2Z(Gas(-1.0, 600.0, 293.0, nan), case1, percent, lastCase, flows);
     ASSERT_TRUE(stop.fatal);
-    EXPECT_EQ(stop.lines,
-        (std::vector<std::string>{" Error in subroutine dmdt, icase(.ne.1) = 0", " ncase = 7"}));
+    EXPECT_EQ(stop.lines, (std::vector<std::string>{" Error in subroutine dmdt, icase(.ne.1) = 0", " ncase = 7"}));
 }
 
 } // namespace

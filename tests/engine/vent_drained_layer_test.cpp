@@ -12,9 +12,8 @@
 namespace fyrel::engine::test {
 namespace {
 
-
-constexpr double kTU = 600.0;  // K
-constexpr double kTL = 300.0;  // K
+constexpr double kTU = 600.0; // K
+constexpr double kTL = 300.0; // K
 
 VentFlows Outflow(double m, double T)
 {
@@ -28,8 +27,8 @@ TEST(DrainedLayers, ANearlyEmptyLayerLeavesTheRestOfTheDrawToTheLayerBeyond)
     // times it (3 cm, 15 cm), half halfway between.
     struct Row {
         std::string name;
-        double Zs;      // m, under a 3 m ceiling
-        double givesU;  // share of the upper layer's draw that it gives
+        double Zs;     // m, under a 3 m ceiling
+        double givesU; // share of the upper layer's draw that it gives
         double givesL;
     };
     const std::vector<Row> rows = {
@@ -44,8 +43,8 @@ TEST(DrainedLayers, ANearlyEmptyLayerLeavesTheRestOfTheDrawToTheLayerBeyond)
         {"lower layer at one and a half times its limit", 0.15, 1.0, 0.0},
         {"lower layer at its limit", 0.1, 1.0, 0.0},
     };
-    constexpr double asked = -2.0;   // kg/s of each layer
-    constexpr double inflow = 0.7;   // kg/s, blown into each layer
+    constexpr double asked = -2.0; // kg/s of each layer
+    constexpr double inflow = 0.7; // kg/s, blown into each layer
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         LayerVentFlows flows{Outflow(asked, kTU), Outflow(asked, kTL)};
@@ -83,7 +82,7 @@ TEST(DrainedLayers, TheDrawMovesOverSmoothlyAsALayerEmpties)
     // falls from all to nothing without a jump, and the lower layer's rises in step.
     const LayerVentFlows ceilingVent{Outflow(-1.0, kTU), {}};
     double before = -1.0;
-    constexpr double step = 1e-5;  // m
+    constexpr double step = 1e-5; // m
     for (double thickness = 0.05; thickness >= 0.02; thickness -= step) {
         const LayerVentFlows drawn = DrawFromLayers(ceilingVent, Gas(0.0, kTU, kTL, kHeight - thickness));
         EXPECT_GE(drawn.U.mOut, before) << thickness << " m: the upper layer gives less as it thins";

@@ -11,7 +11,6 @@
 namespace fyrel::engine::test {
 namespace {
 
-
 ForcedVent Fan(double z, double d, double volume, double sign)
 {
     ForcedVent vent;
@@ -72,18 +71,27 @@ TEST(ForcedVents, TwoZonesSplitTheFlowByTheBand)
         VentFlows L;
     };
     const std::vector<Row> rows = {
-        {"extractor in the upper layer", Fan(2.0, 0.1, 2.0, -1.0), 100.0,
-            {0.0, -2.0 * rhoU, 0.0, -2.0 * rhoU * hU}, {}},
-        {"extractor straddling, half open", Fan(1.4, 0.1, 2.0, -1.0), 50.0,
-            {0.0, -rhoU * u, 0.0, -rhoU * u * hU},
-            {0.0, -rhoL * (1.0 - u), 0.0, -rhoL * (1.0 - u) * hL}},
-        {"injector straddling: outside air into both layers", Fan(1.4, 0.1, 2.0, 1.0), 100.0,
-            {2.0 * rhoOut * u, 0.0, 2.0 * rhoOut * u * hOut, 0.0},
-            {2.0 * rhoOut * (1.0 - u), 0.0, 2.0 * rhoOut * (1.0 - u) * hOut, 0.0}},
-        {"injector in the lower layer", Fan(0.5, 0.2, 1.0, 1.0), 100.0, {},
-            {rhoOut, 0.0, rhoOut * hOut, 0.0}},
-        {"extractor near the ceiling over a low interface", Fan(2.9, 0.2, 1.0, -1.0), 100.0,
-            {0.0, -rhoU, 0.0, -rhoU * hU}, {}},
+        {"extractor in the upper layer",
+         Fan(2.0, 0.1, 2.0, -1.0),
+         100.0,
+         {0.0, -2.0 * rhoU, 0.0, -2.0 * rhoU * hU},
+         {}},
+        {"extractor straddling, half open",
+         Fan(1.4, 0.1, 2.0, -1.0),
+         50.0,
+         {0.0, -rhoU * u, 0.0, -rhoU * u * hU},
+         {0.0, -rhoL * (1.0 - u), 0.0, -rhoL * (1.0 - u) * hL}},
+        {"injector straddling: outside air into both layers",
+         Fan(1.4, 0.1, 2.0, 1.0),
+         100.0,
+         {2.0 * rhoOut * u, 0.0, 2.0 * rhoOut * u * hOut, 0.0},
+         {2.0 * rhoOut * (1.0 - u), 0.0, 2.0 * rhoOut * (1.0 - u) * hOut, 0.0}},
+        {"injector in the lower layer", Fan(0.5, 0.2, 1.0, 1.0), 100.0, {}, {rhoOut, 0.0, rhoOut * hOut, 0.0}},
+        {"extractor near the ceiling over a low interface",
+         Fan(2.9, 0.2, 1.0, -1.0),
+         100.0,
+         {0.0, -rhoU, 0.0, -rhoU * hU},
+         {}},
         {"no direction", Fan(2.0, 0.1, 2.0, 0.0), 100.0, {}, {}},
         {"closed by its law", Fan(1.4, 0.1, 2.0, -1.0), 0.0, {}, {}},
         {"no volume flow", Fan(1.4, 0.1, 0.0, 1.0), 100.0, {}, {}},
@@ -112,8 +120,7 @@ TEST(ForcedVents, OneZoneIgnoresElevationAndDiameterAndAddsVents)
     const std::vector<double> percent = {100.0, 40.0, 100.0};
     for (const double z : {0.3, 2.9}) {
         SCOPED_TRACE(z);
-        const std::vector<ForcedVent> vents = {
-            Fan(z, 0.4, 1.5, -1.0), Fan(z, 0.1, 2.0, 1.0), Fan(z, 0.1, 2.0, 0.0)};
+        const std::vector<ForcedVent> vents = {Fan(z, 0.4, 1.5, -1.0), Fan(z, 0.1, 2.0, 1.0), Fan(z, 0.1, 2.0, 0.0)};
         const VentFlows flows = FORCEDVENT1Z(Gas(1.0, Tg, Tg, 0.0), vents, percent);
         EXPECT_NEAR(flows.mOut, -1.5 * rhoG, 1e-12);
         EXPECT_NEAR(flows.hOut, -1.5 * rhoG * SpecificHeat(Tg) * Tg, 1e-7);

@@ -43,7 +43,8 @@ inline ZoneGas PlaneAtInterface(double dp, double Zs)
     double TL = a / std::log(Pf / Po); // where Pf exp(-a/TL) = Po
     for (int i = 0; i < 100000; ++i) {
         const double Pi = Pf * std::exp(-a / TL);
-        if (Pi == Po) return Gas(dp, 800.0, TL, Zs);
+        if (Pi == Po)
+            return Gas(dp, 800.0, TL, Zs);
         TL = std::nextafter(TL, Pi < Po ? 1e9 : 0.0);
     }
     return Gas(dp, 800.0, 0.0, Zs);
@@ -69,11 +70,13 @@ inline double Column(double Pbase, double T, double z)
 }
 
 // Integral of f over [a, b] by composite Simpson with n (even) intervals.
-template <class F> double Simpson(F f, double a, double b, int n = 20000)
+template <class F>
+double Simpson(F f, double a, double b, int n = 20000)
 {
     const double h = (b - a) / n;
     double sum = f(a) + f(b);
-    for (int i = 1; i < n; ++i) sum += f(a + i * h) * (i % 2 == 1 ? 4.0 : 2.0);
+    for (int i = 1; i < n; ++i)
+        sum += f(a + i * h) * (i % 2 == 1 ? 4.0 : 2.0);
     return sum * h / 3.0;
 }
 

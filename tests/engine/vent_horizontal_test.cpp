@@ -15,7 +15,6 @@
 namespace fyrel::engine::test {
 namespace {
 
-
 constexpr double kPref = 101325.0;
 
 // A space that ends at the vent (floor, ceiling and interface all at Zv): no gas column between
@@ -37,8 +36,7 @@ Exchange ZeroPressureExchange(double A, double T1, double rho1, double T2, doubl
     const double nu = 4.128e-09 * std::pow(T, 2.5) / (T + 110.4);
     const double e = (rho1 - rho2) / rho;
     const double D = std::sqrt(4.0 * A / 3.141592654);
-    return {
-        0.055 * 4.0 / 3.141592654 * A * std::sqrt(kGravity * D * e), D * D * D * 2.0 * kGravity * e / (nu * nu)};
+    return {0.055 * 4.0 / 3.141592654 * A * std::sqrt(kGravity * D * e), D * D * D * 2.0 * kGravity * e / (nu * nu)};
 }
 
 TEST(HorizontalVentFlow, DenserGasAboveWithNoPressureDifferenceExchangesEqualVolumes)
@@ -59,8 +57,8 @@ TEST(HorizontalVentFlow, DenserGasAboveWithNoPressureDifferenceExchangesEqualVol
         const Exchange ex = ZeroPressureExchange(row.A, 293.0, rho1, 700.0, rho2);
         ASSERT_EQ(ex.Gr < 2e7, row.blended) << ex.Gr;
         const double V = row.blended ? ex.Vb * ex.Gr / 2e7 : ex.Vb;
-        const VentExchange flow = VENTCF2(row.A, Flat(kHeight, 0.0, 293.0, rho1),
-            Flat(kHeight, 0.0, 700.0, rho2), kHeight, kPref, 0.01);
+        const VentExchange flow =
+            VENTCF2(row.A, Flat(kHeight, 0.0, 293.0, rho1), Flat(kHeight, 0.0, 700.0, rho2), kHeight, kPref, 0.01);
         EXPECT_NEAR(flow.up, V * rho2, 1e-12);
         EXPECT_NEAR(flow.down, V * rho1, 1e-12);
     }
@@ -92,8 +90,8 @@ TEST(HorizontalVentFlow, ExchangeRunsThroughZeroPressureDifferenceWithoutAJump)
         SCOPED_TRACE(row.name);
         const double rho2 = kPref / (kGasConstant * row.T2);
         const auto flow = [&](double delta) {
-            return VENTCF2(row.A, Flat(kHeight, 0.0, 293.0, rho1), Flat(kHeight, delta, row.T2, rho2), kHeight,
-                kPref, 0.01);
+            return VENTCF2(row.A, Flat(kHeight, 0.0, 293.0, rho1), Flat(kHeight, delta, row.T2, rho2), kHeight, kPref,
+                           0.01);
         };
         const VentExchange atZero = flow(0.0);
         ASSERT_GT(atZero.down, 0.0);
@@ -149,8 +147,8 @@ TEST(HorizontalVentFlow, LighterGasAboveGivesPurePressureDrivenFlow)
         const double Pv1 = row.Pref + row.p1;
         const double Pv2 = row.Pref + row.p2;
         const double epscut = 0.01 * std::max({1.0, row.p1, row.p2});
-        const VentExchange flow = VENTCF2(A, Flat(kHeight, row.p1, 600.0, rho1),
-            Flat(kHeight, row.p2, 320.0, rho2), kHeight, row.Pref, 0.01);
+        const VentExchange flow =
+            VENTCF2(A, Flat(kHeight, row.p1, 600.0, rho1), Flat(kHeight, row.p2, 320.0, rho2), kHeight, row.Pref, 0.01);
         if (Pv2 > Pv1) {
             const double V = OrificeVolume(A, Pv2 - Pv1, Pv2, rho2, epscut);
             EXPECT_NEAR(flow.up, V * rho2 * Pv1 / Pv2, 1e-12 * V);
@@ -166,13 +164,13 @@ TEST(HorizontalVentFlow, LighterGasAboveGivesPurePressureDrivenFlow)
 TEST(HorizontalVentFlow, PressureAtOrAboveFloodingGivesOneWayFlow)
 {
     // Outside air above, hot gas pushed up through the vent hard enough to flood it.
-    const VentExchange flooded = VENTCF2(
-        1.0, Flat(kHeight, 0.0, 293.0, 1.2), Flat(kHeight, 50.0, 700.0, 0.5), kHeight, kPref, 0.01);
+    const VentExchange flooded =
+        VENTCF2(1.0, Flat(kHeight, 0.0, 293.0, 1.2), Flat(kHeight, 50.0, 700.0, 0.5), kHeight, kPref, 0.01);
     EXPECT_GT(flooded.up, 0.0);
     EXPECT_EQ(flooded.down, 0.0);
     // Below flooding both ways carry flow, the main one in the pressure-driven direction.
-    const VentExchange twoWay = VENTCF2(
-        1.0, Flat(kHeight, 0.0, 293.0, 1.2), Flat(kHeight, 0.2, 700.0, 0.5), kHeight, kPref, 0.01);
+    const VentExchange twoWay =
+        VENTCF2(1.0, Flat(kHeight, 0.0, 293.0, 1.2), Flat(kHeight, 0.2, 700.0, 0.5), kHeight, kPref, 0.01);
     EXPECT_GT(twoWay.down, 0.0);
     EXPECT_GT(twoWay.up / 0.5, twoWay.down / 1.2);
 }
@@ -215,11 +213,11 @@ TEST(HorizontalVents, GroupsFollowTheVentFlowOfTheirSides)
         // ground, split where the gas below is.
         const double interface = row.oneZone ? 0.1 : g.Zs;
         const VentSpace above{0.0, kHeight, interface, 0.0, Tout, rhoOut, Tout, rhoOut};
-        const VentSpace below{0.0, kHeight, interface, g.dp, g.TL,
-            Pf / (kGasConstant * g.TL), g.TU, Pf / (kGasConstant * g.TU)};
+        const VentSpace below{
+            0.0, kHeight, interface, g.dp, g.TL, Pf / (kGasConstant * g.TL), g.TU, Pf / (kGasConstant * g.TU)};
         const VentExchange one = VENTCF2(row.area / 2.0, above, below, kHeight, kP0, 0.01);
-        const VentFlows flows = row.oneZone ? HORIZONTALVENT1Z(g, groups, percent)
-                                            : HORIZONTALVENT2Z(g, groups, percent);
+        const VentFlows flows =
+            row.oneZone ? HORIZONTALVENT1Z(g, groups, percent) : HORIZONTALVENT2Z(g, groups, percent);
         EXPECT_NEAR(flows.mIn, 2.0 * one.down, 1e-12);
         EXPECT_NEAR(flows.mOut, -2.0 * one.up, 1e-12);
         EXPECT_NEAR(flows.hIn, flows.mIn * SpecificHeat(Tout) * Tout, 1e-6);
@@ -239,7 +237,7 @@ TEST(HorizontalVents, GasAtRestCarriesNoFlow)
     for (const double Zs : {kHeight - 0.05, 1.7, kHeight}) {
         SCOPED_TRACE(Zs);
         for (const VentFlows& flows : {HORIZONTALVENT2Z(Gas(0.0, Tini, Tini, Zs), groups, percent),
-                 HORIZONTALVENT1Z(Gas(0.0, Tini, Tini, Zs), groups, percent)}) {
+                                       HORIZONTALVENT1Z(Gas(0.0, Tini, Tini, Zs), groups, percent)}) {
             EXPECT_EQ(flows.mIn, 0.0);
             EXPECT_EQ(flows.mOut, 0.0);
             EXPECT_EQ(flows.hIn, 0.0);
@@ -277,7 +275,7 @@ TEST(HorizontalVents, ClosedOrEmptyGroupsCarryNothing)
         const std::vector<HorizontalVentGroup> groups = {row.group};
         const std::vector<double> percent = {row.percent};
         for (const VentFlows& flows :
-            {HORIZONTALVENT2Z(gas, groups, percent), HORIZONTALVENT1Z(gas, groups, percent)}) {
+             {HORIZONTALVENT2Z(gas, groups, percent), HORIZONTALVENT1Z(gas, groups, percent)}) {
             EXPECT_EQ(flows.mIn, 0.0);
             EXPECT_EQ(flows.mOut, 0.0);
             EXPECT_EQ(flows.hIn, 0.0);

@@ -110,7 +110,7 @@ TEST(ZoneDerivatives, TwoZoneBalancesSumTheFlows)
     EXPECT_EQ(e.qfireL, RADFIRETOWALLL(input, y[kInterfaceHeight], e.RHR))
         << "the radiative part of this heat release reaches the floor and the lower walls";
     for (const double absent : {e.dmUHVin, e.dmUHVout, e.dEUHVin, e.dEUHVout, e.dmUFVin, e.dmUFVout, e.dmLFVin,
-             e.dmLFVout, e.dEUFVin, e.dEUFVout, e.dELFVin, e.dELFVout}) {
+                                e.dmLFVout, e.dEUFVin, e.dEUFVout, e.dELFVin, e.dELFVout}) {
         EXPECT_EQ(absent, 0.0) << "no forced or horizontal vents";
     }
 
@@ -137,20 +137,20 @@ TEST(ZoneDerivatives, NoBalanceJumpsWhereTheNeutralPlaneOrTheInterfacePassesAnEd
     const auto neutralPlane = [&](const std::vector<double>& y) { return ZP(GasOfState(input, y, 2)); };
     struct Row {
         std::string edge;
-        double dp;     // Pa, of the start state
-        double Zs;     // m, of the start state
+        double dp; // Pa, of the start state
+        double Zs; // m, of the start state
         std::size_t moved;
-        double from;   // the interval of the moved value
+        double from; // the interval of the moved value
         double to;
-        std::function<bool(const std::vector<double>&)> beyond;  // on the far side of the edge
+        std::function<bool(const std::vector<double>&)> beyond; // on the far side of the edge
     };
     const std::vector<Row> rows = {
         {"the neutral plane passes the soffit, the door across the interface (cases 3 and 10)", -1.0, 1.2,
-            kPressureRise, -1.0, -20.0, [&](const std::vector<double>& y) { return neutralPlane(y) >= kSoffit; }},
+         kPressureRise, -1.0, -20.0, [&](const std::vector<double>& y) { return neutralPlane(y) >= kSoffit; }},
         {"the neutral plane passes the interface (cases 10 and 9)", -1.0, 1.2, kPressureRise, -1.0, -0.01,
-            [&](const std::vector<double>& y) { return neutralPlane(y) <= y[kInterfaceHeight]; }},
-        {"the interface passes the soffit, the plane in the lower layer (cases 9 and 2)", -0.2, 1.5,
-            kInterfaceHeight, 1.5, 2.5, [&](const std::vector<double>& y) { return y[kInterfaceHeight] >= kSoffit; }},
+         [&](const std::vector<double>& y) { return neutralPlane(y) <= y[kInterfaceHeight]; }},
+        {"the interface passes the soffit, the plane in the lower layer (cases 9 and 2)", -0.2, 1.5, kInterfaceHeight,
+         1.5, 2.5, [&](const std::vector<double>& y) { return y[kInterfaceHeight] >= kSoffit; }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.edge);
@@ -165,7 +165,8 @@ TEST(ZoneDerivatives, NoBalanceJumpsWhereTheNeutralPlaneOrTheInterfacePassesAnEd
         for (int i = 0; i < 200; ++i) {
             std::vector<double> middle = near;
             middle[row.moved] = 0.5 * (near[row.moved] + far[row.moved]);
-            if (middle[row.moved] == near[row.moved] || middle[row.moved] == far[row.moved]) break;
+            if (middle[row.moved] == near[row.moved] || middle[row.moved] == far[row.moved])
+                break;
             (row.beyond(middle) ? far : near) = middle;
         }
         Derivatives f(input, run, openings);
@@ -193,7 +194,7 @@ TEST(ZoneDerivatives, AnInterfaceAtTheBaseOfTheFireIsHeldWhereThePlumeFlowJumps)
     const OpeningLawState openings = OpenedAtStart(input);
     Derivatives f(input, run, openings);
     std::vector<double> y = HotState(input);
-    y[kInterfaceHeight] = 0.5 - 1e-9;  // where the integrator stopped at the base
+    y[kInterfaceHeight] = 0.5 - 1e-9; // where the integrator stopped at the base
 
     struct Step {
         const char* name;
@@ -259,8 +260,8 @@ TEST(ZoneDerivatives, OneZoneTakesTheWholeHeatRelease)
     const BalanceTerms& e = r.terms;
 
     EXPECT_GT(e.RHR, 0.0);
-    for (const double lowerTerm : {e.dmLdt, e.dELdt, e.dmentdt, e.dEent, e.dELrad, e.qfireL, e.dmLVVin, e.dmLVVout,
-             e.dELVVin, e.dELVVout}) {
+    for (const double lowerTerm :
+         {e.dmLdt, e.dELdt, e.dmentdt, e.dEent, e.dELrad, e.qfireL, e.dmLVVin, e.dmLVVout, e.dELVVin, e.dELVVout}) {
         EXPECT_EQ(lowerTerm, 0.0);
     }
     EXPECT_NEAR(e.dmUdt, r.fire.mf + e.dmUVVin + e.dmUVVout, 1e-12);

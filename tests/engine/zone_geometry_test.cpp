@@ -13,7 +13,8 @@ constexpr double kP0 = 101325.0;
 
 // A compartment of floor area A and height H; a pitched roof of rise hr over walls 1 and 2 of
 // lengths b and l.
-ModelInput Compartment(double A, double H, CeilingType type = CeilingType::Flat, double hr = 0.0, double b = 0.0, double l = 0.0)
+ModelInput Compartment(double A, double H, CeilingType type = CeilingType::Flat, double hr = 0.0, double b = 0.0,
+                       double l = 0.0)
 {
     ModelInput input;
     input.rAfloor = A;
@@ -114,8 +115,11 @@ TEST(ZoneGeometry, DerivativesKeepTheMassAndEnergyBalancesOfTheLayers)
         {"closed room heated below, equal layers", pitched, false, {5.0, 350.0, 350.0, 3.4}, {0.0, 0.0, 2.0e4, 3.0e4}},
         {"closed room, hot layer over a cool one", flat, false, {30.0, 700.0, 300.0, 2.9}, {0.01, 0.0, 4.0e5, 0.0}},
         {"fire with vents", flat, false, {-2.0, 550.0, 310.0, 2.2}, {0.8, -0.5, 4.0e5, -3.0e4}},
-        {"fire with vents, interface in the roof", pitched, false, {-2.0, 550.0, 310.0, 3.2},
-            {0.8, -0.5, 4.0e5, -3.0e4}},
+        {"fire with vents, interface in the roof",
+         pitched,
+         false,
+         {-2.0, 550.0, 310.0, 3.2},
+         {0.8, -0.5, 4.0e5, -3.0e4}},
         {"one zone, closed room heated", flat, true, {0.0, 400.0, 400.0, 1.0}, {0.0, 0.0, 1.0e5, 0.0}},
         {"one zone, fire with vents", pitched, true, {-3.0, 900.0, 900.0, 1.0}, {-0.4, 0.0, 6.0e5, 0.0}},
         {"one zone, pyrolysis in a closed room", flat, true, {200.0, 800.0, 800.0, 1.0}, {0.05, 0.0, 3.0e5, 0.0}},

@@ -54,7 +54,7 @@ TEST(ZoneSwitchEvents, TheIntegratorStopsWhereAnOpenCriterionComesToHold)
         const char* name;
         ModelInput input;
         RunState run;
-        std::vector<double> gas;  // dp, TU, TL, Zs
+        std::vector<double> gas; // dp, TU, TL, Zs
         std::optional<double> fireArea;
         std::vector<double> values;
     };
@@ -105,10 +105,10 @@ TEST_F(ZoneSwitch, WhereAnEventValueReachesZeroItsCriterionHolds)
     struct Case {
         const char* name;
         ModelInput input;
-        std::vector<double> gas;  // dp, TU, TL, Zs
+        std::vector<double> gas; // dp, TU, TL, Zs
         Quantity moved;
-        double from;  // the criterion does not hold
-        double to;    // it holds
+        double from; // the criterion does not hold
+        double to;   // it holds
         std::size_t event;
     };
     const ModelInput localised = Room(Strategy::TwoZonesToOneZone, 4.0);
@@ -125,9 +125,12 @@ TEST_F(ZoneSwitch, WhereAnEventValueReachesZeroItsCriterionHolds)
         const auto stateAt = [&](double q) {
             std::vector<double> y(kGasStateSize + 4, 293.0);
             std::copy(c.gas.begin(), c.gas.end(), y.begin());
-            if (c.moved == UpperTemperature) y[kUpperTemperature] = q;
-            if (c.moved == LowerTemperature) y[kLowerTemperature] = q;
-            if (c.moved == Interface) y[kInterfaceHeight] = q;
+            if (c.moved == UpperTemperature)
+                y[kUpperTemperature] = q;
+            if (c.moved == LowerTemperature)
+                y[kLowerTemperature] = q;
+            if (c.moved == Interface)
+                y[kInterfaceHeight] = q;
             return y;
         };
         const auto eventValue = [&](double q) {
@@ -142,7 +145,8 @@ TEST_F(ZoneSwitch, WhereAnEventValueReachesZeroItsCriterionHolds)
         double at = c.to;
         for (int i = 0; i < 200; ++i) {
             const double middle = 0.5 * (before + at);
-            if (middle == before || middle == at) break;
+            if (middle == before || middle == at)
+                break;
             (reached(middle) ? at : before) = middle;
         }
         platform::TextFileWriter log;
@@ -166,10 +170,10 @@ TEST_F(ZoneSwitch, WhereTheIntegratorStopsOnACriterionItHolds)
         const char* name;
         ModelInput input;
         std::size_t event;
-        std::vector<double> gas;  // dp, TU, TL, Zs
+        std::vector<double> gas; // dp, TU, TL, Zs
         double fireArea;
         bool holds;
-        double before;  // sign of the value while the criterion does not hold
+        double before; // sign of the value while the criterion does not hold
     };
     const ModelInput uniform = Room(Strategy::TwoZonesToOneZone, 5.0);
     const ModelInput localised = Room(Strategy::TwoZonesToOneZone, 4.0);
@@ -184,8 +188,7 @@ TEST_F(ZoneSwitch, WhereTheIntegratorStopsOnACriterionItHolds)
         {"interface's share of the height", uniform, 1, {0, 400, 300, below(interfaceShare)}, 1.0, true, 1},
         {"at the interface's share itself", uniform, 1, {0, 400, 300, interfaceShare}, 1.0, false, 1},
         {"lower layer at the ignition temperature", uniform, 2, {0, 560, above(573), 1.0}, 1.0, true, -1},
-        {"upper layer at the ignition temperature, fuel in it", uniform, 3, {0, above(573), 300, 0.4}, 1.0, true,
-            -1},
+        {"upper layer at the ignition temperature, fuel in it", uniform, 3, {0, above(573), 300, 0.4}, 1.0, true, -1},
         {"interface passing the top of the hot fuel", uniform, 3, {0, 600, 300, below(0.5)}, 1.0, true, -1},
         {"interface at the top of the fuel itself", uniform, 3, {0, 600, 300, 0.5}, 1.0, false, -1},
         {"fire area at its share of the floor", uniform, 4, {0, 400, 300, 1.0}, above(floorShare), true, -1},
@@ -213,12 +216,13 @@ TEST_F(ZoneSwitch, WhereTheIntegratorStopsOnACriterionItHolds)
 
 TEST_F(ZoneSwitch, CriteriaWriteTheirLinesAndSwitchOnce)
 {
-    const std::string atTime = "\xB0" "C at time [s]    600.00";
+    const std::string atTime = "\xB0"
+                               "C at time [s]    600.00";
     struct Case {
         const char* name;
         ModelInput input;
         RunState before;
-        std::vector<double> gas;  // dp, TU, TL, Zs
+        std::vector<double> gas; // dp, TU, TL, Zs
         double fireArea;
         std::vector<std::string> lines;
         RunState after;
@@ -284,12 +288,21 @@ TEST_F(ZoneSwitch, ThinLayersEndTheRun)
     ModelInput lowLimit = Room(Strategy::TwoZonesToOneZone, 4.0);
     lowLimit.criteria.rPercZsonH = 0.02;
     const Case cases[] = {
-        {"two zones, lower layer under 10 cm", Room(Strategy::TwoZones, 4.0), 0.09,
-            {" Problem 2ZM: LOWER LAYER THICKNESS Lower then 10 cm"}, false},
-        {"two zones, upper layer under 2 cm", Room(Strategy::TwoZones, 4.0), 2.99,
-            {" Problem 2ZM: UPPER LAYER THICKNESS Lower then 2 cm"}, false},
-        {"interface between switch limit and guard", lowLimit, 0.08,
-            {" Problem 2ZM: LOWER LAYER THICKNESS Lower then 10 cm"}, false},
+        {"two zones, lower layer under 10 cm",
+         Room(Strategy::TwoZones, 4.0),
+         0.09,
+         {" Problem 2ZM: LOWER LAYER THICKNESS Lower then 10 cm"},
+         false},
+        {"two zones, upper layer under 2 cm",
+         Room(Strategy::TwoZones, 4.0),
+         2.99,
+         {" Problem 2ZM: UPPER LAYER THICKNESS Lower then 2 cm"},
+         false},
+        {"interface between switch limit and guard",
+         lowLimit,
+         0.08,
+         {" Problem 2ZM: LOWER LAYER THICKNESS Lower then 10 cm"},
+         false},
         {"interface under the switch limit switches first", lowLimit, 0.05, {}, true},
         {"layers thick enough", Room(Strategy::TwoZones, 4.0), 0.1, {}, false},
     };
@@ -317,8 +330,8 @@ TEST_F(ZoneSwitch, ThresholdsOfAThousandDegreesDoNotFit)
     CHECK2TO1(60.0, y, 0.0, input, run, log);
     log.Close();
     EXPECT_EQ(engine::test::Lines(folder_ / "Run.OUT"),
-        std::vector<std::string>{
-            " All fire load is burning (Afi = Afi,max): Temperature of zone >*****\xB0" "C at time [s]     60.00"});
+              std::vector<std::string>{" All fire load is burning (Afi = Afi,max): Temperature of zone >*****\xB0"
+                                       "C at time [s]     60.00"});
 }
 
 TEST(ZoneMerge, KeepsTheMassAndTheEnergyContent)
@@ -330,7 +343,7 @@ TEST(ZoneMerge, KeepsTheMassAndTheEnergyContent)
     struct Case {
         const char* name;
         std::vector<double> gas;
-        double aboveMean;  // K, how far the merged temperature lies above the mass-weighted mean
+        double aboveMean; // K, how far the merged temperature lies above the mass-weighted mean
     };
     const Case cases[] = {
         {"layers at rest", {0.0, 293.0, 293.0, 2.95}, 0.0},

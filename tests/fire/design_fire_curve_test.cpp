@@ -32,8 +32,8 @@ TEST(DesignFireCurve, GrowthRateNames)
         const char* name;
         float seconds;
     };
-    for (const Row row : {Row {"Slow", 600}, Row {"Medium", 300}, Row {"Fast", 150}, Row {"Ultra Fast", 75},
-             Row {"fast", 0}, Row {"", 0}, Row {"User Defined", 0}}) {
+    for (const Row row : {Row{"Slow", 600}, Row{"Medium", 300}, Row{"Fast", 150}, Row{"Ultra Fast", 75}, Row{"fast", 0},
+                          Row{"", 0}, Row{"User Defined", 0}}) {
         EXPECT_EQ(GrowthTime(row.name), row.seconds) << row.name;
     }
 }
@@ -49,9 +49,9 @@ TEST(DesignFireCurve, MediumGrowthWithSteadyState)
     EXPECT_FLOAT_EQ(k.d2, 900);
     EXPECT_FLOAT_EQ(k.d3, 1200);
     EXPECT_TRUE(k.steadyState);
-    EXPECT_EQ(k.KeyTexts(), (std::array<std::string, 4> {"1500", "2400", "3600", "1.785714"}));
+    EXPECT_EQ(k.KeyTexts(), (std::array<std::string, 4>{"1500", "2400", "3600", "1.785714"}));
 
-    EXPECT_EQ(rhr.chart.legend, (std::array<std::string, 4> {"25.00", "25.0", "40.0", "60.0"}));
+    EXPECT_EQ(rhr.chart.legend, (std::array<std::string, 4>{"25.00", "25.0", "40.0", "60.0"}));
     EXPECT_EQ(rhr.chart.reportPeak, "25.00");
     EXPECT_EQ(rhr.chart.reportAt, "25.0");
     ASSERT_EQ(rhr.chart.points.size(), 53U);
@@ -93,7 +93,7 @@ TEST(DesignFireCurve, SlowGrowthRunsOutOfFuelBeforeThePeak)
     EXPECT_EQ(texts[2], "2003");
     // A double-precision value: more digits than a single-precision text would carry.
     EXPECT_GT(texts[3].size(), 10U) << texts[3];
-    EXPECT_EQ(rhr.chart.legend, (std::array<std::string, 4> {"6.74", "26.0", "26.0", "33.4"}));
+    EXPECT_EQ(rhr.chart.legend, (std::array<std::string, 4>{"6.74", "26.0", "26.0", "33.4"}));
     ASSERT_EQ(rhr.chart.points.size(), 53U);
     EXPECT_NEAR(rhr.chart.points[51].minutes, rhr.chart.points[50].minutes, 1e-9);
     EXPECT_DOUBLE_EQ(rhr.chart.valueAxisMaximum, 7);
@@ -123,8 +123,8 @@ TEST(DesignFireCurve, NoKeyValuesWithoutAUsableFire)
     DesignFireInput tiny = Worked(1, 1e-5F);
     tiny.fireArea = 1;
     tiny.rhrDensity = 1e6F;
-    for (const Row& row : {Row {"growth 0", noGrowth}, Row {"Hc 0", noHeat}, Row {"m 0", noEfficiency},
-             Row {"fire load 0", noLoad}, Row {"t1 rounds to 0", tiny}}) {
+    for (const Row& row : {Row{"growth 0", noGrowth}, Row{"Hc 0", noHeat}, Row{"m 0", noEfficiency},
+                           Row{"fire load 0", noLoad}, Row{"t1 rounds to 0", tiny}}) {
         const DesignFireChart c = ChartDesignFire(row.input, FireChartType::Pyrolysis);
         EXPECT_EQ(c.keys.status, DesignFireStatus::Undefined) << row.name;
         EXPECT_FALSE(c.keys.message.empty()) << row.name;
@@ -140,8 +140,8 @@ TEST(DesignFireCurve, ValueAxisMaximum)
         double maximum;
     };
     for (const Row row :
-        {Row {FireChartType::Rhr, 6, 7}, Row {FireChartType::Rhr, 25, 26}, Row {FireChartType::Rhr, 6.74F, 7},
-            Row {FireChartType::Pyrolysis, 2, 2.1}, Row {FireChartType::Pyrolysis, 1.785714F, 1.8}}) {
+         {Row{FireChartType::Rhr, 6, 7}, Row{FireChartType::Rhr, 25, 26}, Row{FireChartType::Rhr, 6.74F, 7},
+          Row{FireChartType::Pyrolysis, 2, 2.1}, Row{FireChartType::Pyrolysis, 1.785714F, 1.8}}) {
         EXPECT_DOUBLE_EQ(FireDataAxisMaximum(row.type, row.peak), row.maximum) << row.peak;
     }
 }
@@ -151,11 +151,12 @@ TEST(DesignFireCurve, UserFireLegend)
     UserFireTable table;
     const double rows[][3] = {{0, 0, 0}, {600, 3, 0.2}, {2000, 1.5, 0.1}, {1200, 2, 0.15}};
     for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 3; ++c) table.Cell(r + 1, c + 1) = rows[r][c];
+        for (int c = 0; c < 3; ++c)
+            table.Cell(r + 1, c + 1) = rows[r][c];
     }
     table.Cell(5, 2) = std::string("4,5"); // a typed text in the user's format
     const FireDataChart rhr = ChartUserFire(table, 5, FireChartType::Rhr, ',');
-    EXPECT_EQ(rhr.legend, (std::array<std::string, 4> {"4.50", "", "", "33.33333"}));
+    EXPECT_EQ(rhr.legend, (std::array<std::string, 4>{"4.50", "", "", "33.33333"}));
     ASSERT_EQ(rhr.points.size(), 5U);
     EXPECT_DOUBLE_EQ(rhr.points[3].minutes, 20); // in table order, not sorted
     // The report's peak and its time: the typed row has no time, which counts as 0.
@@ -167,7 +168,7 @@ TEST(DesignFireCurve, UserFireLegend)
     EXPECT_EQ(mf.reportAt, "10.0");
 
     const FireDataChart empty = ChartUserFire(table, 0, FireChartType::Rhr, '.');
-    EXPECT_EQ(empty.legend, (std::array<std::string, 4> {"0.00", "", "", "0"}));
+    EXPECT_EQ(empty.legend, (std::array<std::string, 4>{"0.00", "", "", "0"}));
     EXPECT_TRUE(empty.points.empty());
 }
 

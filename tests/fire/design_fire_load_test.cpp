@@ -16,8 +16,8 @@ TEST(DesignFireLoad, DeltaQ1RoundsToTwoDecimals)
     };
     // 25 to 10000 m2 are the worked values; below 25 m2 the table's first row holds, never the
     // fit's smaller value (0.58 at 1 m2).
-    for (const Row row : {Row {25, 1.12}, Row {250, 1.51}, Row {2500, 1.9}, Row {10000, 2.13}, Row {1, 1.10},
-             Row {24.9, 1.10}, Row {0.01, 1.10}}) {
+    for (const Row row : {Row{25, 1.12}, Row{250, 1.51}, Row{2500, 1.9}, Row{10000, 2.13}, Row{1, 1.10},
+                          Row{24.9, 1.10}, Row{0.01, 1.10}}) {
         const auto dq1 = DeltaQ1(row.area);
         ASSERT_TRUE(dq1.has_value()) << row.area;
         EXPECT_DOUBLE_EQ(*dq1, row.expected) << row.area << " m2";
@@ -38,14 +38,16 @@ TEST(DesignFireLoad, WorkedDesignFireLoadDensity)
 DeltaFactors Tagged()
 {
     DeltaFactors f;
-    for (int k = 1; k <= 12; ++k) f.values[static_cast<std::size_t>(k - 1)] = 1.0F + static_cast<float>(k) / 100.0F;
+    for (int k = 1; k <= 12; ++k)
+        f.values[static_cast<std::size_t>(k - 1)] = 1.0F + static_cast<float>(k) / 100.0F;
     return f;
 }
 
 ActiveMeasures Ticks(std::initializer_list<int> boxes, int water = 0)
 {
     ActiveMeasures m;
-    for (const int b : boxes) m.ticked[static_cast<std::size_t>(b)] = true;
+    for (const int b : boxes)
+        m.ticked[static_cast<std::size_t>(b)] = true;
     m.waterSupplies = water;
     return m;
 }

@@ -58,9 +58,8 @@ TEST_F(UserFireFile, WritesHeadingsAndTenCharacterFields)
     EXPECT_EQ(Bytes(Path("a.udf")), expected);
 
     ASSERT_EQ(WriteUserFireFile(Path("b.udf"), t, 0, {UserFireColumns::OnlyMf, false}, '.'), "");
-    EXPECT_EQ(Bytes(Path("b.udf")),
-        "Only mf\r\nFire Area: Unchecked\r\n      Time       RHR        mf      Area\r\n"
-        "     [sec]      [MW]    [kg/s]      [m\xB2]\r\n");
+    EXPECT_EQ(Bytes(Path("b.udf")), "Only mf\r\nFire Area: Unchecked\r\n      Time       RHR        mf      Area\r\n"
+                                    "     [sec]      [MW]    [kg/s]      [m\xB2]\r\n");
 }
 
 TEST_F(UserFireFile, RoundTripUnderACaption)
@@ -68,7 +67,8 @@ TEST_F(UserFireFile, RoundTripUnderACaption)
     UserFireTable t;
     const double values[][4] = {{0, 0, 0, 0}, {60, 1.5, 0.107, 12.5}, {120.5, 3, 0.214, 25}};
     for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 4; ++c) t.Cell(r + 1, c + 1) = values[r][c];
+        for (int c = 0; c < 4; ++c)
+            t.Cell(r + 1, c + 1) = values[r][c];
     }
     t.Cell(4, 1) = 180.0;
     t.Cell(4, 3) = std::string("12abc");
@@ -99,8 +99,8 @@ TEST_F(UserFireFile, OtherFilesAreReadAsLooseColumns)
         int column2; // where field 2 goes
         bool area;
     };
-    for (const Row row : {Row {"Only RHR", {UserFireColumns::OnlyRhr, false}, 2, false},
-             Row {"Only mf with area", {UserFireColumns::OnlyMf, true}, 3, true}}) {
+    for (const Row row : {Row{"Only RHR", {UserFireColumns::OnlyRhr, false}, 2, false},
+                          Row{"Only mf with area", {UserFireColumns::OnlyMf, true}, 3, true}}) {
         const UserFireFileRead read = ReadUserFireFile(Path("loose.txt"), row.modes);
         ASSERT_TRUE(read.ok) << row.name;
         EXPECT_TRUE(read.notCreatedByFyrel) << row.name;
@@ -126,7 +126,8 @@ TEST_F(UserFireFile, HeadingsOnlyGiveNoPoints)
 TEST_F(UserFireFile, TablesLongerThanTheEngineTakesAreRefused)
 {
     std::string body = "Only RHR\r\nFire Area: Unchecked\r\nh\r\nu\r\n";
-    for (int i = 0; i < 5000; ++i) body += "        60         1\r\n";
+    for (int i = 0; i < 5000; ++i)
+        body += "        60         1\r\n";
     Put(Path("5000.udf"), body);
     const UserFireFileRead whole = ReadUserFireFile(Path("5000.udf"), {});
     ASSERT_TRUE(whole.ok) << whole.message;
@@ -156,7 +157,8 @@ TEST_F(UserFireFile, FailedSaveLeavesNoTemporaryFile)
     UserFireTable t;
     EXPECT_EQ(WriteUserFireFile(Path("busy.udf"), t, 0, {}, '.').rfind("Error Save File ", 0), 0U);
     int entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) ++entries;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_))
+        ++entries;
     EXPECT_EQ(entries, 1);
 }
 

@@ -8,7 +8,7 @@
 namespace fyrel::fire::test {
 namespace {
 
-constexpr UserFireFactors kFactors {20.0, 17.5, 0.8, '.'};
+constexpr UserFireFactors kFactors{20.0, 17.5, 0.8, '.'};
 
 UserFireModes Mode(UserFireColumns columns, bool areaInput = false)
 {
@@ -102,7 +102,7 @@ TEST(UserFireTable, TypingBelowTheLastPointCountsTheRowsBetween)
     }
     t.Cell(15, 3) = 9.0;
     int points = 10;
-    const UserFireEdit edit {30, 1, "1"};
+    const UserFireEdit edit{30, 1, "1"};
     RecomputeUserFire(t, points, Mode(UserFireColumns::OnlyRhr), kFactors, edit);
     EXPECT_EQ(points, 30);
     EXPECT_TRUE(t.IsEmpty(15, 3));
@@ -119,7 +119,7 @@ TEST(UserFireTable, PendingEditorTextDrivesItsRow)
     t.Cell(2, 1) = 60.0;
     t.Cell(2, 2) = 2.0;
     int points = 2;
-    RecomputeUserFire(t, points, Mode(UserFireColumns::OnlyRhr), kFactors, UserFireEdit {2, 2, "4"});
+    RecomputeUserFire(t, points, Mode(UserFireColumns::OnlyRhr), kFactors, UserFireEdit{2, 2, "4"});
     EXPECT_DOUBLE_EQ(*At(t, 2, 2), 2) << "still the committed value";
     EXPECT_DOUBLE_EQ(*At(t, 2, 3), 4 / 17.5 / 0.8);
     EXPECT_DOUBLE_EQ(*At(t, 1, 4), 10);
@@ -133,13 +133,13 @@ TEST(UserFireTable, NothingDerivedWithoutHeatOfCombustionOrPositivePeak)
     t.Cell(1, 3) = 5.0;
     int points = 0;
     EXPECT_EQ(RecomputeUserFire(t, points, Mode(UserFireColumns::OnlyRhr), kFactors, std::nullopt).outcome,
-        UserFireOutcome::Derived);
+              UserFireOutcome::Derived);
     EXPECT_DOUBLE_EQ(*At(t, 1, 3), 5) << "Xmax 0 touches nothing";
 
     t.Cell(1, 2) = 2.0;
-    const UserFireFactors noHeat {20.0, 0.0, 0.8, '.'};
+    const UserFireFactors noHeat{20.0, 0.0, 0.8, '.'};
     EXPECT_EQ(RecomputeUserFire(t, points, Mode(UserFireColumns::RhrAndMf), noHeat, std::nullopt).outcome,
-        UserFireOutcome::NotDerived);
+              UserFireOutcome::NotDerived);
     EXPECT_TRUE(t.IsEmpty(1, 4));
 }
 
@@ -161,7 +161,7 @@ TEST(UserFireTable, TextsAreReadInTheUsersFormat)
     t.Cell(2, 2) = std::string("abc");
     t.Cell(2, 3) = 1.0;
     int points = 0;
-    const UserFireFactors comma {10.0, 2.0, 0.5, ','};
+    const UserFireFactors comma{10.0, 2.0, 0.5, ','};
     RecomputeUserFire(t, points, Mode(UserFireColumns::OnlyRhr), comma, std::nullopt);
     EXPECT_DOUBLE_EQ(*At(t, 1, 3), 2.5);
     EXPECT_DOUBLE_EQ(*At(t, 1, 4), 10);
@@ -182,11 +182,11 @@ TEST(UserFireTable, MoreThan5000PointsAreRefused)
     t.Cell(1, 2) = 1.0;
     int points = 1;
     EXPECT_EQ(
-        RecomputeUserFire(t, points, Mode(UserFireColumns::OnlyRhr), kFactors, UserFireEdit {5000, 1, "9"}).outcome,
+        RecomputeUserFire(t, points, Mode(UserFireColumns::OnlyRhr), kFactors, UserFireEdit{5000, 1, "9"}).outcome,
         UserFireOutcome::Derived);
     EXPECT_EQ(points, 5000);
-    const UserFireRecompute refused
-        = RecomputeUserFire(t, points, Mode(UserFireColumns::OnlyRhr), kFactors, UserFireEdit {5001, 1, "9"});
+    const UserFireRecompute refused =
+        RecomputeUserFire(t, points, Mode(UserFireColumns::OnlyRhr), kFactors, UserFireEdit{5001, 1, "9"});
     EXPECT_EQ(refused.outcome, UserFireOutcome::Refused);
     EXPECT_EQ(refused.message, kUserFireTooLongMessage);
     EXPECT_EQ(points, 5000);
@@ -199,7 +199,8 @@ TEST(UserFireTable, MoreThan5000PointsAreRefused)
 TEST(UserFireTable, InsertAndDeleteRows)
 {
     UserFireTable t;
-    for (int row = 1; row <= 3; ++row) t.Cell(row, 1) = 10.0 * row;
+    for (int row = 1; row <= 3; ++row)
+        t.Cell(row, 1) = 10.0 * row;
     ASSERT_FALSE(InsertUserFireRow(t, 3, 2).has_value());
     EXPECT_DOUBLE_EQ(*At(t, 1, 1), 10);
     EXPECT_TRUE(t.IsEmpty(2, 1));

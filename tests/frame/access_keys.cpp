@@ -72,7 +72,8 @@ QStringList AccessKeyClashes(const QWidget& window)
             continue;
         if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
             Add(owners, button->text(), button->objectName());
-        } else if (const auto* label = qobject_cast<const QLabel*>(control); label != nullptr && label->buddy() != nullptr) {
+        } else if (const auto* label = qobject_cast<const QLabel*>(control);
+                   label != nullptr && label->buddy() != nullptr) {
             Add(owners, label->text(), label->buddy()->objectName());
         } else if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
             Add(owners, group->title(), group->objectName());

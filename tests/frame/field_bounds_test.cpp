@@ -97,7 +97,8 @@ private slots:
             QVERIFY2(box != nullptr, field.box);
             for (const char* bad : field.bad) {
                 box->setText(QString::fromLatin1(bad));
-                QVERIFY2(!page->OkButton()->isEnabled(), qPrintable(name + QStringLiteral(" = \"") + bad + QLatin1Char('"')));
+                QVERIFY2(!page->OkButton()->isEnabled(),
+                         qPrintable(name + QStringLiteral(" = \"") + bad + QLatin1Char('"')));
                 // Enter presses OK only when it is available.
                 QTest::keyClick(box, Qt::Key_Return);
                 QCOMPARE(w.CurrentPage(), page);
@@ -132,7 +133,8 @@ private slots:
             const QString kept = box->text();
             for (const char* bad : {"4-", "1+", "abc", "", "-5", "2,5", "1000000000"}) {
                 box->setText(QString::fromLatin1(bad));
-                QVERIFY2(!page->OkButton()->isEnabled(), qPrintable(QString::fromLatin1(name) + QStringLiteral(" = ") + bad));
+                QVERIFY2(!page->OkButton()->isEnabled(),
+                         qPrintable(QString::fromLatin1(name) + QStringLiteral(" = ") + bad));
             }
             box->setText(kept);
             QVERIFY2(page->OkButton()->isEnabled(), name);

@@ -177,7 +177,8 @@ private slots:
                     const auto end = EndCell(*grid, last);
                     if (!end)
                         continue;
-                    const QString where = grid->objectName() + (last ? QStringLiteral(" Tab") : QStringLiteral(" Shift+Tab"));
+                    const QString where =
+                        grid->objectName() + (last ? QStringLiteral(" Tab") : QStringLiteral(" Shift+Tab"));
                     grid->SetCurrent(end->first, end->second);
                     grid->setFocus();
                     QVERIFY2(grid->hasFocus(), qPrintable(where));

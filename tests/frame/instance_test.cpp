@@ -55,9 +55,8 @@ private slots:
             QVERIFY2(CheckPreviousInstance(second, QStringLiteral("/projects/Hall.fyr")) == row.decision, row.name);
             if (row.firstRuns) {
                 QCOMPARE(box.ShownBoxes().size(), 1);
-                QCOMPARE(box.ShownBoxes()[0].prompt,
-                         QStringLiteral("A previous instance of Fyrel v2.2 is running.\r\n"
-                                        "Do you want to switch to the previous instance?"));
+                QCOMPARE(box.ShownBoxes()[0].prompt, QStringLiteral("A previous instance of Fyrel v2.2 is running.\r\n"
+                                                                    "Do you want to switch to the previous instance?"));
                 QCOMPARE(box.ShownBoxes()[0].style, kQuestion + kYesNoCancel);
                 QCOMPARE(box.ShownBoxes()[0].title, QStringLiteral("Fyrel v2.2"));
             } else {
@@ -135,7 +134,8 @@ private slots:
         h.window->HandOver(other);
         run.running = false;
         h.window->HandOver(QString());
-        QCOMPARE(h.Prompts(), QStringList{QStringLiteral("A zone run is under way. Other.fyr will be opened when the run has ended.")});
+        QCOMPARE(h.Prompts(), QStringList{QStringLiteral(
+                                  "A zone run is under way. Other.fyr will be opened when the run has ended.")});
         QCOMPARE(h.window->Document().ProjectName, QStringLiteral("Hall"));
     }
 };

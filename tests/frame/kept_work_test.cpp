@@ -216,7 +216,8 @@ private slots:
         for (const Row& row : rows) {
             const RowNote note(row.name);
             // The fire area derived from the pyrolysis rate, not typed.
-            const OpenedProgram opened(kUserFire, {{299, QString::fromLatin1(row.maxFireArea)}, {301, QStringLiteral(" 0 ")}});
+            const OpenedProgram opened(kUserFire,
+                                       {{299, QString::fromLatin1(row.maxFireArea)}, {301, QStringLiteral(" 0 ")}});
             QVERIFY(opened.ready);
             Harness& h = opened.h();
             MainWindow& w = opened.w();

@@ -112,8 +112,7 @@ private slots:
         const Row rows[] = {
             {"a project file", "Hall.fyr", true, "Hall", {}},
             {"another extension reads the project of that name", "Hall.dat", true, "Hall", {}},
-            {"a missing file is reported and not listed", "Gone.fyr", false, "",
-             {"Error Open File53: File not found"}},
+            {"a missing file is reported and not listed", "Gone.fyr", false, "", {"Error Open File53: File not found"}},
         };
         for (const Row& row : rows) {
             const RowNote note(row.name);
@@ -130,8 +129,8 @@ private slots:
             MainWindow& w = *h.window;
             QCOMPARE(w.Document().ProjectName, row.projectName);
             QCOMPARE(h.Prompts(), row.prompts);
-            const QString listed = folder.path() + QLatin1Char('/') +
-                                   QString(row.argument).replace(QStringLiteral(".dat"), QStringLiteral(".fyr"));
+            const QString listed = folder.path() + QLatin1Char('/')
+                                   + QString(row.argument).replace(QStringLiteral(".dat"), QStringLiteral(".fyr"));
             QCOMPARE(w.RecentFiles().File(1), row.fileExists ? listed : QString());
             QCOMPARE(w.StatusBar().Text(1), row.fileExists ? QStringLiteral("Hall.fyr") : QString());
             QCOMPARE(w.Menus().NameBox().text(), row.fileExists ? QStringLiteral("from the file") : QString());
@@ -143,7 +142,7 @@ private slots:
     {
         struct Row {
             const char* name;
-            std::function<void(Harness&)> setUp;  // the analysis before the command
+            std::function<void(Harness&)> setUp; // the analysis before the command
             std::function<void(MainWindow&)> command;
             QList<int> answers;
             QStringList dialogAnswers; // file names in the harness folder; "" cancels
@@ -292,7 +291,8 @@ private slots:
             const RowNote note(row.name);
             ClearSettings();
             auto h = std::make_unique<Harness>();
-            h->window = std::make_unique<MainWindow>(MainWindow::Options{QString::fromLatin1(FYREL_BIN_DIR), row.secondCopy});
+            h->window =
+                std::make_unique<MainWindow>(MainWindow::Options{QString::fromLatin1(FYREL_BIN_DIR), row.secondCopy});
             StartupOptions options;
             options.splashMinimumMs = 0;
             QVERIFY(RunStartup(*h->window, options));
@@ -313,15 +313,16 @@ private slots:
             QVERIFY2(h->window->Flags().CheckIsDirty() == row.dirtyAfter, row.name);
             if (row.dirty) {
                 QVERIFY2(!h->Prompts().isEmpty(), row.name);
-                QCOMPARE(h->Prompts().first(),
-                         row.named ? QStringLiteral("Save changes to Hall?") : QStringLiteral("Save changes to Untitled?"));
+                QCOMPARE(h->Prompts().first(), row.named ? QStringLiteral("Save changes to Hall?")
+                                                         : QStringLiteral("Save changes to Untitled?"));
             } else {
                 QVERIFY2(h->Prompts().isEmpty(), row.name);
             }
             if (row.named && row.answers == QList<int>{kResultYes}) {
                 QVERIFY2(QFile::exists(h->PathOf(QStringLiteral("Hall.fyr"))), row.name);
             }
-            QVERIFY2(StoredRecentFile(1).endsWith(QStringLiteral("/Hall.fyr")) == (row.listStored && row.named), row.name);
+            QVERIFY2(StoredRecentFile(1).endsWith(QStringLiteral("/Hall.fyr")) == (row.listStored && row.named),
+                     row.name);
             h->window->hide();
         }
     }
@@ -384,7 +385,6 @@ private slots:
         QCOMPARE(h.box.ShownBoxes()[0].title, QString());
         QCOMPARE(h.box.ShownBoxes()[0].style, kInformation);
 
-
         QStringList shown;
         for (int i = 1; i <= 5; ++i) {
             const QAction* item = h.window->Menus().Item(QStringLiteral("mnuHelpHelp(%1)").arg(i));
@@ -409,18 +409,17 @@ private slots:
             int chart;
         };
         const Row rows[] = {
-            {"mnuViewPyrolysis", 2}, {"mnuViewRHR", 1},       {"mnuViewRMFC", 3},    {"mnuViewRHRC", 4},
-            {"mnuViewHotTemp", 6},   {"mnuViewColdTemp", 5},  {"mnuViewHotHeight", 7}, {"mnuViewFArea", 8},
-            {"mnuViewPress", 9},     {"mnuViewOxygen", 10},   {"mnuViewGasTemp", 12}, {"mnuViewSteelTemp", 11},
-            {"key:prd", 2},          {"key:rhrd", 1},         {"key:prc", 3},        {"key:rhrc", 4},
-            {"key:hzt", 6},          {"key:czt", 5},          {"key:zie", 7},        {"key:fa", 8},
-            {"key:fp", 9},           {"key:om", 10},          {"key:gt", 12},        {"key:st", 11},
+            {"mnuViewPyrolysis", 2}, {"mnuViewRHR", 1},      {"mnuViewRMFC", 3},      {"mnuViewRHRC", 4},
+            {"mnuViewHotTemp", 6},   {"mnuViewColdTemp", 5}, {"mnuViewHotHeight", 7}, {"mnuViewFArea", 8},
+            {"mnuViewPress", 9},     {"mnuViewOxygen", 10},  {"mnuViewGasTemp", 12},  {"mnuViewSteelTemp", 11},
+            {"key:prd", 2},          {"key:rhrd", 1},        {"key:prc", 3},          {"key:rhrc", 4},
+            {"key:hzt", 6},          {"key:czt", 5},         {"key:zie", 7},          {"key:fa", 8},
+            {"key:fp", 9},           {"key:om", 10},         {"key:gt", 12},          {"key:st", 11},
         };
         for (const Row& row : rows) {
             services.calls.clear();
-            QAction* action = row.item.startsWith(QStringLiteral("key:"))
-                                  ? w.Menus().ChartEntry(row.item.mid(4))
-                                  : w.Menus().Item(row.item);
+            QAction* action = row.item.startsWith(QStringLiteral("key:")) ? w.Menus().ChartEntry(row.item.mid(4))
+                                                                          : w.Menus().Item(row.item);
             QVERIFY2(action != nullptr, qPrintable(row.item));
             action->setEnabled(true);
             action->trigger();
@@ -446,7 +445,8 @@ private slots:
         Harness h;
         MainWindow& w = *h.window;
         const QString path = h.WriteProject(QStringLiteral("Hall"));
-        QVERIFY(QFile::copy(QStringLiteral(FYREL_FIXTURES "/charts/two_zone.pri"), h.PathOf(QStringLiteral("Hall.pri"))));
+        QVERIFY(
+            QFile::copy(QStringLiteral(FYREL_FIXTURES "/charts/two_zone.pri"), h.PathOf(QStringLiteral("Hall.pri"))));
         QVERIFY(w.Commands().OpenAnalysis(path));
         QVERIFY(ItemEnabled(w, QStringLiteral("mnuViewHotTemp")));
         w.show();

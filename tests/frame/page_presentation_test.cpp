@@ -190,7 +190,8 @@ private slots:
             for (const QLabel* label : page->findChildren<QLabel*>()) {
                 const QString text = QString(label->text()).remove(QStringLiteral("&&"));
                 if (text.contains(QLatin1Char('&')) && !text.contains(QLatin1Char(';')))
-                    QVERIFY2(label->buddy() != nullptr, qPrintable(page->objectName() + QStringLiteral(": ") + label->text()));
+                    QVERIFY2(label->buddy() != nullptr,
+                             qPrintable(page->objectName() + QStringLiteral(": ") + label->text()));
             }
         }
     }
@@ -211,7 +212,8 @@ private slots:
         for (int number : kAllPages) {
             pagekit::Page& page = *window.PageAt(number);
             page.Open();
-            VisitStates(page, [&](const QString& state) { log.Walk(window, page.objectName() + QLatin1Char(' ') + state); });
+            VisitStates(page,
+                        [&](const QString& state) { log.Walk(window, page.objectName() + QLatin1Char(' ') + state); });
             page.Cancel();
         }
         // The layers page of a wall and of the ceiling.
@@ -288,8 +290,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (int number : kInputPages) {
             const pagekit::Page* page = window.PageAt(number);
-            for (const QWidget* control : {static_cast<const QWidget*>(page->OkButton()),
-                                           static_cast<const QWidget*>(page->CancelButton())})
+            for (const QWidget* control :
+                 {static_cast<const QWidget*>(page->OkButton()), static_cast<const QWidget*>(page->CancelButton())})
                 QVERIFY2(!control->whatsThis().isEmpty(), qPrintable(control->objectName()));
         }
         for (int number : {3, 4}) {

@@ -91,8 +91,10 @@ private slots:
         QCOMPARE(title, QStringLiteral("Fyrel Warning"));
         QVERIFY(!ownerShown);
         const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY2((place.center() - centre).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())));
+        QVERIFY2(
+            (place.center() - centre).manhattanLength() <= 2,
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())));
     }
 
     void windowsShowTheProgramsIcon()
@@ -139,15 +141,19 @@ private slots:
         };
         const Row rows[] = {
             {"built beside the program", QStringLiteral(FYREL_BIN_DIR), "viewer.desktop", {}, true},
-            {"no PDF viewer", QStringLiteral(FYREL_BIN_DIR), "",
-             {QStringLiteral("No program on this machine opens\n") + built + QStringLiteral("\nA PDF viewer is needed to open it.")},
+            {"no PDF viewer",
+             QStringLiteral(FYREL_BIN_DIR),
+             "",
+             {QStringLiteral("No program on this machine opens\n") + built
+              + QStringLiteral("\nA PDF viewer is needed to open it.")},
              false},
             {"a folder without it", bare.Path(), "viewer.desktop", {QStringLiteral("File not found")}, false},
         };
         for (const Row& row : rows) {
             QFile script(query);
             QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write("#!/bin/sh\n[ \"$1 $2 $3\" = \"query default application/pdf\" ] && echo " + row.viewer + "\n");
+            script.write("#!/bin/sh\n[ \"$1 $2 $3\" = \"query default application/pdf\" ] && echo " + row.viewer
+                         + "\n");
             script.close();
             script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             DesktopStandIn desktop;
@@ -155,7 +161,8 @@ private slots:
             Harness& h = program.h;
             QVERIFY2(h.started, row.why);
             h.window->Menus().Item(QStringLiteral("mnuHelpHelp(1)"))->trigger();
-            QVERIFY2(h.Prompts() == row.prompts, qPrintable(QString::fromUtf8(row.why) + QStringLiteral(": ") + h.Prompts().join(QLatin1Char('|'))));
+            QVERIFY2(h.Prompts() == row.prompts, qPrintable(QString::fromUtf8(row.why) + QStringLiteral(": ")
+                                                            + h.Prompts().join(QLatin1Char('|'))));
             const QList<QUrl> expected{QUrl::fromLocalFile(row.folder + QLatin1Char('/') + name)};
             QVERIFY2(desktop.opened == (row.opens ? expected : QList<QUrl>{}), row.why);
         }

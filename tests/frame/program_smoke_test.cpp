@@ -61,8 +61,8 @@ private slots:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        const QString settings = home.path() + QStringLiteral("/config")
-            + platform::UserSettings::FilePath().mid(SettingsFolder().size());
+        const QString settings =
+            home.path() + QStringLiteral("/config") + platform::UserSettings::FilePath().mid(SettingsFolder().size());
         InstanceChannel probe(InstanceChannel::ChannelName(settings));
         QProcess program;
         program.setProcessEnvironment(environment);

@@ -120,8 +120,7 @@ QString SummaryText(MainWindow& w)
 // The program with the golden project copied in as "Hall.fyr" and opened, so that a run writes
 // beside the copy.
 struct GoldenHall {
-    GoldenHall()
-        : project(program.h.PathOf(QStringLiteral("Hall.fyr"))), base(program.h.PathOf(QStringLiteral("Hall")))
+    GoldenHall() : project(program.h.PathOf(QStringLiteral("Hall.fyr"))), base(program.h.PathOf(QStringLiteral("Hall")))
     {
         ready = program.h.started && QFile::copy(kGolden, project) && w().Commands().OpenAnalysis(project);
     }
@@ -232,7 +231,8 @@ private slots:
 
         w.HandOver(other);
         QCOMPARE(h.Prompts().size(), 1);
-        QCOMPARE(h.Prompts().at(0), QStringLiteral("A zone run is under way. Other.fyr will be opened when the run has ended."));
+        QCOMPARE(h.Prompts().at(0),
+                 QStringLiteral("A zone run is under way. Other.fyr will be opened when the run has ended."));
         QCOMPARE(w.Document().ProjectName, QStringLiteral("Hall"));
 
         QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);

@@ -29,8 +29,8 @@ TEST(ProjectPathTest, CommandLineNamesTheProjectFile)
         {"nothing but the extension names nothing", {"/Projects/.fyr"}, "", ""},
     };
     for (const Row& row : rows) {
-        const std::optional<ProjectPath> path =
-            ParseCommandLine(QStringList{QStringLiteral("Fyrel")} + row.arguments, QStringLiteral("/home/engineer/projects"));
+        const std::optional<ProjectPath> path = ParseCommandLine(QStringList{QStringLiteral("Fyrel")} + row.arguments,
+                                                                 QStringLiteral("/home/engineer/projects"));
         if (row.folder.isEmpty()) {
             EXPECT_FALSE(path.has_value()) << row.name;
             continue;

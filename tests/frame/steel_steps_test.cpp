@@ -40,7 +40,8 @@ private slots:
             h.dialog.Answer(h.PathOf(QStringLiteral("Hall.fyr")));
 
             w.RunFlowStep(5);
-            QCOMPARE(h.Prompts().value(0), QStringLiteral("You must save data before continuing.\r\nSave new values to file ?"));
+            QCOMPARE(h.Prompts().value(0),
+                     QStringLiteral("You must save data before continuing.\r\nSave new values to file ?"));
             QCOMPARE(w.Results().SteelResultsReady, row.computed);
             QCOMPARE(QFile::exists(h.PathOf(QStringLiteral("Hall.stt"))), row.computed);
             QCOMPARE(QFile::exists(h.PathOf(QStringLiteral("Hall.nat"))), row.computed);

@@ -77,7 +77,10 @@ protected:
         QFile file(folder_.path() + QStringLiteral("/Hall.") + extension);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    bool Exists(const QString& extension) const { return QFile::exists(folder_.path() + QStringLiteral("/Hall.") + extension); }
+    bool Exists(const QString& extension) const
+    {
+        return QFile::exists(folder_.path() + QStringLiteral("/Hall.") + extension);
+    }
 
     StepAvailability Make(const std::string& marks)
     {
@@ -103,17 +106,36 @@ TEST_F(StepAvailabilityTest, ResultItemsFollowTheFilesBesideTheProject)
         std::map<ResultItem, bool> expected;
     };
     const Row rows[] = {
-        {"no results", {}, 1, 2,
-         {{ResultItem::HotZoneTemperature, false}, {ResultItem::InterfaceElevation, false},
-          {ResultItem::GasTemperature, false}, {ResultItem::SteelTemperature, false}}},
-        {"zone results, two zones", {"pri"}, 2, 2,
-         {{ResultItem::HotZoneTemperature, true}, {ResultItem::InterfaceElevation, true}, {ResultItem::OxygenMass, true},
+        {"no results",
+         {},
+         1,
+         2,
+         {{ResultItem::HotZoneTemperature, false},
+          {ResultItem::InterfaceElevation, false},
+          {ResultItem::GasTemperature, false},
+          {ResultItem::SteelTemperature, false}}},
+        {"zone results, two zones",
+         {"pri"},
+         2,
+         2,
+         {{ResultItem::HotZoneTemperature, true},
+          {ResultItem::InterfaceElevation, true},
+          {ResultItem::OxygenMass, true},
           {ResultItem::GasTemperature, false}}},
-        {"zone results, one zone: no interface", {"PRI"}, 3, 2,
+        {"zone results, one zone: no interface",
+         {"PRI"},
+         3,
+         2,
          {{ResultItem::HotZoneTemperature, true}, {ResultItem::InterfaceElevation, false}}},
-        {"gas and steel temperatures, localised fire", {"nat", "stt"}, 1, 1,
+        {"gas and steel temperatures, localised fire",
+         {"nat", "stt"},
+         1,
+         1,
          {{ResultItem::GasTemperature, true}, {ResultItem::SteelTemperature, true}, {ResultItem::FireArea, false}}},
-        {"hot-zone heating has no gas temperature chart", {"pri", "nat", "stt"}, 1, 0,
+        {"hot-zone heating has no gas temperature chart",
+         {"pri", "nat", "stt"},
+         1,
+         0,
          {{ResultItem::GasTemperature, false}, {ResultItem::SteelTemperature, true}}},
     };
     for (const Row& row : rows) {
@@ -146,7 +168,8 @@ TEST_F(StepAvailabilityTest, OneZoneTurnsTheInterfaceItemOff)
     EXPECT_TRUE(steps.ItemEnabled(ResultItem::HotZoneTemperature));
     QFile::remove(folder_.path() + QStringLiteral("/Hall.pri"));
     steps.InitMenus(ProjectFile());
-    EXPECT_FALSE(steps.ItemEnabled(ResultItem::InterfaceElevation)) << "without .pri it is disabled whatever the strategy";
+    EXPECT_FALSE(steps.ItemEnabled(ResultItem::InterfaceElevation))
+        << "without .pri it is disabled whatever the strategy";
 }
 
 TEST_F(StepAvailabilityTest, NoProjectDisablesEveryResultItemAndKeepsTheFlags)

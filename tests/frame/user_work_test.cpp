@@ -85,21 +85,26 @@ bool StepEnabled(MainWindow& w, int index)
 // 7200 s.
 QStringList RunScript(const QStringList& end)
 {
-    return QStringList{QStringLiteral("log  Fyrel run log"), QStringLiteral("report 0 293"),
-                       QStringLiteral("write pri  Time"), QStringLiteral("write pri  [s]"),
-                       QStringLiteral("write pri     0.00    20.00"), QStringLiteral("report 60 400"),
+    return QStringList{QStringLiteral("log  Fyrel run log"),
+                       QStringLiteral("report 0 293"),
+                       QStringLiteral("write pri  Time"),
+                       QStringLiteral("write pri  [s]"),
+                       QStringLiteral("write pri     0.00    20.00"),
+                       QStringLiteral("report 60 400"),
                        QStringLiteral("write pri    60.00   127.00")}
-         + end;
+           + end;
 }
 
-const QStringList kNormalEnd = {QStringLiteral("log  Fully engulfed fire:Temperature of zone >600.0 at time [s]    90.00"),
-                                QStringLiteral("report 120 500"), QStringLiteral("write pri  7200.00   300.00")};
+const QStringList kNormalEnd = {
+    QStringLiteral("log  Fully engulfed fire:Temperature of zone >600.0 at time [s]    90.00"),
+    QStringLiteral("report 120 500"), QStringLiteral("write pri  7200.00   300.00")};
 const QStringList kHostDies = {QStringLiteral("part pri   120.00"), QStringLiteral("crash")};
 const QStringList kLayerGuard = {QStringLiteral("log  Problem 2ZM: UPPER LAYER THICKNESS Lower then 2 cm"),
                                  QStringLiteral("return 1")};
 // Reports that keep the run going long enough for a user to open a page.
-const QStringList kLongRun = {QStringLiteral("sleep 300"), QStringLiteral("report 120 500"), QStringLiteral("sleep 300"),
-                              QStringLiteral("report 180 500"), QStringLiteral("write pri  7200.00   300.00")};
+const QStringList kLongRun = {QStringLiteral("sleep 300"), QStringLiteral("report 120 500"),
+                              QStringLiteral("sleep 300"), QStringLiteral("report 180 500"),
+                              QStringLiteral("write pri  7200.00   300.00")};
 
 // The program with the golden project open. With a script, the program is started from a
 // folder whose engine plays it for the project's run.
@@ -117,7 +122,7 @@ struct GoldenProgram {
             WriteLines(Sibling(project, QStringLiteral("script")), script);
         }
         ready = (folder == nullptr || folder->Ready()) && h().started && !project.isEmpty()
-             && w().Commands().OpenAnalysis(project);
+                && w().Commands().OpenAnalysis(project);
     }
     Harness& h() const { return program->h; }
     MainWindow& w() const { return *program->h.window; }
@@ -260,8 +265,10 @@ private slots:
         w.RunCommand(MenuCommand::NewAnalysis);
         w.RunCommand(MenuCommand::SaveFileAs);
         w.HandOver(other);
-        QCOMPARE(h.Prompts(), QStringList({kRunUnderWay, kRunUnderWay, kRunUnderWay,
-                                           QStringLiteral("A zone run is under way. Other.fyr will be opened when the run has ended.")}));
+        QCOMPARE(
+            h.Prompts(),
+            QStringList({kRunUnderWay, kRunUnderWay, kRunUnderWay,
+                         QStringLiteral("A zone run is under way. Other.fyr will be opened when the run has ended.")}));
         QCOMPARE(h.Dialogs(), QStringList());
         QCOMPARE(w.Document().ProjectName, QStringLiteral("Hall"));
         QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);
@@ -287,8 +294,8 @@ private slots:
         };
         const Row rows[] = {
             {"ran to its end", kNormalEnd, QString()},
-            {"the layer guard ends the run",
-             kLayerGuard, QStringLiteral("Run ended early at 60 s of 7200 s: UPPER LAYER THICKNESS Lower then 2 cm")},
+            {"the layer guard ends the run", kLayerGuard,
+             QStringLiteral("Run ended early at 60 s of 7200 s: UPPER LAYER THICKNESS Lower then 2 cm")},
             {"the host dies in the middle of a row", kHostDies, QStringLiteral("Run ended early at 60 s of 7200 s")},
         };
         for (const Row& row : rows) {
@@ -300,7 +307,8 @@ private slots:
             const QString& project = scripted.project;
             // Steel of an earlier run, heated by the maximum of both temperatures.
             for (const QString& extension : {QStringLiteral("nat"), QStringLiteral("stt")}) {
-                WriteLines(Sibling(project, extension), {QStringLiteral("h"), QStringLiteral("h"), QStringLiteral("0 20")});
+                WriteLines(Sibling(project, extension),
+                           {QStringLiteral("h"), QStringLiteral("h"), QStringLiteral("0 20")});
             }
 
             QVERIFY(RunZone(w));
@@ -374,8 +382,8 @@ private slots:
         QTRY_COMPARE(w.StatusBar().ShownText(panel::kCompartment).left(6), QStringLiteral("Time ="));
 
         // Closing asks first; "No" goes on with the run.
-        const QString stopAndClose =
-            QStringLiteral("A zone run is under way. Stop the run and close Fyrel?\r\nThe results computed so far are kept.");
+        const QString stopAndClose = QStringLiteral(
+            "A zone run is under way. Stop the run and close Fyrel?\r\nThe results computed so far are kept.");
         h.box.Answer(msg::kResultNo);
         QVERIFY(!w.QueryClose());
         QCOMPARE(h.Prompts().last(), stopAndClose);

@@ -103,8 +103,8 @@ private slots:
 
         // Every page of the flow chart opens in the window's place; Cancel and OK both lead back to
         // the flow chart, and the golden project's pages are complete, so OK is enabled.
-        const int pageSteps[] = {step::kParameters, step::kCompartment, step::kFire, step::kSteelProfile,
-                                 step::kElement, step::kStrategy, step::kHeating};
+        const int pageSteps[] = {step::kParameters, step::kCompartment, step::kFire,   step::kSteelProfile,
+                                 step::kElement,    step::kStrategy,    step::kHeating};
         for (const int index : pageSteps) {
             const QByteArray row = FlowStep(index).caption.toUtf8();
             const RowNote note(row.constData());
@@ -219,7 +219,8 @@ private slots:
         ModalCloser closer;
         QVERIFY(OpenProjectCopy(h, kVentedHall));
         const QString project = h.PathOf(QStringLiteral("Hall.fyr"));
-        const QString earlyEnd = QStringLiteral("Run ended early at 300 s of 7200 s: LOWER LAYER THICKNESS Lower then 10 cm");
+        const QString earlyEnd =
+            QStringLiteral("Run ended early at 300 s of 7200 s: LOWER LAYER THICKNESS Lower then 10 cm");
 
         w.RunFlowStep(step::kZoneTemperature);
         QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);
@@ -253,7 +254,9 @@ private slots:
             at.RunFlowStep(step::kSteelTemperature);
             QTRY_COMPARE_WITH_TIMEOUT(in.Prompts().size(), prompts + 1, kRunGuardMs);
             QCOMPARE(in.Prompts().last(),
-                     earlyEnd + QStringLiteral("\r\nThe gas temperature ends at 300 s: the steel is heated up to that time only."));
+                     earlyEnd
+                         + QStringLiteral(
+                             "\r\nThe gas temperature ends at 300 s: the steel is heated up to that time only."));
             QVERIFY(at.Results().SteelResultsReady);
             const qsizetype shown = closer.Texts().size();
             at.RunFlowStep(step::kFireResistance);
@@ -272,8 +275,9 @@ private slots:
                                    + QStringLiteral("\n\tThe peak values below are those up to that time only.\n")),
                      qPrintable(text));
             const QString resistance = text.section(QStringLiteral("Fire Resistance:"), 1);
-            QVERIFY2(resistance.section(QLatin1Char('\n'), 1).startsWith(QStringLiteral("\t\t") + earlyEnd
-                         + QStringLiteral("\n\t\tThe fire resistance is judged up to that time only.\n")),
+            QVERIFY2(resistance.section(QLatin1Char('\n'), 1)
+                         .startsWith(QStringLiteral("\t\t") + earlyEnd
+                                     + QStringLiteral("\n\t\tThe fire resistance is judged up to that time only.\n")),
                      qPrintable(resistance));
         };
         saidEverywhere(h);

@@ -126,8 +126,8 @@ QStringList Harness::Dialogs() const
 }
 
 FireProbePage::FireProbePage(pagekit::PageHost& host)
-    : Page(host, pagekit::PageInfo{QStringLiteral("fraFire(0)"), QStringLiteral("Fire"), 3, 4, QStringLiteral("Fire"), nullptr,
-                          QString()})
+    : Page(host, pagekit::PageInfo{QStringLiteral("fraFire(0)"), QStringLiteral("Fire"), 3, 4, QStringLiteral("Fire"),
+                                   nullptr, QString()})
 {
     txtFireArea = new QLineEdit(this);
     txtFireArea->setObjectName(QStringLiteral("txtFireArea"));

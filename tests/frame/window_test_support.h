@@ -137,10 +137,16 @@ public:
 // Charts and the report, recording their calls in one list.
 class FakeChartsAndReport final : public ChartService, public ReportService {
 public:
-    void ShowChart(int chart, bool silent) override { calls << QStringLiteral("chart %1%2").arg(chart).arg(silent ? " silent" : ""); }
+    void ShowChart(int chart, bool silent) override
+    {
+        calls << QStringLiteral("chart %1%2").arg(chart).arg(silent ? " silent" : "");
+    }
     void ChartLoad(int chart, bool addSerie, bool silent) override
     {
-        calls << QStringLiteral("chart load %1%2%3").arg(chart).arg(addSerie ? " added" : "").arg(silent ? " silent" : "");
+        calls << QStringLiteral("chart load %1%2%3")
+                     .arg(chart)
+                     .arg(addSerie ? " added" : "")
+                     .arg(silent ? " silent" : "");
     }
     void HideChartPage() override { calls << QStringLiteral("hide chart page"); }
     void PageSetup() override { calls << QStringLiteral("page setup"); }

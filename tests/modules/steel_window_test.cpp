@@ -32,7 +32,8 @@ private slots:
         window.RunFlowStep(frame::step::kSteelProfile);
         QCOMPARE(window.CurrentPage(), static_cast<QWidget*>(&pages.SteelProfile()));
         QCOMPARE(window.windowTitle(), QStringLiteral("Steel Profile"));
-        QCOMPARE(steel::test::Find<QComboBox>(pages.SteelProfile(), QStringLiteral("cboProfile"))->currentText(), QStringLiteral("IPE 80"));
+        QCOMPARE(steel::test::Find<QComboBox>(pages.SteelProfile(), QStringLiteral("cboProfile"))->currentText(),
+                 QStringLiteral("IPE 80"));
         pages.SteelProfile().Ok();
         QCOMPARE(window.StatusBar().Text(frame::panel::kSteel), QStringLiteral("Steel *"));
 
@@ -44,7 +45,8 @@ private slots:
 
         window.RunFlowStep(frame::step::kElement);
         pagekit::Page* element = window.PageAt(frame::page::kElement);
-        QCOMPARE(steel::test::Find<QLabel>(*element, QStringLiteral("lblElement(1)"))->text(), QStringLiteral("IPE 80"));
+        QCOMPARE(steel::test::Find<QLabel>(*element, QStringLiteral("lblElement(1)"))->text(),
+                 QStringLiteral("IPE 80"));
         steel::test::Find<QComboBox>(*element, QStringLiteral("cboAnalysis"))->setCurrentIndex(3);
         steel::test::Find<QPushButton>(*element, QStringLiteral("cmdBending(1)"))->click();
         pagekit::Page* diagram = window.PageAt(frame::page::kSlenderness);
@@ -52,7 +54,8 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Bending"));
         diagram->Ok();
         QCOMPARE(window.CurrentPage(), static_cast<QWidget*>(element));
-        QCOMPARE(steel::test::Find<QLabel>(*element, QStringLiteral("lblElement(31)"))->text(), QStringLiteral("(defined)"));
+        QCOMPARE(steel::test::Find<QLabel>(*element, QStringLiteral("lblElement(31)"))->text(),
+                 QStringLiteral("(defined)"));
     }
 
     void openedProjectShowsItsSteelValues()
@@ -62,10 +65,12 @@ private slots:
         const QString source = QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr");
         QVERIFY(QFile::copy(source, h.PathOf(QStringLiteral("hall.fyr"))));
         QVERIFY(h.window->Commands().OpenProject({h.folder.path() + QLatin1Char('/'), QStringLiteral("hall")}));
-        QCOMPARE(steel::test::Find<QComboBox>(pages.SteelProfile(), QStringLiteral("cboProfile"))->currentText(), QStringLiteral("HEA 340"));
+        QCOMPARE(steel::test::Find<QComboBox>(pages.SteelProfile(), QStringLiteral("cboProfile"))->currentText(),
+                 QStringLiteral("HEA 340"));
         pagekit::Page* element = h.window->PageAt(frame::page::kElement);
         QCOMPARE(steel::test::Find<QLineEdit>(*element, QStringLiteral("txtNMfi(1)"))->text(), QStringLiteral("40.5"));
-        QCOMPARE(steel::test::Find<QLabel>(*element, QStringLiteral("lblElement(30)"))->text(), QStringLiteral("(defined)"));
+        QCOMPARE(steel::test::Find<QLabel>(*element, QStringLiteral("lblElement(30)"))->text(),
+                 QStringLiteral("(defined)"));
         QCOMPARE(h.window->StatusBar().Text(frame::panel::kElement), QStringLiteral("Element"));
         QVERIFY(!h.window->Flags().CheckIsDirty());
         QVERIFY(h.Prompts().isEmpty());

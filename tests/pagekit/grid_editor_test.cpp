@@ -69,18 +69,16 @@ struct Fixture {
             QObject::connect(editor, &QLineEdit::textChanged, editor, [this] { changed = changed || !ignore; });
         QObject::connect(&variation.Combo(), &QComboBox::currentIndexChanged, &page,
                          [this] { changed = changed || !ignore; });
-        QObject::connect(&cells, &pagekit::GridCellEditor::CellEdited, &page, [this](pagekit::Grid* grid, int r, int c) {
-            edited << QStringLiteral("%1(%2,%3)").arg(grid->objectName()).arg(r).arg(c);
-        });
+        QObject::connect(&cells, &pagekit::GridCellEditor::CellEdited, &page,
+                         [this](pagekit::Grid* grid, int r, int c) {
+                             edited << QStringLiteral("%1(%2,%3)").arg(grid->objectName()).arg(r).arg(c);
+                         });
         page.resize(1600, 600);
         page.show();
         page.activateWindow();
     }
 
-    pagekit::Grid* ByName(const QString& name)
-    {
-        return page.findChild<pagekit::Grid*>(name);
-    }
+    pagekit::Grid* ByName(const QString& name) { return page.findChild<pagekit::Grid*>(name); }
 
     QWidget page;
     pagekit::Grid layers{6, 4, 2, 1, &page};
@@ -216,14 +214,22 @@ void GridEditorTest::typedCharacterOpensTheTextEditor_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<bool>("changed");
-    QTest::newRow("a digit replaces the text") << int(Qt::Key_7) << "7" << "" << true;
-    QTest::newRow("Space opens on the cell's text") << int(Qt::Key_Space) << "2.5" << "2.5" << false;
-    QTest::newRow("( (code 40) opens on the cell's text") << int(Qt::Key_ParenLeft) << "2.5" << "2.5" << false;
-    QTest::newRow("* (code 42) opens on the cell's text") << int(Qt::Key_Asterisk) << "2.5" << "2.5" << false;
-    QTest::newRow("Backspace opens on the cell's text") << int(Qt::Key_Backspace) << "2.5" << "2.5" << false;
-    QTest::newRow("+ (code 43) replaces the text") << int(Qt::Key_Plus) << "+" << "" << true;
-    QTest::newRow("- replaces the text") << int(Qt::Key_Minus) << "-" << "" << true;
-    QTest::newRow(". replaces the text") << int(Qt::Key_Period) << "." << "" << true;
+    QTest::newRow("a digit replaces the text") << int(Qt::Key_7) << "7"
+                                               << "" << true;
+    QTest::newRow("Space opens on the cell's text") << int(Qt::Key_Space) << "2.5"
+                                                    << "2.5" << false;
+    QTest::newRow("( (code 40) opens on the cell's text") << int(Qt::Key_ParenLeft) << "2.5"
+                                                          << "2.5" << false;
+    QTest::newRow("* (code 42) opens on the cell's text") << int(Qt::Key_Asterisk) << "2.5"
+                                                          << "2.5" << false;
+    QTest::newRow("Backspace opens on the cell's text") << int(Qt::Key_Backspace) << "2.5"
+                                                        << "2.5" << false;
+    QTest::newRow("+ (code 43) replaces the text") << int(Qt::Key_Plus) << "+"
+                                                   << "" << true;
+    QTest::newRow("- replaces the text") << int(Qt::Key_Minus) << "-"
+                                         << "" << true;
+    QTest::newRow(". replaces the text") << int(Qt::Key_Period) << "."
+                                         << "" << true;
 }
 
 void GridEditorTest::typedCharacterOpensTheTextEditor()
@@ -260,20 +266,33 @@ void GridEditorTest::clicksAndKeysOpenWhereTheGridAllows_data()
     QTest::addColumn<bool>("greyed");
     QTest::addColumn<bool>("opens");
     // Cell (3, 2) is current and holds "1".
-    QTest::newRow("click on a data cell") << "msgOpenings" << "cell" << false << true;
-    QTest::newRow("click on a greyed cell of a grid that does not lock them") << "msgOpenings" << "cell" << true << true;
-    QTest::newRow("click on the headings") << "msgOpenings" << "headings" << false << false;
-    QTest::newRow("click on a row label") << "msgLayers" << "labels" << false << false;
-    QTest::newRow("click anywhere: headings") << "msgHorz" << "headings" << false << true;
-    QTest::newRow("click anywhere: greyed current cell") << "msgHorz" << "headings" << true << false;
-    QTest::newRow("click on a greyed cell of a locking grid") << "msgHorz" << "cell" << true << false;
-    QTest::newRow("opening-law table: headings") << "table2" << "headings" << false << false;
-    QTest::newRow("key on a greyed cell of a grid that does not lock them") << "msgLayers" << "key" << true << true;
-    QTest::newRow("key on a greyed cell of a locking grid") << "table2" << "key" << true << false;
+    QTest::newRow("click on a data cell") << "msgOpenings"
+                                          << "cell" << false << true;
+    QTest::newRow("click on a greyed cell of a grid that does not lock them") << "msgOpenings"
+                                                                              << "cell" << true << true;
+    QTest::newRow("click on the headings") << "msgOpenings"
+                                           << "headings" << false << false;
+    QTest::newRow("click on a row label") << "msgLayers"
+                                          << "labels" << false << false;
+    QTest::newRow("click anywhere: headings") << "msgHorz"
+                                              << "headings" << false << true;
+    QTest::newRow("click anywhere: greyed current cell") << "msgHorz"
+                                                         << "headings" << true << false;
+    QTest::newRow("click on a greyed cell of a locking grid") << "msgHorz"
+                                                              << "cell" << true << false;
+    QTest::newRow("opening-law table: headings") << "table2"
+                                                 << "headings" << false << false;
+    QTest::newRow("key on a greyed cell of a grid that does not lock them") << "msgLayers"
+                                                                            << "key" << true << true;
+    QTest::newRow("key on a greyed cell of a locking grid") << "table2"
+                                                            << "key" << true << false;
     // F2 opens as a click does: on the cell's text, all selected, nothing changed.
-    QTest::newRow("F2 on a data cell") << "msgOpenings" << "F2" << false << true;
-    QTest::newRow("F2 on a greyed cell of a grid that does not lock them") << "msgLayers" << "F2" << true << true;
-    QTest::newRow("F2 on a greyed cell of a locking grid") << "msgHorz" << "F2" << true << false;
+    QTest::newRow("F2 on a data cell") << "msgOpenings"
+                                       << "F2" << false << true;
+    QTest::newRow("F2 on a greyed cell of a grid that does not lock them") << "msgLayers"
+                                                                           << "F2" << true << true;
+    QTest::newRow("F2 on a greyed cell of a locking grid") << "msgHorz"
+                                                           << "F2" << true << false;
 }
 
 void GridEditorTest::clicksAndKeysOpenWhereTheGridAllows()
@@ -414,16 +433,22 @@ void GridEditorTest::comboEditorPreselects_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<bool>("changed");
-    QTest::newRow("Space selects the cell's item") << "" << "Linear" << int(Qt::Key_Space) << "Linear" << false;
-    QTest::newRow("Space selects Time Dependent") << "" << "Time Dependent" << int(Qt::Key_Space) << "Time Dependent"
-                                                  << false;
-    QTest::newRow("t selects Temp Dependent") << "" << "Constant" << int(Qt::Key_T) << "Temp Dependent" << true;
-    QTest::newRow("L selects Linear") << "" << "" << int(Qt::Key_L) << "Linear" << true;
-    QTest::newRow("first use on an empty cell selects nothing") << "" << "" << int(Qt::Key_Space) << "" << false;
-    QTest::newRow("Space on an empty cell keeps the last item") << "Stepwise" << "" << int(Qt::Key_Space) << "Stepwise"
-                                                                << false;
-    QTest::newRow("a letter without an item keeps the last item") << "Stepwise" << "Constant" << int(Qt::Key_X)
-                                                                  << "Stepwise" << false;
+    QTest::newRow("Space selects the cell's item") << ""
+                                                   << "Linear" << int(Qt::Key_Space) << "Linear" << false;
+    QTest::newRow("Space selects Time Dependent")
+        << ""
+        << "Time Dependent" << int(Qt::Key_Space) << "Time Dependent" << false;
+    QTest::newRow("t selects Temp Dependent") << ""
+                                              << "Constant" << int(Qt::Key_T) << "Temp Dependent" << true;
+    QTest::newRow("L selects Linear") << ""
+                                      << "" << int(Qt::Key_L) << "Linear" << true;
+    QTest::newRow("first use on an empty cell selects nothing") << ""
+                                                                << "" << int(Qt::Key_Space) << "" << false;
+    QTest::newRow("Space on an empty cell keeps the last item") << "Stepwise"
+                                                                << "" << int(Qt::Key_Space) << "Stepwise" << false;
+    QTest::newRow("a letter without an item keeps the last item")
+        << "Stepwise"
+        << "Constant" << int(Qt::Key_X) << "Stepwise" << false;
 }
 
 void GridEditorTest::comboEditorPreselects()
@@ -605,27 +630,39 @@ void GridEditorTest::tabMovesWithinTheGrid_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("greyed"); // cells "row,col" greyed before the Tab
-    QTest::addColumn<QString>("typed"); // what opens an editor before the Tab ("" none)
+    QTest::addColumn<QString>("typed");  // what opens an editor before the Tab ("" none)
     QTest::addColumn<bool>("backwards");
     QTest::addColumn<QString>("written");
     QTest::addColumn<int>("toRow"); // 0: the focus left the grid
     QTest::addColumn<int>("toCol");
     // msgOpenings: data rows 2 to 4, data columns 1 to 5 (4 and 5 have combo editors); every cell
     // holds "old". The wall's layers come before it in the focus chain, the horizontal groups after.
-    QTest::newRow("Tab in the text editor writes and moves right") << 2 << 1 << "" << "7" << false << "7" << 2 << 2;
-    QTest::newRow("Shift+Tab in the text editor writes and moves left") << 3 << 3 << "" << "7" << true << "7" << 3 << 2;
-    QTest::newRow("Tab in a combo editor writes its item") << 2 << 4 << "" << "L" << false << "Linear" << 2 << 5;
-    QTest::newRow("Tab on the grid moves right") << 3 << 2 << "" << "" << false << "old" << 3 << 3;
-    QTest::newRow("Tab at a row's end goes to the next row") << 2 << 5 << "" << "" << false << "old" << 3 << 1;
-    QTest::newRow("Shift+Tab at a row's start goes to the row above") << 3 << 1 << "" << "" << true << "old" << 2 << 5;
-    QTest::newRow("Tab passes over greyed cells") << 2 << 1 << "2,2 2,3" << "7" << false << "7" << 2 << 4;
-    QTest::newRow("Shift+Tab passes over greyed cells into the row above")
-        << 3 << 1 << "2,4 2,5" << "" << true << "old" << 2 << 3;
-    QTest::newRow("Tab in the last cell's editor writes and leaves the grid") << 4 << 5 << "" << "Y" << false << "yes" << 0 << 0;
-    QTest::newRow("Tab on the last cell leaves the grid") << 4 << 5 << "" << "" << false << "old" << 0 << 0;
-    QTest::newRow("Tab before greyed cells only leaves the grid") << 4 << 3 << "4,4 4,5" << "7" << false << "7" << 0 << 0;
-    QTest::newRow("Shift+Tab on the first cell leaves the grid backwards") << 2 << 1 << "" << "" << true << "old" << 0 << 0;
-    QTest::newRow("Shift+Tab after greyed cells only leaves backwards") << 2 << 3 << "2,1 2,2" << "" << true << "old" << 0 << 0;
+    QTest::newRow("Tab in the text editor writes and moves right") << 2 << 1 << ""
+                                                                   << "7" << false << "7" << 2 << 2;
+    QTest::newRow("Shift+Tab in the text editor writes and moves left") << 3 << 3 << ""
+                                                                        << "7" << true << "7" << 3 << 2;
+    QTest::newRow("Tab in a combo editor writes its item") << 2 << 4 << ""
+                                                           << "L" << false << "Linear" << 2 << 5;
+    QTest::newRow("Tab on the grid moves right") << 3 << 2 << ""
+                                                 << "" << false << "old" << 3 << 3;
+    QTest::newRow("Tab at a row's end goes to the next row") << 2 << 5 << ""
+                                                             << "" << false << "old" << 3 << 1;
+    QTest::newRow("Shift+Tab at a row's start goes to the row above") << 3 << 1 << ""
+                                                                      << "" << true << "old" << 2 << 5;
+    QTest::newRow("Tab passes over greyed cells") << 2 << 1 << "2,2 2,3"
+                                                  << "7" << false << "7" << 2 << 4;
+    QTest::newRow("Shift+Tab passes over greyed cells into the row above") << 3 << 1 << "2,4 2,5"
+                                                                           << "" << true << "old" << 2 << 3;
+    QTest::newRow("Tab in the last cell's editor writes and leaves the grid") << 4 << 5 << ""
+                                                                              << "Y" << false << "yes" << 0 << 0;
+    QTest::newRow("Tab on the last cell leaves the grid") << 4 << 5 << ""
+                                                          << "" << false << "old" << 0 << 0;
+    QTest::newRow("Tab before greyed cells only leaves the grid") << 4 << 3 << "4,4 4,5"
+                                                                  << "7" << false << "7" << 0 << 0;
+    QTest::newRow("Shift+Tab on the first cell leaves the grid backwards") << 2 << 1 << ""
+                                                                           << "" << true << "old" << 0 << 0;
+    QTest::newRow("Shift+Tab after greyed cells only leaves backwards") << 2 << 3 << "2,1 2,2"
+                                                                        << "" << true << "old" << 0 << 0;
 }
 
 void GridEditorTest::tabMovesWithinTheGrid()
@@ -643,7 +680,8 @@ void GridEditorTest::tabMovesWithinTheGrid()
         for (int c = 1; c < grid.Cols(); ++c)
             grid.SetTextMatrix(r, c, QStringLiteral("old"));
     for (const QString& cell : greyed.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        grid.SetCellGreyed(cell.section(QLatin1Char(','), 0, 0).toInt(), cell.section(QLatin1Char(','), 1, 1).toInt(), true);
+        grid.SetCellGreyed(cell.section(QLatin1Char(','), 0, 0).toInt(), cell.section(QLatin1Char(','), 1, 1).toInt(),
+                           true);
     grid.SetCurrent(row, col);
     grid.setFocus();
     TypeAtFocus(typed);
@@ -718,9 +756,8 @@ void GridEditorTest::comboStaysOpenWhileItsListIs()
     target.SetCurrent(2, col);
     target.setFocus();
     int focusLost = 0;
-    QObject::connect(&f_->cells, &pagekit::GridCellEditor::EditorFocusChanged, &f_->page, [&focusLost](bool has) {
-        focusLost += has ? 0 : 1;
-    });
+    QObject::connect(&f_->cells, &pagekit::GridCellEditor::EditorFocusChanged, &f_->page,
+                     [&focusLost](bool has) { focusLost += has ? 0 : 1; });
     QTest::keyClick(&target, Qt::Key_Space);
     QVERIFY(combo.hasFocus());
 

@@ -29,17 +29,27 @@ void PageKeyTest::enterAndEscPressOkAndCancel_data()
 
     const int enter = Qt::Key_Return;
     const int esc = Qt::Key_Escape;
-    QTest::newRow("Enter in a text box") << "txtTest(0)" << enter << true << "OK" << "2,5";
-    QTest::newRow("keypad Enter in a text box") << "txtTest(0)" << int(Qt::Key_Enter) << true << "OK" << "2,5";
-    QTest::newRow("Esc in a text box") << "txtTest(0)" << esc << true << "Cancel" << "2,5";
-    QTest::newRow("Enter with OK greyed") << "txtTest(0)" << enter << false << "" << "2,5";
-    QTest::newRow("Esc with OK greyed") << "txtTest(0)" << esc << false << "Cancel" << "2,5";
-    QTest::newRow("Enter on the Cancel button") << "cmdEscTest" << enter << true << "Cancel" << "2,5";
-    QTest::newRow("Enter in the grid") << "msgKeys" << enter << true << "OK" << "2,5";
-    QTest::newRow("Esc in the grid") << "msgKeys" << esc << true << "Cancel" << "2,5";
+    QTest::newRow("Enter in a text box") << "txtTest(0)" << enter << true << "OK"
+                                         << "2,5";
+    QTest::newRow("keypad Enter in a text box") << "txtTest(0)" << int(Qt::Key_Enter) << true << "OK"
+                                                << "2,5";
+    QTest::newRow("Esc in a text box") << "txtTest(0)" << esc << true << "Cancel"
+                                       << "2,5";
+    QTest::newRow("Enter with OK greyed") << "txtTest(0)" << enter << false << ""
+                                          << "2,5";
+    QTest::newRow("Esc with OK greyed") << "txtTest(0)" << esc << false << "Cancel"
+                                        << "2,5";
+    QTest::newRow("Enter on the Cancel button") << "cmdEscTest" << enter << true << "Cancel"
+                                                << "2,5";
+    QTest::newRow("Enter in the grid") << "msgKeys" << enter << true << "OK"
+                                       << "2,5";
+    QTest::newRow("Esc in the grid") << "msgKeys" << esc << true << "Cancel"
+                                     << "2,5";
     // The in-cell editor has typed "7" over the cell: Enter writes it, Esc drops it.
-    QTest::newRow("Enter in the in-cell editor") << "txtEditKeys" << enter << true << "" << "7";
-    QTest::newRow("Esc in the in-cell editor") << "txtEditKeys" << esc << true << "" << "2,5";
+    QTest::newRow("Enter in the in-cell editor") << "txtEditKeys" << enter << true << ""
+                                                 << "7";
+    QTest::newRow("Esc in the in-cell editor") << "txtEditKeys" << esc << true << ""
+                                               << "2,5";
 }
 
 void PageKeyTest::enterAndEscPressOkAndCancel()

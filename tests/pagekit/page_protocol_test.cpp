@@ -121,7 +121,7 @@ void PageProtocolTest::okCommitsAndConfirmsInOrder_data()
 
     QTest::newRow("edited page with a status panel")
         << "Hall" << 4 << true << false
-        << QStringList{"commit", "caption Fyrel v2.2 - Hall", "show flow chart", "step mark 4 1", "panel 4 Fire *",
+        << QStringList{"commit",      "caption Fyrel v2.2 - Hall", "show flow chart", "step mark 4 1", "panel 4 Fire *",
                        "enable steps"}
         << true;
     QTest::newRow("OK without an edit keeps earlier unsaved changes")

@@ -8,5 +8,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     using namespace fyrel::pagekit::test;
     return fyrel::test::RunTestClasses(
-        argc, argv, {{"PageProtocol", RunPageProtocolTests}, {"Snapshot", RunSnapshotTests}, {"PageKeys", RunPageKeyTests}});
+        argc, argv,
+        {{"PageProtocol", RunPageProtocolTests}, {"Snapshot", RunSnapshotTests}, {"PageKeys", RunPageKeyTests}});
 }

@@ -69,12 +69,8 @@ void SnapshotTest::controlsBelongByTheirFrame()
         QWidget* parent;
         bool belongs;
     } rows[] = {
-        {"txtParameters(0)", &page, true},
-        {"txtParameters(1)", layout, true},
-        {"txtParameters(4)", frame3, true},
-        {"txtHeating(1)", other, false},
-        {"txtInPicture", picture, false},
-        {"txtBehindQtPart", inner, false},
+        {"txtParameters(0)", &page, true}, {"txtParameters(1)", layout, true}, {"txtParameters(4)", frame3, true},
+        {"txtHeating(1)", other, false},   {"txtInPicture", picture, false},   {"txtBehindQtPart", inner, false},
     };
     for (const auto& row : rows) {
         const QLineEdit* control = Make<QLineEdit>(row.name, row.parent);

@@ -70,7 +70,7 @@ private slots:
         const struct {
             const char* name;
             int number;
-        } rows[] = {{"Wall 1", 1}, {"Wall 4", 4}, {"Ceiling", 5}, {"Floor", 6},   {"wall 1", 0},
+        } rows[] = {{"Wall 1", 1}, {"Wall 4", 4}, {"Ceiling", 5}, {"Floor", 6}, {"wall 1", 0},
                     {"Wall 5", 0}, {" Floor", 0}, {"", 0},        {"FLOOR", 0}, {"Wall 0", 0}};
         for (const auto& row : rows)
             QVERIFY2(WallNumber(QString::fromLatin1(row.name)) == row.number, row.name);
@@ -120,53 +120,63 @@ private slots:
                  SetLayers(s, 2, {C});
                  SetLayers(s, 3, {A, B});
              },
-             4, {1, 1, 2, 2, 1, 0}},
+             4,
+             {1, 1, 2, 2, 1, 0}},
             {"first boundary with layers is type 1",
-             [&](BoundaryStores& s) { SetLayers(s, kCeiling, {A}); }, 4, {0, 1, 0, 0, 0, 0}},
+             [&](BoundaryStores& s) { SetLayers(s, kCeiling, {A}); },
+             4,
+             {0, 1, 0, 0, 0, 0}},
             {"letter case tells materials apart",
              [&](BoundaryStores& s) {
                  SetLayers(s, 1, {A});
                  SetLayers(s, 2, {Layer(QStringLiteral("a"), 10)});
              },
-             4, {0, 0, 1, 2, 0, 0}},
+             4,
+             {0, 0, 1, 2, 0, 0}},
             {"empty layers between are skipped",
              [&](BoundaryStores& s) {
                  SetLayers(s, 1, {A, none, B});
                  SetLayers(s, 2, {A, B});
              },
-             4, {0, 0, 1, 1, 0, 0}},
+             4,
+             {0, 0, 1, 1, 0, 0}},
             {"layer order matters",
              [&](BoundaryStores& s) {
                  SetLayers(s, 1, {A, B});
                  SetLayers(s, 2, {B, A});
              },
-             4, {0, 0, 1, 2, 0, 0}},
+             4,
+             {0, 0, 1, 2, 0, 0}},
             {"a typed number equals the same stored number",
              [&](BoundaryStores& s) {
                  SetLayers(s, 1, {A});
                  SetLayers(s, 2, {thicknessTyped});
                  SetLayers(s, 3, {thicknessOther});
              },
-             4, {0, 0, 1, 1, 2, 0}},
+             4,
+             {0, 0, 1, 1, 2, 0}},
             {"an empty cell never equals a number",
              [&](BoundaryStores& s) {
                  SetLayers(s, 1, {A});
                  SetLayers(s, 2, {emissivityEmpty});
              },
-             4, {0, 0, 1, 2, 0, 0}},
+             4,
+             {0, 0, 1, 2, 0, 0}},
             {"walls beyond the number of walls get none",
              [&](BoundaryStores& s) {
                  for (int b = 1; b <= 6; ++b)
                      SetLayers(s, b, {C});
                  SetLayers(s, 2, {A});
              },
-             2, {1, 1, 1, 2, 0, 0}},
+             2,
+             {1, 1, 1, 2, 0, 0}},
             {"a count outside 1 to 4 reads no other boundary",
              [&](BoundaryStores& s) {
                  for (int b = 1; b <= 6; ++b)
                      SetLayers(s, b, {C});
              },
-             9, {1, 1, 1, 1, 1, 1}},
+             9,
+             {1, 1, 1, 1, 1, 1}},
         };
         for (const Row& row : rows) {
             BoundaryStores stores;
@@ -233,7 +243,8 @@ private slots:
                  in.extractorRows[0] = {QStringLiteral("-1"), Typed("0.5"), Typed("1.2")};
              },
              false},
-            {"one extractor of diameter 0", [](CompartmentCheckInput& in) {
+            {"one extractor of diameter 0",
+             [](CompartmentCheckInput& in) {
                  in.extractors = QStringLiteral("1");
                  in.extractorRows[0] = {Typed("2.5"), QStringLiteral("0"), Typed("1.2")};
              },
@@ -246,18 +257,22 @@ private slots:
              },
              true},
             {"a height of 1e9 m", [](CompartmentCheckInput& in) { in.rect[0] = QStringLiteral("1000000000"); }, false},
-            {"a hall of 100 m by 100 m", [](CompartmentCheckInput& in) {
+            {"a hall of 100 m by 100 m",
+             [](CompartmentCheckInput& in) {
                  in.rect[1] = QStringLiteral("100");
                  in.rect[2] = QStringLiteral("100");
              },
              true},
-            {"a floor of 400 m by 300 m", [](CompartmentCheckInput& in) {
+            {"a floor of 400 m by 300 m",
+             [](CompartmentCheckInput& in) {
                  in.rect[1] = QStringLiteral("400");
                  in.rect[2] = QStringLiteral("300");
              },
              false},
-            {"a height with a trailing sign", [](CompartmentCheckInput& in) { in.rect[0] = QStringLiteral("3-"); }, false},
-            {"extractor count beyond the table", [](CompartmentCheckInput& in) { in.extractors = QStringLiteral("4"); }, false},
+            {"a height with a trailing sign", [](CompartmentCheckInput& in) { in.rect[0] = QStringLiteral("3-"); },
+             false},
+            {"extractor count beyond the table", [](CompartmentCheckInput& in) { in.extractors = QStringLiteral("4"); },
+             false},
             {"extractor count not whole", [](CompartmentCheckInput& in) { in.extractors = Typed("1.5"); }, false},
         };
         for (const Row& row : rows) {
@@ -278,7 +293,8 @@ private slots:
             {"floor area 0", [](CompartmentCheckInput& in) { in.any[0] = QStringLiteral("0"); }, false},
             {"height empty", [](CompartmentCheckInput& in) { in.any[2].clear(); }, false},
             {"rectangular boxes are not read", [](CompartmentCheckInput& in) { in.rect = {}; }, true},
-            {"number of walls the up-down cannot show", [](CompartmentCheckInput& in) { in.any[1] = QStringLiteral("5"); }, false},
+            {"number of walls the up-down cannot show",
+             [](CompartmentCheckInput& in) { in.any[1] = QStringLiteral("5"); }, false},
             {"number of walls not a number", [](CompartmentCheckInput& in) { in.any[1] = QStringLiteral("x"); }, false},
         };
         for (const Row& row : anyRows) {
@@ -291,7 +307,8 @@ private slots:
     void layersCheck()
     {
         using Layer = std::array<QString, document::kLayerProperties>;
-        const Layer complete{QStringLiteral("Gypsum"), Typed("1.5"), "800", Typed("0.2"), "1700", Typed("0.8"), Typed("0.8")};
+        const Layer complete{
+            QStringLiteral("Gypsum"), Typed("1.5"), "800", Typed("0.2"), "1700", Typed("0.8"), Typed("0.8")};
         struct Row {
             const char* name;
             std::function<void(LayersCheckInput&)> change;
@@ -300,9 +317,11 @@ private slots:
         const std::vector<Row> rows{
             {"layer 1 complete", [](LayersCheckInput&) {}, true},
             {"layer 1 of thickness 0", [](LayersCheckInput& in) { in.layers[0][1] = QStringLiteral("0"); }, false},
-            {"layer 1 of negative thickness", [](LayersCheckInput& in) { in.layers[0][1] = QStringLiteral("-2"); }, false},
+            {"layer 1 of negative thickness", [](LayersCheckInput& in) { in.layers[0][1] = QStringLiteral("-2"); },
+             false},
             {"layer 1 of 1e9 cm", [](LayersCheckInput& in) { in.layers[0][1] = QStringLiteral("1000000000"); }, false},
-            {"layer 1 with an emissivity of 2", [](LayersCheckInput& in) { in.layers[0][5] = QStringLiteral("2"); }, false},
+            {"layer 1 with an emissivity of 2", [](LayersCheckInput& in) { in.layers[0][5] = QStringLiteral("2"); },
+             false},
             {"layer 1 without material", [](LayersCheckInput& in) { in.layers[0][0].clear(); }, false},
             {"layer 1 without cold emissivity", [](LayersCheckInput& in) { in.layers[0][6].clear(); }, false},
             {"layer 2 without thickness, layer 3 complete",
@@ -321,18 +340,46 @@ private slots:
              true},
             {"layer 2 empty, layer 3 complete", [&](LayersCheckInput& in) { in.layers[2] = complete; }, true},
             {"opening with a variation only", [](LayersCheckInput&) {}, true},
-            {"sill equal to soffit", [](LayersCheckInput& in) { in.openings[0] = {Typed("1"), Typed("1"), Typed("1")}; }, false},
+            {"sill equal to soffit",
+             [](LayersCheckInput& in) {
+                 in.openings[0] = {Typed("1"), Typed("1"), Typed("1")};
+             },
+             false},
             {"soffit at the height, sill 0",
-             [](LayersCheckInput& in) { in.openings[0] = {Typed("0"), Typed("3"), Typed("1")}; }, true},
+             [](LayersCheckInput& in) {
+                 in.openings[0] = {Typed("0"), Typed("3"), Typed("1")};
+             },
+             true},
             {"soffit above the height",
-             [](LayersCheckInput& in) { in.openings[0] = {Typed("0"), Typed("3.1"), Typed("1")}; }, false},
-            {"negative sill", [](LayersCheckInput& in) { in.openings[1] = {Typed("-0.1"), Typed("2"), Typed("1")}; }, false},
+             [](LayersCheckInput& in) {
+                 in.openings[0] = {Typed("0"), Typed("3.1"), Typed("1")};
+             },
+             false},
+            {"negative sill",
+             [](LayersCheckInput& in) {
+                 in.openings[1] = {Typed("-0.1"), Typed("2"), Typed("1")};
+             },
+             false},
             {"width equal to the wall length",
-             [](LayersCheckInput& in) { in.openings[2] = {Typed("1"), Typed("2"), Typed("5")}; }, true},
+             [](LayersCheckInput& in) {
+                 in.openings[2] = {Typed("1"), Typed("2"), Typed("5")};
+             },
+             true},
             {"width beyond the wall length",
-             [](LayersCheckInput& in) { in.openings[2] = {Typed("1"), Typed("2"), Typed("5.5")}; }, false},
-            {"width 0", [](LayersCheckInput& in) { in.openings[0] = {Typed("1"), Typed("2"), Typed("0")}; }, false},
-            {"row in use without its width", [](LayersCheckInput& in) { in.openings[0] = {Typed("1"), Typed("2"), QString()}; }, false},
+             [](LayersCheckInput& in) {
+                 in.openings[2] = {Typed("1"), Typed("2"), Typed("5.5")};
+             },
+             false},
+            {"width 0",
+             [](LayersCheckInput& in) {
+                 in.openings[0] = {Typed("1"), Typed("2"), Typed("0")};
+             },
+             false},
+            {"row in use without its width",
+             [](LayersCheckInput& in) {
+                 in.openings[0] = {Typed("1"), Typed("2"), QString()};
+             },
+             false},
             {"no height: every opening is refused",
              [](LayersCheckInput& in) {
                  in.height.clear();
@@ -427,7 +474,8 @@ private slots:
     {
         BoundaryStores stores;
         SetLayers(stores, 1, {Layer(QStringLiteral("Brick"))});
-        SetLayers(stores, 3, {Layer(QStringLiteral("Glass")), Layer(QStringLiteral("Air")), Layer(QStringLiteral("Glass"))});
+        SetLayers(stores, 3,
+                  {Layer(QStringLiteral("Glass")), Layer(QStringLiteral("Air")), Layer(QStringLiteral("Glass"))});
         SetOpening(stores, 3, 1, 0.5f, 2.0f, 1.0f);
         SetOpening(stores, 3, 2, 0.5f, 2.0f, 1.5f);
         stores.WallLengths = {4, 5, 6, 5, 0, 0};

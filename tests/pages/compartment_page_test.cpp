@@ -279,7 +279,8 @@ private slots:
             for (int col = 1; col <= 3; ++col)
                 TypeIntoCell(grid, pages.compartment->Ventilation().TextEditor(), row, col, Typed("1.5"));
         }
-        QCOMPARE(rowState(2), QStringLiteral("white|") + QStringList(3, Typed("1.5")).join(QLatin1Char('|')) + QStringLiteral("|out"));
+        QCOMPARE(rowState(2), QStringLiteral("white|") + QStringList(3, Typed("1.5")).join(QLatin1Char('|'))
+                                  + QStringLiteral("|out"));
         QCOMPARE(grid.TextMatrix(3, 4), QStringLiteral("in"));
         QVERIFY(pages.CompartmentOk());
         QVERIFY(pages.host.flags.Compartment.Changed);
@@ -328,7 +329,9 @@ private slots:
         pages.Find<QCheckBox>("chkCopy").setChecked(true);
         copy.click();
 
-        QCOMPARE(pages.host.calls, QStringList({"message Openings have not been copied to ceiling and floor [64] Fyrel v2.2 Information"}));
+        QCOMPARE(
+            pages.host.calls,
+            QStringList({"message Openings have not been copied to ceiling and floor [64] Fyrel v2.2 Information"}));
         QCOMPARE(table.Type(kFloor), QStringLiteral(" 1"));
         QCOMPARE(table.Type(kCeiling), QStringLiteral(" 2"));
         QCOMPARE(table.Type(1), QStringLiteral(" 1"));
@@ -336,7 +339,8 @@ private slots:
         for (int wall : {1, 3})
             QCOMPARE(table.Openings(wall), QStringLiteral(" yes"));
         QCOMPARE(table.Openings(kFloor), QString());
-        QVERIFY(pages.host.flags.Wall(1).Dirty && pages.host.flags.Wall(kFloor).Dirty && !pages.host.flags.Wall(2).Dirty);
+        QVERIFY(pages.host.flags.Wall(1).Dirty && pages.host.flags.Wall(kFloor).Dirty
+                && !pages.host.flags.Wall(2).Dirty);
 
         // A source without a build-up has nothing to give.
         project.stores.WallLayers[3] = {};

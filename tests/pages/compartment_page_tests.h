@@ -17,7 +17,7 @@
 
 namespace fyrel::pagekit {
 class Grid;
-}  // namespace fyrel::pagekit
+} // namespace fyrel::pagekit
 
 namespace fyrel::pages::test {
 
@@ -48,7 +48,8 @@ struct Pages {
     template <typename Control = QLineEdit>
     Control& Find(const char* name) const
     {
-        for (const QWidget* page : {static_cast<const QWidget*>(compartment.get()), static_cast<const QWidget*>(layers.get())}) {
+        for (const QWidget* page :
+             {static_cast<const QWidget*>(compartment.get()), static_cast<const QWidget*>(layers.get())}) {
             if (auto* control = page->findChild<Control*>(QString::fromLatin1(name)))
                 return *control;
         }

@@ -17,8 +17,9 @@ Pages::Pages()
 {
     systemData.WallMaterialNames = {QStringLiteral("Solid brick"), QStringLiteral("Odd board")};
     compartment = std::make_unique<CompartmentPage>(host);
-    layers = std::make_unique<LayersPage>(host, *compartment, systemData,
-                                          document::SystemDataFile(QStringLiteral(FYREL_FIXTURES "/pages/compartment/Fyrel.sys")));
+    layers = std::make_unique<LayersPage>(
+        host, *compartment, systemData,
+        document::SystemDataFile(QStringLiteral(FYREL_FIXTURES "/pages/compartment/Fyrel.sys")));
     // Start-up takes the first snapshot of every page.
     compartment->SaveWindow();
     layers->SaveWindow();

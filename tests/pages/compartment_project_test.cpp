@@ -55,10 +55,18 @@ private slots:
             QStringList lengths;  // walls 1 to 4
             int extractors;
         } rows[] = {
-            {"rect_design_fire.fyr", true, {" 1", " 2", " 3", " 3", " 3", " 3"}, {"", " yes", " yes", "", " yes", ""},
-             {Typed("12.5"), "8", Typed("12.5"), "8"}, 2},
-            {"any_user_fire.fyr", false, {" 1", " 1", " 2", " 3", " 3", " 3"}, {"", "", "", " yes", "", ""},
-             {"10", "6", "10", "6"}, 0},
+            {"rect_design_fire.fyr",
+             true,
+             {" 1", " 2", " 3", " 3", " 3", " 3"},
+             {"", " yes", " yes", "", " yes", ""},
+             {Typed("12.5"), "8", Typed("12.5"), "8"},
+             2},
+            {"any_user_fire.fyr",
+             false,
+             {" 1", " 1", " 2", " 3", " 3", " 3"},
+             {"", "", "", " yes", "", ""},
+             {"10", "6", "10", "6"},
+             0},
         };
         for (const auto& row : rows) {
             Pages pages;
@@ -90,7 +98,8 @@ private slots:
         // The rectangle's dimensions and extractors, as the file holds them.
         Pages pages;
         CompartmentReaderPages reader(pages);
-        QVERIFY(document::ReadFile(pages.host.project, QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr"), reader));
+        QVERIFY(document::ReadFile(pages.host.project,
+                                   QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr"), reader));
         QCOMPARE(pages.Find("txtRectCompartment(1)").text(), Typed("12.5"));
         const pagekit::Grid& vents = pages.compartment->Ventilation().Table();
         QCOMPARE(vents.TextMatrix(3, 3), Typed("0.8"));

@@ -16,7 +16,7 @@ document::LayerCells Layer(const QString& material, double thickness)
     if (material.isEmpty())
         return {};
     return {StoreCell::Text(material), StoreCell::Double(thickness), StoreCell::Double(2000), StoreCell::Double(1.2),
-            StoreCell::Double(1200), StoreCell::Double(0.8), StoreCell::Double(0.8)};
+            StoreCell::Double(1200),   StoreCell::Double(0.8),       StoreCell::Double(0.8)};
 }
 
 void SetLayers(document::BoundaryStores& stores, int boundary, std::initializer_list<document::LayerCells> layers)

@@ -29,8 +29,8 @@ void ValidDesignFire(document::ProjectData& project)
 {
     document::FirePage& fire = project.fire;
     fire.optFireCurve = 0;
-    fire.msgFireCurve1 = {QStringLiteral("Office"), QStringLiteral("Medium"), QStringLiteral("250"), QStringLiteral("511"),
-                          QStringLiteral("1")};
+    fire.msgFireCurve1 = {QStringLiteral("Office"), QStringLiteral("Medium"), QStringLiteral("250"),
+                          QStringLiteral("511"), QStringLiteral("1")};
     fire.txtFireArea = QStringLiteral("100");
     fire.txtFRArea = QStringLiteral("100");
 }
@@ -98,7 +98,9 @@ void FireCheckTest::checkGreysOkAndTheFireCommands()
         return [field, text](document::ProjectData& p) { p.fire.*field = QString::fromLatin1(text); };
     };
     const auto cell = [](int col, const char* text) {
-        return [col, text](document::ProjectData& p) { p.fire.msgFireCurve1[static_cast<std::size_t>(col)] = QString::fromLatin1(text); };
+        return [col, text](document::ProjectData& p) {
+            p.fire.msgFireCurve1[static_cast<std::size_t>(col)] = QString::fromLatin1(text);
+        };
     };
     const auto parameter = [](int index, const char* text) {
         return [index, text](document::ProjectData& p) {
@@ -125,25 +127,63 @@ void FireCheckTest::checkGreysOkAndTheFireCommands()
         {"stoichiometric coefficient empty", parameter(13, ""), false},
         {"user defined occupancy of four numbers", UserDefinedOccupancy, true},
         {"user defined occupancy with a growth word",
-         [](document::ProjectData& p) { UserDefinedOccupancy(p); p.fire.msgFireCurve1[1] = QStringLiteral("Medium"); }, false},
+         [](document::ProjectData& p) {
+             UserDefinedOccupancy(p);
+             p.fire.msgFireCurve1[1] = QStringLiteral("Medium");
+         },
+         false},
         {"user defined occupancy without a fire risk area",
-         [](document::ProjectData& p) { UserDefinedOccupancy(p); p.fire.txtFRArea = QStringLiteral("abc"); }, false},
+         [](document::ProjectData& p) {
+             UserDefinedOccupancy(p);
+             p.fire.txtFRArea = QStringLiteral("abc");
+         },
+         false},
         // delta q1 grows with the logarithm of the area without end: the area a floor may have bounds it.
         {"user defined occupancy with a fire risk area of 1e9 m2",
-         [](document::ProjectData& p) { UserDefinedOccupancy(p); p.fire.txtFRArea = QStringLiteral("1000000000"); }, false},
+         [](document::ProjectData& p) {
+             UserDefinedOccupancy(p);
+             p.fire.txtFRArea = QStringLiteral("1000000000");
+         },
+         false},
         {"user defined occupancy with a fire risk area of 9999 m2",
-         [](document::ProjectData& p) { UserDefinedOccupancy(p); p.fire.txtFRArea = QStringLiteral("9999"); }, true},
+         [](document::ProjectData& p) {
+             UserDefinedOccupancy(p);
+             p.fire.txtFRArea = QStringLiteral("9999");
+         },
+         true},
         {"user defined occupancy with a fire risk area of -5 m2",
-         [](document::ProjectData& p) { UserDefinedOccupancy(p); p.fire.txtFRArea = QStringLiteral("-5"); }, false},
+         [](document::ProjectData& p) {
+             UserDefinedOccupancy(p);
+             p.fire.txtFRArea = QStringLiteral("-5");
+         },
+         false},
         {"user fire with an empty table", UserFire, true},
         {"user fire of RHR and mf without combustion values",
-         [](document::ProjectData& p) { UserFire(p); p.fire.optUser = 0; p.parameters.txtParameters[9].clear(); }, true},
+         [](document::ProjectData& p) {
+             UserFire(p);
+             p.fire.optUser = 0;
+             p.parameters.txtParameters[9].clear();
+         },
+         true},
         {"user fire of RHR only without a heat of combustion",
-         [](document::ProjectData& p) { UserFire(p); p.parameters.txtParameters[9].clear(); }, false},
+         [](document::ProjectData& p) {
+             UserFire(p);
+             p.parameters.txtParameters[9].clear();
+         },
+         false},
         {"user fire taking its area from the table",
-         [](document::ProjectData& p) { UserFire(p); p.fire.chkUser = 1; p.fire.txtFireArea.clear(); }, true},
+         [](document::ProjectData& p) {
+             UserFire(p);
+             p.fire.chkUser = 1;
+             p.fire.txtFireArea.clear();
+         },
+         true},
         {"user fire without a maximum fire area",
-         [](document::ProjectData& p) { UserFire(p); p.fire.txtFireArea.clear(); }, false},
+         [](document::ProjectData& p) {
+             UserFire(p);
+             p.fire.txtFireArea.clear();
+         },
+         false},
     };
     for (const Row& row : rows) {
         FirePageFixture f;
@@ -161,8 +201,10 @@ void FireCheckTest::fireRiskAreaTypedLastEnablesOk_data()
 {
     QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("area");
-    QTest::newRow("point locale") << "." << "120.5";
-    QTest::newRow("comma locale") << "," << "120,5";
+    QTest::newRow("point locale") << "."
+                                  << "120.5";
+    QTest::newRow("comma locale") << ","
+                                  << "120,5";
 }
 
 // The user-defined occupancy typed first, the fire risk area last: the page's check follows the
@@ -288,12 +330,13 @@ void FireCheckTest::goldenProjectShowsItsFire_data()
     // one water supply 0.87, detection by smoke greyed (1), off-site brigade 0.78, no safe access
     // routes 1.5, fire fighting devices 1, no smoke exhaust 1.5: dn = 0.9314;
     // q_f,d = 511 x 1.35 x 0.9314 x 0.8 = 514.0.
-    QTest::newRow("design fire") << "rect_design_fire.fyr" << true
-                                 << QStringList{"txtFireArea=100", "txtFRArea=100", "lblGamma(1)=1.35", "lblGamma(2)=1",
-                                                "lblActive(1)=0.61", "lblActive(2)=0.87", "lblActive(3)=1",
-                                                "lblActive(5)=0.78", "lblActive(39)=\u03b4<sub>n,7</sub> =", "lblActive(0)=0.9314",
-                                                "lblqfd=514.0",
-                                                "txtParameters(9)=17.5", "txtParameters(13)=1.27"};
+    QTest::newRow("design fire")
+        << "rect_design_fire.fyr" << true
+        << QStringList{"txtFireArea=100",       "txtFRArea=100",     "lblGamma(1)=1.35",
+                       "lblGamma(2)=1",         "lblActive(1)=0.61", "lblActive(2)=0.87",
+                       "lblActive(3)=1",        "lblActive(5)=0.78", "lblActive(39)=\u03b4<sub>n,7</sub> =",
+                       "lblActive(0)=0.9314",   "lblqfd=514.0",      "txtParameters(9)=17.5",
+                       "txtParameters(13)=1.27"};
     QTest::newRow("user fire") << "any_user_fire.fyr" << false
                                << QStringList{"txtFireArea=60", "txtFireElevation=0.3", "txtParameters(9)=20",
                                               "txtParameters(13)=1.5"};

@@ -91,7 +91,8 @@ void FireDesignTest::occupancyFillsTheRowFromTheDefinitions()
         QVERIFY2(f.GridNamed(QStringLiteral("msgFireCurve2")).isHidden(), row.occupancy);
         for (int box = 1; box <= 11; ++box) {
             const bool ticked = box == 8 || box == 10 || box == 11;
-            QVERIFY2(f.Control<QCheckBox>(QStringLiteral("chkActive(%1)").arg(box)).isChecked() == ticked, row.occupancy);
+            QVERIFY2(f.Control<QCheckBox>(QStringLiteral("chkActive(%1)").arg(box)).isChecked() == ticked,
+                     row.occupancy);
         }
         QVERIFY2(f.page->Measures().lblGamma2->text() == QLatin1String(row.deltaQ2), row.occupancy);
         QVERIFY2(f.page->Measures().txtFRArea->text() == QStringLiteral("100"), row.occupancy);
@@ -141,7 +142,8 @@ void FireDesignTest::descriptionsPickTheValues()
         const char* description;
         const char* value;
     };
-    const Pick picks[] = {{1, "Medium", "300"}, {2, "Building use is retail", "500"}, {3, "Library", "1824"}, {4, "High", "1.2"}};
+    const Pick picks[] = {
+        {1, "Medium", "300"}, {2, "Building use is retail", "500"}, {3, "Library", "1824"}, {4, "High", "1.2"}};
     for (const Pick& pick : picks) {
         QVERIFY(f.ChooseInCell(descriptions, 0, pick.col, QString::fromLatin1(pick.description)));
         QVERIFY2(values.TextMatrix(2, pick.col) == QLatin1String(pick.value), pick.description);
@@ -271,7 +273,8 @@ void FireDesignTest::designFireLoadDensityIsShown()
         const char* text;
         const char* deltaQ1;
     };
-    for (const Area& area : {Area{"1", "1.1"}, Area{"0", "1.1"}, Area{"abc", "1.1"}, Area{"2500", "1.9"}, Area{"10000", "2.13"}}) {
+    for (const Area& area :
+         {Area{"1", "1.1"}, Area{"0", "1.1"}, Area{"abc", "1.1"}, Area{"2500", "1.9"}, Area{"10000", "2.13"}}) {
         f.page->Measures().txtFRArea->setText(QString::fromLatin1(area.text));
         QVERIFY2(f.page->Measures().lblGamma1->text() == QLatin1String(area.deltaQ1), area.text);
     }
@@ -289,7 +292,8 @@ void FireDesignTest::okLeavesTheDocumentTheKeyValuesOfTheCurve()
     std::array<std::string, 4> keys;
     f.page->SetChartLoad([&] {
         // The chart of the OK reads the document, which must hold the page by then.
-        keys = fire::ComputeDesignFireKeys(run::DesignFireInputOf(f.host.project, f.definitions.DeltaFactors)).KeyTexts();
+        keys =
+            fire::ComputeDesignFireKeys(run::DesignFireInputOf(f.host.project, f.definitions.DeltaFactors)).KeyTexts();
     });
     f.page->cmdFire->click();
     QCOMPARE(keys, (std::array<std::string, 4>{"1500", "2400", "3600", "1.785714"}));

@@ -15,7 +15,7 @@
 
 namespace fyrel::pagekit {
 class Grid;
-}  // namespace fyrel::pagekit
+} // namespace fyrel::pagekit
 
 // One fire page on a recording main window, with the definition data of the fixture folder, a new
 // analysis loaded, a scripted message box and a fixed decimal separator ("." unless a test asks for

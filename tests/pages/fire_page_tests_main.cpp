@@ -7,6 +7,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     using namespace fyrel::pages::test;
-    return fyrel::test::RunTestClasses(
-        argc, argv, {{"FireCheck", RunFireCheckTests}, {"FireDesign", RunFireDesignTests}, {"FireUserTable", RunFireUserTableTests}});
+    return fyrel::test::RunTestClasses(argc, argv,
+                                       {{"FireCheck", RunFireCheckTests},
+                                        {"FireDesign", RunFireDesignTests},
+                                        {"FireUserTable", RunFireUserTableTests}});
 }

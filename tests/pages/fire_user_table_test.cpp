@@ -108,7 +108,8 @@ void FireUserTableTest::typingDerivesTheOtherColumns()
             QVERIFY2(table.TextMatrix(3, row.greyed) == QLatin1String(row.derived2), row.name);
             QVERIFY2(table.IsCellGreyed(2, row.greyed) && !table.IsCellGreyed(2, row.typed), row.name);
         }
-        QVERIFY2(table.TextMatrix(2, 4) == QStringLiteral("10") && table.TextMatrix(3, 4) == QStringLiteral("20"), row.name);
+        QVERIFY2(table.TextMatrix(2, 4) == QStringLiteral("10") && table.TextMatrix(3, 4) == QStringLiteral("20"),
+                 row.name);
         QVERIFY2(table.IsCellGreyed(2, 4), row.name);
         QVERIFY2(f.host.flags.Fire.Changed, row.name);
         // The derived cells are the table's, which OK commits.
@@ -212,11 +213,10 @@ void FireUserTableTest::fileSavedIsLoadedBack()
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     // Regenerate by hand from the format: caption, area line, two headings, 10-character fields.
-    QCOMPARE(saved.readAll(), Lines({"Only RHR", "Fire Area: Unchecked", "      Time       RHR        mf      Area",
-                                     "     [sec]      [MW]    [kg/s]      [m\xb2]",
-                                     "         0         0         0         0",
-                                     "        60         2     0.143        10",
-                                     "       120         4     0.286        20"}));
+    QCOMPARE(saved.readAll(),
+             Lines({"Only RHR", "Fire Area: Unchecked", "      Time       RHR        mf      Area",
+                    "     [sec]      [MW]    [kg/s]      [m\xb2]", "         0         0         0         0",
+                    "        60         2     0.143        10", "       120         4     0.286        20"}));
 
     // Into a fresh page of the other column modes: the file's modes and numbers come back.
     FirePageFixture g;

@@ -35,7 +35,8 @@ document::ProjectData FourLayers()
 {
     document::ProjectData project = DefinedRectangle();
     SetLayers(project.stores, 1,
-              {Layer(QStringLiteral("A"), 1), Layer(QStringLiteral("B"), 2), Layer(QStringLiteral("C"), 3), Layer(QStringLiteral("D"), 4)});
+              {Layer(QStringLiteral("A"), 1), Layer(QStringLiteral("B"), 2), Layer(QStringLiteral("C"), 3),
+               Layer(QStringLiteral("D"), 4)});
     return project;
 }
 
@@ -62,13 +63,15 @@ private slots:
                 project.ProjectName = QString::fromLatin1(row.project);
                 pages.LoadAndOpen(project);
                 pages.Define(QString::fromLatin1(row.boundary));
-                QVERIFY2(pages.host.calls.last() == QStringLiteral("caption ") + row.page, qPrintable(pages.host.calls.join('|')));
+                QVERIFY2(pages.host.calls.last() == QStringLiteral("caption ") + row.page,
+                         qPrintable(pages.host.calls.join('|')));
                 pages.host.calls.clear();
                 if (ok)
                     pages.layers->Ok();
                 else
                     pages.layers->Cancel();
-                QVERIFY2(pages.host.calls == QStringList({QStringLiteral("caption ") + row.back, "show fraCompartment(0)"}),
+                QVERIFY2(pages.host.calls
+                             == QStringList({QStringLiteral("caption ") + row.back, "show fraCompartment(0)"}),
                          qPrintable(pages.host.calls.join('|')));
             }
         }
@@ -107,9 +110,9 @@ private slots:
             pages.Define(QString::fromLatin1(row.boundary));
 
             const pagekit::Grid& horz = pages.Find<pagekit::Grid>("msgHorz");
-            const QString horzState = horz.isHidden() ? QStringLiteral("hidden")
-                : horz.isEnabled()                    ? QStringLiteral("active")
-                                                      : QStringLiteral("greyed");
+            const QString horzState = horz.isHidden()    ? QStringLiteral("hidden")
+                                      : horz.isEnabled() ? QStringLiteral("active")
+                                                         : QStringLiteral("greyed");
             QVERIFY2(!pages.Find<pagekit::Grid>("msgOpenings").isHidden() == row.openings, row.name);
             QVERIFY2(horzState == QLatin1String(row.horz), row.name);
             QVERIFY2(pages.Find<QLineEdit>("txtHorz").isHidden() == horz.isHidden(), row.name);
@@ -129,7 +132,8 @@ private slots:
         stores.WallOpenings[1][0][document::opening::kVariation] = StoreCell::Double(3);
         stores.WallOpenings[1][0][document::opening::kAdiabatic] = StoreCell::Double(0);
         // No sill: no opening, whatever its variation and flag hold.
-        stores.WallOpenings[1][1] = {StoreCell(), StoreCell(), StoreCell::Single(2), StoreCell::Integer(1), StoreCell::Integer(0)};
+        stores.WallOpenings[1][1] = {StoreCell(), StoreCell(), StoreCell::Single(2), StoreCell::Integer(1),
+                                     StoreCell::Integer(0)};
         stores.HorzGroupCount = 1;
         stores.HorzOpenings[0] = {StoreCell::Text(Typed("0.5")), StoreCell::Double(2), StoreCell::Double(4)};
         stores.HorzOpenings[1] = {StoreCell::Text(Typed("0.3")), StoreCell::Double(1), StoreCell()};
@@ -139,7 +143,8 @@ private slots:
         pages.Define(QStringLiteral("Wall 2"));
         const pagekit::Grid& layers = pages.Find<pagekit::Grid>("msgLayers");
         const pagekit::Grid& openings = pages.Find<pagekit::Grid>("msgOpenings");
-        QCOMPARE(RowTexts(layers, 2, 7), QStringList({"Solid brick", "10", "2000", Typed("1.2"), "1200", Typed("0.8"), Typed("0.8")}));
+        QCOMPARE(RowTexts(layers, 2, 7),
+                 QStringList({"Solid brick", "10", "2000", Typed("1.2"), "1200", Typed("0.8"), Typed("0.8")}));
         QCOMPARE(RowTexts(layers, 3, 7), QStringList(7, QString()));
         QCOMPARE(RowTexts(openings, 2, 5), QStringList({Typed("0.5"), "2", Typed("1.25"), "Linear", "yes"}));
         QCOMPARE(RowTexts(openings, 3, 5), QStringList({"", "", "2", "", ""}));
@@ -211,8 +216,9 @@ private slots:
         QCOMPARE(s.WallLayers[1][1][document::layer::kMaterial].DisplayText(), QStringLiteral("Plaster"));
         QVERIFY(s.WallLayers[1][1][document::layer::kThickness] == StoreCell::Double(1.5));
         QVERIFY(s.WallLayers[1][1][document::layer::kConductivity] == StoreCell::Double(0.5));
-        QVERIFY(s.WallOpenings[1][2] == (document::OpeningCells{StoreCell::Single(0.5f), StoreCell::Single(2.25f),
-                                                               StoreCell::Single(1.5f), StoreCell::Integer(2), StoreCell::Integer(0)}));
+        QVERIFY(s.WallOpenings[1][2]
+                == (document::OpeningCells{StoreCell::Single(0.5f), StoreCell::Single(2.25f), StoreCell::Single(1.5f),
+                                           StoreCell::Integer(2), StoreCell::Integer(0)}));
         QCOMPARE(s.WallLengths[1], 7.5f);
         QCOMPARE(table.Openings(2), QStringLiteral(" yes"));
         QCOMPARE(table.Length(2), Typed("7.5"));
@@ -353,7 +359,8 @@ private slots:
         };
         const auto rightPressOnLabel = [&layers](int row) {
             QHeaderView* labels = layers.verticalHeader();
-            const QPoint at(labels->width() / 2, labels->sectionViewportPosition(row - 2) + labels->sectionSize(row - 2) / 2);
+            const QPoint at(labels->width() / 2,
+                            labels->sectionViewportPosition(row - 2) + labels->sectionSize(row - 2) / 2);
             QTest::mousePress(labels->viewport(), Qt::RightButton, {}, at);
         };
 
@@ -384,7 +391,8 @@ private slots:
         rows.OpenRowMenu(openings, 4, 0, QPoint());
         rows.Menu().hide();
         rows.InsertRow();
-        QCOMPARE(RowTexts(openings, 2, 1) + RowTexts(openings, 3, 1) + RowTexts(openings, 4, 1), QStringList({"2", "3", ""}));
+        QCOMPARE(RowTexts(openings, 2, 1) + RowTexts(openings, 3, 1) + RowTexts(openings, 4, 1),
+                 QStringList({"2", "3", ""}));
 
         // No menu on a heading, the unit row or a data column.
         QVERIFY(!rows.OpenRowMenu(layers, 1, 0, QPoint()));

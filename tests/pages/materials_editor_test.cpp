@@ -197,12 +197,12 @@ void MaterialsEditorTest::opensOverTheCurrentViewWithTheFileTable_data()
     QTest::addColumn<QStringList>("firstRow");
 
     QTest::newRow("wall table over the flow chart, point")
-        << false << 0 << "." << QStringList{"Material", "Unit mass", "Conductivity", "Specific Heat", "Rel Emissivity",
-                                            "Rel Emissivity"}
+        << false << 0 << "."
+        << QStringList{"Material", "Unit mass", "Conductivity", "Specific Heat", "Rel Emissivity", "Rel Emissivity"}
         << QStringList{"Brick", "Concrete", "Gypsum"} << QStringList{"Brick", "2000", "1.2", "1200", "0.8", "0.8"};
     QTest::newRow("wall table over the chart page, comma")
-        << true << 0 << "," << QStringList{"Material", "Unit mass", "Conductivity", "Specific Heat", "Rel Emissivity",
-                                           "Rel Emissivity"}
+        << true << 0 << ","
+        << QStringList{"Material", "Unit mass", "Conductivity", "Specific Heat", "Rel Emissivity", "Rel Emissivity"}
         << QStringList{"Brick", "Concrete", "Gypsum"} << QStringList{"Brick", "2000", "1,2", "1200", "0,8", "0,8"};
     QTest::newRow("insulation table, comma")
         << false << 1 << "," << QStringList{"Material", "Specific Heat", "Conductivity", "Unit mass"}
@@ -227,7 +227,8 @@ void MaterialsEditorTest::opensOverTheCurrentViewWithTheFileTable()
         f.host.caption = QStringLiteral("Hot Zone Temperature");
     }
     const auto kind = table == 0 ? MaterialTableKind::Wall : MaterialTableKind::Steel;
-    const QString caption = table == 0 ? QStringLiteral("Add Wall Material") : QStringLiteral("Add Steel Insulating Material");
+    const QString caption =
+        table == 0 ? QStringLiteral("Add Wall Material") : QStringLiteral("Add Steel Insulating Material");
 
     f.editor->Open(kind);
 
@@ -339,8 +340,9 @@ void MaterialsEditorTest::okWritesTheWallTableAndEndsTheProgram()
     QCOMPARE(written, Read(kWallGolden));
 
     // Only the six wall sections changed, each in its place.
-    QCOMPARE(OtherSectionsChanged(original, written, {"Material", "Material Unit Mass", "Material Conductivity",
-                                                     "Material Specific Heat", "Hot Emissivity", "Cold Emissivity"}),
+    QCOMPARE(OtherSectionsChanged(original, written,
+                                  {"Material", "Material Unit Mass", "Material Conductivity", "Material Specific Heat",
+                                   "Hot Emissivity", "Cold Emissivity"}),
              QString());
     // Read back as the next start reads it.
     const std::vector<MaterialRow> rows = ReadMaterialTable(document::SystemDataFile(f.path), MaterialTableKind::Wall);
@@ -366,7 +368,8 @@ void MaterialsEditorTest::okWritesTheInsulationTableAlone()
     QCOMPARE(OtherSectionsChanged(original, Read(f.path), {"Insulation", "Specific Heat", "Conductivity", "Unit Mass"}),
              QString());
     const auto after = Sections(Read(f.path));
-    const auto conductivity = std::find_if(after.begin(), after.end(), [](const auto& s) { return s.first == "Conductivity"; });
+    const auto conductivity =
+        std::find_if(after.begin(), after.end(), [](const auto& s) { return s.first == "Conductivity"; });
     QCOMPARE(conductivity->second, QByteArray("[Conductivity]\r\nVermiculite = 0.12\r\nMineral fibre = 0.09\r\n\r\n"));
     QCOMPARE(f.host.calls.last(), QStringLiteral("close program"));
 }
@@ -427,15 +430,16 @@ void MaterialsEditorTest::aNameOutsideTheFilesCodePageNamesItsCharacters()
     f.Show();
     f.editor->Open(MaterialTableKind::Wall);
     f.Type(2, 1, QStringLiteral("\u03a9mega \u03a9 Brick \u20ac \u4e2d"));
-    QCOMPARE(f.editor->Refusal(), QStringLiteral("Row 1, Material: the definition data file cannot hold \u03a9\u4e2d."));
+    QCOMPARE(f.editor->Refusal(),
+             QStringLiteral("Row 1, Material: the definition data file cannot hold \u03a9\u4e2d."));
 }
 
 // A name pasted with its line break would end the file's line inside the name.
 void MaterialsEditorTest::pastedLinesNeverReachTheFile()
 {
     const platform::ScopedLocale locale(platform::test::kPoint);
-    const QStringList values = {QStringLiteral("1800"), QStringLiteral("0.8"), QStringLiteral("900"), QStringLiteral("0.9"),
-                                QStringLiteral("0.9")};
+    const QStringList values = {QStringLiteral("1800"), QStringLiteral("0.8"), QStringLiteral("900"),
+                                QStringLiteral("0.9"), QStringLiteral("0.9")};
     QVERIFY(CheckMaterials(MaterialTableKind::Wall, {{QStringLiteral("Clinker"), values}}));
     for (const char* pasted : {"Clinker\nBrick", "Clinker\rBrick", "Clin\tker"}) {
         QVERIFY2(!CheckMaterials(MaterialTableKind::Wall, {{QString::fromLatin1(pasted), values}}), pasted);

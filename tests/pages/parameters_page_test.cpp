@@ -44,7 +44,8 @@ QStringList Shown(const ParametersPage& page)
     QStringList shown;
     for (int box : {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12})
         shown << page.Box(box)->text();
-    shown << QString::number(page.AirEntrainment().currentIndex()) << QString::number(page.ExtendedResults().isChecked());
+    shown << QString::number(page.AirEntrainment().currentIndex())
+          << QString::number(page.ExtendedResults().isChecked());
     for (int table = 1; table <= 3; ++table)
         for (int row = 2; row < page.Table(table).Rows(); ++row)
             for (int col = 0; col < 2; ++col)
@@ -152,29 +153,48 @@ void ParametersPageTest::checkTestsTheTemperatureLaws_data()
     QTest::addColumn<QString>("heatOfCombustion");
     QTest::addColumn<bool>("okEnabled");
 
-    QTest::newRow("stepwise middle point not a number") << "." << 1 << 3 << 0 << "x" << "17.5" << false;
-    QTest::newRow("linear last percentage zero") << "." << 2 << 4 << 1 << "0" << "17.5" << false;
-    QTest::newRow("linear first temperature empty") << "." << 2 << 2 << 0 << "" << "17.5" << false;
-    QTest::newRow("stepwise temperatures out of order") << "." << 1 << 3 << 0 << "600" << "17.5" << false;
-    QTest::newRow("stepwise points sharing a temperature") << "." << 1 << 3 << 0 << "500" << "17.5" << false;
-    QTest::newRow("stepwise temperatures in order") << "." << 1 << 3 << 0 << "499" << "17.5" << true;
+    QTest::newRow("stepwise middle point not a number") << "." << 1 << 3 << 0 << "x"
+                                                        << "17.5" << false;
+    QTest::newRow("linear last percentage zero") << "." << 2 << 4 << 1 << "0"
+                                                 << "17.5" << false;
+    QTest::newRow("linear first temperature empty") << "." << 2 << 2 << 0 << ""
+                                                    << "17.5" << false;
+    QTest::newRow("stepwise temperatures out of order") << "." << 1 << 3 << 0 << "600"
+                                                        << "17.5" << false;
+    QTest::newRow("stepwise points sharing a temperature") << "." << 1 << 3 << 0 << "500"
+                                                           << "17.5" << false;
+    QTest::newRow("stepwise temperatures in order") << "." << 1 << 3 << 0 << "499"
+                                                    << "17.5" << true;
     // The time law's two typed cells, as the solver input takes them: the share before the second
     // point (0 to 100) and the time of that point (0 to 1000000 s). A text the page let through
     // would be saved as typed and read back as 0.
-    QTest::newRow("time law's second time not a number") << "." << 3 << 3 << 0 << "x" << "17.5" << false;
-    QTest::newRow("time law's second time empty") << "." << 3 << 3 << 0 << "" << "17.5" << false;
-    QTest::newRow("time law's second time negative") << "." << 3 << 3 << 0 << "-5" << "17.5" << false;
-    QTest::newRow("time law's second time 1e9") << "." << 3 << 3 << 0 << "1000000000" << "17.5" << false;
-    QTest::newRow("time law's points sharing the time 0") << "." << 3 << 3 << 0 << "0" << "17.5" << false;
-    QTest::newRow("time law's first share above 100") << "." << 3 << 2 << 1 << "101" << "17.5" << false;
-    QTest::newRow("time law's first share 0") << "." << 3 << 2 << 1 << "0" << "17.5" << true;
-    QTest::newRow("time law's share with a point under a comma locale") << "," << 3 << 2 << 1 << "5.5" << "17,5" << false;
-    QTest::newRow("time law's share with a comma under a comma locale") << "," << 3 << 2 << 1 << "5,5" << "17,5" << true;
-    QTest::newRow("comma cell under a comma locale") << "," << 1 << 3 << 1 << "50,5" << "17,5" << true;
-    QTest::newRow("point cell under a comma locale") << "," << 1 << 3 << 1 << "50.5" << "17,5" << false;
+    QTest::newRow("time law's second time not a number") << "." << 3 << 3 << 0 << "x"
+                                                         << "17.5" << false;
+    QTest::newRow("time law's second time empty") << "." << 3 << 3 << 0 << ""
+                                                  << "17.5" << false;
+    QTest::newRow("time law's second time negative") << "." << 3 << 3 << 0 << "-5"
+                                                     << "17.5" << false;
+    QTest::newRow("time law's second time 1e9") << "." << 3 << 3 << 0 << "1000000000"
+                                                << "17.5" << false;
+    QTest::newRow("time law's points sharing the time 0") << "." << 3 << 3 << 0 << "0"
+                                                          << "17.5" << false;
+    QTest::newRow("time law's first share above 100") << "." << 3 << 2 << 1 << "101"
+                                                      << "17.5" << false;
+    QTest::newRow("time law's first share 0") << "." << 3 << 2 << 1 << "0"
+                                              << "17.5" << true;
+    QTest::newRow("time law's share with a point under a comma locale") << "," << 3 << 2 << 1 << "5.5"
+                                                                        << "17,5" << false;
+    QTest::newRow("time law's share with a comma under a comma locale") << "," << 3 << 2 << 1 << "5,5"
+                                                                        << "17,5" << true;
+    QTest::newRow("comma cell under a comma locale") << "," << 1 << 3 << 1 << "50,5"
+                                                     << "17,5" << true;
+    QTest::newRow("point cell under a comma locale") << "," << 1 << 3 << 1 << "50.5"
+                                                     << "17,5" << false;
     // The fire page's heat of combustion, as the document holds it, is tested here too.
-    QTest::newRow("heat of combustion zero") << "." << 1 << 3 << 0 << "400" << "0" << false;
-    QTest::newRow("heat of combustion empty") << "," << 1 << 3 << 0 << "400" << "" << false;
+    QTest::newRow("heat of combustion zero") << "." << 1 << 3 << 0 << "400"
+                                             << "0" << false;
+    QTest::newRow("heat of combustion empty") << "," << 1 << 3 << 0 << "400"
+                                              << "" << false;
 }
 
 void ParametersPageTest::checkTestsTheTemperatureLaws()

@@ -7,7 +7,7 @@ class QLineEdit;
 
 namespace fyrel::pagekit {
 class Grid;
-}  // namespace fyrel::pagekit
+} // namespace fyrel::pagekit
 
 // What the tests of the strategy page, the parameters page and the material editor share.
 namespace fyrel::pages::test {

@@ -66,12 +66,24 @@ void UserDefaultsTest::valuesAreStoredUnderTheirNamesInOrder()
     QStringList expected;
     for (int box = 0; box <= 11; ++box)
         expected << QStringLiteral("txtParameters(%1)").arg(box);
-    expected << "cboParameters" << "cboCombustion"
-             << "msgBernoulli1(1,1)" << "msgBernoulli1(1,2)" << "msgBernoulli1(2,1)" << "msgBernoulli1(2,2)"
-             << "msgBernoulli1(3,1)" << "msgBernoulli1(3,2)"
-             << "msgBernoulli2(1,1)" << "msgBernoulli2(1,2)" << "msgBernoulli2(2,1)" << "msgBernoulli2(2,2)"
-             << "msgBernoulli2(3,1)" << "msgBernoulli2(3,2)"
-             << "msgBernoulli3(1,1)" << "msgBernoulli3(1,2)" << "msgBernoulli3(2,1)" << "msgBernoulli3(2,2)";
+    expected << "cboParameters"
+             << "cboCombustion"
+             << "msgBernoulli1(1,1)"
+             << "msgBernoulli1(1,2)"
+             << "msgBernoulli1(2,1)"
+             << "msgBernoulli1(2,2)"
+             << "msgBernoulli1(3,1)"
+             << "msgBernoulli1(3,2)"
+             << "msgBernoulli2(1,1)"
+             << "msgBernoulli2(1,2)"
+             << "msgBernoulli2(2,1)"
+             << "msgBernoulli2(2,2)"
+             << "msgBernoulli2(3,1)"
+             << "msgBernoulli2(3,2)"
+             << "msgBernoulli3(1,1)"
+             << "msgBernoulli3(1,2)"
+             << "msgBernoulli3(2,1)"
+             << "msgBernoulli3(2,2)";
     QCOMPARE(UserParameterNames(), expected);
 
     document::ProjectData project = Defaults();
@@ -93,11 +105,31 @@ void UserDefaultsTest::savedValuesComeBackInTheUserFormat_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("comma to point") << "," << "." << "0,8" << "0.8" << "0.8";
-    QTest::newRow("point to comma") << "." << "," << "0.8" << "0.8" << "0,8";
-    QTest::newRow("comma to comma") << "," << "," << "12,25" << "12.25" << "12,25";
-    QTest::newRow("leading number of a text") << "." << "." << "25x" << "25x" << "25";
-    QTest::newRow("leading zeros are not kept") << "," << "," << "007,50" << "007.50" << "7,5";
+    QTest::newRow("comma to point") << ","
+                                    << "."
+                                    << "0,8"
+                                    << "0.8"
+                                    << "0.8";
+    QTest::newRow("point to comma") << "."
+                                    << ","
+                                    << "0.8"
+                                    << "0.8"
+                                    << "0,8";
+    QTest::newRow("comma to comma") << ","
+                                    << ","
+                                    << "12,25"
+                                    << "12.25"
+                                    << "12,25";
+    QTest::newRow("leading number of a text") << "."
+                                              << "."
+                                              << "25x"
+                                              << "25x"
+                                              << "25";
+    QTest::newRow("leading zeros are not kept") << ","
+                                                << ","
+                                                << "007,50"
+                                                << "007.50"
+                                                << "7,5";
 }
 
 void UserDefaultsTest::savedValuesComeBackInTheUserFormat()
@@ -213,7 +245,8 @@ void UserDefaultsTest::absurdValuesKeepTheirDefaults()
             QVERIFY(LoadUserParameters(registry, host.project));
             // A few keys take 0: a time and a percentage of the time law, and the first model of
             // each list.
-            const bool zeroAllowed = name.startsWith(QStringLiteral("msgBernoulli3")) || name.startsWith(QStringLiteral("cbo"));
+            const bool zeroAllowed =
+                name.startsWith(QStringLiteral("msgBernoulli3")) || name.startsWith(QStringLiteral("cbo"));
             if (zeroAllowed && document::ReadFileNumber(QString::fromLatin1(value)) == 0)
                 continue;
             QVERIFY2(host.project == defaults, note.constData());

@@ -197,7 +197,8 @@ void StrategyPageTest::sharesLieFrom0To1()
     const auto* refusal = page.findChild<QLabel*>(QStringLiteral("lblRefusal"));
     page.Criterion(2).setText(QStringLiteral("5"));
     QVERIFY(!page.OkButton()->isEnabled());
-    QCOMPARE(refusal->text(), QStringLiteral("Interface Height (x Compartment Height): 5 is out of range: it must be from 0 to 1."));
+    QCOMPARE(refusal->text(),
+             QStringLiteral("Interface Height (x Compartment Height): 5 is out of range: it must be from 0 to 1."));
     page.Criterion(2).setText(QStringLiteral("0,5"));
     page.Criterion(3).setText(QStringLiteral("7"));
     QCOMPARE(refusal->text(), QStringLiteral("Fire Area (x Floor Area): 7 is out of range: it must be from 0 to 1."));
@@ -218,7 +219,8 @@ void StrategyPageTest::newAnalysisKeepsTheStrategyAndResetsTheCriteria()
 {
     QFETCH(QString, decimal);
     QFETCH(QStringList, criteria);
-    const platform::ScopedLocale locale(decimal == QStringLiteral(",") ? platform::test::kComma : platform::test::kPoint);
+    const platform::ScopedLocale locale(decimal == QStringLiteral(",") ? platform::test::kComma
+                                                                       : platform::test::kPoint);
     RecordingHost host;
     StrategyPage page(host);
     page.Option(3).click();

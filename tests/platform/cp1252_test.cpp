@@ -11,9 +11,8 @@ TEST(CodePage1252, ToAndFromUtf8)
 {
     const std::string utf8 = "\u20AC \u00B0C m\u00B2 \u2013 \u4E00";
     const std::string bytes = Utf8ToCp1252(utf8);
-    EXPECT_EQ(bytes,
-        "\x80 \xB0"
-        "C m\xB2 \x96 ?");
+    EXPECT_EQ(bytes, "\x80 \xB0"
+                     "C m\xB2 \x96 ?");
     EXPECT_EQ(Cp1252ToUtf8(bytes), "\u20AC \u00B0C m\u00B2 \u2013 ?");
 }
 

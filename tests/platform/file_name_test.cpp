@@ -13,8 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileNameTest : public platform::test::ScratchFolderTest
-{
+class FileNameTest : public platform::test::ScratchFolderTest {
 protected:
     void Touch(std::initializer_list<const char*> names)
     {

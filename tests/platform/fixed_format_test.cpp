@@ -22,12 +22,9 @@ struct FieldCase {
 std::string Format(const FieldCase& c)
 {
     switch (c.kind) {
-    case 'I':
-        return FormatInteger(static_cast<std::int64_t>(c.value), c.width);
-    case 'F':
-        return FormatFixed(c.value, c.width, c.decimals);
-    default:
-        return FormatExponent(c.value, c.width, c.decimals);
+    case 'I': return FormatInteger(static_cast<std::int64_t>(c.value), c.width);
+    case 'F': return FormatFixed(c.value, c.width, c.decimals);
+    default: return FormatExponent(c.value, c.width, c.decimals);
     }
 }
 

@@ -70,8 +70,8 @@ void MessageBoxTest::codes_data()
     QTest::newRow("0 no icon, OK") << 0 << Action::PressEnter << QMessageBox::NoIcon << ok << 1;
     QTest::newRow("17 critical, OK and Cancel") << 17 << Action::ClickSecond << QMessageBox::Critical << okCancel << 2;
     QTest::newRow("2 no icon, no button") << 2 << Action::CloseWindow << QMessageBox::NoIcon << QStringList{} << 2;
-    QTest::newRow("128 information, no button") << 128 << Action::CloseWindow << QMessageBox::Information
-                                                << QStringList{} << 2;
+    QTest::newRow("128 information, no button")
+        << 128 << Action::CloseWindow << QMessageBox::Information << QStringList{} << 2;
 }
 
 void MessageBoxTest::codes()
@@ -114,15 +114,9 @@ void MessageBoxTest::codes()
             }
             break;
         }
-        case Action::PressEnter:
-            QTest::keyClick(box, Qt::Key_Return);
-            break;
-        case Action::PressEsc:
-            QTest::keyClick(box, Qt::Key_Escape);
-            break;
-        case Action::CloseWindow:
-            box->close();
-            break;
+        case Action::PressEnter: QTest::keyClick(box, Qt::Key_Return); break;
+        case Action::PressEsc: QTest::keyClick(box, Qt::Key_Escape); break;
+        case Action::CloseWindow: box->close(); break;
         }
         // A box that ignored the action would wait for ever: end it and fail the row instead.
         if (box->isVisible()) {

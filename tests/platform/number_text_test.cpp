@@ -21,9 +21,9 @@ TEST(NumberText, FixedFormatsRoundExactHalvesAwayFromZero)
         int decimals;
         const char* text;
     };
-    for (const Row row : {Row {95.125, 2, "95.13"}, Row {-0.125, 2, "-0.13"}, Row {2.5, 0, "3"},
-             Row {294.752F, 1, "294.8"}, Row {0.1 + 0.2, 1, "0.3"}, Row {1.005, 2, "1.00"}, Row {-0.001, 2, "0.00"},
-             Row {1234567.891, 2, "1234567.89"}}) {
+    for (const Row row :
+         {Row{95.125, 2, "95.13"}, Row{-0.125, 2, "-0.13"}, Row{2.5, 0, "3"}, Row{294.752F, 1, "294.8"},
+          Row{0.1 + 0.2, 1, "0.3"}, Row{1.005, 2, "1.00"}, Row{-0.001, 2, "0.00"}, Row{1234567.891, 2, "1234567.89"}}) {
         EXPECT_EQ(DecimalsText(row.value, row.decimals), row.text) << row.value;
     }
     EXPECT_DOUBLE_EQ(RoundHalfEven(0.1425, 3), 0.142);
@@ -39,10 +39,9 @@ TEST(NumberText, FixedFormatsWithHalvesToEven)
         std::string text;
     };
     const std::vector<Fixed> fixed{
-        {20.5, 2, true, "20.50"},  {1200, 2, true, "1200.00"}, {0.5, 1, false, ".5"},
-        {20.5, 1, false, "20.5"},  {-0.25, 1, false, "-.2"},   {0.698, 3, true, "0.698"},
-        {2.5, 0, true, "2"},       {0.125, 2, true, "0.12"},   {0.375, 2, true, "0.38"},
-        {-0.001, 2, true, "0.00"}, {0, 1, false, ".0"},
+        {20.5, 2, true, "20.50"}, {1200, 2, true, "1200.00"}, {0.5, 1, false, ".5"}, {20.5, 1, false, "20.5"},
+        {-0.25, 1, false, "-.2"}, {0.698, 3, true, "0.698"},  {2.5, 0, true, "2"},   {0.125, 2, true, "0.12"},
+        {0.375, 2, true, "0.38"}, {-0.001, 2, true, "0.00"},  {0, 1, false, ".0"},
     };
     for (const Fixed& f : fixed) {
         EXPECT_EQ(DecimalsText(f.value, f.decimals, Ties::ToEven, f.leadingZero), f.text) << f.value;
@@ -56,9 +55,8 @@ TEST(NumberText, GeneralFormAndFileForm)
     EXPECT_EQ(GeneralText(1e-5F), "1E-05");
     EXPECT_EQ(GeneralText(-0.0), "0");
     const std::vector<std::pair<float, std::string>> general{
-        {1230, "1230"},       {20.5F, "20.5"}, {145.7107F, "145.7107"},
-        {1234567, "1234567"}, {0.5F, "0.5"},   {0, "0"},
-        {-0.0F, "0"},         {-12.25F, "-12.25"},
+        {1230, "1230"}, {20.5F, "20.5"}, {145.7107F, "145.7107"}, {1234567, "1234567"}, {0.5F, "0.5"},
+        {0, "0"},       {-0.0F, "0"},    {-12.25F, "-12.25"},
     };
     for (const auto& [value, text] : general) {
         EXPECT_EQ(GeneralText(value), text) << value;
@@ -69,9 +67,9 @@ TEST(NumberText, GeneralFormAndFileForm)
         char separator;
         const char* file;
     };
-    for (const Row row : {Row {"12,5", 0, ',', "12.5"}, Row {"12.5", 0, ',', "12.5"}, Row {"1,2,3", 0, ',', "1.2,3"},
-             Row {"-3", 7, '.', "     -3"}, Row {"123456789012", 10, '.', "123456789012"},
-             Row {"", 10, '.', "          "}}) {
+    for (const Row row :
+         {Row{"12,5", 0, ',', "12.5"}, Row{"12.5", 0, ',', "12.5"}, Row{"1,2,3", 0, ',', "1.2,3"},
+          Row{"-3", 7, '.', "     -3"}, Row{"123456789012", 10, '.', "123456789012"}, Row{"", 10, '.', "          "}}) {
         EXPECT_EQ(FileNumberText(row.text, row.width, row.separator), row.file) << row.text;
     }
 }
@@ -82,8 +80,8 @@ TEST(NumberText, LenientNumberReading)
         const char* text;
         double value;
     };
-    for (const Row row : {Row {"", 0}, Row {"abc", 0}, Row {"12abc", 12}, Row {"1 000", 1000}, Row {" -2.5E2x", -250},
-             Row {"1D3", 1000}, Row {"+.5", 0.5}, Row {"7.", 7}, Row {"1e", 1}, Row {"1E-400", 0}}) {
+    for (const Row row : {Row{"", 0}, Row{"abc", 0}, Row{"12abc", 12}, Row{"1 000", 1000}, Row{" -2.5E2x", -250},
+                          Row{"1D3", 1000}, Row{"+.5", 0.5}, Row{"7.", 7}, Row{"1e", 1}, Row{"1E-400", 0}}) {
         EXPECT_DOUBLE_EQ(ReadLeadingNumber(row.text), row.value) << '"' << row.text << '"';
     }
 }

@@ -120,8 +120,8 @@ TEST(ProfileDocument, RewritingOneSectionLeavesEveryOtherByte)
         {"emptied section",
          "Long Values",
          {},
-         "Exactly254 = " + Repeat("abcdefghij", 254).toLatin1() + "\r\nLonger = " + QByteArray(300, 'X') +
-             "\r\nNoValue =\r\n\r\n",
+         "Exactly254 = " + Repeat("abcdefghij", 254).toLatin1() + "\r\nLonger = " + QByteArray(300, 'X')
+             + "\r\nNoValue =\r\n\r\n",
          "\r\n"},
         {"last section without a final line end",
          "Last",
@@ -156,8 +156,8 @@ TEST(ProfileDocument, AMissingSectionIsAddedAtTheEnd)
 TEST(ProfileDocument, RefusesEntriesThatWouldChangeOtherSections)
 {
     const QByteArray original = ReadBytes(Fixture("profile_mixed.ini"));
-    for (const QString& entry : {QStringLiteral("A = 1\r\n[Material]"), QStringLiteral("B = 2\nC = 3"),
-                                 QStringLiteral(" [Occupancy] = 5")}) {
+    for (const QString& entry :
+         {QStringLiteral("A = 1\r\n[Material]"), QStringLiteral("B = 2\nC = 3"), QStringLiteral(" [Occupancy] = 5")}) {
         ProfileDocument document = ProfileDocument::FromBytes(original);
         EXPECT_FALSE(document.ReplaceSection(QStringLiteral("Material Unit Mass"), {QStringLiteral("X = 1"), entry}))
             << entry.toStdString();

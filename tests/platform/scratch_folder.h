@@ -12,13 +12,13 @@
 
 namespace fyrel::platform::test {
 
-class ScratchFolderTest : public ::testing::Test
-{
+class ScratchFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path()
+        folder_ =
+            std::filesystem::temp_directory_path()
             / ("fyrel-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);

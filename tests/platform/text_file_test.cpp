@@ -18,8 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TextFileTest : public platform::test::ScratchFolderTest
-{
+class TextFileTest : public platform::test::ScratchFolderTest {
 protected:
     std::string Bytes(const fs::path& path)
     {
@@ -37,9 +36,8 @@ TEST_F(TextFileTest, WriterEndsEveryLineWithCrLfAndKeepsBytes)
     writer.WriteLine("");
     writer.WriteLine("1.5");
     EXPECT_TRUE(writer.Close());
-    EXPECT_EQ(Bytes(folder_ / "run.OUT"),
-        std::string("Temp [\xB0"
-                    "C]\r\n\r\n1.5\r\n"));
+    EXPECT_EQ(Bytes(folder_ / "run.OUT"), std::string("Temp [\xB0"
+                                                      "C]\r\n\r\n1.5\r\n"));
 }
 
 TEST_F(TextFileTest, WriterReplacesAFileOfAnotherCase)
@@ -140,7 +138,7 @@ TEST_F(TextFileTest, SaveReplacesTheFileOfAnyCaseWhole)
 
     std::vector<std::string> lines;
     ASSERT_EQ(ReadTextFile(folder_ / "CURVE.nat", lines), 0);
-    EXPECT_EQ(lines, (std::vector<std::string> {"Time", "", "60 \xB0"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Time", "", "60 \xB0"}));
 }
 
 TEST_F(TextFileTest, FailedSaveKeepsWhatWasThereAndLeavesNoTemporaryFile)
@@ -166,7 +164,7 @@ TEST_F(TextFileTest, FailedSaveKeepsWhatWasThereAndLeavesNoTemporaryFile)
 TEST_F(TextFileTest, ReadTextFileNamesItsFailure)
 {
     fs::create_directories(folder_ / "folder.dat");
-    std::vector<std::string> lines {"stale"};
+    std::vector<std::string> lines{"stale"};
     EXPECT_EQ(ReadTextFile(folder_ / "absent.dat", lines), ENOENT);
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(ReadTextFile(folder_ / "folder.dat", lines), EISDIR);

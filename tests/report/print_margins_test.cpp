@@ -15,7 +15,9 @@ TEST(PrintMargins, TwipsOfTheMargins)
         MarginTwips expected;
     } rows[] = {
         {"start values", {}, {1134, 708.75F, 1134.0F, 708.75F}},
-        {"a half twip on the left rounds to even, elsewhere it stays", {1.5F, 1.5F, 1.5F, 1.5F}, {850, 850.5F, 850.5F, 850.5F}},
+        {"a half twip on the left rounds to even, elsewhere it stays",
+         {1.5F, 1.5F, 1.5F, 1.5F},
+         {850, 850.5F, 850.5F, 850.5F}},
         {"three centimetres on the left", {3.0F, 2.0F, 1.25F, 1.25F}, {1701, 708.75F, 1134.0F, 708.75F}},
         {"none", {0.0F, 0.0F, 0.0F, 0.0F}, {0, 0.0F, 0.0F, 0.0F}},
     };

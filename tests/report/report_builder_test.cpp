@@ -14,13 +14,12 @@
 
 #include <gtest/gtest.h>
 
-
 namespace fyrel::report::test {
 namespace {
 
-using platform::ScopedLocale;
 using document::test::ReadBytes;
 using document::test::WriteBytes;
+using platform::ScopedLocale;
 using platform::test::kPoint;
 
 class ReportBuild : public ::testing::Test {
@@ -79,7 +78,8 @@ TEST_F(ReportBuild, AFailedSaveIsReportedAndKeepsThePreviousDocument)
     document::test::WithFileSizeLimit(1000, [&] { outcome = CreateReport(document, input_, charts_.Provider()); });
 
     ASSERT_FALSE(outcome.Succeeded());
-    EXPECT_TRUE(outcome.message.startsWith(QStringLiteral("Error Create Report 57: Device I/O error ("))) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.startsWith(QStringLiteral("Error Create Report 57: Device I/O error (")))
+        << outcome.message.toStdString();
     EXPECT_TRUE(outcome.savedPath.isEmpty());
     EXPECT_EQ(ReadBytes(rtf_), previous);
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("hall.rtf")});

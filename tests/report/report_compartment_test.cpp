@@ -92,7 +92,8 @@ TEST(BoundariesSection, LayersGroupsAndOpeningsInUse)
 |Nb of Openings|2|1|4|
 |Variation|Constant|Linear|Time Dependent|
 @General
-)")), 0);
+)")),
+              0);
     EXPECT_GE(IndexOfBlock(lines, Lines(R"(
 <b>|Wall 1</b>
 |Wall length: 7.25 m
@@ -110,7 +111,8 @@ TEST(BoundariesSection, LayersGroupsAndOpeningsInUse)
 @General
 
 
-)")), 0);
+)")),
+              0);
     // Only one wall of the compartment, and no smoke extractors: the section ends after it.
     EXPECT_FALSE(lines.contains(QStringLiteral("<b>|Wall 2</b>")));
     EXPECT_EQ(lines.mid(lines.size() - 4),

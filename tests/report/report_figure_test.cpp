@@ -72,14 +72,16 @@ QByteArray Metafile()
     request.widthTwips = kFigure.width();
     request.heightTwips = kFigure.height();
     const FigurePicture figure = figures(request);
-    if (figure.error || !figure.draw) return {};
+    if (figure.error || !figure.draw)
+        return {};
     return figure.emf;
 }
 
 std::uint32_t U32(const QByteArray& bytes, qsizetype at)
 {
     std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
     return value;
 }
 
@@ -99,7 +101,8 @@ std::vector<Record> Records(const QByteArray& emf)
     std::vector<Record> records;
     for (qsizetype at = 0; at + 8 <= emf.size();) {
         const std::uint32_t size = U32(emf, at + 4);
-        if (size < 8 || size % 4 != 0 || at + size > emf.size()) return {};
+        if (size < 8 || size % 4 != 0 || at + size > emf.size())
+            return {};
         records.push_back({U32(emf, at), at});
         at += size;
     }
@@ -163,9 +166,11 @@ void ReportFigureTest::metafileIsAValidRecordStream()
             const std::uint32_t handle = U32(emf, r.at + 8);
             QVERIFY2(handle >= 0x80000000U || (handle >= 1 && handle < U32(emf, 56) % 0x10000),
                      qPrintable(QString::number(handle)));
-            if (handle == 0x80000008U || handle == 1) nullPen = handle == 0x80000008U;
+            if (handle == 0x80000008U || handle == 1)
+                nullPen = handle == 0x80000008U;
         }
-        if (r.type == 8) QVERIFY(nullPen);
+        if (r.type == 8)
+            QVERIFY(nullPen);
         if (r.type == 84) {
             ++texts;
             const QString text = TextOf(emf, r.at);
@@ -198,7 +203,8 @@ void ReportFigureTest::documentCarriesTheMetafileAtTheFigureSize()
     out.Text(QStringLiteral("\r\nAfter"));
 
     QByteArray rtf;
-    for (const std::string& line : RtfLines(document)) rtf += QByteArray::fromStdString(line) + "\r\n";
+    for (const std::string& line : RtfLines(document))
+        rtf += QByteArray::fromStdString(line) + "\r\n";
     const QByteArray group = "{\\pict\\emfblip\\picw16002\\pich10001\\picwgoal9072\\pichgoal5670\r\n";
     const qsizetype start = rtf.indexOf(group);
     QVERIFY(start >= 0);
@@ -232,7 +238,8 @@ void ReportFigureTest::windowAndPrintoutDrawTheFigure()
                 red += qRed(pixel) > 200 && qGreen(pixel) < 100 && qBlue(pixel) < 100 ? 1 : 0;
             }
         }
-        QVERIFY2(red > 100, qPrintable(QStringLiteral("%1 red pixels in the %2").arg(red).arg(shown == &view ? "view" : "copy")));
+        QVERIFY2(red > 100,
+                 qPrintable(QStringLiteral("%1 red pixels in the %2").arg(red).arg(shown == &view ? "view" : "copy")));
     }
 }
 
@@ -241,7 +248,8 @@ void ReportFigureTest::wordProcessorShowsTheFigureWithReadableText()
     const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     const QString pdfText = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     QVERIFY2(!office.isEmpty() && !pdfText.isEmpty(),
-             "LibreOffice or pdftotext is not installed (libreoffice-writer-nogui and poppler-utils, installed by scripts/deps)");
+             "LibreOffice or pdftotext is not installed (libreoffice-writer-nogui and poppler-utils, installed by "
+             "scripts/deps)");
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -269,7 +277,8 @@ void ReportFigureTest::wordProcessorShowsTheFigureWithReadableText()
     // The figure's own text is there, as text, at least 8 points on the page: measured against a
     // word of the report's 9-point text, as word boxes are taller than the letters' size.
     const auto height = [&boxes](const QString& word) {
-        const QRegularExpression box(QStringLiteral(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">)re") + word + '<');
+        const QRegularExpression box(QStringLiteral(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">)re") + word
+                                     + '<');
         const QRegularExpressionMatch match = box.match(boxes);
         return match.hasMatch() ? match.captured(2).toDouble() - match.captured(1).toDouble() : 0.0;
     };

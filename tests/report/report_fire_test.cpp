@@ -90,8 +90,8 @@ TEST(FireSection, UserDefinedOccupancyAddsItsDescriptionsAtTheMargin)
     ReportInput input = InputFor(document::ProjectData());
     document::FirePage& fire = input.project.fire;
     fire.optFireCurve = 0;
-    fire.msgFireCurve1 = {QStringLiteral("User Defined"), QStringLiteral("300"), QStringLiteral("250"), QStringLiteral("600"),
-                          QStringLiteral("1.1")};
+    fire.msgFireCurve1 = {QStringLiteral("User Defined"), QStringLiteral("300"), QStringLiteral("250"),
+                          QStringLiteral("600"), QStringLiteral("1.1")};
     fire.msgFireCurve2 = {QStringLiteral("Description"), QStringLiteral("Medium"), QStringLiteral("Office"),
                           QStringLiteral("Dwelling"), QStringLiteral("Floor area 250 m²")};
     const QStringList lines = FireLines(input);
@@ -100,7 +100,8 @@ TEST(FireSection, UserDefinedOccupancyAddsItsDescriptionsAtTheMargin)
 Description|Medium|Office|Dwelling|Floor area 250 m²
 
 @Measures
-)")), 0);
+)")),
+              0);
 
     fire.msgFireCurve1[0] = QStringLiteral("Office");
     for (const QString& line : FireLines(input)) {

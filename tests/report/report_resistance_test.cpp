@@ -180,7 +180,8 @@ TEST(ResistanceSection, MomentDiagramLinesByKind)
         const qsizetype y = lines.indexOf(QStringLiteral("|Equivalent uniform moment factors My"));
         ASSERT_GE(y, 0) << row.name;
         EXPECT_EQ(lines.mid(y + 1, expected.size()), expected) << row.name;
-        EXPECT_EQ(lines.at(y + 1 + expected.size()), QStringLiteral("|Equivalent uniform moment factors Mz")) << row.name;
+        EXPECT_EQ(lines.at(y + 1 + expected.size()), QStringLiteral("|Equivalent uniform moment factors Mz"))
+            << row.name;
         // The results of the combined check follow after an empty line, in the compression form.
         EXPECT_EQ(lines.mid(lines.size() - 5), Lines(R"(
 

@@ -81,12 +81,15 @@ TEST(ReportFigures, EachFigureNeedsItsViewItems)
          {true, true, true, true, true, true},
          {{6, 5}, {1, 4}, {6, 11}, {7, 0}},
          {QStringLiteral("Figure 1. Hot and Cold Zone Temperature"), QStringLiteral("Figure 2. RHR Data and Computed"),
-          QStringLiteral("Figure 3. Hot Zone and Steel Temperature"), QStringLiteral("Figure 4. Zones Interface Elevation")}},
+          QStringLiteral("Figure 3. Hot Zone and Steel Temperature"),
+          QStringLiteral("Figure 4. Zones Interface Elevation")}},
         {"hot zone and steel only keep their number",
          {true, false, false, false, true, false},
          {{6, 11}},
          {QStringLiteral("Figure 3. Hot Zone and Steel Temperature")}},
-        {"RHR data without computed RHR", {false, false, true, false, false, true}, {{7, 0}},
+        {"RHR data without computed RHR",
+         {false, false, true, false, false, true},
+         {{7, 0}},
          {QStringLiteral("Figure 4. Zones Interface Elevation")}},
     };
     for (const auto& row : rows) {

@@ -28,8 +28,8 @@ void ExpectLines(const QStringList& actual, const QStringList& expected)
     for (qsizetype i = 0; i < common; ++i) {
         ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i + 1;
     }
-    EXPECT_EQ(actual.size(), expected.size()) << "first extra line: "
-                                              << (actual.size() > common ? actual[common] : expected[common]).toStdString();
+    EXPECT_EQ(actual.size(), expected.size())
+        << "first extra line: " << (actual.size() > common ? actual[common] : expected[common]).toStdString();
 }
 
 // The parameters section of both examples, which differ only in the end of the calculation and
@@ -381,7 +381,8 @@ QStringList ExpectedReport(const char* text, const QString& folder, const char* 
     }
     QStringList parameters = Lines(kParametersSection);
     for (QString& line : parameters) {
-        line.replace(QStringLiteral("END"), QString::fromLatin1(end)).replace(QStringLiteral("MODEL"), QString::fromLatin1(model));
+        line.replace(QStringLiteral("END"), QString::fromLatin1(end))
+            .replace(QStringLiteral("MODEL"), QString::fromLatin1(model));
     }
     const qsizetype at = lines.indexOf(QStringLiteral("PARAMETERS"));
     lines.remove(at);
@@ -396,12 +397,13 @@ TEST(ReportSections, RectangularDesignFireWithResultsFiguresAndResistance)
     ScopedLocale locale(kPoint);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    ASSERT_TRUE(document::test::WriteBytes(folder.filePath(QStringLiteral("hall.OUT")),
-                " Height of the compartment    3.20\r\n"
-                "The maximum fire area (  100.00 m2) is   100.0 % of the floor area: uniformly distributed fire load\r\n"
-                " All fire load is burning                    at     420.0 s\r\n"
-                " Switch to one zone    500.0 C at     550.0 s\r\n"
-                " Switch to one zone + Fully engulfed fire:   0.25 at   600.0 s\r\n"));
+    ASSERT_TRUE(document::test::WriteBytes(
+        folder.filePath(QStringLiteral("hall.OUT")),
+        " Height of the compartment    3.20\r\n"
+        "The maximum fire area (  100.00 m2) is   100.0 % of the floor area: uniformly distributed fire load\r\n"
+        " All fire load is burning                    at     420.0 s\r\n"
+        " Switch to one zone    500.0 C at     550.0 s\r\n"
+        " Switch to one zone + Fully engulfed fire:   0.25 at   600.0 s\r\n"));
     ReportInput input = InputFor(ReadProjectFixture(QStringLiteral("rect_design_fire.fyr"), folder.path()));
     input.figures = {true, true, true, true, true, true};
     input.ResistanceDone = true;

@@ -72,7 +72,8 @@ TEST(SteelProfileSection, ProtectionOfEachKind)
         // A temperature alone ends the table, and a filled row after it is not listed.
         if (row.filledRows + 1 < document::kProtectionRows) {
             s.msgProtection[static_cast<std::size_t>(row.filledRows)][0] = QStringLiteral("900");
-            s.msgProtection[static_cast<std::size_t>(row.filledRows) + 1] = {QStringLiteral("1000"), row2[1], row2[2], row2[3]};
+            s.msgProtection[static_cast<std::size_t>(row.filledRows) + 1] = {QStringLiteral("1000"), row2[1], row2[2],
+                                                                             row2[3]};
         }
         const QStringList lines = ProfileLines(input);
         const qsizetype encasement = lines.indexOf(QStringLiteral("|Contour Encasement"));

@@ -55,9 +55,9 @@ namespace {
 QString TabSetName(const TabStops& tabs)
 {
     const std::pair<const TabStops*, const char*> sets[] = {
-        {&TabsGeneral, "General"}, {&TabsMeasures, "Measures"}, {&TabsUserFire, "UserFire"},
-        {&TabsProfile, "Profile"}, {&TabsExposure, "Exposure"}, {&TabsResistance, "Resistance"},
-        {&TabsDesignFire, "DesignFire"}, {&TabsGroups, "Groups"}, {&TabsWallOpenings, "WallOpenings"},
+        {&TabsGeneral, "General"},       {&TabsMeasures, "Measures"}, {&TabsUserFire, "UserFire"},
+        {&TabsProfile, "Profile"},       {&TabsExposure, "Exposure"}, {&TabsResistance, "Resistance"},
+        {&TabsDesignFire, "DesignFire"}, {&TabsGroups, "Groups"},     {&TabsWallOpenings, "WallOpenings"},
     };
     for (const auto& [set, name] : sets) {
         if (*set == tabs) {
@@ -82,7 +82,9 @@ QString RunMarkup(const TextRun& run)
 {
     QString text;
     for (const QChar c : run.text) {
-        text += run.format.font == ReportFont::Symbol ? SymbolShown(c) : c == QLatin1Char('\t') ? QStringLiteral("|") : QString(c);
+        text += run.format.font == ReportFont::Symbol ? SymbolShown(c)
+                : c == QLatin1Char('\t')              ? QStringLiteral("|")
+                                                      : QString(c);
     }
     if (run.format.font == ReportFont::Symbol) {
         text = QLatin1Char('{') + text + QLatin1Char('}');
@@ -116,7 +118,8 @@ QStringList Markup(const ReportDocument& document)
         previous = &paragraph.tabs;
         QString line;
         for (const Inline& item : paragraph.items) {
-            line += std::holds_alternative<Picture>(item) ? QStringLiteral("[picture]") : RunMarkup(std::get<TextRun>(item));
+            line += std::holds_alternative<Picture>(item) ? QStringLiteral("[picture]")
+                                                          : RunMarkup(std::get<TextRun>(item));
         }
         lines << line;
     }

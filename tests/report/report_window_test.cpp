@@ -93,7 +93,8 @@ QString LastLine(const QString& page)
 // The pages of a PDF file that Qt wrote: one page object each.
 int PdfPages(const QString& path)
 {
-    return static_cast<int>(document::test::ReadBytes(path).count("/Type /Page\n") + document::test::ReadBytes(path).count("/Type /Page\r"));
+    return static_cast<int>(document::test::ReadBytes(path).count("/Type /Page\n")
+                            + document::test::ReadBytes(path).count("/Type /Page\r"));
 }
 
 // Seams that answer without a dialog: the save name and the PDF file are set by the test.
@@ -161,9 +162,9 @@ QString ColumnFault(QTextDocument& view, int& tabs)
         for (const QTextOption::Tab& tab : block.blockFormat().tabPositions()) {
             stops << tab.position;
         }
-        int stop = -1;      // the stop the last tab reached
-        int cellStart = 0;  // where the text before the next tab starts
-        bool label = true;  // no text before the cell yet: it is the line's label
+        int stop = -1;     // the stop the last tab reached
+        int cellStart = 0; // where the text before the next tab starts
+        bool label = true; // no text before the cell yet: it is the line's label
         for (int i = text.indexOf(QLatin1Char('\t')); i >= 0; i = text.indexOf(QLatin1Char('\t'), i + 1)) {
             const QTextLine line = layout->lineForTextPosition(i);
             const QString cell = text.mid(cellStart, i - cellStart).trimmed();
@@ -455,7 +456,8 @@ void ReportWindowTest::marginsDialogShowsAndTakesTheMargins()
 
         // Letters, nothing, a negative margin, one wider than any sheet, the other separator and
         // pasted lines: Ok stays unavailable.
-        const QString otherSeparator = row.locale == &platform::test::kComma ? QStringLiteral("2.5") : QStringLiteral("2,5");
+        const QString otherSeparator =
+            row.locale == &platform::test::kComma ? QStringLiteral("2.5") : QStringLiteral("2,5");
         for (const QString& bad : {QStringLiteral("two"), QString(), QStringLiteral("-5"), QStringLiteral("1000000000"),
                                    QStringLiteral("11"), otherSeparator, QStringLiteral("2\n3")}) {
             left->setText(bad);
@@ -475,7 +477,6 @@ void ReportWindowTest::marginsDialogShowsAndTakesTheMargins()
         QCOMPARE(margins.gTopMargin, 1.25F);
     }
 }
-
 
 // A subscript run stands lower than its line's own text: the line below must start under it, on
 // screen and on paper, not run into it.
@@ -530,7 +531,8 @@ QStringList HeldLines(const ReportDocument& report)
 QList<QPair<double, double>> PdfWordExtents(const QString& path)
 {
     QProcess extract;
-    extract.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    extract.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                  {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     if (!extract.waitForFinished() || extract.exitCode() != 0) {
         return {};
     }
@@ -561,9 +563,12 @@ void ReportWindowTest::printedPagesHoldTheirOwnLinesAndKeepGroupsTogether()
 {
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
              "pdftotext (poppler-utils, installed by scripts/deps) reads the printout's text");
-    const QStringList once = {QStringLiteral("Form of Compartment:"), QStringLiteral("ANALYSIS STRATEGY"),
-                              QStringLiteral("DEFINITION OF ENCLOSURE BOUNDARIES"), QStringLiteral("Figure 1."),
-                              QStringLiteral("Figure 4."), QStringLiteral("STEEL PROFILE"),
+    const QStringList once = {QStringLiteral("Form of Compartment:"),
+                              QStringLiteral("ANALYSIS STRATEGY"),
+                              QStringLiteral("DEFINITION OF ENCLOSURE BOUNDARIES"),
+                              QStringLiteral("Figure 1."),
+                              QStringLiteral("Figure 4."),
+                              QStringLiteral("STEEL PROFILE"),
                               QStringLiteral("Analysis Name:")};
     TestSeams seams;
     ReportCommand command(owner_, seams.Seams());
@@ -575,13 +580,30 @@ void ReportWindowTest::printedPagesHoldTheirOwnLinesAndKeepGroupsTogether()
     QCOMPARE(pictures, 4);
     // The headings and table heads are all held with what follows them.
     const QStringList held = HeldLines(command.Window()->Document());
-    for (const char* line : {"ANALYSIS STRATEGY", "PARAMETERS", "COMPARTMENT", "DEFINITION OF ENCLOSURE BOUNDARIES", "FIRE",
-                             "STEEL PROFILE", "HEATING", "FIRE RESISTANCE", "Openings", "Calculation Parameters", "Floor",
-                             "Ceiling", "Smoke Extractors", "Stepwise Variation", "Temperature % of Total Openings",
+    for (const char* line : {"ANALYSIS STRATEGY",
+                             "PARAMETERS",
+                             "COMPARTMENT",
+                             "DEFINITION OF ENCLOSURE BOUNDARIES",
+                             "FIRE",
+                             "STEEL PROFILE",
+                             "HEATING",
+                             "FIRE RESISTANCE",
+                             "Openings",
+                             "Calculation Parameters",
+                             "Floor",
+                             "Ceiling",
+                             "Smoke Extractors",
+                             "Stepwise Variation",
+                             "Temperature % of Total Openings",
                              "Material (from inside to outside) Thickness Unit Mass Conductivity Specific Heat",
-                             "[cm] [kg/m³] [W/mK] [J/kgK]", "Occupancy Fire Growth RHRf Fire Load qf,k Danger of Fire",
-                             "Rate [kw/m²] [MJ/m²] Activation", "Active Measures", "Description Active Value",
-                             "Height Diameter Volume In/Out", "[m] [m] [m³/sec]", "Peak: 812 °C At: 23 min"}) {
+                             "[cm] [kg/m³] [W/mK] [J/kgK]",
+                             "Occupancy Fire Growth RHRf Fire Load qf,k Danger of Fire",
+                             "Rate [kw/m²] [MJ/m²] Activation",
+                             "Active Measures",
+                             "Description Active Value",
+                             "Height Diameter Volume In/Out",
+                             "[m] [m] [m³/sec]",
+                             "Peak: 812 °C At: 23 min"}) {
         QVERIFY2(held.contains(QString::fromUtf8(line)), line);
     }
     const MarginTwips margins = ToTwips(command.Margins());
@@ -619,8 +641,11 @@ void ReportWindowTest::printedPagesHoldTheirOwnLinesAndKeepGroupsTogether()
         QCOMPARE(extents.size(), pages.size());
         for (int p = 0; p < extents.size(); ++p) {
             const QString where = row + QStringLiteral(", page %1").arg(p + 1);
-            QVERIFY2(extents[p].first >= topEdge - kWordBoxSlack, qPrintable(where + QStringLiteral(" starts at %1 pt").arg(extents[p].first)));
-            QVERIFY2(extents[p].second <= bottomEdge + kWordBoxSlack, qPrintable(where + QStringLiteral(" ends at %1 pt, below %2 pt").arg(extents[p].second).arg(bottomEdge)));
+            QVERIFY2(extents[p].first >= topEdge - kWordBoxSlack,
+                     qPrintable(where + QStringLiteral(" starts at %1 pt").arg(extents[p].first)));
+            QVERIFY2(extents[p].second <= bottomEdge + kWordBoxSlack,
+                     qPrintable(
+                         where + QStringLiteral(" ends at %1 pt, below %2 pt").arg(extents[p].second).arg(bottomEdge)));
         }
     }
 }
@@ -633,8 +658,9 @@ void ReportWindowTest::printedPagesHoldTheirOwnLinesAndKeepGroupsTogether()
 void ReportWindowTest::columnsHoldTheirLongestHeadingAndValue()
 {
     const QString family = QFontInfo(QFont(QStringLiteral("Arial"))).family();
-    QVERIFY2(family == QStringLiteral("Arial") || family == QStringLiteral("Liberation Sans"),
-             qPrintable(QStringLiteral("Arial is set in %1 (fonts-liberation2, installed by scripts/deps)").arg(family)));
+    QVERIFY2(
+        family == QStringLiteral("Arial") || family == QStringLiteral("Liberation Sans"),
+        qPrintable(QStringLiteral("Arial is set in %1 (fonts-liberation2, installed by scripts/deps)").arg(family)));
     // Both kinds of fire, both forms of compartment.
     for (const char* fixture : {"rect_design_fire.fyr", "any_user_fire.fyr"}) {
         ReportInput input = test::InputFor(test::ReadProjectFixture(QString::fromLatin1(fixture), folder_->path()));
@@ -645,11 +671,13 @@ void ReportWindowTest::columnsHoldTheirLongestHeadingAndValue()
         constexpr std::int16_t kTempDependent = 1;
         project.stores.HorzGroupCount = document::kHorzGroups;
         for (document::HorzCells& group : project.stores.HorzOpenings) {
-            group = {document::StoreCell::Double(12.5), document::StoreCell::Integer(100), document::StoreCell::Integer(kTempDependent)};
+            group = {document::StoreCell::Double(12.5), document::StoreCell::Integer(100),
+                     document::StoreCell::Integer(kTempDependent)};
         }
         document::OpeningCells& opening = project.stores.WallOpenings[0][0];
-        opening = {document::StoreCell::Double(10.25), document::StoreCell::Double(12.75), document::StoreCell::Double(100.5),
-                   document::StoreCell::Integer(kTempDependent), document::StoreCell::Integer(0)};
+        opening = {document::StoreCell::Double(10.25), document::StoreCell::Double(12.75),
+                   document::StoreCell::Double(100.5), document::StoreCell::Integer(kTempDependent),
+                   document::StoreCell::Integer(0)};
         input.ResistanceDone = true;
         ReportDocument report;
         CreateReport(report, input, {});

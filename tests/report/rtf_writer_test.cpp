@@ -122,7 +122,8 @@ TEST(RtfWriter, TextIsEscapedForCodePage1252)
 TEST(RtfWriter, LibreOfficeShowsEverySymbol)
 {
     const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    ASSERT_FALSE(office.isEmpty()) << "LibreOffice is not installed (libreoffice-writer-nogui, installed by scripts/deps)";
+    ASSERT_FALSE(office.isEmpty())
+        << "LibreOffice is not installed (libreoffice-writer-nogui, installed by scripts/deps)";
     ReportDocument document;
     ReportText out(document);
     out.Tabs(TabsGeneral);

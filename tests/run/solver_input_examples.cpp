@@ -114,10 +114,18 @@ ProjectData UserFire()
     f.optUser = 1;
     f.chkUser = 1;
     f.cboCombustion = 0;
-    const double points[12][4] = {{0, 0, 0, 0},          {60, 0.05, 0.00357, 0.5}, {120, 0.2, 0.01429, 2},
-                                  {180, 0.45, 0.03214, 4.5}, {240, 0.8, 0.05714, 8},   {300, 1.25, 0.08929, 12.5},
-                                  {600, 1.25, 0.08929, 12.5}, {900, 1.25, 0.08929, 12.5}, {1200, 1, 0.07143, 12.5},
-                                  {1500, 0.5, 0.03571, 12.5}, {1800, 0.1, 0.00714, 12.5}, {2100, 0, 0, 12.5}};
+    const double points[12][4] = {{0, 0, 0, 0},
+                                  {60, 0.05, 0.00357, 0.5},
+                                  {120, 0.2, 0.01429, 2},
+                                  {180, 0.45, 0.03214, 4.5},
+                                  {240, 0.8, 0.05714, 8},
+                                  {300, 1.25, 0.08929, 12.5},
+                                  {600, 1.25, 0.08929, 12.5},
+                                  {900, 1.25, 0.08929, 12.5},
+                                  {1200, 1, 0.07143, 12.5},
+                                  {1500, 0.5, 0.03571, 12.5},
+                                  {1800, 0.1, 0.00714, 12.5},
+                                  {2100, 0, 0, 12.5}};
     for (std::size_t j = 0; j < 12; ++j) {
         for (std::size_t c = 0; c < 4; ++c) {
             f.UserFireData[j][c] = StoreCell::Double(points[j][c]);
@@ -177,17 +185,27 @@ SolverInputContext Context()
     return context;
 }
 
-LayerCells ListedLayer(const char* material, double thickness, double unitMass, double conductivity, double specificHeat,
-                       double hot, double cold)
+LayerCells ListedLayer(const char* material, double thickness, double unitMass, double conductivity,
+                       double specificHeat, double hot, double cold)
 {
-    return {StoreCell::Text(QString::fromUtf8(material)), StoreCell::Double(thickness), StoreCell::Double(unitMass),
-            StoreCell::Double(conductivity), StoreCell::Double(specificHeat), StoreCell::Double(hot), StoreCell::Double(cold)};
+    return {StoreCell::Text(QString::fromUtf8(material)),
+            StoreCell::Double(thickness),
+            StoreCell::Double(unitMass),
+            StoreCell::Double(conductivity),
+            StoreCell::Double(specificHeat),
+            StoreCell::Double(hot),
+            StoreCell::Double(cold)};
 }
 
 LayerCells TypedLayer(const char* material, const char* thickness, const char* unitMass, const char* conductivity,
                       const char* specificHeat, const char* hot, const char* cold)
 {
-    return {StoreCell::Text(QString::fromUtf8(material)), T(thickness), T(unitMass), T(conductivity), T(specificHeat), T(hot),
+    return {StoreCell::Text(QString::fromUtf8(material)),
+            T(thickness),
+            T(unitMass),
+            T(conductivity),
+            T(specificHeat),
+            T(hot),
             T(cold)};
 }
 
@@ -231,23 +249,31 @@ const std::vector<GoldenDocument>& GoldenDocuments()
     static const std::vector<GoldenDocument> documents = {
         {"flat.dat",
          FlatOffice,
-         {"Area of the floor of the compartment  [m2]      30.00", "Combustion Heat of fuel             [J/kg]  14000000.",
-          "Number of elements in the floor        []          7", "Number of materials for partitions      []         1",
+         {"Area of the floor of the compartment  [m2]      30.00",
+          "Combustion Heat of fuel             [J/kg]  14000000.",
+          "Number of elements in the floor        []          7",
+          "Number of materials for partitions      []         1",
           "    0.5357      822.     1864.     2992.       30.   250000."}},
         {"single_pitch.dat",
          SinglePitch,
-         {"Type of the ceiling                    []          2", "Number of elements in the ceiling      []          6",
-          "Number of materials for partitions      []         3", "Conductivity                     [W/(mK)]       0.04",
+         {"Type of the ceiling                    []          2",
+          "Number of elements in the ceiling      []          6",
+          "Number of materials for partitions      []         3",
+          "Conductivity                     [W/(mK)]       0.04",
           "    0.1512      873.      873.     1122.       20.   500000."}},
         {"double_pitch.dat",
          DoublePitch,
-         {"Type of the ceiling                    []          1", "Number of elements in the floor        []          4",
-          "Length of the wall n" FYREL_CP1252_DEGREE "    2           [m2]      10.00", "Number of materials for partitions      []         6",
+         {"Type of the ceiling                    []          1",
+          "Number of elements in the floor        []          4",
+          "Length of the wall n" FYREL_CP1252_DEGREE "    2           [m2]      10.00",
+          "Number of materials for partitions      []         6",
           "Density                           [kg/m3]    2400.00"}},
         {"three_walls.dat",
          ThreeWalls,
-         {"Area of the floor of the compartment  [m2]      40.00", "Type of the ceiling                    []          0",
-          "Length of the wall n" FYREL_CP1252_DEGREE "    3           [m2]       7.25", "Number of openings                     []          2",
+         {"Area of the floor of the compartment  [m2]      40.00",
+          "Type of the ceiling                    []          0",
+          "Length of the wall n" FYREL_CP1252_DEGREE "    3           [m2]       7.25",
+          "Number of openings                     []          2",
           "Number of materials for partitions      []         2"}},
         {"user_fire.dat",
          UserFire,
@@ -256,8 +282,10 @@ const std::vector<GoldenDocument>& GoldenDocuments()
         {"openings.dat",
          Openings,
          {"Number of openings                     []          5", "The number of forced vent is    2",
-          "volume extracted per second:       [m" FYREL_CP1252_SUPERSCRIPT_THREE "/s]       1.20", "volume introduced per second:      [m" FYREL_CP1252_SUPERSCRIPT_THREE "/s]       0.80",
-          "Nb of Horizontal vent in the group                 3", "Area of the vents :                   [m]       0.79"}},
+          "volume extracted per second:       [m" FYREL_CP1252_SUPERSCRIPT_THREE "/s]       1.20",
+          "volume introduced per second:      [m" FYREL_CP1252_SUPERSCRIPT_THREE "/s]       0.80",
+          "Nb of Horizontal vent in the group                 3",
+          "Area of the vents :                   [m]       0.79"}},
     };
     return documents;
 }

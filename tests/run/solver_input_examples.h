@@ -20,7 +20,7 @@ QString Typed(const char* number);
 
 // The partial factors of the shipped definition data, section "Delta".
 inline constexpr std::array<float, 12> kDeltaFactors = {0.61F, 0.87F, 0.7F, 0.87F, 0.73F, 0.87F,
-                                                       0.61F, 0.78F, 1.5F, 0.9F, 1.5F, 1.5F};
+                                                        0.61F, 0.78F, 1.5F, 0.9F,  1.5F,  1.5F};
 SolverInputContext Context();
 
 // A layer as the layers page stores it after a choice from the material list: numbers.

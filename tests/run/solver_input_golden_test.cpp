@@ -84,7 +84,9 @@ TEST_F(SolverInputEngine, TheEngineReadsEveryFileAndEchoesTheDocument)
         EXPECT_TRUE(read) << golden.file << "\n" << echo;
         EXPECT_EQ(echo.find("Problem"), std::string::npos) << golden.file << "\n" << echo;
         for (const std::string& line : golden.echoLines) {
-            EXPECT_NE(echo.find(line + "\r\n"), std::string::npos) << golden.file << " lacks the line\n" << line << "\n" << echo;
+            EXPECT_NE(echo.find(line + "\r\n"), std::string::npos) << golden.file << " lacks the line\n"
+                                                                   << line << "\n"
+                                                                   << echo;
         }
     }
 }

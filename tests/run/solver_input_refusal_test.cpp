@@ -63,8 +63,8 @@ void UserFireOf(ProjectData& p, int points)
     p.fire.UserFirePoints = static_cast<std::int16_t>(points);
     for (int j = 0; j < points; ++j) {
         const double t = 60.0 * j;
-        p.fire.UserFireData[static_cast<std::size_t>(j)] = {StoreCell::Double(t), StoreCell::Double(1), StoreCell::Double(0.07),
-                                                           StoreCell::Double(10)};
+        p.fire.UserFireData[static_cast<std::size_t>(j)] = {StoreCell::Double(t), StoreCell::Double(1),
+                                                            StoreCell::Double(0.07), StoreCell::Double(10)};
     }
 }
 
@@ -80,22 +80,26 @@ const std::vector<BadDocument>& BadDocuments()
          "Strategy page, Upper Layer Temperature: -300 is out of range: it must be above -273 \u00b0C."},
         {"a fraction too long for its field",
          [](ProjectData& p) { p.strategy.txtStrategy[3] = QStringLiteral("0.0000000000000025"); },
-         "Strategy page, Fire Area (x Floor Area): \"0.0000000000000025\" does not fit its field of 15 characters in the "
+         "Strategy page, Fire Area (x Floor Area): \"0.0000000000000025\" does not fit its field of 15 characters in "
+         "the "
          "solver input."},
         // Compartment page.
         {"an empty depth", [](ProjectData& p) { p.compartment.txtRectCompartment[1].clear(); },
          "Compartment page, Depth: the value is empty."},
         {"a height of 0", [](ProjectData& p) { p.compartment.txtRectCompartment[0] = QStringLiteral("0"); },
          "Compartment page, Height: 0 is out of range: it must be greater than 0 and at most 1000 m."},
-        {"a height the run log cannot print", [](ProjectData& p) { p.compartment.txtRectCompartment[0] = QStringLiteral("1000000000"); },
+        {"a height the run log cannot print",
+         [](ProjectData& p) { p.compartment.txtRectCompartment[0] = QStringLiteral("1000000000"); },
          "Compartment page, Height: 1000000000 is out of range: it must be greater than 0 and at most 1000 m."},
         {"a floor beyond the largest hall",
          [](ProjectData& p) {
              p.compartment.txtRectCompartment[1] = QStringLiteral("400");
              p.compartment.txtRectCompartment[2] = QStringLiteral("300");
          },
-         "Compartment page, Depth x Length: 120000 is out of range: it must be greater than 0 and at most 100000 m\u00b2."},
-        {"a height with a trailing sign", [](ProjectData& p) { p.compartment.txtRectCompartment[0] = QStringLiteral("3-"); },
+         "Compartment page, Depth x Length: 120000 is out of range: it must be greater than 0 and at most 100000 "
+         "m\u00b2."},
+        {"a height with a trailing sign",
+         [](ProjectData& p) { p.compartment.txtRectCompartment[0] = QStringLiteral("3-"); },
          "Compartment page, Height: \"3-\" is not a number."},
         {"a pitched roof without its rise",
          [](ProjectData& p) {
@@ -112,7 +116,8 @@ const std::vector<BadDocument>& BadDocuments()
         {"an extractor without a diameter",
          [](ProjectData& p) {
              p.compartment.updExtractors = 1;
-             p.compartment.msgVentilation[0] = {QStringLiteral("2.5"), QString(), QStringLiteral("1"), QStringLiteral("out")};
+             p.compartment.msgVentilation[0] = {QStringLiteral("2.5"), QString(), QStringLiteral("1"),
+                                                QStringLiteral("out")};
          },
          "Compartment page, Extractor 1, Diameter: the value is empty."},
         {"four extractors", [](ProjectData& p) { p.compartment.updExtractors = 4; },
@@ -123,16 +128,23 @@ const std::vector<BadDocument>& BadDocuments()
         {"a layer without conductivity", [](ProjectData& p) { p.stores.WallLayers[4][0][3] = kEmpty; },
          "Layers page, Ceiling, Layer 1, Conductivity: the value is empty."},
         {"a negative thickness past the first layer",
-         [](ProjectData& p) { p.stores.WallLayers[1][1] = test::TypedLayer("Plaster", "-2", "1200", "0.5", "1000", "0.9", "0.9"); },
+         [](ProjectData& p) {
+             p.stores.WallLayers[1][1] = test::TypedLayer("Plaster", "-2", "1200", "0.5", "1000", "0.9", "0.9");
+         },
          "Layers page, Wall 2, Layer 2, Thickness: -2 is out of range: it must be greater than 0 and at most 1000 cm."},
-        {"a unit mass too long for its field of 10", [](ProjectData& p) { p.stores.WallLayers[4][0][2] = Text("2300.000001"); },
-         "Layers page, Ceiling, Layer 1, Unit mass: \"2300.000001\" does not fit its field of 10 characters in the solver input."},
+        {"a unit mass too long for its field of 10",
+         [](ProjectData& p) { p.stores.WallLayers[4][0][2] = Text("2300.000001"); },
+         "Layers page, Ceiling, Layer 1, Unit mass: \"2300.000001\" does not fit its field of 10 characters in the "
+         "solver input."},
         {"an emissivity above 1", [](ProjectData& p) { p.stores.WallLayers[2][0][6] = Text("1.2"); },
          "Layers page, Wall 3, Layer 1, Rel Emissivity Cold Surface: 1.2 is out of range: it must be from 0 to 1."},
-        {"a unit mass the run log cannot print", [](ProjectData& p) { p.stores.WallLayers[4][0][2] = Text("1000000000"); },
-         "Layers page, Ceiling, Layer 1, Unit mass: 1000000000 is out of range: it must be greater than 0 and at most 1000000."},
+        {"a unit mass the run log cannot print",
+         [](ProjectData& p) { p.stores.WallLayers[4][0][2] = Text("1000000000"); },
+         "Layers page, Ceiling, Layer 1, Unit mass: 1000000000 is out of range: it must be greater than 0 and at most "
+         "1000000."},
         {"a layer too thin for its elements", [](ProjectData& p) { p.stores.WallLayers[0][0][1] = Text("0.0005"); },
-         "Layers page, Wall 1, Layer 1, Thickness: the layer is too thin to be split into 7 elements of at least 0.0001 cm."},
+         "Layers page, Wall 1, Layer 1, Thickness: the layer is too thin to be split into 7 elements of at least "
+         "0.0001 cm."},
         {"a wall length of 0",
          [](ProjectData& p) {
              p.compartment.optCompartment = 1;
@@ -140,7 +152,8 @@ const std::vector<BadDocument>& BadDocuments()
              p.stores.WallLengths = {5.0F, 0.0F, 5.0F, 6.0F, 0.0F, 0.0F};
          },
          "Layers page, Wall 2, Wall Length: 0 is out of range: it must be greater than 0 and at most 1000 m."},
-        {"a soffit below the sill", [](ProjectData& p) { p.stores.WallOpenings[0][0] = test::Opening(2.0F, 1.0F, 1.0F, 0, 1); },
+        {"a soffit below the sill",
+         [](ProjectData& p) { p.stores.WallOpenings[0][0] = test::Opening(2.0F, 1.0F, 1.0F, 0, 1); },
          "Layers page, Wall 1, Opening 1, Soffit Height Hs: 1 is not above the sill height 2."},
         {"an opening without its variation", [](ProjectData& p) { p.stores.WallOpenings[0][0][3] = kEmpty; },
          "Layers page, Wall 1, Opening 1, Variation: the value is empty."},
@@ -164,13 +177,16 @@ const std::vector<BadDocument>& BadDocuments()
         {"a maximum time step of 0", [](ProjectData& p) { p.parameters.txtParameters[8] = QStringLiteral("0"); },
          "Parameters page, Maximum Time Step for Calculation: 0 is out of range: it must be greater than 0 and at most "
          "1000000 s."},
-        {"a radiation through closed openings above 1", [](ProjectData& p) { p.parameters.txtParameters[2] = QStringLiteral("1.5"); },
+        {"a radiation through closed openings above 1",
+         [](ProjectData& p) { p.parameters.txtParameters[2] = QStringLiteral("1.5"); },
          "Parameters page, Radiation Through Closed Openings: 1.5 is out of range: it must be greater than 0 and at "
          "most 1."},
-        {"a Bernoulli coefficient above 1", [](ProjectData& p) { p.parameters.txtParameters[11] = QStringLiteral("1.2"); },
+        {"a Bernoulli coefficient above 1",
+         [](ProjectData& p) { p.parameters.txtParameters[11] = QStringLiteral("1.2"); },
          "Parameters page, Bernoulli Coefficient: 1.2 is out of range: it must be greater than 0 and at most 1."},
         {"a percentage above 100", [](ProjectData& p) { p.parameters.msgBernoulli[1][1][1] = QStringLiteral("120"); },
-         "Parameters page, Linear Variation, point 2, % of Total Openings: 120 is out of range: it must be from 0 to 100."},
+         "Parameters page, Linear Variation, point 2, % of Total Openings: 120 is out of range: it must be from 0 to "
+         "100."},
         {"a time law without its time", [](ProjectData& p) { p.parameters.msgBernoulli[2][1][0].clear(); },
          "Parameters page, Time Dependent Openings, point 2, Time: the value is empty."},
         {"an empty opening temperature", [](ProjectData& p) { p.parameters.txtParameters[3].clear(); },
@@ -193,11 +209,15 @@ const std::vector<BadDocument>& BadDocuments()
          "Fire page, Fire Elevation: 50 is out of range: it must be below the compartment's height of 3 m."},
         {"a fire elevation at the ceiling", [](ProjectData& p) { p.fire.txtFireElevation = QStringLiteral("3"); },
          "Fire page, Fire Elevation: 3 is out of range: it must be below the compartment's height of 3 m."},
-        {"a print step beyond the end of calculation", [](ProjectData& p) { p.parameters.txtParameters[7] = QStringLiteral("99999"); },
+        {"a print step beyond the end of calculation",
+         [](ProjectData& p) { p.parameters.txtParameters[7] = QStringLiteral("99999"); },
          "Parameters page, Time Step for Printing Results: it must not be larger than the End of Calculation."},
-        {"opening-law temperatures out of order", [](ProjectData& p) { p.parameters.msgBernoulli[1][2][0] = QStringLiteral("300"); },
-         "Parameters page, Linear Variation, point 3, Temperature: it must be greater than the temperature of point 2."},
-        {"an end of calculation beyond the bound", [](ProjectData& p) { p.parameters.txtParameters[6] = QStringLiteral("1e9"); },
+        {"opening-law temperatures out of order",
+         [](ProjectData& p) { p.parameters.msgBernoulli[1][2][0] = QStringLiteral("300"); },
+         "Parameters page, Linear Variation, point 3, Temperature: it must be greater than the temperature of point "
+         "2."},
+        {"an end of calculation beyond the bound",
+         [](ProjectData& p) { p.parameters.txtParameters[6] = QStringLiteral("1e9"); },
          "Parameters page, End of Calculation: 1e9 is out of range: it must be greater than 0 and at most 1000000 s."},
         {"a user fire time that is no number",
          [](ProjectData& p) {
@@ -211,14 +231,18 @@ const std::vector<BadDocument>& BadDocuments()
              p.fire.UserFireData[2][1] = StoreCell::Double(5000);
          },
          "Fire page, user fire table, point 3, RHR: 5000 is out of range: it must be from 0 to 1000."},
-        {"no combustion model", [](ProjectData& p) { p.fire.cboCombustion = -1; }, "Fire page, Combustion Model: no model is chosen."},
-        {"an empty fire area", [](ProjectData& p) { p.fire.txtFireArea.clear(); }, "Fire page, Max Fire Area: the value is empty."},
+        {"no combustion model", [](ProjectData& p) { p.fire.cboCombustion = -1; },
+         "Fire page, Combustion Model: no model is chosen."},
+        {"an empty fire area", [](ProjectData& p) { p.fire.txtFireArea.clear(); },
+         "Fire page, Max Fire Area: the value is empty."},
         {"an unknown growth rate", [](ProjectData& p) { p.fire.msgFireCurve1[1] = QStringLiteral("medium"); },
          "Fire page, Fire Growth Rate: \"medium\" is none of Slow, Medium, Fast and Ultra Fast."},
         {"an empty fire risk area", [](ProjectData& p) { p.fire.txtFRArea.clear(); },
          "Fire page, Fire Risk Area: the value is empty."},
-        {"a fire risk area beyond the largest floor", [](ProjectData& p) { p.fire.txtFRArea = QStringLiteral("1000000000"); },
-         "Fire page, Fire Risk Area: 1000000000 is out of range: it must be greater than 0 and at most 100000 m\u00b2."},
+        {"a fire risk area beyond the largest floor",
+         [](ProjectData& p) { p.fire.txtFRArea = QStringLiteral("1000000000"); },
+         "Fire page, Fire Risk Area: 1000000000 is out of range: it must be greater than 0 and at most 100000 "
+         "m\u00b2."},
         {"a design fire of no duration",
          [](ProjectData& p) {
              // A fire load of 0.0000001 MJ/m² burns out within its first half second.
@@ -301,12 +325,13 @@ TEST_F(SolverInputRefusal, ABasePathBeyondTheEnginesLimitIsRefused)
     const SolverInputResult result = WriteSolverInput(project, test::Context());
     EXPECT_FALSE(result.written);
     // The message counts the characters the user sees apart from the bytes the limit is on.
-    EXPECT_EQ(result.message, QStringLiteral("Solver input not written. The path of the project, %1, is %2 characters long "
-                                             "and takes 125 bytes; the zone model takes at most 124 bytes (a letter outside "
-                                             "plain ASCII takes two or more). Save the project in a folder with a shorter "
-                                             "path or under a shorter name.")
-                                  .arg(basePath)
-                                  .arg(basePath.size()));
+    EXPECT_EQ(result.message,
+              QStringLiteral("Solver input not written. The path of the project, %1, is %2 characters long "
+                             "and takes 125 bytes; the zone model takes at most 124 bytes (a letter outside "
+                             "plain ASCII takes two or more). Save the project in a folder with a shorter "
+                             "path or under a shorter name.")
+                  .arg(basePath)
+                  .arg(basePath.size()));
     EXPECT_EQ(basePath.size(), 124);
     EXPECT_EQ(Entries(), std::vector<std::string>());
 

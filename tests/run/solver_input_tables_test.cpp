@@ -58,16 +58,16 @@ TEST(ElementSplit, CutsEachLayerIntoItsElementsAfterTheFourthDecimal)
 
 TEST(MaterialTable, EqualLayersShareTheMaterialOfTheLastOfThem)
 {
-    const MaterialKey concrete = {QStringLiteral("Concrete"), QStringLiteral("2300"), QStringLiteral("1.6"), QStringLiteral("900"),
-                                  QStringLiteral("0.8"), QStringLiteral("0.8")};
+    const MaterialKey concrete = {QStringLiteral("Concrete"), QStringLiteral("2300"), QStringLiteral("1.6"),
+                                  QStringLiteral("900"),      QStringLiteral("0.8"),  QStringLiteral("0.8")};
     MaterialKey heavier = concrete;
     heavier[1] = QStringLiteral("2400");
     MaterialKey lowerCase = concrete;
     lowerCase[0] = QStringLiteral("concrete");
     MaterialKey sameValueOtherText = concrete;
     sameValueOtherText[1] = QStringLiteral("2300.0");
-    MaterialKey wool = {QStringLiteral("Mineral wool"), QStringLiteral("100"), QStringLiteral("0.04"), QStringLiteral("840"),
-                        QStringLiteral("0.9"), QStringLiteral("0.9")};
+    MaterialKey wool = {QStringLiteral("Mineral wool"), QStringLiteral("100"), QStringLiteral("0.04"),
+                        QStringLiteral("840"),          QStringLiteral("0.9"), QStringLiteral("0.9")};
     MaterialKey otherColdSurface = concrete;
     otherColdSurface[5] = QStringLiteral("0.7");
 
@@ -144,7 +144,8 @@ TEST(SolverInputValues, TheDesignFireFollowsTheFireAreaWrittenBesideIt)
     // Qmax 25 MW, t1 = 300 s x 5, q_f,d = 511 x 1.35 x 0.8 = 551.88 MJ/m²: D2 = 0.7 q A / Qmax - t1/3
     // and D3 = 0.6 q A / Qmax; the peak pyrolysis rate A RHRf / m / Hc.
     const QStringList lines = Lines(ComposeSolverInput(project, test::Context()));
-    const qsizetype header = lines.indexOf(QStringLiteral("    rmfmax  tplateau tendplate  tendfire rfirearea      RHRf"));
+    const qsizetype header =
+        lines.indexOf(QStringLiteral("    rmfmax  tplateau tendplate  tendfire rfirearea      RHRf"));
     ASSERT_GT(header, 0);
     EXPECT_EQ(lines.at(header + 1).toStdString(), "  1.785714      1500  2545.264  3869.776       100    250000");
 }
@@ -160,7 +161,8 @@ TEST(SolverInputValues, AValueTooLongForItsFieldKeepsTheDigitsThatFit)
     // 0.2 m² x 250 kW/m² / 0.8 / 17.5 MJ/kg = 0.003571429 kg/s; t1 = 300 s x 0.05^0.5; below 25 m²
     // dq1 = 1.10.
     const QStringList lines = Lines(ComposeSolverInput(project, test::Context()));
-    const qsizetype header = lines.indexOf(QStringLiteral("    rmfmax  tplateau tendplate  tendfire rfirearea      RHRf"));
+    const qsizetype header =
+        lines.indexOf(QStringLiteral("    rmfmax  tplateau tendplate  tendfire rfirearea      RHRf"));
     ASSERT_GT(header, 0);
     EXPECT_EQ(lines.at(header + 1).toStdString(), "0.00357143  67.08204  1303.825  2383.058       0.2    250000");
 }

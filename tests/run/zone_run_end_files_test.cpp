@@ -36,17 +36,17 @@ TEST(ZoneRunEndFiles, ReadsWhetherAndWhyARunEndedEarly)
     };
     const Row rows[] = {
         {"reached the end of calculation", "   0.00  20\r\n7200.00  300\r\n", " The maximum fire area\r\n", true, false,
-            7200, ""},
+         7200, ""},
         {"last row within a step of the end", "   0.00  20\r\n7195.00  300\r\n", "", true, false, 7195, ""},
         {"the layer guard", "   0.00  20\r\n3620.00  300\r\n",
-            " Problem 2ZM: UPPER LAYER THICKNESS Lower then 2 cm\r\n", true, true, 3620,
-            "Run ended early at 3620 s of 7200 s: UPPER LAYER THICKNESS Lower then 2 cm"},
-        {"stopped by the user", "   0.00  20\r\n  60.00  30\r\n", " User break at time [s]     65.00\r\n", true, true, 60,
-            "Run ended early at 60 s of 7200 s: stopped by the user"},
-        {"rows that break off, nothing says why, a half row left", "   0.00  20\r\n  60.00  30\r\n 120.0", "", true, true,
-            60, "Run ended early at 60 s of 7200 s."},
+         " Problem 2ZM: UPPER LAYER THICKNESS Lower then 2 cm\r\n", true, true, 3620,
+         "Run ended early at 3620 s of 7200 s: UPPER LAYER THICKNESS Lower then 2 cm"},
+        {"stopped by the user", "   0.00  20\r\n  60.00  30\r\n", " User break at time [s]     65.00\r\n", true, true,
+         60, "Run ended early at 60 s of 7200 s: stopped by the user"},
+        {"rows that break off, nothing says why, a half row left", "   0.00  20\r\n  60.00  30\r\n 120.0", "", true,
+         true, 60, "Run ended early at 60 s of 7200 s."},
         {"a fraction of a second", "   0.00  20\r\n  60.50  30\r\n", "", true, true, 60.5,
-            "Run ended early at 60.50 s of 7200 s."},
+         "Run ended early at 60.50 s of 7200 s."},
         {"headers only: failed", "", " Problem 2ZM: too thin\r\n", false, false, 0, ""},
         {"a half-written first row: failed", "   0.0", "", false, false, 0, ""},
     };
@@ -55,13 +55,15 @@ TEST(ZoneRunEndFiles, ReadsWhetherAndWhyARunEndedEarly)
         QTemporaryDir folder;
         const QString base = folder.path() + QStringLiteral("/Hall");
         Write(base + QStringLiteral(".pri"), kHeader + row.pri);
-        if (!row.log.empty()) Write(base + QStringLiteral(".OUT"), row.log);
+        if (!row.log.empty())
+            Write(base + QStringLiteral(".OUT"), row.log);
         const ZoneRunEnd end = ReadZoneRunEnd(base, {7200, 10});
         EXPECT_EQ(end.rows, row.rows);
         EXPECT_EQ(end.early, row.early);
         EXPECT_DOUBLE_EQ(end.lastRowTime, row.lastRowTime);
         // Seconds show with the user's decimal separator.
-        const QString text = QString::fromUtf8(row.text).replace(QStringLiteral(".50"), document::GetDecimalSeparator() + "50");
+        const QString text =
+            QString::fromUtf8(row.text).replace(QStringLiteral(".50"), document::GetDecimalSeparator() + "50");
         EXPECT_EQ(EarlyEndText(end), text);
     }
 }
@@ -73,10 +75,10 @@ TEST(ZoneRunEndFiles, TheHostFailureIsTheReasonOnlyWhenTheLogGivesNone)
     const QString base = folder.path() + QStringLiteral("/Hall");
     Write(base + QStringLiteral(".pri"), kHeader + "   0.00  20\r\n");
     EXPECT_EQ(EarlyEndText(ReadZoneRunEnd(base, {7200, 10}, QStringLiteral("Server ended abnormally"))),
-        QStringLiteral("Run ended early at 0 s of 7200 s: Server ended abnormally"));
+              QStringLiteral("Run ended early at 0 s of 7200 s: Server ended abnormally"));
     Write(base + QStringLiteral(".OUT"), " Problem ODE: Numerical breakdown (overflow) at time [s]      1.00\r\n");
     EXPECT_EQ(EarlyEndText(ReadZoneRunEnd(base, {7200, 10}, QStringLiteral("Server ended abnormally"))),
-        QStringLiteral("Run ended early at 0 s of 7200 s: Numerical breakdown (overflow) at time [s]      1.00"));
+              QStringLiteral("Run ended early at 0 s of 7200 s: Numerical breakdown (overflow) at time [s]      1.00"));
     // Nothing beside an untitled project.
     EXPECT_FALSE(ReadZoneRunEnd(document::ProjectData{}).rows);
 }

@@ -30,4 +30,4 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 // end was handled once.
 void RunToTheEnd(ZoneRun& run);
 
-}  // namespace fyrel::run::test
+} // namespace fyrel::run::test

@@ -12,19 +12,17 @@
 namespace fyrel::steel::test {
 namespace {
 
-
 TEST_F(ScratchFolder, GasTemperatureFileRoundTrip)
 {
     const std::vector<GasPoint> points = {{60, 349.2101}, {60.5, -3.004}, {1234567, 1049.04}};
     ASSERT_EQ(WriteGasTemperatureFile(Path("a.nat"), 20, points), "");
-    EXPECT_EQ(test::Bytes(Path("a.nat")),
-        "    Time      Temp\r\n"
-        "     [s]      [\xB0"
-        "C]\r\n"
-        "       0     20.00\r\n"
-        "      60    349.21\r\n"
-        "    60.5     -3.00\r\n"
-        " 1234567   1049.04\r\n");
+    EXPECT_EQ(test::Bytes(Path("a.nat")), "    Time      Temp\r\n"
+                                          "     [s]      [\xB0"
+                                          "C]\r\n"
+                                          "       0     20.00\r\n"
+                                          "      60    349.21\r\n"
+                                          "    60.5     -3.00\r\n"
+                                          " 1234567   1049.04\r\n");
     const GasTemperatureRead read = ReadGasTemperatureFile(Path("a.nat"));
     ASSERT_TRUE(read.ok) << read.message;
     ASSERT_EQ(read.points.size(), 4U);
@@ -44,17 +42,15 @@ TEST_F(ScratchFolder, SteelTemperatureFileHeadersAndRoundTrip)
     const std::string body = "     0.0     20.00     20.00\r\n"
                              "    60.5    349.21     25.10\r\n"
                              "123456.5   1049.041234567.89\r\n";
-    EXPECT_EQ(test::Bytes(Path("u.stt")),
-        " Unprotected section submitted to a natural fire.\r\n"
-        " Time[s]  GasT[\xB0"
-        "C] SteelT[\xB0"
-        "C]\r\n"
-            + body);
-    EXPECT_EQ(test::Bytes(Path("p.stt")),
-        " Protected section submitted to a natural fire.\r\n Time[s]   GasT[\xB0"
-        "C]   SteelT[\xB0"
-        "C]\r\n"
-            + body);
+    EXPECT_EQ(test::Bytes(Path("u.stt")), " Unprotected section submitted to a natural fire.\r\n"
+                                          " Time[s]  GasT[\xB0"
+                                          "C] SteelT[\xB0"
+                                          "C]\r\n"
+                                              + body);
+    EXPECT_EQ(test::Bytes(Path("p.stt")), " Protected section submitted to a natural fire.\r\n Time[s]   GasT[\xB0"
+                                          "C]   SteelT[\xB0"
+                                          "C]\r\n"
+                                              + body);
     const SteelTemperatureRead read = ReadSteelTemperatureFile(Path("u.stt"));
     ASSERT_TRUE(read.ok) << read.message;
     ASSERT_EQ(read.rows.size(), 3U);
@@ -78,7 +74,7 @@ SteelTemperatureJob Job(const std::filesystem::path& base, HeatingOption option)
     job.heating.sectionFactor = 200;
     job.heating.endTime = 600;
     job.heating.printStep = 60;
-    job.heating.section = UnprotectedSection {25, 0.7};
+    job.heating.section = UnprotectedSection{25, 0.7};
     return job;
 }
 
@@ -104,7 +100,8 @@ TEST_F(ScratchFolder, SteelTemperatureFilesByHeatingOption)
         ASSERT_TRUE(out.ok) << row.name << ": " << out.message;
         EXPECT_EQ(out.gasFileWritten, row.option != HeatingOption::HotZone) << row.name;
         EXPECT_EQ(std::filesystem::exists(Path("house.nat")), row.option != HeatingOption::HotZone) << row.name;
-        if (row.golden != nullptr) test::ExpectGolden(Path("house.nat"), row.golden);
+        if (row.golden != nullptr)
+            test::ExpectGolden(Path("house.nat"), row.golden);
         const SteelTemperatureRead stt = ReadSteelTemperatureFile(Path("house.stt"));
         ASSERT_TRUE(stt.ok) << row.name;
         EXPECT_EQ(stt.rows.size(), row.rows) << row.name;
@@ -157,7 +154,7 @@ TEST_F(ScratchFolder, ZoneResultsAreFoundWhateverTheCaseOfTheirName)
 TEST(SteelTemperatureRun, NominalCurvesNeedNoZoneRun)
 {
     for (const HeatingOption option :
-        {HeatingOption::HotZone, HeatingOption::LocalisedFire, HeatingOption::MaximumOfBoth}) {
+         {HeatingOption::HotZone, HeatingOption::LocalisedFire, HeatingOption::MaximumOfBoth}) {
         EXPECT_FALSE(IsNominalCurve(option));
     }
     for (const HeatingOption option : {HeatingOption::Iso834, HeatingOption::AstmE119, HeatingOption::Hydrocarbon}) {

@@ -8,14 +8,13 @@
 namespace fyrel::steel::test {
 namespace {
 
-
 TEST(LocalisedFire, RootOfTheNetHeatFlux)
 {
     struct Row {
         float flux, convection, emissivity;
         float root; // by an independent bisection in double precision
     };
-    for (const Row row : {Row {100000, 25, 0.7F, 911.06488F}, Row {15000, 35, 0.5F, 340.09578F}}) {
+    for (const Row row : {Row{100000, 25, 0.7F, 911.06488F}, Row{15000, 35, 0.5F, 340.09578F}}) {
         const float theta = FindRoot(row.flux, row.convection, row.emissivity, 0, 2000, 0.0001F);
         EXPECT_NEAR(theta, row.root, 2e-3) << row.flux;
         EXPECT_LE(NetHeatFlux(theta, row.flux, row.convection, row.emissivity), 0.0F) << "x stays on the side <= 0";
@@ -32,7 +31,7 @@ TEST(LocalisedFire, CeilingFluxByRatio)
         float flux;
     };
     for (const Row row :
-        {Row {0.1F, 100000}, Row {0.3F, 100000}, Row {0.5F, 75800}, Row {1, 15000}, Row {2, 15000 * 0.0769465F}}) {
+         {Row{0.1F, 100000}, Row{0.3F, 100000}, Row{0.5F, 75800}, Row{1, 15000}, Row{2, 15000 * 0.0769465F}}) {
         EXPECT_NEAR(CeilingHeatFlux(row.y), row.flux, 0.5) << "y = " << row.y;
     }
     // 1 MW over 1.128 m, 3 m below the ceiling, on the fire axis.
@@ -62,10 +61,10 @@ TEST_F(ScratchFolder, GasCurvesOfZoneResults)
         const char* golden;
         std::size_t points;
     };
-    for (const Row row : {Row {"two_zone.pri", false, "two_zone_localised.nat", 6},
-             Row {"two_zone.pri", true, "two_zone_maximum.nat", 9},
-             Row {"one_zone.pri", false, "one_zone_localised.nat", 0},
-             Row {"one_zone.pri", true, "one_zone_maximum.nat", 3}}) {
+    for (const Row row :
+         {Row{"two_zone.pri", false, "two_zone_localised.nat", 6}, Row{"two_zone.pri", true, "two_zone_maximum.nat", 9},
+          Row{"one_zone.pri", false, "one_zone_localised.nat", 0},
+          Row{"one_zone.pri", true, "one_zone_maximum.nat", 3}}) {
         LocalisedFireInput in = Input();
         in.maximumOfBoth = row.maximum;
         const std::filesystem::path nat = Path(row.golden);
@@ -108,7 +107,7 @@ TEST_F(ScratchFolder, LocalisedFireFailuresWriteNoFile)
 
 TEST(LocalisedFire, AtMost8192Points)
 {
-    std::vector<ZoneResultRow> rows(8193, ZoneResultRow {1, 300, 0, 0, 0});
+    std::vector<ZoneResultRow> rows(8193, ZoneResultRow{1, 300, 0, 0, 0});
     LocalisedFireInput in = Input();
     in.maximumOfBoth = true;
     EXPECT_FALSE(ComputeLocalisedFireCurve(in, rows).ok);

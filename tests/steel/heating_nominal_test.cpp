@@ -10,7 +10,6 @@
 namespace fyrel::steel::test {
 namespace {
 
-
 std::vector<std::string> Lines(const std::string& bytes)
 {
     std::vector<std::string> lines;
@@ -59,9 +58,8 @@ TEST_F(ScratchFolder, NominalCurveFileOfTheDefaults)
     const std::vector<std::string> lines = Lines(test::Bytes(Path("iso.nat")));
     ASSERT_EQ(lines.size(), 123U);
     EXPECT_EQ(lines[0], "    Time      Temp");
-    EXPECT_EQ(lines[1],
-        "     [s]      [\xB0"
-        "C]");
+    EXPECT_EQ(lines[1], "     [s]      [\xB0"
+                        "C]");
     EXPECT_EQ(lines[2], "       0     20.00");
     EXPECT_EQ(lines[3], "      60    349.21");
     EXPECT_EQ(lines[32], "    1800    841.80");
@@ -75,7 +73,7 @@ TEST(NominalFireCurve, PointsReachTheEndOfCalculation)
         std::size_t points;
         double last;
     };
-    for (const Row row : {Row {7200, 120, 7200}, Row {7230, 121, 7260}, Row {59, 1, 60}, Row {0, 0, 0}}) {
+    for (const Row row : {Row{7200, 120, 7200}, Row{7230, 121, 7260}, Row{59, 1, 60}, Row{0, 0, 0}}) {
         const auto curve = NominalFireCurve(NominalCurve::AstmE119, row.endTime);
         ASSERT_EQ(curve.size(), row.points) << row.endTime;
         if (!curve.empty()) {

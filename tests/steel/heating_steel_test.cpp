@@ -18,8 +18,8 @@ TEST(SteelHeating, SpecificHeatAtTheBoundsOfItsRanges)
     const Row rows[] = {
         {-0.01, 0},
         {0, 425},
-        {20, 439.80176}, // 425 + 15.46 - 0.676 + 0.01776
-        {599.99, 759.90857}, // the cubic just below 600
+        {20, 439.80176},            // 425 + 15.46 - 0.676 + 0.01776
+        {599.99, 759.90857},        // the cubic just below 600
         {600, 666 + 13002.0 / 138}, // 760.2174
         {734.99, 666 + 13002.0 / 3.01},
         {735, 545 + 17820.0 / 4}, // 5000 at the peak of the transformation
@@ -28,7 +28,8 @@ TEST(SteelHeating, SpecificHeatAtTheBoundsOfItsRanges)
         {1199.99, 650},
         {1200, 0},
     };
-    for (const Row row : rows) EXPECT_NEAR(SteelSpecificHeat(row.theta), row.expected, 1e-3) << row.theta << " degC";
+    for (const Row row : rows)
+        EXPECT_NEAR(SteelSpecificHeat(row.theta), row.expected, 1e-3) << row.theta << " degC";
 }
 
 TEST(SteelHeating, ProtectionPropertiesLinearInTemperature)
@@ -38,8 +39,8 @@ TEST(SteelHeating, ProtectionPropertiesLinearInTemperature)
         double theta;
         ProtectionRow expected;
     };
-    for (const Row row : {Row {0, {0, 800, 1000, 0.1}}, Row {20, {0, 800, 1000, 0.1}}, Row {120, {0, 700, 1100, 0.2}},
-             Row {420, {0, 600, 1200, 0.4}}, Row {700, {0, 600, 1200, 0.5}}}) {
+    for (const Row row : {Row{0, {0, 800, 1000, 0.1}}, Row{20, {0, 800, 1000, 0.1}}, Row{120, {0, 700, 1100, 0.2}},
+                          Row{420, {0, 600, 1200, 0.4}}, Row{700, {0, 600, 1200, 0.5}}}) {
         const ProtectionRow p = InterpolateProtection(table, row.theta);
         EXPECT_DOUBLE_EQ(p.unitMass, row.expected.unitMass) << row.theta;
         EXPECT_DOUBLE_EQ(p.specificHeat, row.expected.specificHeat) << row.theta;
@@ -55,7 +56,7 @@ SteelHeatingInput Unprotected(double endTime, double printStep)
     in.sectionFactor = 200;
     in.endTime = endTime;
     in.printStep = printStep;
-    in.section = UnprotectedSection {25, 0.7};
+    in.section = UnprotectedSection{25, 0.7};
     return in;
 }
 
@@ -80,7 +81,7 @@ TEST(SteelHeating, ProtectedSteelNeverCoolsWhileTheGasHeats)
     in.sectionFactor = 200;
     in.endTime = 120;
     in.printStep = 0.5;
-    in.section = ProtectedSection {0.02, {{20, 800, 1700, 0.2}}};
+    in.section = ProtectedSection{0.02, {{20, 800, 1700, 0.2}}};
     // Gas rising 10 degC/s to 620 degC at 60 s, then steady. The heavy protection (phi = 1.5757) would
     // draw the steel below 20 degC while the gas rises; the rule holds it.
     const SteelHeatingResult r = HeatSteel(in, {{0, 20}, {60, 620}, {600, 620}});
@@ -160,9 +161,9 @@ TEST(SteelHeating, RefusesInputsThatCannotStep)
 {
     SteelHeatingInput noPrint = Unprotected(60, 0);
     SteelHeatingInput noThickness = Unprotected(60, 60);
-    noThickness.section = ProtectedSection {0, {{20, 800, 1700, 0.2}}};
+    noThickness.section = ProtectedSection{0, {{20, 800, 1700, 0.2}}};
     SteelHeatingInput noTable = Unprotected(60, 60);
-    noTable.section = ProtectedSection {0.02, {}};
+    noTable.section = ProtectedSection{0.02, {}};
     for (const SteelHeatingInput& in : {noPrint, noThickness, noTable}) {
         const SteelHeatingResult r = HeatSteel(in, {{0, 20}, {60, 500}});
         EXPECT_FALSE(r.ok);

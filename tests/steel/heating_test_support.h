@@ -52,7 +52,8 @@ protected:
     std::filesystem::path Project(const char* pri = nullptr) const
     {
         const std::filesystem::path base = folder_ / "house";
-        if (pri != nullptr) std::filesystem::copy_file(Fixture(pri), folder_ / "house.pri");
+        if (pri != nullptr)
+            std::filesystem::copy_file(Fixture(pri), folder_ / "house.pri");
         return base;
     }
 

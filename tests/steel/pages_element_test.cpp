@@ -56,34 +56,42 @@ private slots:
         QTest::newRow("tension, 1000000000 kN") << 0 << QStringList{"txtNfid", "1000000000"} << false;
         QTest::newRow("tension, 0") << 0 << QStringList{"txtNfid", "0"} << false;
         QTest::newRow("tension, -0") << 0 << QStringList{"txtNfid", "-0"} << false;
-        QTest::newRow("compression") << 1 << QStringList{"txtNfid", "100", "txtBLength(1)", "300", "txtBLength(2)", "150"} << true;
-        QTest::newRow("compression, no buckling length") << 1 << QStringList{"txtNfid", "100", "txtBLength(1)", "300"} << false;
-        QTest::newRow("compression, a force of 0") << 1 << QStringList{"txtNfid", "0", "txtBLength(1)", "3", "txtBLength(2)", "3"}
-                                                   << false;
+        QTest::newRow("compression") << 1
+                                     << QStringList{"txtNfid", "100", "txtBLength(1)", "300", "txtBLength(2)", "150"}
+                                     << true;
+        QTest::newRow("compression, no buckling length")
+            << 1 << QStringList{"txtNfid", "100", "txtBLength(1)", "300"} << false;
+        QTest::newRow("compression, a force of 0")
+            << 1 << QStringList{"txtNfid", "0", "txtBLength(1)", "3", "txtBLength(2)", "3"} << false;
         QTest::newRow("compression, a buckling length of -5")
             << 1 << QStringList{"txtNfid", "100", "txtBLength(1)", "-5", "txtBLength(2)", "3"} << false;
         QTest::newRow("bending, load and span") << 2 << QStringList{"txtPfid", "10", "txtSpan", "5"} << true;
         QTest::newRow("bending, no span") << 2 << QStringList{"txtPfid", "10"} << false;
-        QTest::newRow("bending, typed moment") << 2 << QStringList{"chkElement", "1", "txtMfid", "50", "txtk2", "0.85"} << true;
+        QTest::newRow("bending, typed moment")
+            << 2 << QStringList{"chkElement", "1", "txtMfid", "50", "txtk2", "0.85"} << true;
         for (const char* kappa2 : {"0", "-5", "5", "abc", "0,9"}) {
             QTest::addRow("bending, typed moment with kappa2 %s", kappa2)
                 << 2 << QStringList{"chkElement", "1", "txtMfid", "50", "txtk2", kappa2} << false;
         }
-        QTest::newRow("bending, typed moment of 0") << 2 << QStringList{"chkElement", "1", "txtMfid", "0", "txtk2", "1"} << false;
+        QTest::newRow("bending, typed moment of 0")
+            << 2 << QStringList{"chkElement", "1", "txtMfid", "0", "txtk2", "1"} << false;
         QTest::newRow("bending, kappa1 of a project file below 0.7")
             << 2 << QStringList{"chkElement", "1", "txtMfid", "50", "txtk2", "1", "txtk1", "0.5"} << false;
-        QTest::newRow("bending, typed moment without kappa2") << 2 << QStringList{"chkElement", "1", "txtMfid", "50", "txtk2", ""}
-                                                              << false;
+        QTest::newRow("bending, typed moment without kappa2")
+            << 2 << QStringList{"chkElement", "1", "txtMfid", "50", "txtk2", ""} << false;
         QTest::newRow("combined, both diagrams defined")
-            << 3 << QStringList{"txtNMfi(0)", "150", "txtNMfi(1)", "40", "txtNMfi(2)", "10", "txtBLength(1)", "300",
-                                "txtBLength(2)", "300", "y", "", "z", ""} << true;
+            << 3 << QStringList{"txtNMfi(0)", "150",           "txtNMfi(1)", "40", "txtNMfi(2)", "10", "txtBLength(1)",
+                                "300",        "txtBLength(2)", "300",        "y",  "",           "z",  ""}
+            << true;
         QTest::newRow("combined, axis z not defined")
             << 3 << QStringList{"txtNMfi(0)", "150", "txtNMfi(1)", "40", "txtNMfi(2)", "10", "y", ""} << false;
         // The fire-resistance step reads the buckling lengths of this analysis too.
         for (const char* length : {"x", "0", "-5", "3-"}) {
             QTest::addRow("combined, buckling length %s", length)
-                << 3 << QStringList{"txtNMfi(0)", "150", "txtNMfi(1)", "0", "txtNMfi(2)", "-1", "txtBLength(1)", length,
-                                    "txtBLength(2)", "300", "y", "", "z", ""} << false;
+                << 3
+                << QStringList{"txtNMfi(0)", "150",           "txtNMfi(1)", "0", "txtNMfi(2)", "-1", "txtBLength(1)",
+                               length,       "txtBLength(2)", "300",        "y", "",           "z",  ""}
+                << false;
         }
     }
 
@@ -115,7 +123,8 @@ private slots:
         QTest::newRow("tension") << 0 << QStringList{"fraElement(1)"} << 0;
         QTest::newRow("compression") << 1 << QStringList{"fraElement(1)", "fraElement(2)"} << 1;
         QTest::newRow("bending") << 2 << QStringList{"fraElement(6)"} << 3;
-        QTest::newRow("bending and axial compression") << 3 << QStringList{"fraElement(2)", "fraElement(3)", "fraElement(8)"} << 12;
+        QTest::newRow("bending and axial compression")
+            << 3 << QStringList{"fraElement(2)", "fraElement(3)", "fraElement(8)"} << 12;
     }
 
     void analysisShowsItsInputs()
@@ -142,13 +151,17 @@ private slots:
         QTest::addColumn<QString>("fy");
         QTest::addColumn<QString>("note");
         // IPE 80 is 5.2 mm thick at most; HEM 300 has 39 mm flanges.
-        QTest::newRow("S 235, thin") << 0 << "IPE 80" << 0 << "235" << "";
-        QTest::newRow("S 275, thin") << 0 << "IPE 80" << 1 << "275" << "";
-        QTest::newRow("VELMOR 460, thin") << 0 << "IPE 80" << 6 << "460" << "";
-        QTest::newRow("S 235, 39 mm")
-            << 3 << "HEM 300" << 0 << "225"
-            << "The thickness of the flange or web is greater than 16 mm, the yield strength is 225 N/mm\u00B2 not 235 N/mm\u00B2.";
-        QTest::newRow("VELMOR 355 has one strength") << 3 << "HEM 300" << 4 << "355" << "";
+        QTest::newRow("S 235, thin") << 0 << "IPE 80" << 0 << "235"
+                                     << "";
+        QTest::newRow("S 275, thin") << 0 << "IPE 80" << 1 << "275"
+                                     << "";
+        QTest::newRow("VELMOR 460, thin") << 0 << "IPE 80" << 6 << "460"
+                                          << "";
+        QTest::newRow("S 235, 39 mm") << 3 << "HEM 300" << 0 << "225"
+                                      << "The thickness of the flange or web is greater than 16 mm, the yield strength "
+                                         "is 225 N/mm\u00B2 not 235 N/mm\u00B2.";
+        QTest::newRow("VELMOR 355 has one strength") << 3 << "HEM 300" << 4 << "355"
+                                                     << "";
     }
 
     void gradesAndTheirStrength()
@@ -232,16 +245,36 @@ private slots:
         QTest::addColumn<QString>("moment");
         QTest::addColumn<QString>("kappa2");
         QTest::addColumn<bool>("plastic");
-        QTest::newRow("simple beam, mid-span load") << 0 << "IPE 300" << 0 << 0 << "10" << "5" << "Class 1" << "12.5" << "1" << true;
-        QTest::newRow("cantilever, distributed") << 0 << "IPE 300" << 0 << 3 << "10" << "5" << "Class 1" << "125" << "1" << true;
-        QTest::newRow("end span, class 1: simple-beam moment") << 0 << "IPE 300" << 0 << 4 << "16" << "4" << "Class 1" << "16" << "0.85"
-                                                               << true;
-        QTest::newRow("end span, class 2: support moment") << 1 << "HEA 260" << 0 << 4 << "16" << "4" << "Class 2" << "12" << "0.85"
-                                                           << false;
-        QTest::newRow("intermediate span, class 3: equal moments") << 1 << "HEA 260" << 2 << 6 << "16" << "4" << "Class 3" << "8"
+        QTest::newRow("simple beam, mid-span load") << 0 << "IPE 300" << 0 << 0 << "10"
+                                                    << "5"
+                                                    << "Class 1"
+                                                    << "12.5"
+                                                    << "1" << true;
+        QTest::newRow("cantilever, distributed") << 0 << "IPE 300" << 0 << 3 << "10"
+                                                 << "5"
+                                                 << "Class 1"
+                                                 << "125"
+                                                 << "1" << true;
+        QTest::newRow("end span, class 1: simple-beam moment") << 0 << "IPE 300" << 0 << 4 << "16"
+                                                               << "4"
+                                                               << "Class 1"
+                                                               << "16"
+                                                               << "0.85" << true;
+        QTest::newRow("end span, class 2: support moment") << 1 << "HEA 260" << 0 << 4 << "16"
+                                                           << "4"
+                                                           << "Class 2"
+                                                           << "12"
+                                                           << "0.85" << false;
+        QTest::newRow("intermediate span, class 3: equal moments") << 1 << "HEA 260" << 2 << 6 << "16"
+                                                                   << "4"
+                                                                   << "Class 3"
+                                                                   << "8"
                                                                    << "1" << false;
-        QTest::newRow("a load that is no number counts 0") << 0 << "IPE 300" << 0 << 0 << "1O" << "5" << "Class 1" << "0" << "1"
-                                                           << true;
+        QTest::newRow("a load that is no number counts 0") << 0 << "IPE 300" << 0 << 0 << "1O"
+                                                           << "5"
+                                                           << "Class 1"
+                                                           << "0"
+                                                           << "1" << true;
     }
 
     void designMoment()
@@ -288,7 +321,8 @@ private slots:
         Box(*f.element, "txtMfid")->setText(QStringLiteral("99"));
         Box(*f.element, "txtk2")->setText(QStringLiteral("0.9"));
         // What the user typed stays through another grade and another analysis chosen and left.
-        for (const auto& [list, index] : {std::pair{"cboSteel", 2}, std::pair{"cboAnalysis", 0}, std::pair{"cboAnalysis", 2}}) {
+        for (const auto& [list, index] :
+             {std::pair{"cboSteel", 2}, std::pair{"cboAnalysis", 0}, std::pair{"cboAnalysis", 2}}) {
             List(*f.element, list)->setCurrentIndex(index);
             QCOMPARE(Box(*f.element, "txtMfid")->text(), QStringLiteral("99"));
             QCOMPARE(Box(*f.element, "txtk2")->text(), QStringLiteral("0.9"));
@@ -305,7 +339,8 @@ private slots:
         ChooseProfile(f, 1, QStringLiteral("HEA 120"));
         f.Name(QStringLiteral("Hall"));
         f.element->Open();
-        QCOMPARE(f.host.calls.mid(f.host.calls.size() - 2), (QStringList{"caption Element - Hall", "show fraElement(0)"}));
+        QCOMPARE(f.host.calls.mid(f.host.calls.size() - 2),
+                 (QStringList{"caption Element - Hall", "show fraElement(0)"}));
         QCOMPARE(Label(*f.element, 1), QStringLiteral("HEA 120"));
         QCOMPARE(Box(*f.element, "txtk1")->text(), QStringLiteral("0.7"));
         QVERIFY(Box(*f.element, "txtk1")->isReadOnly());
@@ -329,8 +364,9 @@ private slots:
         Box(*f.element, "txtNfid")->setText(force);
         f.host.calls.clear();
         f.element->Ok();
-        QCOMPARE(f.host.calls, (QStringList{"caption Fyrel v2.2 - Hall", "show flow chart",
-                                            QStringLiteral("step mark 7 %1").arg(mark), "panel 7 Element *", "refresh step 7"}));
+        QCOMPARE(f.host.calls,
+                 (QStringList{"caption Fyrel v2.2 - Hall", "show flow chart",
+                              QStringLiteral("step mark 7 %1").arg(mark), "panel 7 Element *", "refresh step 7"}));
         QCOMPARE(f.host.project.element.txtNfid, force);
     }
 

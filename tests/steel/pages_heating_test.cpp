@@ -147,8 +147,8 @@ private slots:
         pagekit::Page& page = heatingPage ? static_cast<pagekit::Page&>(*f.heating) : *f.steel;
         page.Open();
         const QString title = heatingPage ? QStringLiteral("Heating") : QStringLiteral("Steel Profile");
-        QCOMPARE(f.host.calls, (QStringList{"caption " + pagekit::CaptionWithProject(title, project),
-                                            "show " + page.objectName()}));
+        QCOMPARE(f.host.calls,
+                 (QStringList{"caption " + pagekit::CaptionWithProject(title, project), "show " + page.objectName()}));
         if (edit && heatingPage)
             Text(*f.heating, 0)->setText(QStringLiteral("4"));
         if (edit && !heatingPage)
@@ -156,8 +156,8 @@ private slots:
         f.host.calls.clear();
         page.Ok();
         const int panel = heatingPage ? 6 : 5;
-        QStringList expected{"caption " + pagekit::CaptionWithProject(QStringLiteral("Fyrel v2.2"), project), "show flow chart",
-                             QStringLiteral("step mark %1 1").arg(panel)};
+        QStringList expected{"caption " + pagekit::CaptionWithProject(QStringLiteral("Fyrel v2.2"), project),
+                             "show flow chart", QStringLiteral("step mark %1 1").arg(panel)};
         if (dirty)
             expected << (heatingPage ? QStringLiteral("panel 6 Heating *") : QStringLiteral("panel 5 Steel *"));
         if (heatingPage)

@@ -136,13 +136,16 @@ private slots:
         QTest::addColumn<bool>("valid");
         using Flags = QList<bool>;
         QTest::newRow("end moments") << 0 << Flags{false, true, true, false} << QStringList{"100", "-50", "x"} << true;
-        QTest::newRow("end moments, M2 missing") << 0 << Flags{false, true, true, false} << QStringList{"100", "", "1"} << false;
-        QTest::newRow("lateral loads: the moments do not count") << 1 << Flags{true, false, false, false}
-                                                                 << QStringList{"a", "b", "c"} << true;
+        QTest::newRow("end moments, M2 missing")
+            << 0 << Flags{false, true, true, false} << QStringList{"100", "", "1"} << false;
+        QTest::newRow("lateral loads: the moments do not count")
+            << 1 << Flags{true, false, false, false} << QStringList{"a", "b", "c"} << true;
         // "Moment M (must be > 0)", as its caption says.
-        QTest::newRow("both, a negative M") << 2 << Flags{true, true, true, true} << QStringList{"1", "2", "-3"} << false;
+        QTest::newRow("both, a negative M")
+            << 2 << Flags{true, true, true, true} << QStringList{"1", "2", "-3"} << false;
         QTest::newRow("both, M = 0") << 2 << Flags{true, true, true, true} << QStringList{"1", "2", "0"} << false;
-        QTest::newRow("both, negative end moments") << 2 << Flags{true, true, true, true} << QStringList{"-1", "-2", "3"} << true;
+        QTest::newRow("both, negative end moments")
+            << 2 << Flags{true, true, true, true} << QStringList{"-1", "-2", "3"} << true;
         QTest::newRow("both, M missing") << 2 << Flags{true, true, true, true} << QStringList{"1", "2", ""} << false;
     }
 
@@ -229,7 +232,10 @@ private slots:
     }
 
 private:
-    static QComboBox* List(const QWidget& page, const char* name) { return Find<QComboBox>(page, QString::fromLatin1(name)); }
+    static QComboBox* List(const QWidget& page, const char* name)
+    {
+        return Find<QComboBox>(page, QString::fromLatin1(name));
+    }
 };
 
 int RunMomentDiagramPageTests(int argc, char** argv)

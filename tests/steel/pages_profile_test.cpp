@@ -79,10 +79,9 @@ private slots:
         // Row 2 holds the first insulation's values of the data file, with no temperature.
         const document::SystemDataFile data(f.sources.systemDataPath);
         const QString name = f.systemData.InsulationMaterialNames.at(0);
-        QCOMPARE(RowTexts(*grid, 2),
-                 (QStringList{QString(), data.ReadValue(QStringLiteral("Unit Mass"), name),
-                              data.ReadValue(QStringLiteral("Specific Heat"), name),
-                              data.ReadValue(QStringLiteral("Conductivity"), name)}));
+        QCOMPARE(RowTexts(*grid, 2), (QStringList{QString(), data.ReadValue(QStringLiteral("Unit Mass"), name),
+                                                  data.ReadValue(QStringLiteral("Specific Heat"), name),
+                                                  data.ReadValue(QStringLiteral("Conductivity"), name)}));
 
         // Another material fills the row anew but does not run the check: OK keeps its state
         // until the next edit that runs it.
@@ -94,7 +93,8 @@ private slots:
         QVERIFY(!OkEnabled(*f.steel));
         f.host.flags.Steel.Changed = false;
         material->setCurrentIndex(3);
-        QCOMPARE(grid->TextMatrix(2, 1), data.ReadValue(QStringLiteral("Unit Mass"), f.systemData.InsulationMaterialNames.at(3)));
+        QCOMPARE(grid->TextMatrix(2, 1),
+                 data.ReadValue(QStringLiteral("Unit Mass"), f.systemData.InsulationMaterialNames.at(3)));
         QVERIFY(f.host.flags.Steel.Changed);
         QVERIFY(f.steel->Check());
         QVERIFY(!OkEnabled(*f.steel));
@@ -121,7 +121,8 @@ private slots:
         QTest::newRow("unprotected, four sides, ISO 834") << false << 0 << 0 << 3 << 150.56F << 215.62F << 0.698F;
         QTest::newRow("unprotected, three sides, ISO 834") << false << 1 << 0 << 3 << 125.46F << 187.74F << 0.668F;
         QTest::newRow("unprotected, hot zone: no 0.9") << false << 0 << 0 << 0 << 167.29F << 215.62F << 0.776F;
-        QTest::newRow("unprotected, maximum of both, the encasement does not count") << false << 0 << 1 << 2 << 167.29F << 215.62F << 0.776F;
+        QTest::newRow("unprotected, maximum of both, the encasement does not count")
+            << false << 0 << 1 << 2 << 167.29F << 215.62F << 0.776F;
         QTest::newRow("unprotected, ASTM E119 curve: k = 1") << false << 0 << 0 << 4 << 167.29F << 215.62F << 0.776F;
         QTest::newRow("protected, hollow") << true << 0 << 1 << 0 << 167.29F << 167.29F << 0.0F;
         QTest::newRow("protected, contour") << true << 0 << 0 << 0 << 215.62F << 215.62F << 0.0F;
@@ -152,7 +153,8 @@ private slots:
         const ChosenSection chosen = ReadChosenSection(project, f.sources.catalogue);
         QCOMPARE(QString::fromStdString(chosen.profileName), QStringLiteral("IPE 300"));
         const SteelTemperatureJobBuild job = BuildSteelTemperatureJob(project, f.sources.catalogue);
-        QVERIFY2(std::fabs(job.job.heating.sectionFactor - factor) < 0.01F, qPrintable(QString::number(job.job.heating.sectionFactor)));
+        QVERIFY2(std::fabs(job.job.heating.sectionFactor - factor) < 0.01F,
+                 qPrintable(QString::number(job.job.heating.sectionFactor)));
         const ResultSectionFactorValue shown =
             ResultSectionFactor(chosen.section, IsProtected(project.steel), ChosenExposure(project.steel),
                                 ChosenEncasement(project.steel), ShadowFactorK(project.heating.optHeating));
@@ -168,13 +170,20 @@ private slots:
         QTest::addColumn<QString>("decimal");
         QTest::addColumn<QString>("kappa1");
         QTest::addColumn<int>("sketch");
-        QTest::newRow("unprotected, four sides") << false << 0 << 0 << "." << "1" << 1;
-        QTest::newRow("unprotected, three sides") << false << 1 << 1 << "." << "0.7" << 2;
-        QTest::newRow("unprotected, three sides, comma") << false << 1 << 0 << "," << "0,7" << 2;
-        QTest::newRow("protected, four sides, contour") << true << 0 << 0 << "." << "1" << 3;
-        QTest::newRow("protected, three sides, contour") << true << 1 << 0 << "." << "0.85" << 4;
-        QTest::newRow("protected, four sides, hollow") << true << 0 << 1 << "." << "1" << 5;
-        QTest::newRow("protected, three sides, hollow") << true << 1 << 1 << "," << "0,85" << 6;
+        QTest::newRow("unprotected, four sides") << false << 0 << 0 << "."
+                                                 << "1" << 1;
+        QTest::newRow("unprotected, three sides") << false << 1 << 1 << "."
+                                                  << "0.7" << 2;
+        QTest::newRow("unprotected, three sides, comma") << false << 1 << 0 << ","
+                                                         << "0,7" << 2;
+        QTest::newRow("protected, four sides, contour") << true << 0 << 0 << "."
+                                                        << "1" << 3;
+        QTest::newRow("protected, three sides, contour") << true << 1 << 0 << "."
+                                                         << "0.85" << 4;
+        QTest::newRow("protected, four sides, hollow") << true << 0 << 1 << "."
+                                                       << "1" << 5;
+        QTest::newRow("protected, three sides, hollow") << true << 1 << 1 << ","
+                                                        << "0,85" << 6;
     }
 
     void kappa1AndSketch()
@@ -198,12 +207,13 @@ private slots:
 
     void check_data()
     {
-        QTest::addColumn<int>("section");    // -1: the user-defined source
+        QTest::addColumn<int>("section"); // -1: the user-defined source
         QTest::addColumn<int>("protection");
         QTest::addColumn<QString>("thickness");
         QTest::addColumn<QStringList>("cells"); // data rows from row 2, four cells each
         QTest::addColumn<bool>("valid");
-        QTest::newRow("unprotected: whatever the protection holds") << 0 << 1 << "x" << QStringList{"", "0", "", ""} << true;
+        QTest::newRow("unprotected: whatever the protection holds")
+            << 0 << 1 << "x" << QStringList{"", "0", "", ""} << true;
         QTest::newRow("user-defined section") << -1 << 0 << "" << QStringList{} << false;
         QTest::newRow("constant values") << 1 << 1 << "20" << QStringList{"", "1200", "1100", "0.2"} << true;
         QTest::newRow("thickness 0") << 1 << 1 << "0" << QStringList{"", "1200", "1100", "0.2"} << false;
@@ -212,20 +222,26 @@ private slots:
         QTest::newRow("unit mass 0") << 1 << 1 << "20" << QStringList{"", "0", "1100", "0.2"} << false;
         QTest::newRow("conductivity missing") << 1 << 1 << "20" << QStringList{"", "1200", "1100", ""} << false;
         QTest::newRow("catalogue values edited to 0") << 1 << 0 << "20" << QStringList{"", "300", "0", "0.1"} << false;
-        QTest::newRow("table of two rows") << 1 << 2 << "20"
-                                           << QStringList{"20", "300", "1200", "0.12", "400", "300", "1200", "0.15"} << true;
-        QTest::newRow("table: a temperature of 0") << 1 << 2 << "20" << QStringList{"0", "300", "1200", "0.12"} << false;
+        QTest::newRow("table of two rows")
+            << 1 << 2 << "20" << QStringList{"20", "300", "1200", "0.12", "400", "300", "1200", "0.15"} << true;
+        QTest::newRow("table: a temperature of 0")
+            << 1 << 2 << "20" << QStringList{"0", "300", "1200", "0.12"} << false;
         // A negative property is no material: refused although every cell is a number.
-        QTest::newRow("table: a negative conductivity") << 1 << 2 << "20" << QStringList{"20", "300", "1200", "-0.12"} << false;
+        QTest::newRow("table: a negative conductivity")
+            << 1 << 2 << "20" << QStringList{"20", "300", "1200", "-0.12"} << false;
         QTest::newRow("table: letters only") << 1 << 2 << "20" << QStringList{"20", "abc", "1200", "0.12"} << false;
         // The heating would read only the leading digits of these.
         QTest::newRow("table: 12 and a letter") << 1 << 2 << "20" << QStringList{"20", "12a", "1200", "0.12"} << false;
-        QTest::newRow("table: a comma where \".\" is the separator") << 1 << 2 << "20" << QStringList{"20", "300", "1200", "1,2"} << false;
-        QTest::newRow("constant values: a comma where \".\" is the separator") << 1 << 1 << "20" << QStringList{"", "300", "1200", "1,2"} << false;
-        QTest::newRow("constant values: a unit mass past 1000000") << 1 << 1 << "20" << QStringList{"", "1e9", "1200", "0.12"} << false;
+        QTest::newRow("table: a comma where \".\" is the separator")
+            << 1 << 2 << "20" << QStringList{"20", "300", "1200", "1,2"} << false;
+        QTest::newRow("constant values: a comma where \".\" is the separator")
+            << 1 << 1 << "20" << QStringList{"", "300", "1200", "1,2"} << false;
+        QTest::newRow("constant values: a unit mass past 1000000")
+            << 1 << 1 << "20" << QStringList{"", "1e9", "1200", "0.12"} << false;
         QTest::newRow("table: rows below an empty row are not examined")
             << 1 << 2 << "20" << QStringList{"20", "300", "1200", "0.12", "", "", "", "", "x", "x", "x", "x"} << true;
-        QTest::newRow("table: a row with one empty cell") << 1 << 2 << "20" << QStringList{"20", "300", "", "0.12"} << false;
+        QTest::newRow("table: a row with one empty cell")
+            << 1 << 2 << "20" << QStringList{"20", "300", "", "0.12"} << false;
     }
 
     void check()
@@ -275,8 +291,8 @@ private slots:
     void unprotectedGreysTheProtection()
     {
         SteelPagesFixture f;
-        const QStringList controls{"fraSteel(2)", "fraSteel(4)", "cboMaterial", "txtThickness", "msgProtection", "optProtection(2)",
-                                   "optEncasement(1)", "lblSection(6)"};
+        const QStringList controls{"fraSteel(2)",   "fraSteel(4)",      "cboMaterial",      "txtThickness",
+                                   "msgProtection", "optProtection(2)", "optEncasement(1)", "lblSection(6)"};
         for (const QString& name : controls)
             QVERIFY2(!Find<QWidget>(*f.steel, name)->isEnabled(), qPrintable(name));
         Option(*f.steel, "optSection", 1)->setChecked(true);

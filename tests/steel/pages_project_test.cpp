@@ -46,7 +46,10 @@ private:
         page.Load(project);
         page.Ok();
     }
-    std::vector<pagekit::Page*> Pages() const { return {f_.heating.get(), f_.steel.get(), f_.element.get(), f_.moment.get()}; }
+    std::vector<pagekit::Page*> Pages() const
+    {
+        return {f_.heating.get(), f_.steel.get(), f_.element.get(), f_.moment.get()};
+    }
 
     SteelPagesFixture& f_;
 };
@@ -81,7 +84,8 @@ private slots:
         platform::ScriptedMessageBox messages;
         const platform::ScopedMessageBox scoped(messages);
         SteelWindowPages pages(f);
-        QVERIFY(document::ReadFile(f.host.project, QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr"), pages));
+        QVERIFY(document::ReadFile(f.host.project,
+                                   QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr"), pages));
         QVERIFY(messages.ShownBoxes().isEmpty());
 
         const SteelProfilePage& steel = *f.steel;
@@ -99,7 +103,8 @@ private slots:
         for (int row = 2; row <= 4; ++row)
             for (int col = 0; col < 4; ++col)
                 rows << grid->TextMatrix(row, col);
-        QCOMPARE(rows, (QStringList{"20", "300", "1200", "0.12", "400", "300", "1200", "0.15", "800", "300", "1200", "0.2"}));
+        QCOMPARE(rows,
+                 (QStringList{"20", "300", "1200", "0.12", "400", "300", "1200", "0.15", "800", "300", "1200", "0.2"}));
         QVERIFY(OkEnabled(steel));
 
         QVERIFY(Selected(*f.heating, "optHeating(2)"));
@@ -133,7 +138,8 @@ private slots:
     {
         SteelPagesFixture f;
         SteelWindowPages pages(f);
-        QVERIFY(document::ReadFile(f.host.project, QStringLiteral(FYREL_FIXTURES "/document/project/any_user_fire.fyr"), pages));
+        QVERIFY(document::ReadFile(f.host.project, QStringLiteral(FYREL_FIXTURES "/document/project/any_user_fire.fyr"),
+                                   pages));
         QCOMPARE(Find<QComboBox>(*f.steel, QStringLiteral("cboProfile"))->currentText(), QStringLiteral("IPE 140"));
         QVERIFY(Selected(*f.steel, "optSection(0)"));
         QVERIFY(Selected(*f.steel, "optExposure(1)"));
@@ -161,7 +167,8 @@ private slots:
         platform::ScriptedMessageBox messages({1});
         const platform::ScopedMessageBox scoped(messages);
         SteelWindowPages pages(f);
-        QVERIFY(!document::ReadFile(f.host.project, QStringLiteral(FYREL_FIXTURES "/document/project/any_user_fire.fyr"), pages));
+        QVERIFY(!document::ReadFile(f.host.project,
+                                    QStringLiteral(FYREL_FIXTURES "/document/project/any_user_fire.fyr"), pages));
         QCOMPARE(messages.ShownBoxes().size(), 1);
         QVERIFY(messages.ShownBoxes().first().prompt.startsWith(QStringLiteral("Error Open File")));
     }

@@ -30,10 +30,9 @@ struct GridFixture {
     // Keys by name: a character, or Del, Esc, Enter, Left, Right, Up, Down.
     void Press(const QStringList& keys)
     {
-        static const QHash<QString, Qt::Key> named{{"Del", Qt::Key_Delete}, {"Esc", Qt::Key_Escape},
-                                                   {"Enter", Qt::Key_Return}, {"Left", Qt::Key_Left},
-                                                   {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
-                                                   {"Down", Qt::Key_Down}};
+        static const QHash<QString, Qt::Key> named{
+            {"Del", Qt::Key_Delete},  {"Esc", Qt::Key_Escape}, {"Enter", Qt::Key_Return}, {"Left", Qt::Key_Left},
+            {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},      {"Down", Qt::Key_Down}};
         for (const QString& key : keys) {
             QWidget* target = editor->isVisible() ? static_cast<QWidget*>(editor) : static_cast<QWidget*>(grid);
             if (named.contains(key))
@@ -60,20 +59,44 @@ private slots:
         QTest::addColumn<bool>("editorOpen");
         QTest::addColumn<QString>("editorText");
         QTest::addColumn<QString>("selected");
-        QTest::addColumn<QString>("cell");     // the text of cell (2, 1) afterwards
+        QTest::addColumn<QString>("cell");   // the text of cell (2, 1) afterwards
         QTest::addColumn<QPoint>("current"); // (row, col)
-        QTest::newRow("a digit starts a new text") << QStringList{"5"} << true << "5" << "" << "1200" << QPoint(2, 1);
-        QTest::newRow("a minus sign opens the old text") << QStringList{"-"} << true << "1200" << "1200" << "1200" << QPoint(2, 1);
-        QTest::newRow("a full stop opens the old text") << QStringList{"."} << true << "1200" << "1200" << "1200" << QPoint(2, 1);
-        QTest::newRow("a plus sign opens the old text") << QStringList{"+"} << true << "1200" << "1200" << "1200" << QPoint(2, 1);
-        QTest::newRow("Delete opens the old text") << QStringList{"Del"} << true << "1200" << "1200" << "1200" << QPoint(2, 1);
-        QTest::newRow("a second Delete empties it") << QStringList{"Del", "Del", "Enter"} << false << "" << "" << "" << QPoint(2, 1);
-        QTest::newRow("Esc drops the text") << QStringList{"7", "Esc"} << false << "" << "" << "1200" << QPoint(2, 1);
-        QTest::newRow("Enter writes it") << QStringList{"7", "Enter"} << false << "" << "" << "7" << QPoint(2, 1);
-        QTest::newRow("Right writes and moves on") << QStringList{"7", "Right"} << false << "" << "" << "7" << QPoint(2, 2);
-        QTest::newRow("Left writes and moves back") << QStringList{"7", "Left"} << false << "" << "" << "7" << QPoint(2, 0);
-        QTest::newRow("Down on the last row stays") << QStringList{"7", "Down"} << false << "" << "" << "7" << QPoint(2, 1);
-        QTest::newRow("Up on the first data row stays") << QStringList{"7", "Up"} << false << "" << "" << "7" << QPoint(2, 1);
+        QTest::newRow("a digit starts a new text") << QStringList{"5"} << true << "5"
+                                                   << ""
+                                                   << "1200" << QPoint(2, 1);
+        QTest::newRow("a minus sign opens the old text") << QStringList{"-"} << true << "1200"
+                                                         << "1200"
+                                                         << "1200" << QPoint(2, 1);
+        QTest::newRow("a full stop opens the old text") << QStringList{"."} << true << "1200"
+                                                        << "1200"
+                                                        << "1200" << QPoint(2, 1);
+        QTest::newRow("a plus sign opens the old text") << QStringList{"+"} << true << "1200"
+                                                        << "1200"
+                                                        << "1200" << QPoint(2, 1);
+        QTest::newRow("Delete opens the old text") << QStringList{"Del"} << true << "1200"
+                                                   << "1200"
+                                                   << "1200" << QPoint(2, 1);
+        QTest::newRow("a second Delete empties it") << QStringList{"Del", "Del", "Enter"} << false << ""
+                                                    << ""
+                                                    << "" << QPoint(2, 1);
+        QTest::newRow("Esc drops the text") << QStringList{"7", "Esc"} << false << ""
+                                            << ""
+                                            << "1200" << QPoint(2, 1);
+        QTest::newRow("Enter writes it") << QStringList{"7", "Enter"} << false << ""
+                                         << ""
+                                         << "7" << QPoint(2, 1);
+        QTest::newRow("Right writes and moves on") << QStringList{"7", "Right"} << false << ""
+                                                   << ""
+                                                   << "7" << QPoint(2, 2);
+        QTest::newRow("Left writes and moves back") << QStringList{"7", "Left"} << false << ""
+                                                    << ""
+                                                    << "7" << QPoint(2, 0);
+        QTest::newRow("Down on the last row stays") << QStringList{"7", "Down"} << false << ""
+                                                    << ""
+                                                    << "7" << QPoint(2, 1);
+        QTest::newRow("Up on the first data row stays") << QStringList{"7", "Up"} << false << ""
+                                                        << ""
+                                                        << "7" << QPoint(2, 1);
     }
 
     void editorKeys()

@@ -7,7 +7,9 @@
 
 namespace fyrel::steel::test {
 
-SteelPagesFixture::SteelPagesFixture() : SteelPagesFixture(ProfileCataloguePath(std::filesystem::path(FYREL_DATA_DIR))) {}
+SteelPagesFixture::SteelPagesFixture() : SteelPagesFixture(ProfileCataloguePath(std::filesystem::path(FYREL_DATA_DIR)))
+{
+}
 
 SteelPagesFixture::SteelPagesFixture(const std::filesystem::path& catalogue)
 {
@@ -38,10 +40,10 @@ void SteelPagesFixture::Reset()
     defaults.profileTypesAvailable = true;
     document::ResetProjectData(host.project, defaults);
     for (pagekit::Page* page : {static_cast<pagekit::Page*>(heating.get()), static_cast<pagekit::Page*>(steel.get()),
-                              static_cast<pagekit::Page*>(element.get()), static_cast<pagekit::Page*>(moment.get())})
+                                static_cast<pagekit::Page*>(element.get()), static_cast<pagekit::Page*>(moment.get())})
         page->Load(host.project);
     for (pagekit::Page* page : {static_cast<pagekit::Page*>(steel.get()), static_cast<pagekit::Page*>(element.get()),
-                              static_cast<pagekit::Page*>(moment.get()), static_cast<pagekit::Page*>(heating.get())})
+                                static_cast<pagekit::Page*>(moment.get()), static_cast<pagekit::Page*>(heating.get())})
         page->SaveWindow();
     host.flags.ClearIsDirty();
     host.calls.clear();

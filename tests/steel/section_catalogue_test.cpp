@@ -17,8 +17,7 @@ using namespace fyrel::steel;
 
 namespace {
 
-const std::filesystem::path kFixture =
-    std::filesystem::path(FYREL_FIXTURES) / "steel" / "sections" / "catalogue.sys";
+const std::filesystem::path kFixture = std::filesystem::path(FYREL_FIXTURES) / "steel" / "sections" / "catalogue.sys";
 
 // The fixture with LF-only line ends, written once into the temporary folder.
 std::filesystem::path LfOnlyCopy()
@@ -32,7 +31,6 @@ std::filesystem::path LfOnlyCopy()
     std::ofstream(path, std::ios::binary) << content;
     return path;
 }
-
 
 } // namespace
 

@@ -16,9 +16,7 @@ using namespace fyrel::steel;
 
 namespace {
 
-const std::string kSelectAnother =
-    "\r\nSelect another profile, take another yield strength or decrease the load.";
-
+const std::string kSelectAnother = "\r\nSelect another profile, take another yield strength or decrease the load.";
 
 // The same with a web too slender for any class but 4 in compression and bending.
 SectionProperties SlenderWeb()
@@ -76,15 +74,12 @@ TEST(CriticalTemperature, Tension)
         {"the full resistance: mu0 = 1", 1175, 1, CheckOutcome::Found, 349.13F, ""},
         {"a tiny force is cut to 1200", 0.001F, 1, CheckOutcome::Found, 1200, ""},
         {"above the resistance at 20 °C", 1200, 1, CheckOutcome::FailsAt20, -1,
-         "The axial load: 1200kN is higher than the critical load at 20\u00B0C: 1175 kN." +
-             kSelectAnother},
+         "The axial load: 1200kN is higher than the critical load at 20\u00B0C: 1175 kN." + kSelectAnother},
         // The resistance at 20 °C is divided by the partial factor, as the utilisation is:
         // 1175 / 1.1 = 1068.182 kN.
         {"above the resistance with its partial factor", 1100, 1.1F, CheckOutcome::FailsAt20, -1,
-         "The axial load: 1100kN is higher than the critical load at 20\u00B0C: 1068.182 kN." +
-             kSelectAnother},
-        {"half the resistance with its partial factor", 534.0909F, 1.1F, CheckOutcome::Found,
-         584.67F, ""},
+         "The axial load: 1100kN is higher than the critical load at 20\u00B0C: 1068.182 kN." + kSelectAnother},
+        {"half the resistance with its partial factor", 534.0909F, 1.1F, CheckOutcome::Found, 584.67F, ""},
         {"a negative force is refused", -5, 1, CheckOutcome::Refused, 0,
          "The design tensile force must not be negative."},
     };
@@ -122,8 +117,7 @@ TEST(CriticalTemperature, InputsWithoutASoundResultAreRefused)
     const std::vector<Case> cases{
         {"a profile that was not found", noSection,
          "The cross-section has no section properties: choose a profile from the catalogue."},
-        {"a grade outside the list", noGrade,
-         "The steel grade \"S235\" is not known: choose a grade from the list."},
+        {"a grade outside the list", noGrade, "The steel grade \"S235\" is not known: choose a grade from the list."},
         {"compression without force", noForce, "The design axial load must not be 0 kN."},
         {"bending without moment", noMoment, "The design bending moment must not be 0 kNm."},
         {"a moment about z without its diagram", noDiagram,
@@ -150,12 +144,10 @@ TEST(CriticalTemperature, CompressionBuckling)
     MemberCheckInput in = Input(Analysis::Compression);
     in.axialForce = 300;
     std::vector<int> progress;
-    const CriticalTemperatureResult found =
-        CriticalTemperature(in, [&](int percent) { progress.push_back(percent); });
+    const CriticalTemperatureResult found = CriticalTemperature(in, [&](int percent) { progress.push_back(percent); });
     ASSERT_EQ(found.outcome, CheckOutcome::Found);
     EXPECT_LT(BucklingResistance(found.temperature, PublishedIpe300(), 89.55F, 235, 1).value / 300, 1);
-    EXPECT_GE(BucklingResistance(StepBefore(found.temperature), PublishedIpe300(), 89.55F, 235, 1).value / 300,
-              1);
+    EXPECT_GE(BucklingResistance(StepBefore(found.temperature), PublishedIpe300(), 89.55F, 235, 1).value / 300, 1);
     EXPECT_GT(found.temperature, 400); // ky = 1 up to 400 °C, but kE already falls
     EXPECT_LT(found.temperature, 700);
     EXPECT_FALSE(found.steelClass.has_value());
@@ -167,8 +159,7 @@ TEST(CriticalTemperature, CompressionBuckling)
     const CriticalTemperatureResult fails = CriticalTemperature(in);
     EXPECT_EQ(fails.outcome, CheckOutcome::FailsAt20);
     EXPECT_EQ(fails.temperature, -1);
-    EXPECT_EQ(fails.message.rfind("The axial load is higher than the critical load at 20\u00B0C: 603.4", 0),
-              0u)
+    EXPECT_EQ(fails.message.rfind("The axial load is higher than the critical load at 20\u00B0C: 603.4", 0), 0u)
         << fails.message;
     EXPECT_TRUE(fails.message.ends_with(" kN." + kSelectAnother)) << fails.message;
 }
@@ -264,8 +255,8 @@ TEST(CriticalTemperature, BendingSearch)
     EXPECT_EQ(fails.outcome, CheckOutcome::FailsAt20);
     EXPECT_EQ(fails.temperature, -1);
     EXPECT_EQ(fails.message, "The bending moment is higher than the critical load at 20\u00B0C: "
-                             "147.674 kNm." +
-                                 kSelectAnother);
+                             "147.674 kNm."
+                                 + kSelectAnother);
     EXPECT_EQ(fails.steelClass, 1);
 }
 
@@ -335,8 +326,7 @@ TEST(CriticalTemperature, CombinedWithoutActionsRunsToTheTop)
     // The diagrams are still all zero: no moment needs them.
     MemberCheckInput in = Input(Analysis::BendingAndCompression);
     std::vector<int> progress;
-    const CriticalTemperatureResult r =
-        CriticalTemperature(in, [&](int percent) { progress.push_back(percent); });
+    const CriticalTemperatureResult r = CriticalTemperature(in, [&](int percent) { progress.push_back(percent); });
     EXPECT_EQ(r.outcome, CheckOutcome::Found);
     EXPECT_GT(r.temperature, kHighestTemperature);
     EXPECT_LT(r.temperature, 1200.1);
@@ -355,16 +345,36 @@ TEST(FireResistanceTime, InterpolatesWhereTheSteelPassesTheCriticalTemperature)
         std::string message;
     };
     const std::vector<Case> cases{
-        {"between two rows", {{0, 20}, {1200, 500}, {1260, 520}, {1320, 540}}, 510, 1230, false,
+        {"between two rows",
+         {{0, 20}, {1200, 500}, {1260, 520}, {1320, 540}},
+         510,
+         1230,
+         false,
          "Fire Resistance: 1230 sec = 20.5 min."},
-        {"the first row already hotter: from 0 s and 0 °C", {{60, 600}, {120, 700}}, 300, 30,
-         false, "Fire Resistance: 30 sec = .5 min."},
-        {"a row equal to the critical temperature is not past it", {{0, 20}, {60, 300}, {120, 400}},
-         300, 60, false, "Fire Resistance: 60 sec = 1.0 min."},
-        {"the steel peaks below it", {{0, 20}, {600, 300.5F}, {1200, 250}}, 400, 1200, true,
+        {"the first row already hotter: from 0 s and 0 °C",
+         {{60, 600}, {120, 700}},
+         300,
+         30,
+         false,
+         "Fire Resistance: 30 sec = .5 min."},
+        {"a row equal to the critical temperature is not past it",
+         {{0, 20}, {60, 300}, {120, 400}},
+         300,
+         60,
+         false,
+         "Fire Resistance: 60 sec = 1.0 min."},
+        {"the steel peaks below it",
+         {{0, 20}, {600, 300.5F}, {1200, 250}},
+         400,
+         1200,
+         true,
          "Fire Resistance at least: 1200 sec = 20.0 min.\r\n\r\nThe critical temperature: 400.0 "
          "is higher than the steel maximum temperature: 300.5."},
-        {"no rows", {}, 400, 0, true,
+        {"no rows",
+         {},
+         400,
+         0,
+         true,
          "Fire Resistance at least: 0 sec = .0 min.\r\n\r\nThe critical temperature: 400.0 is "
          "higher than the steel maximum temperature: 0."},
     };

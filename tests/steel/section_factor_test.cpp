@@ -12,7 +12,6 @@ using namespace fyrel::steel;
 
 namespace {
 
-
 constexpr int kHotZone = 0;
 constexpr int kIso = 3;
 constexpr int kAstm = 4;
@@ -34,32 +33,26 @@ TEST(SectionFactor, Ipe300ByExposureProtectionAndHeating)
     };
     const std::vector<Case> cases{
         // Contour 1.16005 m, box 0.9 m, V = 0.00538 m3/m.
-        {"four sides unprotected, ISO 834", false, Exposure::FourSides, Encasement::Contour, kIso,
-         150.56F, 215.62F, 0.698F},
-        {"three sides unprotected, ISO 834", false, Exposure::ThreeSides, Encasement::Contour, kIso,
-         125.46F, 187.74F, 0.668F},
-        {"the encasement does not count unprotected", false, Exposure::FourSides,
-         Encasement::Hollow, kIso, 150.56F, 215.62F, 0.698F},
-        {"natural fire: the box value without 0.9", false, Exposure::FourSides, Encasement::Contour,
-         kHotZone, 167.29F, 215.62F, 0.776F},
-        {"natural fire, three sides", false, Exposure::ThreeSides, Encasement::Contour, kHotZone,
-         139.41F, 187.74F, 0.7425F},
-        {"ASTM E119: no 0.9", false, Exposure::FourSides, Encasement::Contour, kAstm, 167.29F,
+        {"four sides unprotected, ISO 834", false, Exposure::FourSides, Encasement::Contour, kIso, 150.56F, 215.62F,
+         0.698F},
+        {"three sides unprotected, ISO 834", false, Exposure::ThreeSides, Encasement::Contour, kIso, 125.46F, 187.74F,
+         0.668F},
+        {"the encasement does not count unprotected", false, Exposure::FourSides, Encasement::Hollow, kIso, 150.56F,
+         215.62F, 0.698F},
+        {"natural fire: the box value without 0.9", false, Exposure::FourSides, Encasement::Contour, kHotZone, 167.29F,
          215.62F, 0.776F},
-        {"no heating option: k = 0", false, Exposure::FourSides, Encasement::Contour,
-         kNoHeatingOption, 0, 215.62F, 0},
-        {"four sides protected hollow", true, Exposure::FourSides, Encasement::Hollow, kHotZone,
-         167.29F, 167.29F, 0},
-        {"four sides protected contour", true, Exposure::FourSides, Encasement::Contour, kAstm,
-         215.62F, 215.62F, 0},
-        {"three sides protected hollow", true, Exposure::ThreeSides, Encasement::Hollow, kHotZone,
-         139.41F, 139.41F, 0},
+        {"natural fire, three sides", false, Exposure::ThreeSides, Encasement::Contour, kHotZone, 139.41F, 187.74F,
+         0.7425F},
+        {"ASTM E119: no 0.9", false, Exposure::FourSides, Encasement::Contour, kAstm, 167.29F, 215.62F, 0.776F},
+        {"no heating option: k = 0", false, Exposure::FourSides, Encasement::Contour, kNoHeatingOption, 0, 215.62F, 0},
+        {"four sides protected hollow", true, Exposure::FourSides, Encasement::Hollow, kHotZone, 167.29F, 167.29F, 0},
+        {"four sides protected contour", true, Exposure::FourSides, Encasement::Contour, kAstm, 215.62F, 215.62F, 0},
+        {"three sides protected hollow", true, Exposure::ThreeSides, Encasement::Hollow, kHotZone, 139.41F, 139.41F, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         const float k = ShadowFactorK(c.heating);
-        EXPECT_NEAR(SectionFactor(PublishedIpe300(), c.protectedSection, c.exposure, c.encasement, k),
-                    c.factor, 0.01);
+        EXPECT_NEAR(SectionFactor(PublishedIpe300(), c.protectedSection, c.exposure, c.encasement, k), c.factor, 0.01);
         const ResultSectionFactorValue shown =
             ResultSectionFactor(PublishedIpe300(), c.protectedSection, c.exposure, c.encasement, k);
         EXPECT_NEAR(shown.factor, c.resultFactor, 0.01);

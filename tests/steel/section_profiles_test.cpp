@@ -46,21 +46,19 @@ Integrated Integrate(double h, double b, double tw, double tf, double r)
     // Major axis: width at distance y from it.
     const double webEnd = h / 2 - tf - r;
     const auto aboutY = [&](auto weight) {
-        return 2 * (Integrate(0, webEnd, [&](double y) { return tw * weight(y); }) +
-                    Integrate(webEnd, h / 2 - tf,
-                              [&](double y) {
-                                  return (tw + 2 * FilletWidth(h / 2 - tf - y, r)) * weight(y);
-                              }) +
-                    Integrate(h / 2 - tf, h / 2, [&](double y) { return b * weight(y); }));
+        return 2
+               * (Integrate(0, webEnd, [&](double y) { return tw * weight(y); })
+                  + Integrate(webEnd, h / 2 - tf,
+                              [&](double y) { return (tw + 2 * FilletWidth(h / 2 - tf - y, r)) * weight(y); })
+                  + Integrate(h / 2 - tf, h / 2, [&](double y) { return b * weight(y); }));
     };
     // Minor axis: height at distance z from it.
     const auto aboutZ = [&](auto weight) {
-        return 2 * (Integrate(0, tw / 2, [&](double z) { return h * weight(z); }) +
-                    Integrate(tw / 2, tw / 2 + r,
-                              [&](double z) {
-                                  return (2 * tf + 2 * FilletWidth(z - tw / 2, r)) * weight(z);
-                              }) +
-                    Integrate(tw / 2 + r, b / 2, [&](double z) { return 2 * tf * weight(z); }));
+        return 2
+               * (Integrate(0, tw / 2, [&](double z) { return h * weight(z); })
+                  + Integrate(tw / 2, tw / 2 + r,
+                              [&](double z) { return (2 * tf + 2 * FilletWidth(z - tw / 2, r)) * weight(z); })
+                  + Integrate(tw / 2 + r, b / 2, [&](double z) { return 2 * tf * weight(z); }));
     };
     Integrated p{};
     p.A = aboutY([](double) { return 1.0; }) / 1e2;

@@ -36,7 +36,8 @@ public:
     bool SaveFileAs() override
     {
         events << QStringLiteral("SaveFileAs");
-        if (saveAsName.isEmpty()) return false;
+        if (saveAsName.isEmpty())
+            return false;
         project_.ProjectName = saveAsName;
         return true;
     }
@@ -72,7 +73,8 @@ public:
         events << QStringLiteral("result window");
         const steel::ResultWindow shown(texts);
         window.clear();
-        for (const QLabel* label : shown.findChildren<QLabel*>()) window[label->objectName()] = label->text();
+        for (const QLabel* label : shown.findChildren<QLabel*>())
+            window[label->objectName()] = label->text();
     }
 
 private:

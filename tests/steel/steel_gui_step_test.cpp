@@ -64,10 +64,10 @@ private:
     void Clear() const
     {
         QDir dir(Folder());
-        for (const QString& name : dir.entryList(QDir::Files)) dir.remove(name);
+        for (const QString& name : dir.entryList(QDir::Files))
+            dir.remove(name);
     }
     ProjectData Project(HeatingOption heating) const { return test::StepProject(Folder(), heating); }
-
 
 private slots:
     void init()
@@ -85,18 +85,32 @@ private slots:
             bool computed;
             QStringList events;
         };
-        const QStringList computedEvents{QStringLiteral("SaveFileAs"), QStringLiteral("ClearIsDirty"),
-            QStringLiteral("ProcessPendingEvents"), QStringLiteral("busy"), kComputing,
-            QStringLiteral("charts gas 1 steel 1"), QStringLiteral("idle"), QStringLiteral("status house.fyr"),
-            QStringLiteral("ready 1")};
+        const QStringList computedEvents{QStringLiteral("SaveFileAs"),
+                                         QStringLiteral("ClearIsDirty"),
+                                         QStringLiteral("ProcessPendingEvents"),
+                                         QStringLiteral("busy"),
+                                         kComputing,
+                                         QStringLiteral("charts gas 1 steel 1"),
+                                         QStringLiteral("idle"),
+                                         QStringLiteral("status house.fyr"),
+                                         QStringLiteral("ready 1")};
         const QList<Case> cases{
-            {"No: nothing is computed", {platform::msg::kResultNo}, QStringLiteral("house"), false,
-                {QStringLiteral("ready 0")}},
+            {"No: nothing is computed",
+             {platform::msg::kResultNo},
+             QStringLiteral("house"),
+             false,
+             {QStringLiteral("ready 0")}},
             {"closed: nothing is computed", {}, QStringLiteral("house"), false, {QStringLiteral("ready 0")}},
-            {"Yes and the dialog cancelled", {platform::msg::kResultYes}, QString(), false,
-                {QStringLiteral("SaveFileAs"), QStringLiteral("ready 0")}},
-            {"Yes and saved as house: written, then computed", {platform::msg::kResultYes}, QStringLiteral("house"),
-                true, computedEvents},
+            {"Yes and the dialog cancelled",
+             {platform::msg::kResultYes},
+             QString(),
+             false,
+             {QStringLiteral("SaveFileAs"), QStringLiteral("ready 0")}},
+            {"Yes and saved as house: written, then computed",
+             {platform::msg::kResultYes},
+             QStringLiteral("house"),
+             true,
+             computedEvents},
         };
         for (const Case& c : cases) {
             Clear();
@@ -132,7 +146,7 @@ private slots:
         QCOMPARE(prompts.size(), 2);
         QVERIFY2(prompts[0].startsWith(QStringLiteral("Error Save File ")), qPrintable(prompts[0]));
         QCOMPARE(prompts[1], Prompt(QStringLiteral("Could not replace existing file.\r\nCannot continue."), 16,
-                                 QStringLiteral("File Save")));
+                                    QStringLiteral("File Save")));
     }
 
     void steelTemperatureStepReportsItsOutcome()
@@ -150,27 +164,33 @@ private slots:
         };
         const QList<Case> cases{
             {"hot zone of the zone results", HeatingOption::HotZone, "two_zone.pri", QStringLiteral("600"), true,
-                QStringLiteral("charts gas 0 steel 1"), QString(), 0, 100},
-            {"maximum of the localised fire and the hot zone", HeatingOption::MaximumOfBoth, "two_zone.pri", QStringLiteral("600"), true,
-                QStringLiteral("charts gas 1 steel 1"), QString(), 0, 100},
+             QStringLiteral("charts gas 0 steel 1"), QString(), 0, 100},
+            {"maximum of the localised fire and the hot zone", HeatingOption::MaximumOfBoth, "two_zone.pri",
+             QStringLiteral("600"), true, QStringLiteral("charts gas 1 steel 1"), QString(), 0, 100},
             {"zone results that end early: told, and heated to their end", HeatingOption::HotZone, "two_zone.pri",
-                QStringLiteral("1200"), true, QStringLiteral("charts gas 0 steel 1"),
-                QStringLiteral("Run ended early at 600 s of 1200 s.\r\n"
-                               "The gas temperature ends at 600 s: the steel is heated up to that time only."), 48, 50},
+             QStringLiteral("1200"), true, QStringLiteral("charts gas 0 steel 1"),
+             QStringLiteral("Run ended early at 600 s of 1200 s.\r\n"
+                            "The gas temperature ends at 600 s: the steel is heated up to that time only."),
+             48, 50},
             {"hot zone without zone results", HeatingOption::HotZone, nullptr, QStringLiteral("600"), false,
-                QStringLiteral("charts gas 0 steel 0"), kStepError + QStringLiteral("The zone result file "), 16, 0},
+             QStringLiteral("charts gas 0 steel 0"), kStepError + QStringLiteral("The zone result file "), 16, 0},
         };
         for (const Case& c : cases) {
             Clear();
-            if (c.zoneResults != nullptr) test::CopyZoneResults(Folder(), c.zoneResults);
+            if (c.zoneResults != nullptr)
+                test::CopyZoneResults(Folder(), c.zoneResults);
             ProjectData p = Project(c.heating);
             p.parameters.txtParameters[6] = c.endOfCalculation;
             ScriptedMessageBox box;
             platform::ScopedMessageBox scoped(box);
             test::RecordingView view(p);
             QCOMPARE(RunSteelTemperatureStep(p, view), c.ready);
-            const QStringList expected{QStringLiteral("busy"), kComputing, c.charts, QStringLiteral("idle"),
-                QStringLiteral("status house.fyr"), QStringLiteral("ready %1").arg(int(c.ready))};
+            const QStringList expected{QStringLiteral("busy"),
+                                       kComputing,
+                                       c.charts,
+                                       QStringLiteral("idle"),
+                                       QStringLiteral("status house.fyr"),
+                                       QStringLiteral("ready %1").arg(int(c.ready))};
             QVERIFY2(view.events == expected, qPrintable(QString::fromUtf8(c.name) + ": " + view.events.join(", ")));
             QVERIFY2(!view.progress.empty() && view.progress.back() == 0, c.name);
             QCOMPARE(*std::max_element(view.progress.begin(), view.progress.end()), c.furthest);
@@ -208,8 +228,12 @@ private slots:
             platform::ScopedMessageBox scoped(box);
             test::RecordingView view(p);
             RunFireResistanceStep(p, view);
-            const QStringList expected{QStringLiteral("busy"), kComputing, QStringLiteral("stored"),
-                QStringLiteral("idle"), QStringLiteral("status house.fyr"), QStringLiteral("result window")};
+            const QStringList expected{QStringLiteral("busy"),
+                                       kComputing,
+                                       QStringLiteral("stored"),
+                                       QStringLiteral("idle"),
+                                       QStringLiteral("status house.fyr"),
+                                       QStringLiteral("result window")};
             QVERIFY2(view.events == expected, qPrintable(QString::fromUtf8(c.name) + ": " + view.events.join(", ")));
             QVERIFY2(box.ShownBoxes().isEmpty(), c.name);
             QCOMPARE(view.progress.back(), 0);
@@ -223,9 +247,9 @@ private slots:
             QCOMPARE(view.window[QStringLiteral("lblResult(14)")], QStringLiteral("IPE 300"));
             QCOMPARE(view.window[QStringLiteral("lblResult(47)")], QStringLiteral("\u00B0C"));
             const QString message = view.window[QStringLiteral("lblMessage")];
-            QVERIFY2(message.startsWith(QStringLiteral("Fire Resistance: %1 sec = ")
-                                            .arg(static_cast<int>(r.SteelFireResistance))),
-                qPrintable(message));
+            QVERIFY2(message.startsWith(
+                         QStringLiteral("Fire Resistance: %1 sec = ").arg(static_cast<int>(r.SteelFireResistance))),
+                     qPrintable(message));
         }
     }
 
@@ -241,24 +265,28 @@ private slots:
         };
         const QList<Case> cases{
             {"Class 4", test::Class4InCompression, QStringLiteral("Profile is Class 4 at 20 \u00B0C"), true, -20},
-            {"fails at 20 °C", [](ProjectData& p) { p.element.cboSteel = 0; p.element.txtNfid = QStringLiteral("5000"); },
-                QStringLiteral("The axial load: 5000kN is higher than the critical load at 20\u00B0C: %1 kN.\r\n"
-                               "Select another profile, take another yield strength or decrease the load.")
-                    .arg(QString::fromUtf8("1264.535").replace(QLatin1Char('.'), document::GetDecimalSeparator())),
-                true, -1},
+            {"fails at 20 °C",
+             [](ProjectData& p) {
+                 p.element.cboSteel = 0;
+                 p.element.txtNfid = QStringLiteral("5000");
+             },
+             QStringLiteral("The axial load: 5000kN is higher than the critical load at 20\u00B0C: %1 kN.\r\n"
+                            "Select another profile, take another yield strength or decrease the load.")
+                 .arg(QString::fromUtf8("1264.535").replace(QLatin1Char('.'), document::GetDecimalSeparator())),
+             true, -1},
             {"a refused bending moment",
-                [](ProjectData& p) {
-                    p.element.cboAnalysis = 2;
-                    p.element.txtMfid = QStringLiteral("0");
-                    p.element.txtk1 = QStringLiteral("1");
-                    p.element.txtk2 = QStringLiteral("1");
-                },
-                QStringLiteral("The design moment Mfi,d of the element page is out of range: \"0\"; it must be greater than "
-                               "0 and at most 1000000."),
-                false, 0},
+             [](ProjectData& p) {
+                 p.element.cboAnalysis = 2;
+                 p.element.txtMfid = QStringLiteral("0");
+                 p.element.txtk1 = QStringLiteral("1");
+                 p.element.txtk2 = QStringLiteral("1");
+             },
+             QStringLiteral(
+                 "The design moment Mfi,d of the element page is out of range: \"0\"; it must be greater than "
+                 "0 and at most 1000000."),
+             false, 0},
             {"an element field in letters", [](ProjectData& p) { p.element.txtNfid = QStringLiteral("kN"); },
-                QStringLiteral("The design axial force Nfi,d of the element page is not a number: \"kN\"."), false,
-                0},
+             QStringLiteral("The design axial force Nfi,d of the element page is not a number: \"kN\"."), false, 0},
         };
         for (const Case& c : cases) {
             ProjectData p = Project(HeatingOption::Iso834);
@@ -268,8 +296,9 @@ private slots:
             test::RecordingView view(p);
             RunFireResistanceStep(p, view);
             QStringList expected{QStringLiteral("busy"), kComputing, QStringLiteral("stored"), QStringLiteral("idle"),
-                QStringLiteral("status house.fyr")};
-            if (!c.stored) expected.removeAll(QStringLiteral("stored"));
+                                 QStringLiteral("status house.fyr")};
+            if (!c.stored)
+                expected.removeAll(QStringLiteral("stored"));
             QVERIFY2(view.events == expected, qPrintable(QString::fromUtf8(c.name) + ": " + view.events.join(", ")));
             QCOMPARE(Prompts(box), QStringList{Prompt(c.message, 16, kApplicationTitle)});
             QCOMPARE(view.stored.has_value(), c.stored);
@@ -304,8 +333,8 @@ private slots:
         view.steelInputDirty = true;
         RunFireResistanceStep(p, view);
         QCOMPARE(view.events, (QStringList{QStringLiteral("busy"), kComputing, QStringLiteral("charts gas 0 steel 0"),
-                                  QStringLiteral("idle"), QStringLiteral("status house.fyr"), QStringLiteral("ready 0"),
-                                  QStringLiteral("EnableSteps")}));
+                                           QStringLiteral("idle"), QStringLiteral("status house.fyr"),
+                                           QStringLiteral("ready 0"), QStringLiteral("EnableSteps")}));
         QCOMPARE(box.ShownBoxes().size(), 1);
         QVERIFY(box.ShownBoxes().front().prompt.startsWith(kStepError));
         QVERIFY(!Exists("house.stt"));
@@ -321,7 +350,7 @@ private slots:
         QVERIFY(!view.events.contains(QStringLiteral("result window")));
         QCOMPARE(box.ShownBoxes().size(), 1);
         QVERIFY2(box.ShownBoxes().front().prompt.startsWith(QStringLiteral("The steel temperature file ")),
-            qPrintable(box.ShownBoxes().front().prompt));
+                 qPrintable(box.ShownBoxes().front().prompt));
         QVERIFY(view.stored.has_value());
         QCOMPARE(view.stored->SteelFireResistance, 0.0F);
     }
@@ -353,18 +382,45 @@ private slots:
         const QLabel* message = window.findChild<QLabel*>(QStringLiteral("lblMessage"));
         QVERIFY(message != nullptr);
         QCOMPARE(message->text(), QStringLiteral("Fire Resistance: 1230 sec = 20,5 min."));
-        const QList<std::pair<int, QString>> rows{{43, "Analysis:"}, {10, "Tension"}, {44, "Critical Temperature:"},
-            {11, "584,67"}, {47, "\u00B0C"}, {45, "Fire Resistance:"}, {12, "20,50"}, {48, "min"},
-            {46, "Class of the Cross Section:"}, {13, "not relevant"}, {0, "Profile:"}, {14, "IPE 300"},
-            {20, "Area of the Cross Section:"}, {1, "53,81"}, {29, "cm\u00B2"}, {21, "Section Factor:"},
-            {2, "167,26"}, {31, "m\u207B\u00B9"}, {22, "Correction Factor for the Shadow Effect:"},
-            {3, "No (Protected Section)"}, {4, "557,1"}, {33, "cm\u00B3"}, {5, "80,5"}, {35, "cm\u00B3"},
-            {25, "Plastic Section Modulus About Major Axis (y - y) Wply:"}, {6, "628,4"}, {37, "cm\u00B3"},
-            {26, "Plastic Section Modulus About Minor Axis (z - z) Wplz:"}, {7, "125,2"}, {39, "cm\u00B3"},
-            {27, "Radius of Gyration About Major Axis (y - y) iy:"}, {8, "12,46"}, {41, "cm"},
-            {28, "Radius of Gyration About Minor Axis (z - z) iz:"}, {9, "3,35"}, {42, "cm"}};
+        const QList<std::pair<int, QString>> rows{{43, "Analysis:"},
+                                                  {10, "Tension"},
+                                                  {44, "Critical Temperature:"},
+                                                  {11, "584,67"},
+                                                  {47, "\u00B0C"},
+                                                  {45, "Fire Resistance:"},
+                                                  {12, "20,50"},
+                                                  {48, "min"},
+                                                  {46, "Class of the Cross Section:"},
+                                                  {13, "not relevant"},
+                                                  {0, "Profile:"},
+                                                  {14, "IPE 300"},
+                                                  {20, "Area of the Cross Section:"},
+                                                  {1, "53,81"},
+                                                  {29, "cm\u00B2"},
+                                                  {21, "Section Factor:"},
+                                                  {2, "167,26"},
+                                                  {31, "m\u207B\u00B9"},
+                                                  {22, "Correction Factor for the Shadow Effect:"},
+                                                  {3, "No (Protected Section)"},
+                                                  {4, "557,1"},
+                                                  {33, "cm\u00B3"},
+                                                  {5, "80,5"},
+                                                  {35, "cm\u00B3"},
+                                                  {25, "Plastic Section Modulus About Major Axis (y - y) Wply:"},
+                                                  {6, "628,4"},
+                                                  {37, "cm\u00B3"},
+                                                  {26, "Plastic Section Modulus About Minor Axis (z - z) Wplz:"},
+                                                  {7, "125,2"},
+                                                  {39, "cm\u00B3"},
+                                                  {27, "Radius of Gyration About Major Axis (y - y) iy:"},
+                                                  {8, "12,46"},
+                                                  {41, "cm"},
+                                                  {28, "Radius of Gyration About Minor Axis (z - z) iz:"},
+                                                  {9, "3,35"},
+                                                  {42, "cm"}};
         for (const auto& [index, expected] : rows) {
-            QVERIFY2(text(index) == expected, qPrintable(QStringLiteral("lblResult(%1): %2").arg(index).arg(text(index))));
+            QVERIFY2(text(index) == expected,
+                     qPrintable(QStringLiteral("lblResult(%1): %2").arg(index).arg(text(index))));
         }
         QVERIFY(window.findChild<QWidget*>(QStringLiteral("fraResult(1)")) != nullptr);
         QVERIFY(window.findChild<QWidget*>(QStringLiteral("fraResult(2)")) != nullptr);

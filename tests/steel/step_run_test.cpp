@@ -57,7 +57,8 @@ TEST_F(SteelStep, WritesTheGasAndSteelTemperaturesOfEveryHeating)
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directory(folder_);
-        if (c.zoneResults != nullptr) test::CopyZoneResults(Folder(), c.zoneResults);
+        if (c.zoneResults != nullptr)
+            test::CopyZoneResults(Folder(), c.zoneResults);
         const SteelTemperatureStepOutcome out = ComputeSteelTemperature(Project(c.heating), test::ShippedCatalogue());
         ASSERT_TRUE(out.ok) << out.message;
         EXPECT_EQ(out.message, "");
@@ -65,7 +66,8 @@ TEST_F(SteelStep, WritesTheGasAndSteelTemperaturesOfEveryHeating)
         EXPECT_EQ(out.gasFileWritten, c.gasFile);
         EXPECT_EQ(Exists("house.nat"), c.gasFile);
         ASSERT_TRUE(Exists("house.stt"));
-        EXPECT_TRUE(StartsWith(test::Bytes(Path("house.stt")), " Unprotected section submitted to a natural fire.\r\n"));
+        EXPECT_TRUE(
+            StartsWith(test::Bytes(Path("house.stt")), " Unprotected section submitted to a natural fire.\r\n"));
     }
 }
 
@@ -80,29 +82,31 @@ TEST_F(SteelStep, AFailedStepLeavesNoTemperaturesOfEarlierData)
     };
     const std::vector<Case> cases{
         {"hot zone without zone results", HeatingOption::HotZone, nullptr, [](ProjectData&) {},
-            "The zone result file "},
+         "The zone result file "},
         {"localised fire whose flux no temperature balances", HeatingOption::LocalisedFire, "two_zone.pri",
-            [](ProjectData& p) {
-                p.heating.txtHeating[1] = QStringLiteral("1");
-                p.heating.txtHeating[2] = QStringLiteral("0");
-            },
-            ""},
+         [](ProjectData& p) {
+             p.heating.txtHeating[1] = QStringLiteral("1");
+             p.heating.txtHeating[2] = QStringLiteral("0");
+         },
+         ""},
         {"a nominal curve written, then a heating of too many steps", HeatingOption::Iso834, nullptr,
-            [](ProjectData& p) { p.parameters.txtParameters[6] = QStringLiteral("1000000"); },
-            "The steel heating takes more than 32767 time steps"},
+         [](ProjectData& p) { p.parameters.txtParameters[6] = QStringLiteral("1000000"); },
+         "The steel heating takes more than 32767 time steps"},
         {"a refused input", HeatingOption::Iso834, nullptr,
-            [](ProjectData& p) { p.parameters.txtParameters[7] = QStringLiteral("a"); },
-            "The printing time step of the parameters page is not a number: \"a\"."},
+         [](ProjectData& p) { p.parameters.txtParameters[7] = QStringLiteral("a"); },
+         "The printing time step of the parameters page is not a number: \"a\"."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directory(folder_);
-        if (c.zoneResults != nullptr) test::CopyZoneResults(Folder(), c.zoneResults);
+        if (c.zoneResults != nullptr)
+            test::CopyZoneResults(Folder(), c.zoneResults);
         Stale("house.stt");
         // The hot zone heats from the zone results; a gas temperature file is no part of it.
         const bool gasCurve = c.heating != HeatingOption::HotZone;
-        if (gasCurve) Stale("house.nat");
+        if (gasCurve)
+            Stale("house.nat");
         ProjectData p = Project(c.heating);
         c.change(p);
         const SteelTemperatureStepOutcome out = ComputeSteelTemperature(p, test::ShippedCatalogue());
@@ -128,7 +132,8 @@ TEST_F(SteelStep, ProgressRisesToTheEndOfCalculationInPercent)
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), 0);
     EXPECT_EQ(shown.back(), 100);
-    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_GT(shown[i], shown[i - 1]) << "report " << i;
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        EXPECT_GT(shown[i], shown[i - 1]) << "report " << i;
 }
 
 TEST_F(SteelStep, FireResistanceOfASampleMemberByAnalysis)
@@ -142,43 +147,42 @@ TEST_F(SteelStep, FireResistanceOfASampleMemberByAnalysis)
         const char* name;
         std::function<void(ProjectData&)> change;
         bool checked;
-        float critical; // °C; NaN: a critical temperature between 20 and 1200 °C
-        std::string message; // the start of the message shown, or of the window's message
+        float critical;           // °C; NaN: a critical temperature between 20 and 1200 °C
+        std::string message;      // the start of the message shown, or of the window's message
         const char* sectionClass; // nullptr: no window
         int steelClass;
     };
     const float found = std::numeric_limits<float>::quiet_NaN();
     const std::vector<Case> cases{
         {"tension at half the resistance: mu0 0.5", test::TensionAtHalfItsResistance, true, 584.67F,
-            "Fire Resistance: ", "not relevant", 0},
+         "Fire Resistance: ", "not relevant", 0},
         {"tension far below the resistance: a lower bound",
-            [](ProjectData& p) { p.element.txtNfid = QStringLiteral("1"); }, true, 1200,
-            "Fire Resistance at least: 3600 sec = 60.0 min.\r\n\r\nThe critical temperature: 1200.0 is higher than "
-            "the steel maximum temperature: ",
-            "not relevant", 0},
-        {"compression: d/tw = 35.0 is Class 3", test::CompressionOver300Centimetres, true, found, "Fire Resistance: ",
-            "Class 3", 0},
-        {"bending of a Class 1 section", test::BendingOf80KilonewtonMetres, true, found, "Fire Resistance: ",
-            "Class 1", 1},
-        {"bending and axial compression", test::BendingAndCompression, true, found, "Fire Resistance: ", "Class 1",
-            1},
+         [](ProjectData& p) { p.element.txtNfid = QStringLiteral("1"); }, true, 1200,
+         "Fire Resistance at least: 3600 sec = 60.0 min.\r\n\r\nThe critical temperature: 1200.0 is higher than "
+         "the steel maximum temperature: ",
+         "not relevant", 0},
+        {"compression: d/tw = 35.0 is Class 3", test::CompressionOver300Centimetres, true, found,
+         "Fire Resistance: ", "Class 3", 0},
+        {"bending of a Class 1 section", test::BendingOf80KilonewtonMetres, true, found, "Fire Resistance: ", "Class 1",
+         1},
+        {"bending and axial compression", test::BendingAndCompression, true, found, "Fire Resistance: ", "Class 1", 1},
         {"compression of an IPE 600 of S 460 M: Class 4", test::Class4InCompression, true, -20,
-            "Profile is Class 4 at 20 \u00B0C", nullptr, 0},
+         "Profile is Class 4 at 20 \u00B0C", nullptr, 0},
         {"tension beyond the resistance at 20 °C", [](ProjectData& p) { p.element.txtNfid = QStringLiteral("5000"); },
-            true, -1,
-            "The axial load: 5000kN is higher than the critical load at 20\u00B0C: 1264.535 kN.\r\nSelect another "
-            "profile, take another yield strength or decrease the load.",
-            nullptr, 0},
+         true, -1,
+         "The axial load: 5000kN is higher than the critical load at 20\u00B0C: 1264.535 kN.\r\nSelect another "
+         "profile, take another yield strength or decrease the load.",
+         nullptr, 0},
         {"compression without a force is refused",
-            [](ProjectData& p) {
-                p.element.cboAnalysis = 1;
-                p.element.txtNfid = QStringLiteral("0");
-                p.element.txtBLength = {QStringLiteral("300"), QStringLiteral("300")};
-            },
-            false, 0,
-            "The design axial force Nfi,d of the element page is out of range: \"0\"; it must be greater than 0 and at "
-            "most 1000000.",
-            nullptr, 0},
+         [](ProjectData& p) {
+             p.element.cboAnalysis = 1;
+             p.element.txtNfid = QStringLiteral("0");
+             p.element.txtBLength = {QStringLiteral("300"), QStringLiteral("300")};
+         },
+         false, 0,
+         "The design axial force Nfi,d of the element page is out of range: \"0\"; it must be greater than 0 and at "
+         "most 1000000.",
+         nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,7 +221,8 @@ TEST_F(SteelStep, FireResistanceOfASampleMemberByAnalysis)
 
 TEST_F(SteelStep, FireResistanceWithoutSteelTemperaturesShowsNoResult)
 {
-    const FireResistanceStepOutcome out = ComputeFireResistance(Project(HeatingOption::Iso834), test::ShippedCatalogue());
+    const FireResistanceStepOutcome out =
+        ComputeFireResistance(Project(HeatingOption::Iso834), test::ShippedCatalogue());
     EXPECT_TRUE(out.checked);
     EXPECT_GT(out.results.SteelCriticalTemperature, 20.0F);
     EXPECT_EQ(out.results.SteelFireResistance, 0);
@@ -248,5 +253,5 @@ TEST_F(SteelStep, TheCheckWritesNumbersWithTheUsersSeparator)
     // What the user typed is quoted as typed.
     p.element.txtNfid = QStringLiteral("1.5");
     EXPECT_EQ(ComputeFireResistance(p, test::ShippedCatalogue()).message,
-        "The design axial force Nfi,d of the element page is not a number: \"1.5\".");
+              "The design axial force Nfi,d of the element page is not a number: \"1.5\".");
 }

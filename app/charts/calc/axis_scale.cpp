@@ -22,7 +22,8 @@ double NiceStep(double span)
     const double raw = span / kAutoDivisions;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
-        if (raw <= factor * power * (1.0 + 1e-9)) return factor * power;
+        if (raw <= factor * power * (1.0 + 1e-9))
+            return factor * power;
     }
     return 10.0 * power;
 }
@@ -55,18 +56,22 @@ int FixedRangeDivisions(double span)
 
 AxisRange AutoScale(double low, double high, bool clearOfEnds)
 {
-    if (!std::isfinite(low) || !std::isfinite(high) || low > high) return {};
+    if (!std::isfinite(low) || !std::isfinite(high) || low > high)
+        return {};
     low = std::min(low, 0.0);
     high = std::max(high, 0.0);
-    if (high - low <= 0.0) return {};
+    if (high - low <= 0.0)
+        return {};
     const double step = NiceStep(high - low);
     AxisRange range;
     range.minimum = std::floor(low / step + 1e-9) * step;
     range.maximum = std::ceil(high / step - 1e-9) * step;
     if (clearOfEnds) {
         const double clearance = kEndClearance * (range.maximum - range.minimum);
-        if (high > 0.0 && range.maximum - high < clearance) range.maximum += step;
-        if (low < 0.0 && low - range.minimum < clearance) range.minimum -= step;
+        if (high > 0.0 && range.maximum - high < clearance)
+            range.maximum += step;
+        if (low < 0.0 && low - range.minimum < clearance)
+            range.minimum -= step;
     }
     range.divisions = DivisionsOf(range.minimum, range.maximum, step);
     return range;
@@ -79,22 +84,29 @@ AxisRange ResolveAxis(const ChartModel& chart, const ChartAxis& axis, bool timeA
     for (const ChartSeries& series : chart.series) {
         for (const ChartPoint& point : series.points) {
             const double v = timeAxis ? point.time : point.value;
-            if (!std::isfinite(v)) continue;
+            if (!std::isfinite(v))
+                continue;
             low = std::min(low, v);
             high = std::max(high, v);
         }
     }
-    if (low > high) low = high = 0.0;
-    if (axis.fixedMinimum) low = axis.minimum;
-    if (axis.fixedMaximum) high = axis.maximum;
+    if (low > high)
+        low = high = 0.0;
+    if (axis.fixedMinimum)
+        low = axis.minimum;
+    if (axis.fixedMaximum)
+        high = axis.maximum;
     if (low == 0.0 && high == 0.0 && axis.divisions == 0) {
         const double unit = std::pow(10.0, -DecimalsOfFormat(axis.labelFormat));
         return {0.0, kAutoDivisions * unit, kAutoDivisions};
     }
     AxisRange range = AutoScale(low, high, !timeAxis);
-    if (axis.fixedMinimum) range.minimum = axis.minimum;
-    if (axis.fixedMaximum) range.maximum = axis.maximum;
-    if (!(range.maximum > range.minimum)) range.maximum = range.minimum + 1.0;
+    if (axis.fixedMinimum)
+        range.minimum = axis.minimum;
+    if (axis.fixedMaximum)
+        range.maximum = axis.maximum;
+    if (!(range.maximum > range.minimum))
+        range.maximum = range.minimum + 1.0;
     if (axis.divisions > 0) {
         range.divisions = axis.divisions;
     } else if (axis.fixedMinimum || axis.fixedMaximum) {
@@ -107,7 +119,8 @@ int LabelDecimals(const AxisRange& range, int formatDecimals)
 {
     const int divisions = std::max(range.divisions, 1);
     const double step = (range.maximum - range.minimum) / divisions;
-    if (!(step > 0.0) || !std::isfinite(step)) return std::max(formatDecimals, 0);
+    if (!(step > 0.0) || !std::isfinite(step))
+        return std::max(formatDecimals, 0);
     for (int decimals = std::max(formatDecimals, 0); decimals < kMostDecimals; ++decimals) {
         const double scale = std::pow(10.0, decimals);
         bool readable = true;
@@ -115,7 +128,8 @@ int LabelDecimals(const AxisRange& range, int formatDecimals)
             const double tick = range.minimum + i * step;
             readable = std::fabs(std::round(tick * scale) / scale - tick) <= kLabelTolerance * step;
         }
-        if (readable) return decimals;
+        if (readable)
+            return decimals;
     }
     return kMostDecimals;
 }

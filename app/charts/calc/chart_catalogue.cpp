@@ -30,16 +30,36 @@ constexpr std::array<ViewChartItem, 17> kViewItems{{
 }};
 
 // Window titles by chart identifier; chart 12's depends on the heating.
-constexpr std::array<const char*, chart::kCount + 1> kWindowTitles{"", "RHR Data", "Pyrolysis Rate Data",
-    "Pyrolysis Rate Computed", "RHR Computed", "Cold Zone Temperature", "Hot Zone Temperature",
-    "Zones Interface Elevation", "Fire Area", "Floor Pressure", "Oxygen Mass", "Steel Temperature", ""};
+constexpr std::array<const char*, chart::kCount + 1> kWindowTitles{"",
+                                                                   "RHR Data",
+                                                                   "Pyrolysis Rate Data",
+                                                                   "Pyrolysis Rate Computed",
+                                                                   "RHR Computed",
+                                                                   "Cold Zone Temperature",
+                                                                   "Hot Zone Temperature",
+                                                                   "Zones Interface Elevation",
+                                                                   "Fire Area",
+                                                                   "Floor Pressure",
+                                                                   "Oxygen Mass",
+                                                                   "Steel Temperature",
+                                                                   ""};
 
 struct ToolbarKey {
     const char* key;
     int chartType;
 };
-constexpr std::array<ToolbarKey, 12> kToolbarKeys{{{"prd", 2}, {"rhrd", 1}, {"prc", 3}, {"rhrc", 4}, {"hzt", 6},
-    {"czt", 5}, {"zie", 7}, {"fa", 8}, {"fp", 9}, {"om", 10}, {"st", 11}, {"gt", 12}}};
+constexpr std::array<ToolbarKey, 12> kToolbarKeys{{{"prd", 2},
+                                                   {"rhrd", 1},
+                                                   {"prc", 3},
+                                                   {"rhrc", 4},
+                                                   {"hzt", 6},
+                                                   {"czt", 5},
+                                                   {"zie", 7},
+                                                   {"fa", 8},
+                                                   {"fp", 9},
+                                                   {"om", 10},
+                                                   {"st", 11},
+                                                   {"gt", 12}}};
 
 constexpr int kOneZoneStrategy = 3;
 constexpr int kHotZoneHeating = 0;
@@ -59,7 +79,8 @@ std::span<const ViewChartItem> ViewChartItems()
 QString ViewItemName(int chartType)
 {
     for (const ViewChartItem& item : kViewItems) {
-        if (item.chartType == chartType && chartType != 0) return QString::fromLatin1(item.name);
+        if (item.chartType == chartType && chartType != 0)
+            return QString::fromLatin1(item.name);
     }
     return {};
 }
@@ -76,14 +97,16 @@ QString ChartWindowTitle(int chartType, int heatingOption)
         return IsNominal(heatingOption) ? QStringLiteral("Nominal Fire Temperature")
                                         : QStringLiteral("Localised Fire Temperature");
     }
-    if (chartType < 1 || chartType > chart::kCount) return {};
+    if (chartType < 1 || chartType > chart::kCount)
+        return {};
     return QString::fromLatin1(kWindowTitles[static_cast<std::size_t>(chartType)]);
 }
 
 int ChartOfToolbarKey(const QString& key)
 {
     for (const ToolbarKey& entry : kToolbarKeys) {
-        if (key == QLatin1String(entry.key)) return entry.chartType;
+        if (key == QLatin1String(entry.key))
+            return entry.chartType;
     }
     return 0;
 }
@@ -94,7 +117,8 @@ std::array<bool, chart::kCount + 1> ResultChartItems(const ResultFilesPresent& f
     for (int type = chart::kPyrolysisComputed; type <= chart::kOxygen; ++type) {
         enabled[static_cast<std::size_t>(type)] = files.zoneResults;
     }
-    if (strategy == kOneZoneStrategy) enabled[chart::kInterface] = false;
+    if (strategy == kOneZoneStrategy)
+        enabled[chart::kInterface] = false;
     enabled[chart::kGasTemperature] = files.gasTemperatures && heatingOption != kHotZoneHeating;
     enabled[chart::kSteel] = files.steelTemperatures;
     return enabled;
@@ -102,7 +126,8 @@ std::array<bool, chart::kCount + 1> ResultChartItems(const ResultFilesPresent& f
 
 ResultFilesPresent FindResultFiles(const QString& projectFolder, const QString& projectName)
 {
-    if (projectName.isEmpty()) return {};
+    if (projectName.isEmpty())
+        return {};
     const auto exists = [&](const char* extension) {
         const QString path = projectFolder + projectName + QLatin1String(extension);
         const std::filesystem::path resolved = platform::ResolveFileName(QFile::encodeName(path).toStdString());

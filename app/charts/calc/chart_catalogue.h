@@ -34,9 +34,9 @@ inline constexpr int kLastHeating = 5;
 
 // One chart item of the View menu, in menu order. Separators have chartType 0.
 struct ViewChartItem {
-    const char* name;      // the item's objectName
-    const char* caption;   // with its "&" mnemonic; chart 12's follows the heating choice
-    const char* shortcut;  // QKeySequence text, "" for none
+    const char* name;     // the item's objectName
+    const char* caption;  // with its "&" mnemonic; chart 12's follows the heating choice
+    const char* shortcut; // QKeySequence text, "" for none
     int chartType;
 };
 
@@ -60,9 +60,9 @@ int ChartOfToolbarKey(const QString& key);
 
 // Which result files lie beside the project.
 struct ResultFilesPresent {
-    bool zoneResults = false;        // ".pri"
-    bool gasTemperatures = false;    // ".nat"
-    bool steelTemperatures = false;  // ".stt"
+    bool zoneResults = false;       // ".pri"
+    bool gasTemperatures = false;   // ".nat"
+    bool steelTemperatures = false; // ".stt"
 };
 
 // Enabled flags of the chart items 3 to 12 by the result files (index = chart identifier; 1 and 2

@@ -77,7 +77,8 @@ void LayoutChart(ChartModel& chart, ChartLook look, const QString& analysisName,
         return;
     }
     chart.footnote = FootnoteText(analysisName);
-    for (ChartSeries& series : chart.series) series.style.penWidth = kReportPenWidth;
+    for (ChartSeries& series : chart.series)
+        series.style.penWidth = kReportPenWidth;
 }
 
 ChartModel ReportChartDesign()

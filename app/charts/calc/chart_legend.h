@@ -13,11 +13,11 @@ inline constexpr int kLegendLabels = 14;
 
 // Label numbers, named by what they hold in the result charts and the fire-data charts.
 namespace label {
-inline constexpr int kPeak = 0;       // peak value
-inline constexpr int kTime1 = 1;      // time of the peak, or the start of the steady state (min)
-inline constexpr int kTime2 = 2;      // end of the steady state (min)
-inline constexpr int kTime3 = 3;      // total fire time (min)
-inline constexpr int kQuantity = 4;   // "Peak:", "RHR:" or "mf:"
+inline constexpr int kPeak = 0;     // peak value
+inline constexpr int kTime1 = 1;    // time of the peak, or the start of the steady state (min)
+inline constexpr int kTime2 = 2;    // end of the steady state (min)
+inline constexpr int kTime3 = 3;    // total fire time (min)
+inline constexpr int kQuantity = 4; // "Peak:", "RHR:" or "mf:"
 inline constexpr int kSteadyBegins = 5;
 inline constexpr int kSteadyEnds = 6;
 inline constexpr int kTotalTime = 7;
@@ -25,7 +25,7 @@ inline constexpr int kUnit = 8;
 inline constexpr int kMin1 = 9;
 inline constexpr int kMin2 = 10;
 inline constexpr int kMin3 = 11;
-inline constexpr int kDot = 12;       // the dot over "mf" of a mass rate
+inline constexpr int kDot = 12; // the dot over "mf" of a mass rate
 inline constexpr int kAt = 13;
 } // namespace label
 

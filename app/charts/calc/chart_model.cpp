@@ -13,7 +13,8 @@ constexpr std::array<ChartColor, 4> kPairColors{{{255, 0, 0}, {0, 255, 0}, {0, 0
 
 ChartColor PairColor(int pair)
 {
-    if (pair < 1 || pair > static_cast<int>(kPairColors.size())) return {};
+    if (pair < 1 || pair > static_cast<int>(kPairColors.size()))
+        return {};
     return kPairColors[static_cast<std::size_t>(pair - 1)];
 }
 
@@ -38,7 +39,8 @@ ChartSeries* ChartModel::SeriesOfColumn(int column)
 
 const ChartSeries* ChartModel::SeriesOfColumn(int column) const
 {
-    if (column < 1) return nullptr;
+    if (column < 1)
+        return nullptr;
     const std::size_t index = static_cast<std::size_t>((column - 1) / 2);
     return index < series.size() ? &series[index] : nullptr;
 }

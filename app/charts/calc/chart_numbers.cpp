@@ -18,7 +18,8 @@ QString UserNumberText(const std::string& dotted)
 
 QString LabelFormat(int decimals)
 {
-    if (decimals <= 0) return QStringLiteral("0");
+    if (decimals <= 0)
+        return QStringLiteral("0");
     return QStringLiteral("0") + document::GetDecimalSeparator() + QString(decimals, QLatin1Char('0'));
 }
 
@@ -30,7 +31,8 @@ int DecimalsOfFormat(const QString& format)
 std::optional<double> ReadCaption(const QString& caption)
 {
     const QString text = caption.trimmed();
-    if (!document::IsValidNumber(text)) return std::nullopt;
+    if (!document::IsValidNumber(text))
+        return std::nullopt;
     // Double precision, as the values it is compared with.
     return document::ReadFileNumber(document::FormatFileNumber(text));
 }

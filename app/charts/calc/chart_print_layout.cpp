@@ -4,8 +4,8 @@
 
 namespace fyrel::charts {
 
-PrintGeometry ComputePrintGeometry(
-    double pageWidth, double unitsPerCmX, double unitsPerCmY, double chartWidth, double chartHeight)
+PrintGeometry ComputePrintGeometry(double pageWidth, double unitsPerCmX, double unitsPerCmY, double chartWidth,
+                                   double chartHeight)
 {
     PrintGeometry g;
     const double gap = kPrintGapCm * unitsPerCmX;
@@ -30,10 +30,12 @@ std::vector<PrintLegendEntry> PrintLegendEntries(const ChartLegend& legend)
         const std::optional<double> peak = ReadCaption(legend.Caption(kPeak));
         const QString shown = peak ? FormatPattern(*peak, 3, false) : legend.Caption(kPeak);
         return {{legend.Caption(kQuantity), shown + u' ' + legend.Caption(kUnit)},
-            {legend.Caption(kAt), value(kTime1, kMin1)}};
+                {legend.Caption(kAt), value(kTime1, kMin1)}};
     }
-    return {{legend.Caption(kQuantity), value(kPeak, kUnit)}, {legend.Caption(kSteadyBegins), value(kTime1, kMin1)},
-        {legend.Caption(kSteadyEnds), value(kTime2, kMin2)}, {legend.Caption(kTotalTime), value(kTime3, kMin3)}};
+    return {{legend.Caption(kQuantity), value(kPeak, kUnit)},
+            {legend.Caption(kSteadyBegins), value(kTime1, kMin1)},
+            {legend.Caption(kSteadyEnds), value(kTime2, kMin2)},
+            {legend.Caption(kTotalTime), value(kTime3, kMin3)}};
 }
 
 } // namespace fyrel::charts

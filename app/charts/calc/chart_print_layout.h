@@ -34,8 +34,8 @@ struct PrintGeometry {
 
 // `pageWidth` is the printable width; `unitsPerCmX` and `unitsPerCmY` convert centimetres into
 // printer units across and down the page; the chart's proportion is chartWidth / chartHeight.
-PrintGeometry ComputePrintGeometry(
-    double pageWidth, double unitsPerCmX, double unitsPerCmY, double chartWidth, double chartHeight);
+PrintGeometry ComputePrintGeometry(double pageWidth, double unitsPerCmX, double unitsPerCmY, double chartWidth,
+                                   double chartHeight);
 
 // One entry of the printed legend: a bold label line and a value line.
 struct PrintLegendEntry {

@@ -14,8 +14,8 @@ constexpr std::size_t kDepth = 2;  // txtRectCompartment(2)
 
 } // namespace
 
-FireChartInput FireChartInputOf(
-    const document::ProjectData& project, const std::array<float, 12>& deltaFactors, fire::UserFireTable& table)
+FireChartInput FireChartInputOf(const document::ProjectData& project, const std::array<float, 12>& deltaFactors,
+                                fire::UserFireTable& table)
 {
     const document::FirePage& page = project.fire;
     FireChartInput input;
@@ -29,15 +29,16 @@ FireChartInput FireChartInputOf(
         for (int column = 1; column <= static_cast<int>(cells.size()); ++column) {
             const document::StoreCell& cell = cells[static_cast<std::size_t>(column - 1)];
             // The text the grid shows, which the table reads in the user's number format.
-            if (!cell.IsEmpty()) table.Cell(row, column) = cell.DisplayText().toStdString();
+            if (!cell.IsEmpty())
+                table.Cell(row, column) = cell.DisplayText().toStdString();
         }
     }
     input.userTable = &table;
     input.userPoints = points;
 
     const auto& rect = project.compartment.txtRectCompartment;
-    input.floorAreaNil = project.compartment.optCompartment == kRectangularFloor
-        && (rect[kLength].isEmpty() || rect[kDepth].isEmpty());
+    input.floorAreaNil =
+        project.compartment.optCompartment == kRectangularFloor && (rect[kLength].isEmpty() || rect[kDepth].isEmpty());
     return input;
 }
 

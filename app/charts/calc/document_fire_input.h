@@ -14,7 +14,7 @@ namespace fyrel::charts {
 // the definition data's "Delta" section), the committed user fire table copied into `table` (which
 // must outlive the result), and the floor-area warning of a rectangular compartment whose length
 // or depth is empty.
-FireChartInput FireChartInputOf(
-    const document::ProjectData& project, const std::array<float, 12>& deltaFactors, fire::UserFireTable& table);
+FireChartInput FireChartInputOf(const document::ProjectData& project, const std::array<float, 12>& deltaFactors,
+                                fire::UserFireTable& table);
 
 } // namespace fyrel::charts

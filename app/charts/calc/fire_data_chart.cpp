@@ -14,9 +14,11 @@ bool WriteLegendValues(ChartLegend& legend, bool addSerie, float peak, const std
 {
     if (addSerie) {
         const std::optional<double> shown = ReadCaption(legend.Caption(label::kPeak));
-        if (shown && *shown >= peak) return false;
+        if (shown && *shown >= peak)
+            return false;
     }
-    for (int i = 0; i < 4; ++i) legend.Set(label::kPeak + i, UserNumberText(values[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < 4; ++i)
+        legend.Set(label::kPeak + i, UserNumberText(values[static_cast<std::size_t>(i)]));
     return true;
 }
 
@@ -29,7 +31,7 @@ void SetReportPeak(ChartLegend& legend, const fire::FireDataChart& data)
 }
 
 void Draw(fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& target, const fire::FireDataChart& data,
-    const QString& analysisName, const TextWidth& textWidth)
+          const QString& analysisName, const TextWidth& textWidth)
 {
     const bool rhr = type == fire::FireChartType::Rhr;
     if (!addSerie) {
@@ -37,8 +39,10 @@ void Draw(fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& t
     } else {
         target.SetColumnCount(target.ColumnCount() + 2);
         target.series[0].style.penStyle = pen::kSolid;
-        if (target.ColumnCount() == 4) target.series[1].style.penStyle = pen::kDashed;
-        if (target.ColumnCount() == 6) target.series[2].style.penStyle = pen::kDitted;
+        if (target.ColumnCount() == 4)
+            target.series[1].style.penStyle = pen::kDashed;
+        if (target.ColumnCount() == 6)
+            target.series[2].style.penStyle = pen::kDitted;
     }
     // Named before the layout measures the legend, which must hold this series' name too.
     target.series.back().name = rhr ? QStringLiteral("RHR Data") : QStringLiteral("rmf Data");
@@ -57,19 +61,23 @@ void Draw(fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& t
     target.y.maximum = data.valueAxisMaximum;
 
     const int n = static_cast<int>(data.points.size());
-    if (!addSerie || target.rowCount < n) target.rowCount = n;
+    if (!addSerie || target.rowCount < n)
+        target.rowCount = n;
     std::vector<ChartPoint>& points = target.series.back().points;
     points.clear();
-    for (const fire::FirePoint& p : data.points) points.push_back({p.minutes, p.value});
+    for (const fire::FirePoint& p : data.points)
+        points.push_back({p.minutes, p.value});
 }
 
 } // namespace
 
 FireChartOutcome DrawFireChart(fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& target,
-    ChartLegend& legend, const FireChartInput& input, const QString& analysisName, const TextWidth& textWidth)
+                               ChartLegend& legend, const FireChartInput& input, const QString& analysisName,
+                               const TextWidth& textWidth)
 {
     using namespace label;
-    for (int i = 0; i <= kDot; ++i) legend.Show(i, true);
+    for (int i = 0; i <= kDot; ++i)
+        legend.Show(i, true);
     legend.Show(kAt, false);
     const bool rhr = type == fire::FireChartType::Rhr;
     legend.Set(kQuantity, rhr ? QStringLiteral("RHR:") : QStringLiteral("mf:"));
@@ -83,12 +91,14 @@ FireChartOutcome DrawFireChart(fire::FireChartType type, bool addSerie, ChartLoo
             outcome.undefined = QString::fromStdString(design.keys.message);
             return outcome;
         }
-        if (design.keys.status != fire::DesignFireStatus::Computed) return outcome;
+        if (design.keys.status != fire::DesignFireStatus::Computed)
+            return outcome;
         if (WriteLegendValues(legend, addSerie, design.chart.peak, design.chart.legend)) {
             SetReportPeak(legend, design.chart);
         }
         const std::array<std::string, 4> keys = design.keys.KeyTexts();
-        for (std::size_t i = 0; i < legend.lbltfire.size(); ++i) legend.lbltfire[i] = UserNumberText(keys[i]);
+        for (std::size_t i = 0; i < legend.lbltfire.size(); ++i)
+            legend.lbltfire[i] = UserNumberText(keys[i]);
         legend.lblrmfmax = UserNumberText(keys[3]);
         Draw(type, addSerie, look, target, design.chart, analysisName, textWidth);
         outcome.drawn = true;
@@ -101,8 +111,10 @@ FireChartOutcome DrawFireChart(fire::FireChartType type, bool addSerie, ChartLoo
     const char decimal = separator.isEmpty() ? '.' : separator.at(0).toLatin1();
     const fire::FireDataChart data = fire::ChartUserFire(table, input.userPoints, type, decimal);
     const bool peakShown = WriteLegendValues(legend, addSerie, data.peak, data.legend);
-    if (data.points.empty()) return outcome;
-    if (peakShown) SetReportPeak(legend, data);
+    if (data.points.empty())
+        return outcome;
+    if (peakShown)
+        SetReportPeak(legend, data);
     Draw(type, addSerie, look, target, data, analysisName, textWidth);
     outcome.drawn = true;
     return outcome;

@@ -15,10 +15,10 @@ namespace fyrel::charts {
 
 // What the fire page holds at the moment of the drawing.
 struct FireChartInput {
-    bool designFire = true;                       // optFireCurve(0): the design fire
-    fire::DesignFireInput design;                 // its inputs, as read from the page
+    bool designFire = true;                         // optFireCurve(0): the design fire
+    fire::DesignFireInput design;                   // its inputs, as read from the page
     const fire::UserFireTable* userTable = nullptr; // the working user fire table
-    int userPoints = 0;                           // UserFirePoints
+    int userPoints = 0;                             // UserFirePoints
     // A rectangular compartment whose length or depth is empty: "Floor area is nil!" is shown.
     bool floorAreaNil = false;
 };
@@ -33,6 +33,7 @@ struct FireChartOutcome {
 // The drawing part of ChartLoad. A zero peak, an undefined design fire or an empty user table
 // leave the chart as it was; the legend captions change all the same.
 FireChartOutcome DrawFireChart(fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& target,
-    ChartLegend& legend, const FireChartInput& input, const QString& analysisName, const TextWidth& textWidth);
+                               ChartLegend& legend, const FireChartInput& input, const QString& analysisName,
+                               const TextWidth& textWidth);
 
 } // namespace fyrel::charts

@@ -17,7 +17,7 @@ namespace fyrel::charts {
 namespace {
 
 constexpr std::size_t kHeaderLines = 2;
-constexpr std::size_t kTimeWidth = 8;     // columns 1 to 8, seconds
+constexpr std::size_t kTimeWidth = 8; // columns 1 to 8, seconds
 constexpr std::size_t kValueWidth = 10;
 constexpr double kSecondsPerMinute = 60;
 constexpr double kWattsPerMegawatt = 1000000;
@@ -26,18 +26,20 @@ const QString kTemperatureTitle = QStringLiteral("Temperature [°C]");
 const QString kCelsius = QStringLiteral("°C");
 
 ResultChartSource Pri(int column, const char* name, const char* title, const QString& axisTitle, const QString& unit,
-    int axisDecimals, bool lowest, int peakDecimals)
+                      int axisDecimals, bool lowest, int peakDecimals)
 {
-    return {".pri", column, QString::fromUtf8(name), QString::fromUtf8(title), axisTitle, unit, axisDecimals, lowest,
-        peakDecimals};
+    return {".pri", column,      QString::fromUtf8(name), QString::fromUtf8(title), axisTitle, unit, axisDecimals,
+            lowest, peakDecimals};
 }
 
 ResultChartSource GasTemperatureSource(int heatingOption)
 {
-    if (heatingOption == 0) return Pri(19, "Localised Fire", "Gas Temperature", kTemperatureTitle, kCelsius, 0, false, 2);
+    if (heatingOption == 0)
+        return Pri(19, "Localised Fire", "Gas Temperature", kTemperatureTitle, kCelsius, 0, false, 2);
     ResultChartSource source = Pri(9, "Localised Fire", "Gas Temperature", kTemperatureTitle, kCelsius, 0, false, 2);
     source.extension = ".nat";
-    if (heatingOption >= kFirstNominalHeating) source.seriesName = QStringLiteral("Nominal Fire");
+    if (heatingOption >= kFirstNominalHeating)
+        source.seriesName = QStringLiteral("Nominal Fire");
     return source;
 }
 
@@ -48,7 +50,8 @@ bool IsBlank(const std::string& field)
 
 document::RunTimeError ReadFailure(int error)
 {
-    if (error == ENOENT || error == ENOTDIR) return document::runtime::FileNotFound();
+    if (error == ENOENT || error == ENOTDIR)
+        return document::runtime::FileNotFound();
     return document::runtime::PathFileAccess(QString::fromLocal8Bit(std::strerror(error)));
 }
 
@@ -62,8 +65,8 @@ std::optional<ResultChartSource> SourceOfChart(int chartType, int heatingOption)
     switch (chartType) {
     case chart::kPyrolysisComputed: return Pri(89, "rmf Computed", "Pyrolysis Rate", kgs, kgs, 2, false, 2);
     case chart::kRhrComputed: {
-        ResultChartSource source = Pri(69, "RHR Computed", "Rate of Heat Release", QStringLiteral("MW"),
-            QStringLiteral("MW"), 1, false, 2);
+        ResultChartSource source =
+            Pri(69, "RHR Computed", "Rate of Heat Release", QStringLiteral("MW"), QStringLiteral("MW"), 1, false, 2);
         source.valueDivisor = kWattsPerMegawatt;
         return source;
     }
@@ -83,7 +86,8 @@ std::optional<ResultChartSource> SourceOfChart(int chartType, int heatingOption)
         return source;
     }
     case chart::kGasTemperature:
-        if (heatingOption < 0 || heatingOption > kLastHeating) return std::nullopt;
+        if (heatingOption < 0 || heatingOption > kLastHeating)
+            return std::nullopt;
         return GasTemperatureSource(heatingOption);
     default: return std::nullopt;
     }
@@ -114,15 +118,18 @@ ResultSeriesRead ReadResultSeries(const std::filesystem::path& path, const Resul
     for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const std::string field = column - 1 < line.size() ? line.substr(column - 1, kValueWidth) : std::string();
-        if (IsBlank(field)) continue;
+        if (IsBlank(field))
+            continue;
         if (points.size() == static_cast<std::size_t>(kChartPointStore)) {
             read.error = document::runtime::SubscriptOutOfRange();
             points.clear();
             return read;
         }
-        points.push_back({platform::ReadColumn(line, 1, kTimeWidth) / kSecondsPerMinute, platform::ReadLeadingNumber(field)});
+        points.push_back(
+            {platform::ReadColumn(line, 1, kTimeWidth) / kSecondsPerMinute, platform::ReadLeadingNumber(field)});
     }
-    if (points.empty()) points.push_back({0, 0});
+    if (points.empty())
+        points.push_back({0, 0});
 
     ResultSeries& series = read.series;
     for (ChartPoint& point : points) {
@@ -151,13 +158,15 @@ bool FromZoneRun(const ResultChartSource& source, int heatingOption)
 
 } // namespace
 
-std::optional<document::RunTimeError> DrawResultChart(
-    int chartType, bool addSerie, ChartLook look, ChartModel& target, ChartLegend& legend, const ChartContext& context)
+std::optional<document::RunTimeError> DrawResultChart(int chartType, bool addSerie, ChartLook look, ChartModel& target,
+                                                      ChartLegend& legend, const ChartContext& context)
 {
     using namespace label;
     // Legend: the peak, its time and their captions only.
-    for (int i = 0; i <= kDot; ++i) legend.Show(i, false);
-    for (const int i : {kPeak, kTime1, kQuantity, kUnit, kMin1, kAt}) legend.Show(i, true);
+    for (int i = 0; i <= kDot; ++i)
+        legend.Show(i, false);
+    for (const int i : {kPeak, kTime1, kQuantity, kUnit, kMin1, kAt})
+        legend.Show(i, true);
     legend.Set(kQuantity, QStringLiteral("Peak:"));
 
     // Columns: one pair, or one more pair with every pair of the first four in its colour, solid.
@@ -173,7 +182,8 @@ std::optional<document::RunTimeError> DrawResultChart(
     }
 
     const std::optional<ResultChartSource> source = SourceOfChart(chartType, context.heatingOption);
-    if (!source) return document::runtime::FileNotFound();
+    if (!source)
+        return document::runtime::FileNotFound();
     legend.Set(kUnit, source->unit);
     target.series.back().name = source->seriesName;
     target.y.labelFormat = LabelFormat(source->axisDecimals);
@@ -184,7 +194,8 @@ std::optional<document::RunTimeError> DrawResultChart(
     }
 
     ResultSeriesRead read = ReadResultSeries(ResultFilePath(context.projectBase, source->extension), *source);
-    if (read.error) return read.error;
+    if (read.error)
+        return read.error;
     const ResultSeries& series = read.series;
 
     if (source->lowestIsPeak) {
@@ -196,7 +207,8 @@ std::optional<document::RunTimeError> DrawResultChart(
         bool write = true;
         if (addSerie) {
             const std::optional<double> shown = ReadCaption(legend.Caption(kPeak));
-            if (!shown) return document::runtime::TypeMismatch();
+            if (!shown)
+                return document::runtime::TypeMismatch();
             write = *shown < series.maximum;
         }
         if (write) {
@@ -209,7 +221,8 @@ std::optional<document::RunTimeError> DrawResultChart(
 
     const int n = static_cast<int>(series.points.size());
     target.title = source->title;
-    if (!addSerie || target.rowCount < n) target.rowCount = n;
+    if (!addSerie || target.rowCount < n)
+        target.rowCount = n;
     target.y.title = source->axisTitle;
 
     target.x.fixedMinimum = target.x.fixedMaximum = false;

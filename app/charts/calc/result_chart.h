@@ -22,16 +22,16 @@ inline constexpr int kChartPointStore = 16384;
 
 // Where a result chart's values come from and how it is labelled.
 struct ResultChartSource {
-    const char* extension = "";   // ".pri", ".stt" or ".nat"
-    int valueColumn = 0;          // first of the 10 columns of the value field (counted from 1)
+    const char* extension = ""; // ".pri", ".stt" or ".nat"
+    int valueColumn = 0;        // first of the 10 columns of the value field (counted from 1)
     QString seriesName;
     QString title;
     QString axisTitle;
     QString unit;
-    int axisDecimals = 0;         // decimals of the value axis labels
-    bool lowestIsPeak = false;    // the peak is the minimum
-    int peakDecimals = 0;         // "0" or "0.00"
-    double valueDivisor = 1;      // the rate of heat release is in W in the file, MW on the chart
+    int axisDecimals = 0;      // decimals of the value axis labels
+    bool lowestIsPeak = false; // the peak is the minimum
+    int peakDecimals = 0;      // "0" or "0.00"
+    double valueDivisor = 1;   // the rate of heat release is in W in the file, MW on the chart
 };
 
 // The source of chart 3 to 12; chart 12 follows the heating option (0 the hot zone of ".pri",
@@ -74,7 +74,7 @@ struct ChartContext {
 // Chart: draws chart `chartType` (3 to 12) into `target`, as its only series or, with `addSerie`,
 // as a further one. On failure the error to report ("Error Chart " number ": " description) comes
 // back, and what the steps before it set stays on the chart.
-std::optional<document::RunTimeError> DrawResultChart(int chartType, bool addSerie, ChartLook look,
-    ChartModel& target, ChartLegend& legend, const ChartContext& context);
+std::optional<document::RunTimeError> DrawResultChart(int chartType, bool addSerie, ChartLook look, ChartModel& target,
+                                                      ChartLegend& legend, const ChartContext& context);
 
 } // namespace fyrel::charts

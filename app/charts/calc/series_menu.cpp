@@ -27,11 +27,12 @@ SeriesMenuState::SeriesMenuState()
 }
 
 void ArrangeSeriesMenu(SeriesMenuState& menu, int chartType, const std::function<bool(int)>& itemEnabled,
-    const QString& gasCaption)
+                       const QString& gasCaption)
 {
     auto& items = menu.items;
     if (chartType >= chart::kInterface && chartType <= chart::kOxygen) {
-        for (int i = 2; i <= 6; ++i) items[static_cast<std::size_t>(i)].visible = false;
+        for (int i = 2; i <= 6; ++i)
+            items[static_cast<std::size_t>(i)].visible = false;
         return;
     }
 
@@ -59,18 +60,18 @@ void ArrangeSeriesMenu(SeriesMenuState& menu, int chartType, const std::function
         const bool cold = chartType == chart::kColdZone;
         own = cold ? kColdZone : kHotZone;
         overlays = {Overlay{cold ? chart::kHotZone : chart::kColdZone, cold ? kHotZone : kColdZone},
-            Overlay{chart::kSteel, kSteel}, Overlay{chart::kGasTemperature, kLocalised}};
+                    Overlay{chart::kSteel, kSteel}, Overlay{chart::kGasTemperature, kLocalised}};
         break;
     }
     case chart::kSteel:
         own = kSteel;
         overlays = {Overlay{chart::kHotZone, kHotZone}, Overlay{chart::kColdZone, kColdZone},
-            Overlay{chart::kGasTemperature, gasCaption}};
+                    Overlay{chart::kGasTemperature, gasCaption}};
         break;
     case chart::kGasTemperature:
         own = gasCaption;
         overlays = {Overlay{chart::kHotZone, kHotZone}, Overlay{chart::kColdZone, kColdZone},
-            Overlay{chart::kSteel, kSteel}};
+                    Overlay{chart::kSteel, kSteel}};
         break;
     default: return;
     }
@@ -81,7 +82,8 @@ void ArrangeSeriesMenu(SeriesMenuState& menu, int chartType, const std::function
     for (std::size_t i = 0; i < overlays.size(); ++i) {
         SeriesMenuItem& item = items[i + 3];
         const Overlay& overlay = overlays[i];
-        if (!overlay.caption.isEmpty()) item.caption = overlay.caption;
+        if (!overlay.caption.isEmpty())
+            item.caption = overlay.caption;
         item.visible = overlay.chartType != 0 && itemEnabled(overlay.chartType);
         item.checked = false;
     }
@@ -111,7 +113,8 @@ SeriesCommand SeriesCommandOf(const QString& caption)
         {"Options", Kind::Options, 0},
     }};
     for (const Entry& entry : kCommands) {
-        if (caption == QLatin1String(entry.caption)) return {entry.kind, entry.chartType};
+        if (caption == QLatin1String(entry.caption))
+            return {entry.kind, entry.chartType};
     }
     return {};
 }

@@ -28,10 +28,10 @@ inline constexpr int kOptionsItem = 7;
 
 // Sets the items for the chart shown: captions, visibility and check marks. An overlay is shown
 // exactly when the View item of its chart is enabled (`itemEnabled(chartType)`), that is when its
-// data can be drawn; the gas-temperature item carries `gasCaption`. For charts 7 to 10 every item but Copy, the first separator and Options is hidden
-// and no caption or check mark changes.
+// data can be drawn; the gas-temperature item carries `gasCaption`. For charts 7 to 10 every item but Copy, the first
+// separator and Options is hidden and no caption or check mark changes.
 void ArrangeSeriesMenu(SeriesMenuState& menu, int chartType, const std::function<bool(int)>& itemEnabled,
-    const QString& gasCaption);
+                       const QString& gasCaption);
 
 // What choosing an item with this caption does.
 struct SeriesCommand {

@@ -34,10 +34,14 @@ double PeakOf(const DesignFireKeys& keys, FireChartType type)
 
 float GrowthTime(std::string_view growthRate)
 {
-    if (growthRate == "Slow") return 600.0F;
-    if (growthRate == "Medium") return 300.0F;
-    if (growthRate == "Fast") return 150.0F;
-    if (growthRate == "Ultra Fast") return 75.0F;
+    if (growthRate == "Slow")
+        return 600.0F;
+    if (growthRate == "Medium")
+        return 300.0F;
+    if (growthRate == "Fast")
+        return 150.0F;
+    if (growthRate == "Ultra Fast")
+        return 75.0F;
     return 0.0F;
 }
 
@@ -45,7 +49,8 @@ std::array<std::string, 4> DesignFireKeys::KeyTexts() const
 {
     // With a steady state the peak pyrolysis rate is a single-precision value.
     return {platform::GeneralText(SteadyStart()), platform::GeneralText(SteadyEnd()), platform::GeneralText(FireEnd()),
-        steadyState ? platform::GeneralText(static_cast<float>(peakPyrolysis)) : platform::GeneralText(peakPyrolysis)};
+            steadyState ? platform::GeneralText(static_cast<float>(peakPyrolysis))
+                        : platform::GeneralText(peakPyrolysis)};
 }
 
 DesignFireKeys ComputeDesignFireKeys(const DesignFireInput& in)
@@ -56,12 +61,13 @@ DesignFireKeys ComputeDesignFireKeys(const DesignFireInput& in)
     const double tAlpha = in.growthTime;
     const double qfd = keys.designFireLoad;
     keys.maxRhr = static_cast<float>(area * in.rhrDensity / 1000.0);
-    if (keys.maxRhr == 0.0F) return keys;
+    if (keys.maxRhr == 0.0F)
+        return keys;
     if (!(keys.maxRhr > 0.0F) || !(tAlpha > 0.0) || !(in.heatOfCombustion > 0.0F) || !(in.efficiency > 0.0F)
         || !(qfd > 0.0)) {
         return Undefined(keys,
-            "The design fire needs a fire area, a heat release density, a growth time, a design fire "
-            "load, a heat of combustion and a combustion efficiency greater than 0.");
+                         "The design fire needs a fire area, a heat release density, a growth time, a design fire "
+                         "load, a heat of combustion and a combustion efficiency greater than 0.");
     }
     const double qmax = keys.maxRhr;
     keys.t1 = static_cast<float>(std::sqrt(tAlpha * tAlpha * qmax));
@@ -94,7 +100,8 @@ DesignFireKeys ComputeDesignFireKeys(const DesignFireInput& in)
 double FireDataAxisMaximum(FireChartType type, float peak)
 {
     const double p = peak;
-    if (type == FireChartType::Rhr) return std::floor((p * 10.0 + 10.0) / 10.0);
+    if (type == FireChartType::Rhr)
+        return std::floor((p * 10.0 + 10.0) / 10.0);
     return std::floor(p * 10.0 + 1.0) / 10.0;
 }
 
@@ -103,11 +110,13 @@ DesignFireChart ChartDesignFire(const DesignFireInput& in, FireChartType type)
     DesignFireChart out;
     out.keys = ComputeDesignFireKeys(in);
     const DesignFireKeys& keys = out.keys;
-    if (keys.status != DesignFireStatus::Computed) return out;
+    if (keys.status != DesignFireStatus::Computed)
+        return out;
     FireDataChart& chart = out.chart;
     chart.peak = static_cast<float>(PeakOf(keys, type));
     chart.legend = {platform::DecimalsText(chart.peak, 2), platform::DecimalsText(keys.SteadyStart() / 60.0, 1),
-        platform::DecimalsText(keys.SteadyEnd() / 60.0, 1), platform::DecimalsText(keys.FireEnd() / 60.0, 1)};
+                    platform::DecimalsText(keys.SteadyEnd() / 60.0, 1),
+                    platform::DecimalsText(keys.FireEnd() / 60.0, 1)};
     chart.reportPeak = chart.legend[0];
     chart.reportAt = chart.legend[1];
 
@@ -141,8 +150,8 @@ FireDataChart ChartUserFire(const UserFireTable& table, int points, FireChartTyp
         }
         chart.points.push_back({time / 60.0, value});
     }
-    chart.legend = {
-        platform::DecimalsText(chart.peak, 2), "", "", platform::GeneralText(static_cast<float>(totalTime / 60.0))};
+    chart.legend = {platform::DecimalsText(chart.peak, 2), "", "",
+                    platform::GeneralText(static_cast<float>(totalTime / 60.0))};
     chart.reportPeak = chart.legend[0];
     chart.reportAt = platform::DecimalsText(peakTime / 60.0, 1);
     chart.valueAxisMaximum = FireDataAxisMaximum(type, chart.peak);

@@ -21,20 +21,20 @@ float GrowthTime(std::string_view growthRate);
 
 // Inputs as read from the fire page; an input that is missing or not a valid number is 0.
 struct DesignFireInput {
-    float growthTime = 0; // t_alpha, s to reach 1 MW
-    float fireArea = 0; // A, m2
-    float rhrDensity = 0; // RHRf, kW/m2
-    float fireLoad = 0; // q_f,k, MJ/m2
-    float deltaQ1 = 0; // factor of the fire risk area
-    float deltaQ2 = 0; // factor of the danger of fire activation
-    float deltaN = 0; // factor of the active fire-fighting measures
+    float growthTime = 0;       // t_alpha, s to reach 1 MW
+    float fireArea = 0;         // A, m2
+    float rhrDensity = 0;       // RHRf, kW/m2
+    float fireLoad = 0;         // q_f,k, MJ/m2
+    float deltaQ1 = 0;          // factor of the fire risk area
+    float deltaQ2 = 0;          // factor of the danger of fire activation
+    float deltaN = 0;           // factor of the active fire-fighting measures
     float heatOfCombustion = 0; // Hc, MJ/kg
-    float efficiency = 0; // m, combustion efficiency factor
+    float efficiency = 0;       // m, combustion efficiency factor
 };
 
 enum class DesignFireStatus {
-    Computed, // the key values hold
-    ZeroPeak, // no fire area or no heat release density: nothing is computed, no message
+    Computed,  // the key values hold
+    ZeroPeak,  // no fire area or no heat release density: nothing is computed, no message
     Undefined, // the inputs give no usable curve: `message` says why; no key values exist
 };
 
@@ -43,10 +43,10 @@ struct DesignFireKeys {
     DesignFireStatus status = DesignFireStatus::ZeroPeak;
     std::string message;
     float designFireLoad = 0; // q_f,d, MJ/m2
-    float maxRhr = 0; // Qmax, MW
+    float maxRhr = 0;         // Qmax, MW
     float t1 = 0, d2 = 0, d3 = 0;
     bool steadyState = false; // false: the fire load runs out during the growth phase
-    float peakRhr = 0; // MW: Qmax, or (t1/t_alpha)^2 without a steady state
+    float peakRhr = 0;        // MW: Qmax, or (t1/t_alpha)^2 without a steady state
     // Peak pyrolysis rate (kg/s). With a steady state it is a single-precision value; without, a
     // double-precision one, and its text then carries up to 15 significant digits.
     double peakPyrolysis = 0;

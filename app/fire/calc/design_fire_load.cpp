@@ -69,10 +69,12 @@ ActiveFactors ComputeActiveFactors(const ActiveMeasures& m, const DeltaFactors& 
 
 std::optional<double> DeltaQ1(double fireRiskArea)
 {
-    if (!(fireRiskArea > 0.0)) return std::nullopt;
+    if (!(fireRiskArea > 0.0))
+        return std::nullopt;
     // Below the smallest compartment of EN 1991-1-2 Table E.1 the fit falls under the table's
     // first row (0.58 at 1 m2) and would lighten the design fire load: the first row holds.
-    if (fireRiskArea < kSmallestTabledArea) return kSmallestAreaDeltaQ1;
+    if (fireRiskArea < kSmallestTabledArea)
+        return kSmallestAreaDeltaQ1;
     return platform::RoundHalfEven(0.1688 * std::log(fireRiskArea) + 0.5752, 2);
 }
 

@@ -11,23 +11,23 @@ namespace fyrel::fire {
 // The twelve factors of the definition data section "Delta", entry 1 to 12 in file order
 // (EN 1991-1-2 Table E.2). Entries the section does not hold stay 0.
 struct DeltaFactors {
-    std::array<float, 12> values {};
+    std::array<float, 12> values{};
     float operator()(int entry) const { return values.at(static_cast<std::size_t>(entry - 1)); }
 };
 
 // The ticks of the frame "Active Fire Fighting Measures": box i is ticked[i], i = 1 to 11;
 // waterSupplies is 1 or 2 for the selected button, 0 when neither is selected.
 struct ActiveMeasures {
-    std::array<bool, 12> ticked {};
+    std::array<bool, 12> ticked{};
     int waterSupplies = 0;
 };
 
 // The factor labels lblActive(i) as texts ("1" or the factor), the two subscripts and dn.
 struct ActiveFactors {
     std::array<std::string, 11> labels; // indexes 1 to 5 and 8 to 10 are used
-    std::string detectionSubscript; // "n,3" or "n,4"
-    std::string brigadeSubscript; // "n,6" or "n,7"
-    float deltaN = 1.0F; // the product, rounded to 4 decimals
+    std::string detectionSubscript;     // "n,3" or "n,4"
+    std::string brigadeSubscript;       // "n,6" or "n,7"
+    float deltaN = 1.0F;                // the product, rounded to 4 decimals
     std::string deltaNText;
 };
 

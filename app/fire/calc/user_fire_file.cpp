@@ -24,10 +24,13 @@ std::vector<std::string> SplitAtBlanks(const std::string& line)
     std::vector<std::string> fields;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && line[i] == ' ') ++i;
+        while (i < line.size() && line[i] == ' ')
+            ++i;
         const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ') ++i;
-        if (i > start) fields.push_back(line.substr(start, i - start));
+        while (i < line.size() && line[i] != ' ')
+            ++i;
+        if (i > start)
+            fields.push_back(line.substr(start, i - start));
     }
     return fields;
 }
@@ -36,8 +39,10 @@ std::vector<std::string> SplitAtBlanks(const std::string& line)
 std::vector<int> LooseColumns(const UserFireModes& modes)
 {
     std::vector<int> columns = {1, 2};
-    if (modes.columns == UserFireColumns::OnlyMf) columns = {1, 3};
-    if (modes.columns == UserFireColumns::RhrAndMf) columns = {1, 2, 3};
+    if (modes.columns == UserFireColumns::OnlyMf)
+        columns = {1, 3};
+    if (modes.columns == UserFireColumns::RhrAndMf)
+        columns = {1, 2, 3};
     // The area field is taken only while the area is input; it still holds its place.
     columns.push_back(modes.areaInput ? 4 : 0);
     return columns;
@@ -63,10 +68,10 @@ const char* UserFireColumnsCaption(UserFireColumns columns)
 }
 
 std::string WriteUserFireFile(const std::filesystem::path& path, const UserFireTable& table, int points,
-    const UserFireModes& modes, char decimalSeparator)
+                              const UserFireModes& modes, char decimalSeparator)
 {
-    std::vector<std::string> lines
-        = {UserFireColumnsCaption(modes.columns), modes.areaInput ? kAreaChecked : kAreaUnchecked, kHeading, kUnits};
+    std::vector<std::string> lines = {UserFireColumnsCaption(modes.columns),
+                                      modes.areaInput ? kAreaChecked : kAreaUnchecked, kHeading, kUnits};
     for (int row = 1; row <= points; ++row) {
         std::string line;
         for (int column = 1; column <= 4; ++column) {
@@ -76,7 +81,8 @@ std::string WriteUserFireFile(const std::filesystem::path& path, const UserFireT
         lines.push_back(std::move(line));
     }
     const int error = platform::SaveTextFile(path, lines);
-    if (error == 0) return {};
+    if (error == 0)
+        return {};
     return "Error Save File " + platform::DescribeError(error);
 }
 
@@ -110,7 +116,8 @@ UserFireFileRead ReadUserFireFile(const std::filesystem::path& path, const UserF
     const std::vector<int> loose = LooseColumns(read.modes);
     int row = 0;
     for (std::size_t i = next; i < lines.size(); ++i) {
-        if (++row > kUserFireRows) return Refuse(std::move(read), kUserFireTooLongMessage);
+        if (++row > kUserFireRows)
+            return Refuse(std::move(read), kUserFireTooLongMessage);
         if (known) {
             for (int column = 1; column <= 4; ++column) {
                 const auto start = static_cast<std::size_t>((column - 1) * kFieldWidth + 1);
@@ -120,7 +127,8 @@ UserFireFileRead ReadUserFireFile(const std::filesystem::path& path, const UserF
         }
         const std::vector<std::string> fields = SplitAtBlanks(lines[i]);
         for (std::size_t f = 0; f < fields.size() && f < loose.size(); ++f) {
-            if (loose[f] != 0) read.table.Cell(row, loose[f]) = platform::Cp1252ToUtf8(fields[f]);
+            if (loose[f] != 0)
+                read.table.Cell(row, loose[f]) = platform::Cp1252ToUtf8(fields[f]);
         }
     }
     if (CountUserFirePoints(read.table, 0) > kUserFireMaxPoints) {

@@ -15,14 +15,14 @@ const char* UserFireColumnsCaption(UserFireColumns columns);
 // Writes rows 1 to `points` of `table`; texts of cells in the user's number format have their first
 // `decimalSeparator` written as ".". Returns "" on success, otherwise the message to show.
 std::string WriteUserFireFile(const std::filesystem::path& path, const UserFireTable& table, int points,
-    const UserFireModes& modes, char decimalSeparator);
+                              const UserFireModes& modes, char decimalSeparator);
 
 struct UserFireFileRead {
     bool ok = false;
-    std::string message; // failure: the message to show; the caller's table stays as it was
+    std::string message;            // failure: the message to show; the caller's table stays as it was
     bool notCreatedByFyrel = false; // the first line is no caption: read as loose columns
-    UserFireModes modes; // from the file, or the current modes for loose columns
-    UserFireTable table; // numbers under a caption, texts from loose columns
+    UserFireModes modes;            // from the file, or the current modes for loose columns
+    UserFireTable table;            // numbers under a caption, texts from loose columns
 };
 
 extern const char* const kUserFireForeignMessage;

@@ -32,10 +32,7 @@ inline constexpr int kUserFireShownDecimals = 3;
 extern const char* const kUserFireTooLongMessage;
 
 struct UserFireTable {
-    UserFireTable()
-        : rows(kUserFireRows)
-    {
-    }
+    UserFireTable() : rows(kUserFireRows) {}
 
     // Rows and columns count from 1, as on the page.
     UserFireCell& Cell(int row, int column) { return rows.at(Index(row)).at(Index(column)); }
@@ -60,7 +57,6 @@ private:
     static std::size_t Index(int oneBased) { return static_cast<std::size_t>(oneBased - 1); }
 };
 
-
 // The last row whose time or rate of heat release is given; `previous` when there is none.
 int CountUserFirePoints(const UserFireTable& table, int previous);
 
@@ -73,17 +69,17 @@ struct UserFireEdit {
 
 struct UserFireFactors {
     // As typed, in double precision: the derived columns keep every digit the typed ones give.
-    double fireArea = 0; // A, m2, the largest fire area
+    double fireArea = 0;         // A, m2, the largest fire area
     double heatOfCombustion = 0; // Hc, MJ/kg
-    double efficiency = 0; // m
+    double efficiency = 0;       // m
     char decimalSeparator = '.';
 };
 
 enum class UserFireOutcome {
-    NoPoints, // nothing counted: nothing to redraw
+    NoPoints,   // nothing counted: nothing to redraw
     NotDerived, // Hc or m is 0: nothing derived, nothing to redraw
-    Derived, // derived columns written (or kept where no positive X exists): redraw
-    Refused, // more than 5000 points: table and count unchanged, `message` says why
+    Derived,    // derived columns written (or kept where no positive X exists): redraw
+    Refused,    // more than 5000 points: table and count unchanged, `message` says why
 };
 
 struct UserFireRecompute {
@@ -95,7 +91,7 @@ struct UserFireRecompute {
 // RHR = mf Hc m ("Only mf"), and without an input area, area = A X / Xmax, all rounded to 3
 // decimals (half to even). A row whose X cell holds a text that is no number keeps its derived cells.
 UserFireRecompute RecomputeUserFire(UserFireTable& work, int& points, const UserFireModes& modes,
-    const UserFireFactors& factors, const std::optional<UserFireEdit>& edit);
+                                    const UserFireFactors& factors, const std::optional<UserFireEdit>& edit);
 
 // "Insert Row" before table row `row`, and "Delete Row"; the caller recomputes afterwards. Inserting
 // into a table of 5000 points is refused with the message (the last point would have no room).

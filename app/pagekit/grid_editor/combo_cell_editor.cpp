@@ -88,7 +88,8 @@ void ComboCellEditor::PlaceOver(const QRect& cell)
 {
     const int left = platform::Pixels(kFrameLeftTwips);
     const int top = platform::Pixels(kFrameTopTwips);
-    setGeometry(cell.left() + left, cell.top() + top, std::max(cell.width() - left, 1), std::max(cell.height() - top, 1));
+    setGeometry(cell.left() + left, cell.top() + top, std::max(cell.width() - left, 1),
+                std::max(cell.height() - top, 1));
     const int inset = platform::Pixels(kComboInsetTwips);
     combo_->setGeometry(-inset, -inset, width() + 2 * inset, std::max(combo_->sizeHint().height(), height() + inset));
 }

@@ -29,18 +29,15 @@ bool IsNavigationKey(int key)
     case Qt::Key_Home:
     case Qt::Key_End:
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        return true;
-    default:
-        return false;
+    case Qt::Key_PageDown: return true;
+    default: return false;
     }
 }
 
 } // namespace
 
 Grid::Grid(int rows, int cols, int fixedRows, int fixedCols, QWidget* parent)
-    : QTableWidget(std::max(rows - fixedRows, 0), std::max(cols - fixedCols, 0), parent),
-      fixedRows_(fixedRows),
+    : QTableWidget(std::max(rows - fixedRows, 0), std::max(cols - fixedCols, 0), parent), fixedRows_(fixedRows),
       fixedCols_(fixedCols),
       fixedRowTexts_(static_cast<std::size_t>(fixedRows), std::vector<QString>(static_cast<std::size_t>(cols))),
       fixedColTexts_(static_cast<std::size_t>(fixedCols), std::vector<QString>(static_cast<std::size_t>(rows))),
@@ -242,7 +239,8 @@ void Grid::Refit()
         return;
     const int frame = 2 * frameWidth();
     const QHeaderView& headings = *horizontalHeader();
-    const int headingHeight = headings.isHidden() ? 0 : std::max(headings.minimumHeight(), headings.sizeHint().height());
+    const int headingHeight =
+        headings.isHidden() ? 0 : std::max(headings.minimumHeight(), headings.sizeHint().height());
     setFixedSize(frame + LabelWidth() + headings.length(), frame + headingHeight + verticalHeader()->length());
 }
 

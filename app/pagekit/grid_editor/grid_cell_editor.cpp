@@ -35,10 +35,8 @@ bool IsEditorKey(int key)
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down:
-        return true;
-    default:
-        return false;
+    case Qt::Key_Down: return true;
+    default: return false;
     }
 }
 
@@ -283,8 +281,7 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
             Recheck();
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -307,11 +304,9 @@ bool GridCellEditor::EditorKey(QWidget& widget, int key, Qt::KeyboardModifiers m
         return true;
     };
     switch (key) {
-    case Qt::Key_Escape:
-        return finish(false, row, col);
+    case Qt::Key_Escape: return finish(false, row, col);
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return finish(true, row, col);
+    case Qt::Key_Enter: return finish(true, row, col);
     case Qt::Key_Left:
         if (caretAware && !(nothingSelected && text->cursorPosition() == 0))
             break;
@@ -335,8 +330,7 @@ bool GridCellEditor::EditorKey(QWidget& widget, int key, Qt::KeyboardModifiers m
         grid.TabFrom(row, col, key, modifiers);
         Recheck();
         return true;
-    default:
-        break;
+    default: break;
     }
     // Any other key edits the text as usual; the check follows every key in a text editor.
     if (text != nullptr)
@@ -386,7 +380,8 @@ QWidget* GridCellEditor::EditorFor(Grid& grid, int col)
 GridCellEditor::GridEntry& GridCellEditor::EntryOf(const Grid& grid)
 {
     // Only registered grids reach the editor: their signals are connected by AddGrid.
-    const auto found = std::find_if(grids_.begin(), grids_.end(), [&grid](const auto& entry) { return entry.first == &grid; });
+    const auto found =
+        std::find_if(grids_.begin(), grids_.end(), [&grid](const auto& entry) { return entry.first == &grid; });
     Q_ASSERT(found != grids_.end());
     return found->second;
 }

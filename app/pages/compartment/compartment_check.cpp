@@ -57,9 +57,11 @@ void CheckCompartment(const CompartmentCheckInput& in, document::FieldCheck& che
     static const QString kRows[] = {QStringLiteral("Floor"), QStringLiteral("Ceiling")};
     for (int row = 1; row <= lastRow; ++row) {
         const QString name = row < kFirstWallRow ? kRows[row - 1] : QStringLiteral("Wall %1").arg(row - 2);
-        check.Holds(!in.types[static_cast<std::size_t>(row - 1)].isEmpty(), name, QStringLiteral("it has no build-up type"));
+        check.Holds(!in.types[static_cast<std::size_t>(row - 1)].isEmpty(), name,
+                    QStringLiteral("it has no build-up type"));
         if (!in.rectangular && row >= kFirstWallRow)
-            check.Holds(!in.lengths[static_cast<std::size_t>(row - 1)].isEmpty(), name, QStringLiteral("it has no length"));
+            check.Holds(!in.lengths[static_cast<std::size_t>(row - 1)].isEmpty(), name,
+                        QStringLiteral("it has no length"));
     }
     if (!check.Holds(IsWholeCount(in.extractors, 0, kMaxExtractors), QStringLiteral("Smoke Extractors"),
                      QStringLiteral("it must be a whole number from 0 to 3")))
@@ -69,7 +71,8 @@ void CheckCompartment(const CompartmentCheckInput& in, document::FieldCheck& che
     for (std::size_t k = 0; k < extractors; ++k) {
         const auto& cells = in.extractorRows[k];
         for (std::size_t column = 0; column < cells.size(); ++column)
-            check.Typed(QStringLiteral("Extractor %1, ").arg(k + 1) + kColumns[column], cells[column], kExtractorRanges[column]);
+            check.Typed(QStringLiteral("Extractor %1, ").arg(k + 1) + kColumns[column], cells[column],
+                        kExtractorRanges[column]);
     }
 }
 

@@ -123,8 +123,10 @@ void CompartmentPage::BuildForm()
 {
     auto* form = Named(new QGroupBox(QStringLiteral("Form of Compartment"), this), QStringLiteral("fraCompartment(1)"));
     auto* layout = new QVBoxLayout(form);
-    optCompartment_[0] = Named(new QRadioButton(QStringLiteral("&Rectangular Floor"), form), Indexed("optCompartment", 0));
-    optCompartment_[1] = Named(new QRadioButton(QStringLiteral("Any Co&mpartment"), form), Indexed("optCompartment", 1));
+    optCompartment_[0] =
+        Named(new QRadioButton(QStringLiteral("&Rectangular Floor"), form), Indexed("optCompartment", 0));
+    optCompartment_[1] =
+        Named(new QRadioButton(QStringLiteral("Any Co&mpartment"), form), Indexed("optCompartment", 1));
     for (QRadioButton* option : optCompartment_) {
         option->setWhatsThis(QStringLiteral("The form of the compartment: a rectangular floor with its roof, or any "
                                             "floor given by its area and its walls."));
@@ -136,7 +138,8 @@ void CompartmentPage::BuildForm()
     const QStringList roofCaptions{QStringLiteral("Flat R&oof"), QStringLiteral("Single &Pitch Roof"),
                                    QStringLiteral("Do&uble Pitch Roof")};
     for (int i = 0; i < 3; ++i) {
-        optFlat_[static_cast<std::size_t>(i)] = Named(new QRadioButton(roofCaptions.at(i), roofs), Indexed("optFlat", i));
+        optFlat_[static_cast<std::size_t>(i)] =
+            Named(new QRadioButton(roofCaptions.at(i), roofs), Indexed("optFlat", i));
         roofLayout->addWidget(optFlat_[static_cast<std::size_t>(i)]);
     }
     layout->addWidget(roofs);
@@ -144,7 +147,8 @@ void CompartmentPage::BuildForm()
     rectFrame_ = Named(new QWidget(form), QStringLiteral("fraCompartment(4)"));
     auto* rect = new QGridLayout(rectFrame_);
     for (int i = 0; i < 4; ++i)
-        txtRectCompartment_[static_cast<std::size_t>(i)] = Named(new QLineEdit(rectFrame_), Indexed("txtRectCompartment", i));
+        txtRectCompartment_[static_cast<std::size_t>(i)] =
+            Named(new QLineEdit(rectFrame_), Indexed("txtRectCompartment", i));
     AddDimension(*rect, 0, QStringLiteral("&Height:"), *txtRectCompartment_[kRectHeight], QStringLiteral("m"));
     AddDimension(*rect, 1, QStringLiteral("D&epth:"), *txtRectCompartment_[kRectDepth], QStringLiteral("m"));
     AddDimension(*rect, 2, QStringLiteral("Len&gth:"), *txtRectCompartment_[kRectLength], QStringLiteral("m"));
@@ -157,13 +161,16 @@ void CompartmentPage::BuildForm()
     anyFrame_ = Named(new QWidget(form), QStringLiteral("fraCompartment(5)"));
     auto* any = new QGridLayout(anyFrame_);
     for (int i = 0; i < 3; ++i)
-        txtAnyCompartment_[static_cast<std::size_t>(i)] = Named(new QLineEdit(anyFrame_), Indexed("txtAnyCompartment", i));
-    updAnyCompartment_ = new UpDown(QStringLiteral("updAnyCompartment"), *txtAnyCompartment_[kAnyWalls], 1, kMaxWalls, anyFrame_);
+        txtAnyCompartment_[static_cast<std::size_t>(i)] =
+            Named(new QLineEdit(anyFrame_), Indexed("txtAnyCompartment", i));
+    updAnyCompartment_ =
+        new UpDown(QStringLiteral("updAnyCompartment"), *txtAnyCompartment_[kAnyWalls], 1, kMaxWalls, anyFrame_);
     updAnyCompartment_->setValue(kMaxWalls);
     txtAnyCompartment_[kAnyWalls]->setText(QString::number(kMaxWalls));
     AddDimension(*any, 0, QStringLiteral("&Number of Walls:"), *txtAnyCompartment_[kAnyWalls], QString());
     any->addWidget(updAnyCompartment_, 0, 2);
-    AddDimension(*any, 1, QStringLiteral("Floor &Area:"), *txtAnyCompartment_[kAnyArea], QStringLiteral("m<sup>2</sup>"));
+    AddDimension(*any, 1, QStringLiteral("Floor &Area:"), *txtAnyCompartment_[kAnyArea],
+                 QStringLiteral("m<sup>2</sup>"));
     AddDimension(*any, 2, QStringLiteral("&Height:"), *txtAnyCompartment_[kAnyHeight], QStringLiteral("m"));
     layout->addWidget(anyFrame_);
 
@@ -186,11 +193,13 @@ void CompartmentPage::BuildForm()
                 RoofSwitch(i);
         });
     for (int i = 0; i < 4; ++i) {
-        connect(txtRectCompartment_[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this, i] { RectDimensionChanged(i); });
+        connect(txtRectCompartment_[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
+                [this, i] { RectDimensionChanged(i); });
         txtRectCompartment_[static_cast<std::size_t>(i)]->installEventFilter(this);
     }
     for (int i = 0; i < 3; ++i) {
-        connect(txtAnyCompartment_[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this, i] { AnyDimensionChanged(i); });
+        connect(txtAnyCompartment_[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
+                [this, i] { AnyDimensionChanged(i); });
         txtAnyCompartment_[static_cast<std::size_t>(i)]->installEventFilter(this);
     }
     connect(updAnyCompartment_, &QSpinBox::valueChanged, this, &CompartmentPage::WallCountChanged);
@@ -198,7 +207,8 @@ void CompartmentPage::BuildForm()
 
 void CompartmentPage::BuildBoundaries()
 {
-    auto* frame = Named(new QGroupBox(QStringLiteral("Define Layers and Openings"), this), QStringLiteral("fraCompartment(2)"));
+    auto* frame =
+        Named(new QGroupBox(QStringLiteral("Define Layers and Openings"), this), QStringLiteral("fraCompartment(2)"));
     auto* layout = new QGridLayout(frame);
     cboLayers_ = Named(new QComboBox(frame), QStringLiteral("cboLayers"));
     auto* select = new QLabel(QStringLiteral("&Select Wall:"), frame);
@@ -279,7 +289,8 @@ CompartmentShape CompartmentPage::Shape() const
     CompartmentShape shape;
     shape.rectangular = IsRectangular();
     shape.flatRoof = optFlat_[0]->isChecked();
-    shape.height = shape.rectangular ? txtRectCompartment_[kRectHeight]->text() : txtAnyCompartment_[kAnyHeight]->text();
+    shape.height =
+        shape.rectangular ? txtRectCompartment_[kRectHeight]->text() : txtAnyCompartment_[kAnyHeight]->text();
     shape.depth = txtRectCompartment_[kRectDepth]->text();
     shape.length = txtRectCompartment_[kRectLength]->text();
     return shape;
@@ -350,7 +361,8 @@ void CompartmentPage::Confirmed()
     for (int wall = 1; wall <= walls; ++wall)
         anyOpening = anyOpening || !msgWalls_->Openings(wall).isEmpty();
     if (!anyOpening)
-        platform::ShowMessage(QStringLiteral("There are no openings"), platform::msg::kInformation, QStringLiteral("Warning"));
+        platform::ShowMessage(QStringLiteral("There are no openings"), platform::msg::kInformation,
+                              QStringLiteral("Warning"));
 }
 
 void CompartmentPage::CheckInputs(document::FieldCheck& check) const
@@ -484,7 +496,8 @@ void CompartmentPage::BoundaryConfirmed(int boundary)
     const document::BoundaryStores& stores = Host().Document().stores;
     msgWalls_->ShowOpenings(boundary, HasOpenings(stores, boundary));
     if (!IsRectangular() && boundary >= kFirstWall && boundary <= kLastWall)
-        msgWalls_->ShowLength(boundary, document::FormatGeneral(stores.WallLengths[static_cast<std::size_t>(boundary - 1)]));
+        msgWalls_->ShowLength(boundary,
+                              document::FormatGeneral(stores.WallLengths[static_cast<std::size_t>(boundary - 1)]));
     NumberWallTypes(stores);
 }
 

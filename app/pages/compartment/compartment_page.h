@@ -114,8 +114,8 @@ private:
     std::array<QLineEdit*, 4> txtRectCompartment_{};
     std::array<QLineEdit*, 3> txtAnyCompartment_{};
     UpDown* updAnyCompartment_ = nullptr;
-    QWidget* rectFrame_ = nullptr; // fraCompartment(4)
-    QWidget* anyFrame_ = nullptr;  // fraCompartment(5)
+    QWidget* rectFrame_ = nullptr;   // fraCompartment(4)
+    QWidget* anyFrame_ = nullptr;    // fraCompartment(5)
     QLabel* ceilingLabel_ = nullptr; // lblCompartment(10)
     QLabel* ceilingUnit_ = nullptr;  // lblCompartment(11)
     QComboBox* cboLayers_ = nullptr;

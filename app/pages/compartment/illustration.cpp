@@ -156,18 +156,10 @@ void Illustration::paintEvent(QPaintEvent*)
         Section(p, size, kind_);
         Plan(p, size, 55);
         break;
-    case IllustrationKind::AnyShape:
-        AnyShape(p, size);
-        break;
-    case IllustrationKind::Layers:
-        Layers(p, size);
-        break;
-    case IllustrationKind::VerticalOpening:
-        VerticalOpening(p, size);
-        break;
-    case IllustrationKind::HorizontalOpenings:
-        HorizontalOpenings(p, size);
-        break;
+    case IllustrationKind::AnyShape: AnyShape(p, size); break;
+    case IllustrationKind::Layers: Layers(p, size); break;
+    case IllustrationKind::VerticalOpening: VerticalOpening(p, size); break;
+    case IllustrationKind::HorizontalOpenings: HorizontalOpenings(p, size); break;
     }
 }
 

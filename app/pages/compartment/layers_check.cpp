@@ -13,8 +13,8 @@ namespace {
 using document::IsValidNumber;
 using document::ParseNumber;
 
-inline constexpr int kFirstNumber = 1;      // thickness
-inline constexpr int kLastStructural = 4;   // specific heat: the emissivities follow
+inline constexpr int kFirstNumber = 1;    // thickness
+inline constexpr int kLastStructural = 4; // specific heat: the emissivities follow
 inline constexpr int kMaxGroups = 3;
 // Openings of one group: the solver input's field of ten characters holds any count a roof has.
 inline constexpr int kMostHorzOpenings = 9999;
@@ -25,15 +25,19 @@ constexpr document::ValueRange kLayerRanges[] = {document::range::kThickness, do
                                                  document::range::kProperty,  document::range::kProperty,
                                                  document::range::kFraction,  document::range::kFraction};
 
-const QString kLayerColumns[] = {QStringLiteral("Thickness"),    QStringLiteral("Unit mass"),
-                                 QStringLiteral("Conductivity"), QStringLiteral("Specific Heat"),
-                                 QStringLiteral("Rel Emissivity Hot Surface"), QStringLiteral("Rel Emissivity Cold Surface")};
+const QString kLayerColumns[] = {QStringLiteral("Thickness"),
+                                 QStringLiteral("Unit mass"),
+                                 QStringLiteral("Conductivity"),
+                                 QStringLiteral("Specific Heat"),
+                                 QStringLiteral("Rel Emissivity Hot Surface"),
+                                 QStringLiteral("Rel Emissivity Cold Surface")};
 
 void CheckLayer(const std::array<QString, document::kLayerProperties>& layer, const QString& where,
                 document::FieldCheck& check)
 {
     for (int p = kFirstNumber; p < document::kLayerProperties; ++p)
-        check.Typed(where + kLayerColumns[p - kFirstNumber], layer[static_cast<std::size_t>(p)], kLayerRanges[p - kFirstNumber]);
+        check.Typed(where + kLayerColumns[p - kFirstNumber], layer[static_cast<std::size_t>(p)],
+                    kLayerRanges[p - kFirstNumber]);
 }
 
 void CheckLayerRows(const LayersCheckInput& in, document::FieldCheck& check)

@@ -6,7 +6,7 @@
 
 namespace fyrel::pagekit {
 class Grid;
-}  // namespace fyrel::pagekit
+} // namespace fyrel::pagekit
 
 namespace fyrel::pages {
 

@@ -80,11 +80,8 @@ document::StoreCell LayerNumber(const QString& text)
 
 LayersPage::LayersPage(pagekit::PageHost& host, CompartmentPage& compartment, const document::SystemData& systemData,
                        document::SystemDataFile definitions, QWidget* parent)
-    : Page(host, LayersInfo(compartment), parent),
-      compartment_(compartment),
-      systemData_(systemData),
-      definitions_(std::move(definitions)),
-      cells_(host.IgnoreChange(), this)
+    : Page(host, LayersInfo(compartment), parent), compartment_(compartment), systemData_(systemData),
+      definitions_(std::move(definitions)), cells_(host.IgnoreChange(), this)
 {
     Build();
     ConnectEditors();
@@ -104,8 +101,9 @@ void LayersPage::Build()
     msgOpenings_ = Named(new pagekit::Grid(5, 6, 2, 1, this), QStringLiteral("msgOpenings"));
     msgHorz_ = Named(new pagekit::Grid(5, 4, 2, 1, this), QStringLiteral("msgHorz"));
     msgLayers_->setWhatsThis(QStringLiteral("The layers of the boundary, from the inside (Layer 1) outwards."));
-    msgOpenings_->setWhatsThis(QStringLiteral("The openings of the wall: sill and soffit heights above the floor, width, "
-                                              "variation and whether the opening is adiabatic."));
+    msgOpenings_->setWhatsThis(
+        QStringLiteral("The openings of the wall: sill and soffit heights above the floor, width, "
+                       "variation and whether the opening is adiabatic."));
 
     txtHorz_ = Named(new QLineEdit(this), QStringLiteral("txtHorz"));
     updHorz_ = new UpDown(QStringLiteral("updHorz"), *txtHorz_, 0, kMaxGroups, this);
@@ -304,8 +302,10 @@ void LayersPage::LayersLoad(int wall)
         for (int p = 0; p < document::kOpeningProperties; ++p)
             msgOpenings_->SetTextMatrix(row, p + 1, opening[At(p)].DisplayText());
         const bool exists = document::IsValidNumber(opening[document::opening::kSill].DisplayText());
-        msgOpenings_->SetTextMatrix(row, kVariationColumn, exists ? VariationText(opening[document::opening::kVariation]) : QString());
-        msgOpenings_->SetTextMatrix(row, kAdiabaticColumn, exists ? AdiabaticText(opening[document::opening::kAdiabatic]) : QString());
+        msgOpenings_->SetTextMatrix(row, kVariationColumn,
+                                    exists ? VariationText(opening[document::opening::kVariation]) : QString());
+        msgOpenings_->SetTextMatrix(row, kAdiabaticColumn,
+                                    exists ? AdiabaticText(opening[document::opening::kAdiabatic]) : QString());
     }
     if (wall == kCeiling) {
         updHorz_->setValue(stores.HorzGroupCount);
@@ -331,7 +331,8 @@ void LayersPage::Prepare()
     const int wall = Boundary();
     const bool isWall = wall >= kFirstWall && wall <= kLastWall;
     const QString prefix = isWall ? QStringLiteral("Layers and Openings ") : QStringLiteral("Layers ");
-    Host().SetCaption(pagekit::CaptionWithProject(prefix + compartment_.SelectedBoundary(), Host().Document().ProjectName));
+    Host().SetCaption(
+        pagekit::CaptionWithProject(prefix + compartment_.SelectedBoundary(), Host().Document().ProjectName));
     LayersLoad(wall);
     ApplySections(wall);
 }
@@ -411,7 +412,8 @@ void LayersPage::MaterialChosen(int index)
     for (std::size_t i = 0; i < MaterialSections().size(); ++i) {
         // A property missing from the file reads as 0.
         const double value = document::ReadFileNumber(definitions_.ReadValue(MaterialSections()[i], name));
-        msgLayers_->SetTextMatrix(row, document::layer::kUnitMass + 1 + static_cast<int>(i), document::FormatGeneral(value));
+        msgLayers_->SetTextMatrix(row, document::layer::kUnitMass + 1 + static_cast<int>(i),
+                                  document::FormatGeneral(value));
     }
     Recheck();
     MarkChanged();
@@ -513,7 +515,8 @@ void LayersPage::Commit(document::ProjectData& project)
                 opening[At(p)] = document::StoreCell::Single(document::ParseNumber(text));
         }
         const auto variation = VariationCode(msgOpenings_->TextMatrix(row, kVariationColumn));
-        opening[document::opening::kVariation] = variation ? document::StoreCell::Integer(*variation) : document::StoreCell();
+        opening[document::opening::kVariation] =
+            variation ? document::StoreCell::Integer(*variation) : document::StoreCell();
         if (const auto adiabatic = AdiabaticCode(msgOpenings_->TextMatrix(row, kAdiabaticColumn)))
             opening[document::opening::kAdiabatic] = document::StoreCell::Integer(*adiabatic);
     }

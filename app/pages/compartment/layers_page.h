@@ -22,7 +22,7 @@ class QLineEdit;
 namespace fyrel::pagekit {
 class ComboCellEditor;
 class Grid;
-}  // namespace fyrel::pagekit
+} // namespace fyrel::pagekit
 
 namespace fyrel::pages {
 

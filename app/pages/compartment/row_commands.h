@@ -19,7 +19,7 @@ class QWidget;
 namespace fyrel::pagekit {
 class Grid;
 class GridCellEditor;
-}  // namespace fyrel::pagekit
+} // namespace fyrel::pagekit
 
 namespace fyrel::pages {
 

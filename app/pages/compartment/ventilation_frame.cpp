@@ -30,12 +30,9 @@ int RowOf(int extractor)
 } // namespace
 
 VentilationFrame::VentilationFrame(pagekit::Page& page, bool& ignoreChange, QWidget* parent)
-    : QGroupBox(QStringLiteral("Forced Ventilation"), parent),
-      page_(page),
-      txtExtractors_(new QLineEdit(this)),
+    : QGroupBox(QStringLiteral("Forced Ventilation"), parent), page_(page), txtExtractors_(new QLineEdit(this)),
       updExtractors_(new UpDown(QStringLiteral("updExtractors"), *txtExtractors_, 0, kMaxExtractors, this)),
-      msgVentilation_(new pagekit::Grid(kRows, kColumns, kFixedRows, 1, this)),
-      txtEditV_(new QLineEdit(this)),
+      msgVentilation_(new pagekit::Grid(kRows, kColumns, kFixedRows, 1, this)), txtEditV_(new QLineEdit(this)),
       cboEditV_(new pagekit::ComboCellEditor(QStringLiteral("fraEditV"), QStringLiteral("cboEditV"), this)),
       cells_(ignoreChange, this)
 {

@@ -20,7 +20,7 @@ namespace fyrel::pagekit {
 class Page;
 class ComboCellEditor;
 class Grid;
-}  // namespace fyrel::pagekit
+} // namespace fyrel::pagekit
 
 namespace fyrel::pages {
 

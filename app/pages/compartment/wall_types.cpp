@@ -45,7 +45,8 @@ std::vector<const LayerCells*> Signature(const document::BoundaryStores& stores,
 bool SameBuildUp(const std::vector<const LayerCells*>& a, const std::vector<const LayerCells*>& b)
 {
     return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](const LayerCells* x, const LayerCells* y) { return SameLayer(*x, *y); });
+           && std::equal(a.begin(), a.end(), b.begin(),
+                         [](const LayerCells* x, const LayerCells* y) { return SameLayer(*x, *y); });
 }
 
 } // namespace
@@ -81,8 +82,9 @@ bool HasOpenings(const document::BoundaryStores& stores, int boundary)
     if (boundary == kCeiling && stores.HorzGroupCount != 0)
         return true;
     const auto& openings = stores.WallOpenings[static_cast<std::size_t>(boundary - 1)];
-    return std::any_of(openings.begin(), openings.end(),
-                       [](const document::OpeningCells& opening) { return !opening[document::opening::kSill].IsEmpty(); });
+    return std::any_of(openings.begin(), openings.end(), [](const document::OpeningCells& opening) {
+        return !opening[document::opening::kSill].IsEmpty();
+    });
 }
 
 } // namespace fyrel::pages

@@ -186,7 +186,8 @@ void DesignFireLoad::UpdateActiveFactors()
 
     fire::ActiveMeasures measures;
     for (int box = 1; box <= 11; ++box)
-        measures.ticked[static_cast<std::size_t>(box)] = chkActive[static_cast<std::size_t>(box)]->checkState() == Qt::Checked;
+        measures.ticked[static_cast<std::size_t>(box)] =
+            chkActive[static_cast<std::size_t>(box)]->checkState() == Qt::Checked;
     measures.waterSupplies = optWater[1]->isChecked() ? 1 : optWater[2]->isChecked() ? 2 : 0;
     fire::DeltaFactors deltas;
     deltas.values = page_.Definitions().DeltaFactors;
@@ -211,9 +212,10 @@ void DesignFireLoad::UpdateDesignFireLoad(const QString& fireLoad)
         if (!document::IsValidNumber(text))
             return; // q_f,d keeps what it showed
     }
-    const float qfd = fire::DesignFireLoadDensity(document::ParseNumber(fireLoad), document::ParseNumber(lblGamma1->text()),
-        document::ParseNumber(lblGamma2->text()), document::ParseNumber(deltaN),
-        document::ParseNumber(page_.txtParameters(10).text()));
+    const float qfd =
+        fire::DesignFireLoadDensity(document::ParseNumber(fireLoad), document::ParseNumber(lblGamma1->text()),
+                                    document::ParseNumber(lblGamma2->text()), document::ParseNumber(deltaN),
+                                    document::ParseNumber(page_.txtParameters(10).text()));
     lblqfd->setText(Shown(fire::DesignFireLoadText(qfd)));
 }
 
@@ -249,9 +251,9 @@ void DesignFireLoad::Load(const document::FirePage& fire)
 {
     for (int box = 1; box <= 11; ++box) {
         const std::int16_t value = fire.chkActive[static_cast<std::size_t>(box - 1)];
-        chkActive[static_cast<std::size_t>(box)]->setCheckState(value == kTicked ? Qt::Checked
-                                                               : value == kGreyedTick ? Qt::PartiallyChecked
-                                                                                      : Qt::Unchecked);
+        chkActive[static_cast<std::size_t>(box)]->setCheckState(value == kTicked       ? Qt::Checked
+                                                                : value == kGreyedTick ? Qt::PartiallyChecked
+                                                                                       : Qt::Unchecked);
     }
     SelectOption({optWater[1], optWater[2]}, fire.optWater == 1 || fire.optWater == 2 ? fire.optWater - 1 : -1);
     txtFRArea->setText(fire.txtFRArea);
@@ -277,9 +279,9 @@ void DesignFireLoad::Commit(document::FirePage& fire) const
 {
     for (int box = 1; box <= 11; ++box) {
         const Qt::CheckState state = chkActive[static_cast<std::size_t>(box)]->checkState();
-        fire.chkActive[static_cast<std::size_t>(box - 1)] = state == Qt::Checked ? kTicked
-                                                           : state == Qt::PartiallyChecked ? kGreyedTick
-                                                                                           : std::int16_t{0};
+        fire.chkActive[static_cast<std::size_t>(box - 1)] = state == Qt::Checked            ? kTicked
+                                                            : state == Qt::PartiallyChecked ? kGreyedTick
+                                                                                            : std::int16_t{0};
     }
     fire.optWater = optWater[1]->isChecked() ? 1 : optWater[2]->isChecked() ? 2 : -1;
     fire.txtFRArea = txtFRArea->text();

@@ -16,7 +16,7 @@ class QRadioButton;
 namespace fyrel::document {
 class FieldCheck;
 struct FirePage;
-}
+} // namespace fyrel::document
 
 // The two frames of the fire page that turn the design fire's partial factors into the design
 // fire load density q_f,d = q_f,k x m x dq1 x dq2 x dn (EN 1991-1-2 E.1): "Active Fire Fighting

@@ -96,7 +96,8 @@ void FirePage::BuildFrames()
     for (int i = 0; i < 2; ++i) {
         optFireCurve[i] = Named(QStringLiteral("optFireCurve(%1)").arg(i), new QRadioButton(kinds[i], fraFire_[6]));
         curve->addWidget(optFireCurve[i]);
-        connect(optFireCurve[i], &QRadioButton::toggled, this, [this, i](bool checked) { KindOfFireClicked(i, checked); });
+        connect(optFireCurve[i], &QRadioButton::toggled, this,
+                [this, i](bool checked) { KindOfFireClicked(i, checked); });
     }
 
     fraFire_[7] = NewFrame(7, QStringLiteral("Fire Info"), this);
@@ -141,7 +142,8 @@ void FirePage::BuildFrames()
     lblParameters_[21] = Named(QStringLiteral("lblParameters(21)"), new QLabel(QStringLiteral("MJ/kg"), fraFire_[2]));
     combustion->addWidget(lblParameters_[21], 0, 2);
     cboCombustion = Named(QStringLiteral("cboCombustion"), new QComboBox(fraFire_[2]));
-    auto* model = Named(QStringLiteral("lblParameters(3)"), new QLabel(QStringLiteral("Combustion &Model:"), fraFire_[2]));
+    auto* model =
+        Named(QStringLiteral("lblParameters(3)"), new QLabel(QStringLiteral("Combustion &Model:"), fraFire_[2]));
     model->setBuddy(cboCombustion);
     combustion->addWidget(model, 3, 0);
     combustion->addWidget(cboCombustion, 3, 1, 1, 2);
@@ -211,36 +213,46 @@ void FirePage::BuildFrames()
     SelectAllOnFocus(*txtFireArea);
     SelectAllOnFocus(*txtFuelHeight);
 
-    pagekit::SetHelpTexts(*this, {
-        {"cmdFire", "Confirms the fire and returns to the flow chart. Greyed while a value the fire needs is missing, "
-                    "not a number or outside the range the zone model takes."},
-        {"cmdEscFire", "Returns to the flow chart with the fire as last confirmed."},
-        {"optFireCurve(0)", "The design fire of EN 1991-1-2 Annex E, built from the occupancy, its fire load and the "
-                            "active fire fighting measures."},
-        {"optFireCurve(1)", "A fire of your own: a table of the rate of heat release, the pyrolysis rate and the fire "
-                            "area against time."},
-        {"txtFireArea", "The largest area the fire reaches, in m\u00b2."},
-        {"txtFireElevation", "The elevation of the fire's base above the floor, in m."},
-        {"txtFuelHeight", "The height of the fuel, in m."},
-        {"txtParameters(9)", "The heat of combustion of the fuel, in MJ/kg."},
-        {"txtParameters(10)", "The combustion efficiency factor m, between 0 and 1."},
-        {"txtParameters(13)", "The stoichiometric coefficient: kilograms of oxygen that one kilogram of fuel burns."},
-        {"cboCombustion", "The combustion model of the zone run: none, external flaming or an extended fire duration."},
-        {"msgFireCurve1", "The occupancy and its fire growth rate, rate of heat release density, fire load and danger "
-                          "of fire activation. Choose \"User Defined\" to type values of your own."},
-        {"msgFireCurve2", "Descriptions of the values of a user-defined occupancy: choose one to fill the value above "
-                          "it."},
-        {"txtFRArea", "The fire risk area, in m\u00b2: it gives the factor \u03b4q1."},
-        {"msgUserFire", "The user fire table: time in s, rate of heat release in MW, pyrolysis rate in kg/s and fire "
-                        "area in m\u00b2, one point a row. Greyed columns are computed."},
-        {"fsbUserFire", "Scrolls the user fire table."},
-        {"optUser(0)", "The table gives both the rate of heat release and the pyrolysis rate."},
-        {"optUser(1)", "The table gives the rate of heat release; the pyrolysis rate follows from it."},
-        {"optUser(2)", "The table gives the pyrolysis rate; the rate of heat release follows from it."},
-        {"chkUser", "The table gives the fire area of every point; otherwise the maximum fire area applies."},
-        {"cmdLoad", "Reads the user fire table from a file."},
-        {"cmdSave", "Writes the user fire table to a file."},
-    });
+    pagekit::SetHelpTexts(
+        *this,
+        {
+            {"cmdFire",
+             "Confirms the fire and returns to the flow chart. Greyed while a value the fire needs is missing, "
+             "not a number or outside the range the zone model takes."},
+            {"cmdEscFire", "Returns to the flow chart with the fire as last confirmed."},
+            {"optFireCurve(0)",
+             "The design fire of EN 1991-1-2 Annex E, built from the occupancy, its fire load and the "
+             "active fire fighting measures."},
+            {"optFireCurve(1)",
+             "A fire of your own: a table of the rate of heat release, the pyrolysis rate and the fire "
+             "area against time."},
+            {"txtFireArea", "The largest area the fire reaches, in m\u00b2."},
+            {"txtFireElevation", "The elevation of the fire's base above the floor, in m."},
+            {"txtFuelHeight", "The height of the fuel, in m."},
+            {"txtParameters(9)", "The heat of combustion of the fuel, in MJ/kg."},
+            {"txtParameters(10)", "The combustion efficiency factor m, between 0 and 1."},
+            {"txtParameters(13)",
+             "The stoichiometric coefficient: kilograms of oxygen that one kilogram of fuel burns."},
+            {"cboCombustion",
+             "The combustion model of the zone run: none, external flaming or an extended fire duration."},
+            {"msgFireCurve1",
+             "The occupancy and its fire growth rate, rate of heat release density, fire load and danger "
+             "of fire activation. Choose \"User Defined\" to type values of your own."},
+            {"msgFireCurve2",
+             "Descriptions of the values of a user-defined occupancy: choose one to fill the value above "
+             "it."},
+            {"txtFRArea", "The fire risk area, in m\u00b2: it gives the factor \u03b4q1."},
+            {"msgUserFire",
+             "The user fire table: time in s, rate of heat release in MW, pyrolysis rate in kg/s and fire "
+             "area in m\u00b2, one point a row. Greyed columns are computed."},
+            {"fsbUserFire", "Scrolls the user fire table."},
+            {"optUser(0)", "The table gives both the rate of heat release and the pyrolysis rate."},
+            {"optUser(1)", "The table gives the rate of heat release; the pyrolysis rate follows from it."},
+            {"optUser(2)", "The table gives the pyrolysis rate; the rate of heat release follows from it."},
+            {"chkUser", "The table gives the fire area of every point; otherwise the maximum fire area applies."},
+            {"cmdLoad", "Reads the user fire table from a file."},
+            {"cmdSave", "Writes the user fire table to a file."},
+        });
 }
 
 QLineEdit& FirePage::txtParameters(int index) const
@@ -476,7 +488,9 @@ void FirePage::Load(const document::ProjectData& project)
         userFire_->Load(fire);
         ShowKindOfFire(false);
         if (DesignFireSelected())
-            cboCombustion->setCurrentIndex(fire.cboCombustion >= 0 && fire.cboCombustion < cboCombustion->count() ? fire.cboCombustion : kNoCombustionModel);
+            cboCombustion->setCurrentIndex(fire.cboCombustion >= 0 && fire.cboCombustion < cboCombustion->count()
+                                               ? fire.cboCombustion
+                                               : kNoCombustionModel);
         else
             userFire_->FillCombustionList(fire.cboCombustion);
     }

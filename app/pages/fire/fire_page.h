@@ -27,7 +27,7 @@ class QRadioButton;
 
 namespace fyrel::pagekit {
 class GridCellEditor;
-}  // namespace fyrel::pagekit
+} // namespace fyrel::pagekit
 
 namespace fyrel::pages {
 

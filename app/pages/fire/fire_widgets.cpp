@@ -34,10 +34,8 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
         case QEvent::Wheel:
-        case QEvent::KeyPress:
-            return true;
-        default:
-            return false;
+        case QEvent::KeyPress: return true;
+        default: return false;
         }
     }
 };

@@ -138,7 +138,8 @@ std::array<QString, 5> OccupancyGrids::RowForCheck() const
     const auto open = page_.Cells().Open();
     if (open && open->grid == msgFireCurve1 && open->col >= kFirstValue) {
         row[static_cast<std::size_t>(open->col)] =
-            open->editor == txtEdit1 ? document::FormatGeneral(document::ParseNumber(txtEdit1->text())) : cboEdit1->Text();
+            open->editor == txtEdit1 ? document::FormatGeneral(document::ParseNumber(txtEdit1->text()))
+                                     : cboEdit1->Text();
     }
     return row;
 }

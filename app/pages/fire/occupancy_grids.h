@@ -26,7 +26,7 @@ struct FirePage;
 namespace fyrel::pagekit {
 class ComboCellEditor;
 class Grid;
-}  // namespace fyrel::pagekit
+} // namespace fyrel::pagekit
 
 namespace fyrel::pages {
 

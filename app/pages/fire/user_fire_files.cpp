@@ -66,8 +66,8 @@ void UserFireFiles::Save()
     const QString name = Choose(true);
     if (name.isEmpty())
         return;
-    const std::string failure = fire::WriteUserFireFile(PathOf(name), table_.Work(), table_.Points(), table_.Modes(),
-                                                        DecimalSeparatorChar());
+    const std::string failure =
+        fire::WriteUserFireFile(PathOf(name), table_.Work(), table_.Points(), table_.Modes(), DecimalSeparatorChar());
     if (!failure.empty())
         platform::ShowMessage(QString::fromStdString(failure), platform::msg::kCritical, document::kApplicationTitle);
 }
@@ -79,9 +79,11 @@ void UserFireFiles::Load()
         return;
     const fire::UserFireFileRead read = fire::ReadUserFireFile(PathOf(name), table_.Modes());
     if (read.notCreatedByFyrel)
-        platform::ShowMessage(QString::fromLatin1(fire::kUserFireForeignMessage), platform::msg::kInformation, kForeignTitle);
+        platform::ShowMessage(QString::fromLatin1(fire::kUserFireForeignMessage), platform::msg::kInformation,
+                              kForeignTitle);
     if (!read.ok) {
-        platform::ShowMessage(QString::fromStdString(read.message), platform::msg::kCritical, document::kApplicationTitle);
+        platform::ShowMessage(QString::fromStdString(read.message), platform::msg::kCritical,
+                              document::kApplicationTitle);
         return;
     }
     table_.TakeFile(read.table, read.modes);

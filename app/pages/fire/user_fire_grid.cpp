@@ -306,7 +306,8 @@ void UserFireGrid::RowPopup(int gridRow, const QPoint& globalPos)
 void UserFireGrid::InsertRow()
 {
     if (const auto refused = fire::InsertUserFireRow(work_, points_, TableRow(popupRow_))) {
-        platform::ShowMessage(QString::fromStdString(*refused), platform::msg::kExclamation, document::kApplicationTitle);
+        platform::ShowMessage(QString::fromStdString(*refused), platform::msg::kExclamation,
+                              document::kApplicationTitle);
         return;
     }
     Recompute();
@@ -385,8 +386,8 @@ void UserFireGrid::CheckInputs(document::FieldCheck& check) const
             if (!typed[c])
                 continue;
             const bool edited = editing && TableRow(open->row) == row && open->col == col;
-            const QString text = edited ? page_.Cells().EditorText()
-                                        : QString::fromStdString(work_.DisplayText(row, col, separator));
+            const QString text =
+                edited ? page_.Cells().EditorText() : QString::fromStdString(work_.DisplayText(row, col, separator));
             check.Typed(QStringLiteral("user fire table, point %1, ").arg(row) + kColumns[c], text, ranges[c]);
         }
     }

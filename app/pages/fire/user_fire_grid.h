@@ -20,7 +20,7 @@ class QScrollBar;
 namespace fyrel::document {
 class FieldCheck;
 struct FirePage;
-}
+} // namespace fyrel::document
 
 // The user fire table of the fire page: the working copy of up to 5120 points of time (s), rate of
 // heat release (MW), pyrolysis rate (kg/s) and fire area (m2) that the page edits, its point count,
@@ -33,7 +33,7 @@ struct FirePage;
 
 namespace fyrel::pagekit {
 class Grid;
-}  // namespace fyrel::pagekit
+} // namespace fyrel::pagekit
 
 namespace fyrel::pages {
 

@@ -61,16 +61,22 @@ void Arrow(QPainter& painter, QPointF from, QPointF to, int path = 0)
     }
 }
 
-QPointF Bottom(const QRectF& box) { return {box.center().x(), box.bottom()}; }
-QPointF Top(const QRectF& box) { return {box.center().x(), box.top()}; }
+QPointF Bottom(const QRectF& box)
+{
+    return {box.center().x(), box.bottom()};
+}
+QPointF Top(const QRectF& box)
+{
+    return {box.center().x(), box.top()};
+}
 
 // A compartment with a smoke layer down to `interface` (0 the ceiling, 1 the floor) and a fire of
 // the given width (fraction of the floor), with its caption above it.
 void Compartment(QPainter& painter, const QRectF& room, double interface, double fireWidth, const QString& caption)
 {
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(room.left(), room.top() - 34, room.width(), 32), Qt::AlignLeft | Qt::AlignBottom |
-                     Qt::TextWordWrap, caption);
+    painter.drawText(QRectF(room.left(), room.top() - 34, room.width(), 32),
+                     Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, caption);
     painter.fillRect(QRectF(room.left(), room.top(), room.width(), room.height() * interface), kSmoke);
     const double width = room.width() * fireWidth;
     const QRectF fire(room.center().x() - width / 2, room.bottom() - 18, width, 18);

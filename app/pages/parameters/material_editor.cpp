@@ -43,10 +43,10 @@ MaterialEditor::MaterialEditor(MaterialEditorHost& host, const QString& systemDa
     setObjectName(QStringLiteral("fraMaterials"));
     auto* layout = new QVBoxLayout(this);
     // One grid per table, so that each keeps its own columns; the table being edited is shown.
-    wallGrid_ = new pagekit::Grid(kFixedRows + 1, static_cast<int>(LayoutOf(MaterialTableKind::Wall).columns.size()) + 2,
-                         kFixedRows, 1, this);
-    steelGrid_ = new pagekit::Grid(kFixedRows + 1, static_cast<int>(LayoutOf(MaterialTableKind::Steel).columns.size()) + 2,
-                          kFixedRows, 1, this);
+    wallGrid_ = new pagekit::Grid(
+        kFixedRows + 1, static_cast<int>(LayoutOf(MaterialTableKind::Wall).columns.size()) + 2, kFixedRows, 1, this);
+    steelGrid_ = new pagekit::Grid(
+        kFixedRows + 1, static_cast<int>(LayoutOf(MaterialTableKind::Steel).columns.size()) + 2, kFixedRows, 1, this);
     layout->addWidget(wallGrid_, 1);
     layout->addWidget(steelGrid_, 1);
     lblMaterials_ = new QLabel(
@@ -66,8 +66,9 @@ MaterialEditor::MaterialEditor(MaterialEditorHost& host, const QString& systemDa
     cmdMaterials_->setObjectName(QStringLiteral("cmdMaterials"));
     cmdEscMaterials_ = new QPushButton(QStringLiteral("Cancel"), this);
     cmdEscMaterials_->setObjectName(QStringLiteral("cmdEscMaterials"));
-    cmdMaterials_->setWhatsThis(QStringLiteral("Saves the table into the definition data file and closes Fyrel: the "
-                                               "table takes effect at the next start. Without changes it only returns."));
+    cmdMaterials_->setWhatsThis(
+        QStringLiteral("Saves the table into the definition data file and closes Fyrel: the "
+                       "table takes effect at the next start. Without changes it only returns."));
     cmdEscMaterials_->setWhatsThis(QStringLiteral("Drops the changes of the table and returns."));
     buttons->addWidget(cmdMaterials_);
     buttons->addWidget(cmdEscMaterials_);
@@ -320,7 +321,8 @@ void MaterialEditor::ShowRows(const std::vector<MaterialRow>& rows)
     grid_->SetRows(kFixedRows + count);
     for (int k = 0; k < count; ++k) {
         const int row = kFixedRows + k;
-        const MaterialRow material = k < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(k)] : MaterialRow();
+        const MaterialRow material =
+            k < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(k)] : MaterialRow();
         grid_->SetTextMatrix(row, 0, QStringLiteral("Material ") + QString::number(k + 1));
         grid_->SetTextMatrix(row, kNameColumn, material.name);
         for (int col = kNameColumn + 1; col < grid_->Cols(); ++col) {
@@ -360,9 +362,9 @@ void MaterialEditor::WriteMaterials()
                           platform::msg::kInformation + platform::msg::kOk, QStringLiteral("Add Insulation/ Material"));
     QString problem;
     if (!WriteMaterialTable(file_, kind_, Rows(), &problem)) {
-        platform::ShowMessage(document::FailureText(QStringLiteral("Error Save File "),
-                                                    document::runtime::PathFileAccess(problem)),
-                              platform::msg::kCritical + platform::msg::kOk, document::kApplicationTitle);
+        platform::ShowMessage(
+            document::FailureText(QStringLiteral("Error Save File "), document::runtime::PathFileAccess(problem)),
+            platform::msg::kCritical + platform::msg::kOk, document::kApplicationTitle);
         return;
     }
     host_.CloseProgram();

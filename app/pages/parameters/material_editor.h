@@ -26,7 +26,7 @@ class QPushButton;
 namespace fyrel::pagekit {
 class Grid;
 class GridCellEditor;
-}  // namespace fyrel::pagekit
+} // namespace fyrel::pagekit
 
 namespace fyrel::pages {
 

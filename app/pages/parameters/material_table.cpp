@@ -25,11 +25,16 @@ MaterialTableLayout WallLayout()
     layout.listSection = sys::kMaterial;
     layout.listKey = QStringLiteral("Material");
     layout.columns = {
-        {QStringLiteral("Unit mass"), QStringLiteral("[kg/m\u00b3]"), sys::kMaterialUnitMass, document::range::kProperty},
-        {QStringLiteral("Conductivity"), QStringLiteral("[W/mK]"), sys::kMaterialConductivity, document::range::kProperty},
-        {QStringLiteral("Specific Heat"), QStringLiteral("[J/kgK]"), sys::kMaterialSpecificHeat, document::range::kProperty},
-        {QStringLiteral("Rel Emissivity"), QStringLiteral("Hot Surface"), sys::kHotEmissivity, document::range::kFraction},
-        {QStringLiteral("Rel Emissivity"), QStringLiteral("Cold Surface"), sys::kColdEmissivity, document::range::kFraction},
+        {QStringLiteral("Unit mass"), QStringLiteral("[kg/m\u00b3]"), sys::kMaterialUnitMass,
+         document::range::kProperty},
+        {QStringLiteral("Conductivity"), QStringLiteral("[W/mK]"), sys::kMaterialConductivity,
+         document::range::kProperty},
+        {QStringLiteral("Specific Heat"), QStringLiteral("[J/kgK]"), sys::kMaterialSpecificHeat,
+         document::range::kProperty},
+        {QStringLiteral("Rel Emissivity"), QStringLiteral("Hot Surface"), sys::kHotEmissivity,
+         document::range::kFraction},
+        {QStringLiteral("Rel Emissivity"), QStringLiteral("Cold Surface"), sys::kColdEmissivity,
+         document::range::kFraction},
     };
     layout.valueWidthTwips = kWallValueTwips;
     layout.deleteQuestion = QStringLiteral("Deleting a row from the table may lead to errors opening previous files "
@@ -66,8 +71,10 @@ bool IsKeyableName(const QString& name)
 {
     const QString trimmed = name.trimmed();
     // A pasted line break or other control character would end the file's line inside the name.
-    const bool oneLine = std::none_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-    return oneLine && !trimmed.isEmpty() && !trimmed.contains(QLatin1Char('=')) && !trimmed.startsWith(QLatin1Char('['));
+    const bool oneLine =
+        std::none_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return oneLine && !trimmed.isEmpty() && !trimmed.contains(QLatin1Char('='))
+           && !trimmed.startsWith(QLatin1Char('['));
 }
 
 } // namespace
@@ -88,7 +95,8 @@ std::vector<MaterialRow> ReadMaterialTable(const document::SystemDataFile& file,
     } else {
         file.LoadInsulations(lists);
     }
-    const QStringList& names = kind == MaterialTableKind::Wall ? lists.WallMaterialNames : lists.InsulationMaterialNames;
+    const QStringList& names =
+        kind == MaterialTableKind::Wall ? lists.WallMaterialNames : lists.InsulationMaterialNames;
     std::vector<MaterialRow> rows;
     for (const QString& name : names) {
         MaterialRow row;
@@ -114,13 +122,15 @@ void CheckMaterials(MaterialTableKind kind, const std::vector<MaterialRow>& rows
         const QString outside = platform::CharactersOutsideCp1252(row.name);
         check.Holds(outside.isEmpty(), name, QStringLiteral("the definition data file cannot hold ") + outside);
         const QString key = NameKey(row.name);
-        check.Holds(!names.contains(key), name, QLatin1Char('"') + row.name.trimmed() + QStringLiteral("\" names two materials"));
+        check.Holds(!names.contains(key), name,
+                    QLatin1Char('"') + row.name.trimmed() + QStringLiteral("\" names two materials"));
         names.insert(key);
-        if (!check.Holds(row.values.size() == static_cast<qsizetype>(columns.size()), name, QStringLiteral("a value is missing")))
+        if (!check.Holds(row.values.size() == static_cast<qsizetype>(columns.size()), name,
+                         QStringLiteral("a value is missing")))
             continue;
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            check.Typed(where + columns[c].heading + QLatin1Char(' ') + columns[c].unit, row.values.at(static_cast<qsizetype>(c)),
-                        columns[c].values);
+            check.Typed(where + columns[c].heading + QLatin1Char(' ') + columns[c].unit,
+                        row.values.at(static_cast<qsizetype>(c)), columns[c].values);
         }
     }
 }
@@ -171,9 +181,8 @@ void SortMaterialRows(std::vector<MaterialRow>& rows, bool ascending)
     if (ascending) {
         std::stable_sort(rows.begin(), rows.end(), before);
     } else {
-        std::stable_sort(rows.begin(), rows.end(), [&before](const MaterialRow& a, const MaterialRow& b) {
-            return before(b, a);
-        });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&before](const MaterialRow& a, const MaterialRow& b) { return before(b, a); });
     }
 }
 

@@ -57,12 +57,11 @@ struct MaterialRow {
 std::vector<MaterialRow> ReadMaterialTable(const document::SystemDataFile& file, MaterialTableKind kind);
 
 // Whether a table may be written: every material has a name and a valid number (digits, signs
-// and the locale's decimal separator) in every value column, within the column's range. A name must also be one the file can
-// key its properties by: on one line (no line break or other control character), no "=", no
-// leading "[", and no other material of the same name (names match without regard to case or
-// surrounding blanks), since a second material of one name would silently get the first one's
-// values.
-// A name must hold only characters of the file's code page (CP1252): it is written as typed.
+// and the locale's decimal separator) in every value column, within the column's range. A name must also be one the
+// file can key its properties by: on one line (no line break or other control character), no "=", no leading "[", and
+// no other material of the same name (names match without regard to case or surrounding blanks), since a second
+// material of one name would silently get the first one's values. A name must hold only characters of the file's code
+// page (CP1252): it is written as typed.
 bool CheckMaterials(MaterialTableKind kind, const std::vector<MaterialRow>& rows);
 // The same, keeping the first rule broken in `check`.
 void CheckMaterials(MaterialTableKind kind, const std::vector<MaterialRow>& rows, document::FieldCheck& check);

@@ -34,19 +34,18 @@ struct TestedBox {
     const char* field;
     document::ValueRange values;
 };
-constexpr TestedBox kTestedBoxes[] = {
-    {0, "Initial Temperature", document::range::kProperty},
-    {1, "Initial Pressure", document::range::kProperty},
-    {2, "Radiation Through Closed Openings", document::range::kPartialFactor},
-    {3, "Temperature Dependent", document::range::kCelsius},
-    {4, "Convection Coefficient at the Hot Surface", document::range::kProperty},
-    {5, "Convection Coefficient at the Cold Surface", document::range::kProperty},
-    {6, "End of Calculation", document::range::kDuration},
-    {7, "Time Step for Printing Results", document::range::kDuration},
-    {8, "Maximum Time Step for Calculation", document::range::kDuration},
-    {9, "Combustion Heat of Fuel", document::range::kHeatOfCombustion},
-    {11, "Bernoulli Coefficient", document::range::kPartialFactor},
-    {12, "\u03b3M,fi", document::range::kGammaMfi}};
+constexpr TestedBox kTestedBoxes[] = {{0, "Initial Temperature", document::range::kProperty},
+                                      {1, "Initial Pressure", document::range::kProperty},
+                                      {2, "Radiation Through Closed Openings", document::range::kPartialFactor},
+                                      {3, "Temperature Dependent", document::range::kCelsius},
+                                      {4, "Convection Coefficient at the Hot Surface", document::range::kProperty},
+                                      {5, "Convection Coefficient at the Cold Surface", document::range::kProperty},
+                                      {6, "End of Calculation", document::range::kDuration},
+                                      {7, "Time Step for Printing Results", document::range::kDuration},
+                                      {8, "Maximum Time Step for Calculation", document::range::kDuration},
+                                      {9, "Combustion Heat of Fuel", document::range::kHeatOfCombustion},
+                                      {11, "Bernoulli Coefficient", document::range::kPartialFactor},
+                                      {12, "\u03b3M,fi", document::range::kGammaMfi}};
 constexpr int kEndOfCalculation = 6;
 // The steps that may not pass the end of the calculation: printing and the largest time step.
 constexpr int kStepsWithinTheEnd[] = {7, 8};
@@ -70,7 +69,8 @@ const QString kPercent = QStringLiteral("% of Total Openings");
 QString LawCellField(int table, int row, int col, bool timeLaw)
 {
     const QString column = col == 1 ? kPercent : timeLaw ? QStringLiteral("Time") : QStringLiteral("Temperature");
-    return QString::fromLatin1(kLawNames[table - 1]) + QStringLiteral(", point %1, ").arg(row - kFirstPointRow + 1) + column;
+    return QString::fromLatin1(kLawNames[table - 1]) + QStringLiteral(", point %1, ").arg(row - kFirstPointRow + 1)
+           + column;
 }
 
 void CheckLawPointCell(document::FieldCheck& check, int table, int row, int col, const QString& text)
@@ -173,11 +173,11 @@ ParametersPage::ParametersPage(pagekit::PageHost& host, QWidget* parent) : Page(
         return grid;
     };
     auto* temperature = Frame(6, QStringLiteral("Temperature Dependent Openings"), this);
-    QGridLayout* temperatureGrid = addBox(temperature, 3, QStringLiteral("Temperat&ure Dependent:"),
-                                          QStringLiteral("\u00b0C"));
+    QGridLayout* temperatureGrid =
+        addBox(temperature, 3, QStringLiteral("Temperat&ure Dependent:"), QStringLiteral("\u00b0C"));
     for (int law = 1; law <= 2; ++law) {
-        auto* drawing = new OpeningLawDrawing(law == 1 ? OpeningLawDrawing::Law::Stepwise
-                                                       : OpeningLawDrawing::Law::Linear, temperature);
+        auto* drawing = new OpeningLawDrawing(
+            law == 1 ? OpeningLawDrawing::Law::Stepwise : OpeningLawDrawing::Law::Linear, temperature);
         drawing->setObjectName(QStringLiteral("picParameters(%1)").arg(law));
         const int row = temperatureGrid->rowCount();
         temperatureGrid->addWidget(drawing, row, 0);
@@ -287,7 +287,8 @@ void ParametersPage::CheckInputs(document::FieldCheck& check) const
     const std::optional<pagekit::GridCellEditor::OpenEditor> open = cells_->Open();
     const pagekit::Grid& timeLaw = Table(3);
     for (const TimeLawCell& cell : kTimeLawCells) {
-        check.Typed(LawCellField(3, cell.row, cell.col, true), cells_->CellText(timeLaw, cell.row, cell.col), cell.values);
+        check.Typed(LawCellField(3, cell.row, cell.col, true), cells_->CellText(timeLaw, cell.row, cell.col),
+                    cell.values);
     }
     const bool editingTemperatureLaw = open && (open->grid == &Table(1) || open->grid == &Table(2));
     if (editingTemperatureLaw) {
@@ -308,10 +309,11 @@ void ParametersPage::CheckInputs(document::FieldCheck& check) const
             }
         }
         for (int row = kFirstPointRow + 1; check.Ok() && row <= lastRow; ++row) {
-            check.Holds(*document::TypedNumber(Table(index).TextMatrix(row - 1, 0))
-                            < *document::TypedNumber(Table(index).TextMatrix(row, 0)),
-                        LawCellField(index, row, 0, false),
-                        QStringLiteral("it must be greater than the temperature of point %1").arg(row - kFirstPointRow));
+            check.Holds(
+                *document::TypedNumber(Table(index).TextMatrix(row - 1, 0))
+                    < *document::TypedNumber(Table(index).TextMatrix(row, 0)),
+                LawCellField(index, row, 0, false),
+                QStringLiteral("it must be greater than the temperature of point %1").arg(row - kFirstPointRow));
         }
     }
 }
@@ -387,10 +389,10 @@ void ParametersPage::ShowValues(const document::ParametersPage& parameters)
     for (int index = 1; index <= 3; ++index) {
         for (int point = 0; point < kTablePoints[index - 1]; ++point) {
             for (int col = 0; col < 2; ++col) {
-                Table(index).SetTextMatrix(kFirstPointRow + point, col,
-                                           parameters.msgBernoulli[static_cast<std::size_t>(index - 1)]
-                                                                  [static_cast<std::size_t>(point)]
-                                                                  [static_cast<std::size_t>(col)]);
+                Table(index).SetTextMatrix(
+                    kFirstPointRow + point, col,
+                    parameters.msgBernoulli[static_cast<std::size_t>(index - 1)][static_cast<std::size_t>(point)]
+                                           [static_cast<std::size_t>(col)]);
             }
         }
     }
@@ -420,9 +422,10 @@ void ParametersPage::RestoreProgramDefaults()
         document::ProjectData defaults;
         defaults.parameters = project.parameters;
         defaults.fire.cboCombustion = project.fire.cboCombustion;
-        const int listCount = combustionListCount_
-                                  ? combustionListCount_()
-                                  : document::ProjectPages().ListCount(document::ComboList::cboCombustion, project).value_or(0);
+        const int listCount =
+            combustionListCount_
+                ? combustionListCount_()
+                : document::ProjectPages().ListCount(document::ComboList::cboCombustion, project).value_or(0);
         document::RestoreParameters(defaults, listCount);
         ShowValues(defaults.parameters);
 

@@ -33,7 +33,7 @@ struct ParametersPage;
 namespace fyrel::pagekit {
 class Grid;
 class GridCellEditor;
-}  // namespace fyrel::pagekit
+} // namespace fyrel::pagekit
 
 namespace fyrel::pages {
 

@@ -38,9 +38,18 @@ constexpr double kHottestOpeningLaw = 1500; // °C
 // of the hot and the cold surface W/m²K, end of calculation, printing step and largest
 // calculation step s, heat of combustion MJ/kg, combustion efficiency, Bernoulli coefficient.
 constexpr Range kBoxRanges[kSavedBoxes] = {
-    {200, 400, true},     {50000, 200000, true}, {0, 1},   {0, kHottestOpeningLaw},
-    {0, 1000},            {0, 1000},             {0, kLongestTime}, {0, kLongestTime},
-    {0, kLongestTime},    {0, 100},              {0, 1},   {0, 1},
+    {200, 400, true},
+    {50000, 200000, true},
+    {0, 1},
+    {0, kHottestOpeningLaw},
+    {0, 1000},
+    {0, 1000},
+    {0, kLongestTime},
+    {0, kLongestTime},
+    {0, kLongestTime},
+    {0, 100},
+    {0, 1},
+    {0, 1},
 };
 
 // One stored value and the place it comes from and goes to.
@@ -48,10 +57,10 @@ struct Slot {
     enum class Kind { Box, AirEntrainment, Combustion, Cell };
     Kind kind = Kind::Box;
     QString name;
-    int index = 0;      // box number, or table number 0 to 2
-    int point = 0;      // table point 0 to 2
-    int column = 0;     // 0 temperature or time, 1 percentage
-    Range range;        // of a box or a cell
+    int index = 0;  // box number, or table number 0 to 2
+    int point = 0;  // table point 0 to 2
+    int column = 0; // 0 temperature or time, 1 percentage
+    Range range;    // of a box or a cell
 };
 
 std::vector<Slot> Slots()
@@ -139,18 +148,10 @@ bool SaveUserParameters(document::cRegistry& registry, const ParametersPage& par
     for (const Slot& slot : Slots()) {
         QString text;
         switch (slot.kind) {
-        case Slot::Kind::Box:
-            text = parameters.txtParameters[static_cast<std::size_t>(slot.index)];
-            break;
-        case Slot::Kind::AirEntrainment:
-            text = QString::number(parameters.cboParameters);
-            break;
-        case Slot::Kind::Combustion:
-            text = QString::number(cboCombustion);
-            break;
-        case Slot::Kind::Cell:
-            text = CellOf(parameters, slot);
-            break;
+        case Slot::Kind::Box: text = parameters.txtParameters[static_cast<std::size_t>(slot.index)]; break;
+        case Slot::Kind::AirEntrainment: text = QString::number(parameters.cboParameters); break;
+        case Slot::Kind::Combustion: text = QString::number(cboCombustion); break;
+        case Slot::Kind::Cell: text = CellOf(parameters, slot); break;
         }
         registry.SetValueKey(slot.name);
         registry.SetValueType(document::REG_SZ);
@@ -189,7 +190,8 @@ bool LoadUserParameters(document::cRegistry& registry, document::ProjectData& pr
             case Slot::Kind::AirEntrainment:
             case Slot::Kind::Combustion: {
                 const bool air = slot.kind == Slot::Kind::AirEntrainment;
-                if (const std::optional<int> index = ListIndex(stored, air ? kAirEntrainmentModels : combustionListCount))
+                if (const std::optional<int> index =
+                        ListIndex(stored, air ? kAirEntrainmentModels : combustionListCount))
                     (air ? parameters.cboParameters : project.fire.cboCombustion) = *index;
                 break;
             }

@@ -31,8 +31,7 @@ QStringList UserParameterNames();
 // Writes the thirty values. The first value that cannot be stored ends the writing with "There
 // was an error writing in the System Registry" (title "Registry Error"); the values written before
 // it stay. Returns whether every value was written.
-bool SaveUserParameters(document::cRegistry& registry, const document::ParametersPage& parameters,
-                        int cboCombustion);
+bool SaveUserParameters(document::cRegistry& registry, const document::ParametersPage& parameters, int cboCombustion);
 
 // Reads the values over the document's parameters and the fire page's combustion model, each
 // number shown in the user's format ("0.8" becomes "0,8" under a decimal comma). Nothing is read
@@ -41,7 +40,6 @@ bool SaveUserParameters(document::cRegistry& registry, const document::Parameter
 // or coefficient no compartment has) or a list index its list has no entry for keeps the value the
 // document held, the program's default, and the values after it are read all the same.
 // combustionListCount: the entries the combustion list holds (three for a design fire).
-bool LoadUserParameters(document::cRegistry& registry, document::ProjectData& project,
-                        int combustionListCount = 3);
+bool LoadUserParameters(document::cRegistry& registry, document::ProjectData& project, int combustionListCount = 3);
 
 } // namespace fyrel::pages

@@ -41,15 +41,15 @@ void WriteBoundary(ReportText& out, const document::BoundaryStores& stores, int 
     if (withLength) {
         out.Text(TAB + "Wall length: " + document::FormatGeneral(stores.WallLengths[index]) + " m" + CRLF);
     }
-    out.TableHead(TAB + "Material (from inside to outside)" + TAB + "Thickness" + TAB + "Unit Mass" + TAB + "Conductivity"
-                  + TAB + "Specific Heat" + CRLF);
+    out.TableHead(TAB + "Material (from inside to outside)" + TAB + "Thickness" + TAB + "Unit Mass" + TAB
+                  + "Conductivity" + TAB + "Specific Heat" + CRLF);
     out.TableHead(TAB + TAB + "[cm]" + TAB + "[kg/m³]" + TAB + "[W/mK]" + TAB + "[J/kgK]" + CRLF);
     for (const document::LayerCells& l : stores.WallLayers[index]) {
         if (l[layer::kMaterial].IsEmpty()) {
             continue;
         }
-        out.Text(TAB + Cell(l[layer::kMaterial]) + TAB + Cell(l[layer::kThickness]) + TAB + Cell(l[layer::kUnitMass]) + TAB
-                 + Cell(l[layer::kConductivity]) + TAB + Cell(l[layer::kSpecificHeat]) + CRLF);
+        out.Text(TAB + Cell(l[layer::kMaterial]) + TAB + Cell(l[layer::kThickness]) + TAB + Cell(l[layer::kUnitMass])
+                 + TAB + Cell(l[layer::kConductivity]) + TAB + Cell(l[layer::kSpecificHeat]) + CRLF);
     }
 }
 
@@ -82,14 +82,15 @@ void WriteWallOpenings(ReportText& out, const document::BoundaryStores& stores, 
     out.Document().KeepWithNext(); // a heading, in italics
     out.Italic(TAB + "Openings" + CRLF);
     out.Tabs(TabsWallOpenings);
-    out.TableHead(TAB + "Sill Height" + TAB + "Soffit Height" + TAB + "Width" + TAB + "Variation" + TAB + "Adiabatic" + CRLF);
+    out.TableHead(TAB + "Sill Height" + TAB + "Soffit Height" + TAB + "Width" + TAB + "Variation" + TAB + "Adiabatic"
+                  + CRLF);
     out.TableHead(TAB + "[m]" + TAB + "[m]" + TAB + "[m]" + CRLF);
     for (const document::OpeningCells& o : openings) {
         if (o[opening::kSill].IsEmpty()) {
             continue;
         }
-        QString line = TAB + Cell(o[opening::kSill]) + TAB + Cell(o[opening::kSoffit]) + TAB + Cell(o[opening::kWidth]) + TAB
-                     + VariationText(o[opening::kVariation]);
+        QString line = TAB + Cell(o[opening::kSill]) + TAB + Cell(o[opening::kSoffit]) + TAB + Cell(o[opening::kWidth])
+                       + TAB + VariationText(o[opening::kVariation]);
         const int adiabatic = StoreCode(o[opening::kAdiabatic]);
         if (adiabatic == kAdiabaticYes) {
             line += TAB + "yes";

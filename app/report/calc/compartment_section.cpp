@@ -25,8 +25,8 @@ void WriteCompartmentSection(ReportText& out, const document::CompartmentPage& c
             out.Text(TAB + "Roof Type:" + TAB + "Flat Roof" + CRLF);
         } else {
             // Also when no roof option is set.
-            const QString roof = c.optFlat == kSinglePitch ? QStringLiteral("Single Pitch Roof")
-                                                           : QStringLiteral("Double Pitch Roof");
+            const QString roof =
+                c.optFlat == kSinglePitch ? QStringLiteral("Single Pitch Roof") : QStringLiteral("Double Pitch Roof");
             out.Text(TAB + "Roof Type:" + TAB + roof + CRLF);
             out.Text(TAB + "Ceilling Height:" + TAB + box[3] + CRLF);
         }

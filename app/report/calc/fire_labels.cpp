@@ -30,21 +30,21 @@ FirePageLabels DeriveFireLabels(const document::FirePage& fire, const document::
     for (std::size_t i = 0; i < labels.lblActive.size(); ++i) {
         labels.lblActive[i] = ShownNumber(active.labels[i]);
     }
-    labels.subscripts = {QStringLiteral("n,1"), QStringLiteral("n,2"), QString::fromStdString(active.detectionSubscript),
-                         QStringLiteral("n,5"), QString::fromStdString(active.brigadeSubscript)};
+    labels.subscripts = {QStringLiteral("n,1"), QStringLiteral("n,2"),
+                         QString::fromStdString(active.detectionSubscript), QStringLiteral("n,5"),
+                         QString::fromStdString(active.brigadeSubscript)};
 
-    const std::optional<double> deltaQ1 = document::IsValidNumber(fire.txtFRArea)
-                                              ? fire::DeltaQ1(document::ParseNumber(fire.txtFRArea))
-                                              : std::nullopt;
+    const std::optional<double> deltaQ1 =
+        document::IsValidNumber(fire.txtFRArea) ? fire::DeltaQ1(document::ParseNumber(fire.txtFRArea)) : std::nullopt;
     if (deltaQ1) {
         labels.lblGamma1 = document::FormatGeneral(*deltaQ1);
     }
     const QString& fireLoad = fire.msgFireCurve1[kFireLoadColumn];
     labels.lblGamma2 = fire.msgFireCurve1[kDangerColumn];
     if (deltaQ1 && document::IsValidNumber(fireLoad) && document::IsValidNumber(labels.lblGamma2)) {
-        const float qfd = fire::DesignFireLoadDensity(
-            document::ParseNumber(fireLoad), static_cast<float>(*deltaQ1), document::ParseNumber(labels.lblGamma2),
-            active.deltaN, document::ParseNumber(parameters.txtParameters[kEfficiency]));
+        const float qfd = fire::DesignFireLoadDensity(document::ParseNumber(fireLoad), static_cast<float>(*deltaQ1),
+                                                      document::ParseNumber(labels.lblGamma2), active.deltaN,
+                                                      document::ParseNumber(parameters.txtParameters[kEfficiency]));
         labels.lblqfd = ShownNumber(fire::DesignFireLoadText(qfd));
     }
     return labels;

@@ -96,7 +96,8 @@ void WriteMeasures(ReportText& out, const document::FirePage& fire, const FirePa
             out.Text(CRLF);
             continue;
         }
-        const QString subscript = m.subscriptItem != 0 ? labels.Subscript(m.subscriptItem) : QString::fromUtf8(m.fixedSubscript);
+        const QString subscript =
+            m.subscriptItem != 0 ? labels.Subscript(m.subscriptItem) : QString::fromUtf8(m.fixedSubscript);
         out.Text(TAB);
         WriteFactor(out, subscript, labels.lblActive[static_cast<std::size_t>(m.valueItem)]);
     }
@@ -112,13 +113,14 @@ void WriteDesignFire(ReportText& out, const ReportInput& input)
     out.Text(TAB + "Fire Curve:" + TAB + "VESK Design Fire" + CRLF);
     WriteFireInfo(out, fire);
     out.Tabs(TabsDesignFire);
-    out.TableHead(TAB + "Occupancy" + TAB + "Fire Growth" + TAB + "RHRf" + TAB + "Fire Load qf,k" + TAB + "Danger of Fire" + CRLF);
+    out.TableHead(TAB + "Occupancy" + TAB + "Fire Growth" + TAB + "RHRf" + TAB + "Fire Load qf,k" + TAB
+                  + "Danger of Fire" + CRLF);
     out.TableHead(TAB + TAB + "Rate" + TAB + "[kw/m²]" + TAB + "[MJ/m²]" + TAB + "Activation" + CRLF);
     out.Text(TAB + values[0] + TAB + values[1] + TAB + values[2] + TAB + values[3] + TAB + values[4] + CRLF);
     // The page shows its grid of descriptions only for the occupancy "User Defined".
     if (values[0] == kUserDefinedOccupancy) {
-        out.Text("Description" + TAB + descriptions[1] + TAB + descriptions[2] + TAB + descriptions[3] + TAB + descriptions[4]
-                 + CRLF);
+        out.Text("Description" + TAB + descriptions[1] + TAB + descriptions[2] + TAB + descriptions[3] + TAB
+                 + descriptions[4] + CRLF);
     }
     out.Text(CRLF);
 

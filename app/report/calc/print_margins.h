@@ -6,9 +6,9 @@
 namespace fyrel::report {
 
 struct PrintMargins {
-    float gLeftMargin = 2.0F;   // cm
-    float gRightMargin = 2.0F;  // cm
-    float gTopMargin = 1.25F;   // cm
+    float gLeftMargin = 2.0F;    // cm
+    float gRightMargin = 2.0F;   // cm
+    float gTopMargin = 1.25F;    // cm
     float gBottomMargin = 1.25F; // cm
 };
 

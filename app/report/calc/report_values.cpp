@@ -50,8 +50,9 @@ const QStringList& CombustionModels()
 
 const QStringList& OpeningVariations()
 {
-    static const QStringList list{QStringLiteral("Constant"), QStringLiteral("Temp Dependent"), QStringLiteral("Stepwise"),
-                                  QStringLiteral("Linear"), QStringLiteral("Time Dependent")};
+    static const QStringList list{QStringLiteral("Constant"), QStringLiteral("Temp Dependent"),
+                                  QStringLiteral("Stepwise"), QStringLiteral("Linear"),
+                                  QStringLiteral("Time Dependent")};
     return list;
 }
 

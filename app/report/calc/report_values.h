@@ -23,8 +23,8 @@ QString ShownNumber(const std::string& fileText);
 QString ListText(const QStringList& list, int index);
 
 // The fixed lists of the pages.
-const QStringList& AirEntrainmentModels();   // cboParameters
-const QStringList& CombustionModels();       // cboCombustion
+const QStringList& AirEntrainmentModels(); // cboParameters
+const QStringList& CombustionModels();     // cboCombustion
 // The variation of an opening by its code 0 to 4.
 const QStringList& OpeningVariations();
 

@@ -56,17 +56,14 @@ void WriteDiagram(ReportText& out, const document::MomentDiagram& d)
         moment(QStringLiteral("1"), d.M1);
         moment(QStringLiteral("2"), d.M2);
         break;
-    case 1:
-        load();
-        break;
+    case 1: load(); break;
     case 2:
         moment(QStringLiteral("1"), d.M1);
         moment(QStringLiteral("2"), d.M2);
         load();
         moment(QStringLiteral("Q"), d.M);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -185,8 +182,9 @@ void WriteResistanceSection(ReportText& out, const ReportInput& input)
     case kTension:
     case kCompression: {
         const bool tension = e.cboAnalysis == kTension;
-        WriteTypeAndGrade(out, tension ? QStringLiteral("Element Submitted to Tension")
-                                       : QStringLiteral("Element Submitted to Compression"),
+        WriteTypeAndGrade(out,
+                          tension ? QStringLiteral("Element Submitted to Tension")
+                                  : QStringLiteral("Element Submitted to Compression"),
                           input.cboSteel);
         out.TableHead(TAB + "Design effect of actions in fire situation" + CRLF);
         WriteEffect(out, QStringLiteral("N"), QStringLiteral("fi, d"), e.txtNfid, QStringLiteral(" kN"));
@@ -198,14 +196,9 @@ void WriteResistanceSection(ReportText& out, const ReportInput& input)
         WriteResults(out, tension ? ResultForm::Tension : ResultForm::Compression, input.steel, JudgedUpTo(input));
         break;
     }
-    case kBending:
-        WriteBending(out, input);
-        break;
-    case kBendingAndCompression:
-        WriteBendingAndCompression(out, input);
-        break;
-    default:
-        break;
+    case kBending: WriteBending(out, input); break;
+    case kBendingAndCompression: WriteBendingAndCompression(out, input); break;
+    default: break;
     }
 }
 

@@ -35,7 +35,7 @@ void WriteProtection(ReportText& out, const document::SteelPage& s, const QStrin
     out.Text(TAB + (s.optEncasement == 0 ? QStringLiteral("Contour Encasement") : QStringLiteral("Hollow Encasement"))
              + CRLF);
     const bool table = s.optProtection != kFromCatalogue && s.optProtection != kConstantValues;
-    const QString kind = s.optProtection == kFromCatalogue   ? QStringLiteral("From Catalog")
+    const QString kind = s.optProtection == kFromCatalogue    ? QStringLiteral("From Catalog")
                          : s.optProtection == kConstantValues ? QStringLiteral("With Contant Values")
                                                               : QStringLiteral("Temperature Dependent Values");
     out.Text(TAB + "Protection Material:" + TAB + kind + CRLF);
@@ -67,13 +67,15 @@ void WriteSteelProfileSection(ReportText& out, const ReportInput& input)
     out.Text(CRLF);
     out.SectionHeading(QStringLiteral("STEEL PROFILE"));
     out.Tabs(TabsProfile);
-    out.Text(TAB + (s.optSection == kUnprotected ? QStringLiteral("Unprotected Section") : QStringLiteral("Protected Section"))
-             + CRLF);
+    out.Text(
+        TAB
+        + (s.optSection == kUnprotected ? QStringLiteral("Unprotected Section") : QStringLiteral("Protected Section"))
+        + CRLF);
     if (s.optSteel == kFromCatalogue) {
         out.Text(TAB + "Catalog Profile:" + TAB + input.cboProfile + CRLF);
     }
-    out.Text(TAB + "Exposed to Fire on:" + TAB + (s.optExposure == 0 ? QStringLiteral("4 sides") : QStringLiteral("3 sides"))
-             + CRLF);
+    out.Text(TAB + "Exposed to Fire on:" + TAB
+             + (s.optExposure == 0 ? QStringLiteral("4 sides") : QStringLiteral("3 sides")) + CRLF);
     out.Tabs(TabsExposure);
     if (s.optSection == kProtected) {
         WriteProtection(out, s, input.cboMaterial);
@@ -90,7 +92,8 @@ void WriteHeatingSection(ReportText& out, const document::HeatingPage& heating)
     out.Text(TAB + "Convection coefficient:" + TAB + heating.txtHeating[1] + " W/m²K" + CRLF);
     out.Text(TAB + "Relative emissivity:" + TAB + heating.txtHeating[2] + CRLF);
     if (DistanceApplies(heating.optHeating)) {
-        out.Text(TAB + "Horizontal Distance Between Fire Axis and Profile:" + TAB + heating.txtHeating[0] + " m" + CRLF);
+        out.Text(TAB + "Horizontal Distance Between Fire Axis and Profile:" + TAB + heating.txtHeating[0] + " m"
+                 + CRLF);
     }
     out.Text(CRLF);
 }

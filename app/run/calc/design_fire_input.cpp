@@ -21,7 +21,8 @@ fire::DesignFireInput DesignFireInputOf(const document::ProjectData& project, co
     const auto& parameters = project.parameters.txtParameters;
 
     fire::DesignFireInput input;
-    input.growthTime = cells[0] == kUserDefinedOccupancy ? ValidOr0(cells[1]) : fire::GrowthTime(cells[1].toStdString());
+    input.growthTime =
+        cells[0] == kUserDefinedOccupancy ? ValidOr0(cells[1]) : fire::GrowthTime(cells[1].toStdString());
     input.fireArea = ValidOr0(page.txtFireArea);
     input.rhrDensity = ValidOr0(cells[2]);
     input.fireLoad = ValidOr0(cells[3]);

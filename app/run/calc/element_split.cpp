@@ -17,14 +17,10 @@ constexpr double kLargestDroppedRest = 0.05;
 int ElementsPerLayer(int usedLayers)
 {
     switch (usedLayers) {
-    case 1:
-        return 7;
-    case 2:
-        return 3;
-    case 3:
-        return 2;
-    default:
-        return 1;
+    case 1: return 7;
+    case 2: return 3;
+    case 3: return 2;
+    default: return 1;
     }
 }
 

@@ -18,9 +18,9 @@ int ElementsPerLayer(int usedLayers);
 // decimal (cm); whatever is left over becomes one more element when it exceeds half a tenth of a
 // millimetre, and is dropped otherwise.
 struct LayerElements {
-    int count = 0;               // elements of `thickness`
-    float thickness = 0.0F;      // cm
-    bool remainder = false;      // one more element follows
+    int count = 0;                   // elements of `thickness`
+    float thickness = 0.0F;          // cm
+    bool remainder = false;          // one more element follows
     float remainderThickness = 0.0F; // cm
 };
 LayerElements SplitLayer(float thickness, int usedLayers);

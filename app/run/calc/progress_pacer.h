@@ -17,26 +17,26 @@ namespace fyrel::run {
 // most once every kShowInterval: at once when it has shown nothing for that long, otherwise when
 // the interval is over (at the event loop's next turn after it).
 class ProgressPacer : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  // A screen's pace: some 25 pictures a second.
-  static constexpr int kShowIntervalMs = 40;
-  // Shows the reports given, in the order they came; never called with none.
-  using Show = std::function<void(const std::vector<RunProgress>& reports)>;
+public:
+    // A screen's pace: some 25 pictures a second.
+    static constexpr int kShowIntervalMs = 40;
+    // Shows the reports given, in the order they came; never called with none.
+    using Show = std::function<void(const std::vector<RunProgress>& reports)>;
 
-  explicit ProgressPacer(Show show, QObject* parent = nullptr);
+    explicit ProgressPacer(Show show, QObject* parent = nullptr);
 
-  void Add(RunProgress report);
-  // Shows what waits at once: the end of the run shows its last reports before the window
-  // leaves its run layout.
-  void Flush();
+    void Add(RunProgress report);
+    // Shows what waits at once: the end of the run shows its last reports before the window
+    // leaves its run layout.
+    void Flush();
 
- private:
-  Show show_;
-  std::vector<RunProgress> waiting_;
-  QTimer timer_;
-  QElapsedTimer sinceShown_;
+private:
+    Show show_;
+    std::vector<RunProgress> waiting_;
+    QTimer timer_;
+    QElapsedTimer sinceShown_;
 };
 
-}  // namespace fyrel::run
+} // namespace fyrel::run

@@ -10,13 +10,13 @@ namespace fyrel::run {
 // What the program takes from the engine's run log (".OUT"). For each kind of line only the last
 // one of the file counts; a kind that the log does not hold is empty.
 struct RunLog {
-  bool exists = false;
-  QString problem;          // the last " Problem ..." line from its 14th character on
-  QString verdict;          // the last fire-size verdict ("The maximum ..."), as read
-  QString allFire;          // the last "All fire ..." line, without blanks at either end
-  QString switchToOneZone;  // the last "Switch to ..." line, likewise
-  QString fullyEngulfed;    // the last "Fully ..." line, likewise
-  bool userBreak = false;   // the engine wrote that a stop request ended the run ("User break ...")
+    bool exists = false;
+    QString problem;         // the last " Problem ..." line from its 14th character on
+    QString verdict;         // the last fire-size verdict ("The maximum ..."), as read
+    QString allFire;         // the last "All fire ..." line, without blanks at either end
+    QString switchToOneZone; // the last "Switch to ..." line, likewise
+    QString fullyEngulfed;   // the last "Fully ..." line, likewise
+    bool userBreak = false;  // the engine wrote that a stop request ended the run ("User break ...")
 };
 
 // The kinds of lines of `lines` (code page 1252 bytes, one line each, without line ends).
@@ -35,4 +35,4 @@ int ReadRunLog(const QString& basePath, RunLog& log);
 // operating system's error number.
 int RecordRunLogProblem(const QString& basePath, const QString& reason);
 
-}  // namespace fyrel::run
+} // namespace fyrel::run

@@ -19,46 +19,46 @@ class AsyncShell;
 // anything else an abnormal one. A receiver serves one run only, so nothing of an earlier run
 // (its counter, its last "End") can count for the next.
 class RunReceiver : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  // Listens to `shell`, which must outlive the receiver; `runPath` is the run base path
-  // (folder and project name, no extension).
-  RunReceiver(AsyncShell& shell, QString runPath, QObject* parent = nullptr);
+public:
+    // Listens to `shell`, which must outlive the receiver; `runPath` is the run base path
+    // (folder and project name, no extension).
+    RunReceiver(AsyncShell& shell, QString runPath, QObject* parent = nullptr);
 
-  void Change(const QByteArray& text);
+    void Change(const QByteArray& text);
 
-  int MessageCount() const { return messageCount_; }
-  const QByteArray& LastText() const { return lastText_; }
-  bool NormalEnd() const { return lastText_ == "End"; }
-  // The last report: time in s, upper-layer temperature in K.
-  float Time() const { return time_; }
-  float Temperature() const { return temperature_; }
-  // The numbers of the handshake texts: the host's end of the channel and its process id.
-  qint32 TextWindow() const { return hTextWindow_; }
-  qint32 Window() const { return hWindow_; }
+    int MessageCount() const { return messageCount_; }
+    const QByteArray& LastText() const { return lastText_; }
+    bool NormalEnd() const { return lastText_ == "End"; }
+    // The last report: time in s, upper-layer temperature in K.
+    float Time() const { return time_; }
+    float Temperature() const { return temperature_; }
+    // The numbers of the handshake texts: the host's end of the channel and its process id.
+    qint32 TextWindow() const { return hTextWindow_; }
+    qint32 Window() const { return hWindow_; }
 
- signals:
-  // A "Temp" text has completed a report: show Time and Temperature.
-  void Draw();
-  // A text that should carry a number does not: "Error Shell " & number & ": " & description.
-  // The counter keeps the value it had reached.
-  void ShellError(const QString& message);
+signals:
+    // A "Temp" text has completed a report: show Time and Temperature.
+    void Draw();
+    // A text that should carry a number does not: "Error Shell " & number & ": " & description.
+    // The counter keeps the value it had reached.
+    void ShellError(const QString& message);
 
- private:
-  std::optional<double> ReadNumber(const QByteArray& text);
-  bool ReadWhole(const QByteArray& text, qint32& value);
-  bool ReadSingle(const QByteArray& text, float& value);
-  void Fail(int number, const char* description);
+private:
+    std::optional<double> ReadNumber(const QByteArray& text);
+    bool ReadWhole(const QByteArray& text, qint32& value);
+    bool ReadSingle(const QByteArray& text, float& value);
+    void Fail(int number, const char* description);
 
-  AsyncShell& shell_;
-  QString runPath_;
-  int messageCount_ = 0;
-  QByteArray lastText_;
-  float time_ = 0.0f;
-  float temperature_ = 0.0f;
-  qint32 hTextWindow_ = 0;
-  qint32 hWindow_ = 0;
+    AsyncShell& shell_;
+    QString runPath_;
+    int messageCount_ = 0;
+    QByteArray lastText_;
+    float time_ = 0.0f;
+    float temperature_ = 0.0f;
+    qint32 hTextWindow_ = 0;
+    qint32 hWindow_ = 0;
 };
 
-}  // namespace fyrel::run
+} // namespace fyrel::run

@@ -117,8 +117,10 @@ void SolverInputComposer::Head()
     if (IsRectangular()) {
         floorWhere = Where(page::kCompartment, QStringLiteral("Depth x Length"));
         heightWhere = Where(page::kCompartment, QStringLiteral("Height"));
-        const float depth = out_.Number(c.txtRectCompartment[1], {Where(page::kCompartment, QStringLiteral("Depth")), kLength});
-        const float length = out_.Number(c.txtRectCompartment[2], {Where(page::kCompartment, QStringLiteral("Length")), kLength});
+        const float depth =
+            out_.Number(c.txtRectCompartment[1], {Where(page::kCompartment, QStringLiteral("Depth")), kLength});
+        const float length =
+            out_.Number(c.txtRectCompartment[2], {Where(page::kCompartment, QStringLiteral("Length")), kLength});
         floorArea = depth * length;
         heightText = c.txtRectCompartment[0];
     } else {
@@ -136,9 +138,10 @@ void SolverInputComposer::Head()
     const float elevation = out_.Number(p_.fire.txtFireElevation, {elevationWhere, kElevation});
     // A fire at or above the ceiling has no plume in the compartment.
     if (height > 0.0F && elevation >= height) {
-        out_.Refuse(elevationWhere, p_.fire.txtFireElevation
-                                        + QStringLiteral(" is out of range: it must be below the compartment's height of ")
-                                        + heightText + QStringLiteral(" m"));
+        out_.Refuse(elevationWhere,
+                    p_.fire.txtFireElevation
+                        + QStringLiteral(" is out of range: it must be below the compartment's height of ") + heightText
+                        + QStringLiteral(" m"));
     }
     out_.PutSingle(elevation, 15, elevationWhere);
     PutTyped(p_.fire.txtFuelHeight, Where(page::kFire, QStringLiteral("Fuel Height")), kElevation, 15);
@@ -150,8 +153,9 @@ void SolverInputComposer::Head()
     out_.Begin();
     PutTyped(par[0], Where(page::kParameters, QStringLiteral("Initial Temperature")), kProperty, 10);
     PutTyped(par[1], Where(page::kParameters, QStringLiteral("Initial Pressure")), kProperty, 15);
-    const float effectiveHeat = out_.Number(par[9], {heat, kHeatOfCombustion})
-                                * out_.Number(par[10], {Where(page::kFire, QStringLiteral("Combustion Efficiency Factor")), kPartialFactor});
+    const float effectiveHeat =
+        out_.Number(par[9], {heat, kHeatOfCombustion})
+        * out_.Number(par[10], {Where(page::kFire, QStringLiteral("Combustion Efficiency Factor")), kPartialFactor});
     out_.PutSingle(out_.Single(effectiveHeat * kMegaToUnit, {heat, kPositive}), 15, heat);
     PutTyped(par[2], Where(page::kParameters, QStringLiteral("Radiation Through Closed Openings")), kPartialFactor, 15);
     PutTyped(par[13], Where(page::kFire, QStringLiteral("Stoichiometric Coefficient")), kPositive, 15);
@@ -166,7 +170,8 @@ void SolverInputComposer::Head()
     out_.End();
     // A step beyond the end of the calculation, as the parameters page refuses it.
     const std::optional<double> end = document::TypedNumber(par[6]);
-    for (const auto& [index, name] : {std::pair{8, "Maximum Time Step for Calculation"}, std::pair{7, "Time Step for Printing Results"}}) {
+    for (const auto& [index, name] :
+         {std::pair{8, "Maximum Time Step for Calculation"}, std::pair{7, "Time Step for Printing Results"}}) {
         const std::optional<double> step = document::TypedNumber(par[static_cast<std::size_t>(index)]);
         if (end && step && *step > *end) {
             out_.Refuse(Where(page::kParameters, QString::fromLatin1(name)),
@@ -218,7 +223,8 @@ void SolverInputComposer::Counts()
     }
     const int entrainment = p_.parameters.cboParameters;
     if (entrainment < 0 || entrainment > 3) {
-        out_.Refuse(Where(page::kParameters, QStringLiteral("Air Entrained Model")), QStringLiteral("no model is chosen"));
+        out_.Refuse(Where(page::kParameters, QStringLiteral("Air Entrained Model")),
+                    QStringLiteral("no model is chosen"));
     }
     const int extractors = c.updExtractors;
     if (extractors < 0 || extractors > kMostExtractors) {
@@ -231,11 +237,13 @@ void SolverInputComposer::Counts()
                     QStringLiteral("%1 is out of range: it must be from 0 to 3").arg(groups));
     }
 
-    out_.Header(QStringLiteral("  iceiling    ifloor    nbwall     nbmat    nbopen      irmf   nbptrmf iceiltype     icomb   iairent "
-                               "nbsmokeext nbHVgroup iExtPrint"));
+    out_.Header(QStringLiteral(
+        "  iceiling    ifloor    nbwall     nbmat    nbopen      irmf   nbptrmf iceiltype     icomb   iairent "
+        "nbsmokeext nbHVgroup iExtPrint"));
     out_.Begin();
-    for (int value : {1, 1, nbwall_, static_cast<int>(materials_.layerOfMaterial.size()), nbopen_, designFire ? 0 : 1, firePoints,
-                      ceilingType, f.cboCombustion, entrainment + 1, extractors, groups, int{p_.parameters.chkParameters}}) {
+    for (int value :
+         {1, 1, nbwall_, static_cast<int>(materials_.layerOfMaterial.size()), nbopen_, designFire ? 0 : 1, firePoints,
+          ceilingType, f.cboCombustion, entrainment + 1, extractors, groups, int{p_.parameters.chkParameters}}) {
         out_.PutInteger(value, 10);
     }
     out_.End();
@@ -267,14 +275,15 @@ SolverInputResult WriteSolverInput(const document::ProjectData& project, const S
     // The engine's limit is on the bytes of the encoded path: a letter outside ASCII takes more than one.
     const qsizetype bytes = QFile::encodeName(basePath).size();
     if (bytes > kLongestBasePath) {
-        result.message = SolverInputLines::RefusalPrefix()
-                         + QStringLiteral("The path of the project, %1, is %2 characters long and takes %3 bytes; the zone "
-                                          "model takes at most %4 bytes (a letter outside plain ASCII takes two or more). "
-                                          "Save the project in a folder with a shorter path or under a shorter name.")
-                               .arg(basePath)
-                               .arg(basePath.size())
-                               .arg(bytes)
-                               .arg(kLongestBasePath);
+        result.message =
+            SolverInputLines::RefusalPrefix()
+            + QStringLiteral("The path of the project, %1, is %2 characters long and takes %3 bytes; the zone "
+                             "model takes at most %4 bytes (a letter outside plain ASCII takes two or more). "
+                             "Save the project in a folder with a shorter path or under a shorter name.")
+                  .arg(basePath)
+                  .arg(basePath.size())
+                  .arg(bytes)
+                  .arg(kLongestBasePath);
     } else if (const SolverInput input = ComposeSolverInput(project, context); !input.refusal.isEmpty()) {
         result.message = input.refusal;
     } else if (const int error = platform::SaveTextFile(path, input.lines); error != 0) {

@@ -16,17 +16,20 @@ constexpr float kCmPerM = 100.0F;
 
 const QString& BoundaryName(int boundary)
 {
-    static const QString names[] = {QStringLiteral("Wall 1"), QStringLiteral("Wall 2"), QStringLiteral("Wall 3"),
+    static const QString names[] = {QStringLiteral("Wall 1"), QStringLiteral("Wall 2"),  QStringLiteral("Wall 3"),
                                     QStringLiteral("Wall 4"), QStringLiteral("Ceiling"), QStringLiteral("Floor")};
     return names[boundary - 1];
 }
 
 // The grid headings of the layer properties after the material name.
-const QString kLayerColumns[] = {QStringLiteral("Thickness"),    QStringLiteral("Unit mass"),
-                                 QStringLiteral("Conductivity"), QStringLiteral("Specific Heat"),
-                                 QStringLiteral("Rel Emissivity Hot Surface"), QStringLiteral("Rel Emissivity Cold Surface")};
+const QString kLayerColumns[] = {QStringLiteral("Thickness"),
+                                 QStringLiteral("Unit mass"),
+                                 QStringLiteral("Conductivity"),
+                                 QStringLiteral("Specific Heat"),
+                                 QStringLiteral("Rel Emissivity Hot Surface"),
+                                 QStringLiteral("Rel Emissivity Cold Surface")};
 const ValueRange kLayerRanges[] = {range::kThickness, range::kProperty, range::kProperty,
-                                   range::kProperty, range::kFraction, range::kFraction};
+                                   range::kProperty,  range::kFraction, range::kFraction};
 
 // Variation codes as the pages store them (Constant, Temp Dependent, Stepwise, Linear, Time
 // Dependent) and the engine's opening law of each.
@@ -55,7 +58,8 @@ void SolverInputComposer::PlanBoundaries()
             if (cells[document::layer::kMaterial].IsEmpty()) {
                 continue; // an empty layer between used ones is skipped
             }
-            const QString where = Where(page::kLayers, BoundaryName(boundary) + QStringLiteral(", Layer %1").arg(layer + 1));
+            const QString where =
+                Where(page::kLayers, BoundaryName(boundary) + QStringLiteral(", Layer %1").arg(layer + 1));
             MaterialKey key;
             key[0] = cells[document::layer::kMaterial].DisplayText();
             float layerThickness = 0.0F;
@@ -98,9 +102,10 @@ void SolverInputComposer::PlanBoundaries()
         state += (plan.boundary <= document::kBoundaryCount - 2 ? 2 : 1) * (plan.ElementCount() + 1);
     }
     if (state > engine_limits::kStateValues) {
-        out_.Refuse(page::kLayers, QStringLiteral("the layers give the zone model %1 values to integrate, more than its %2")
-                                       .arg(state)
-                                       .arg(engine_limits::kStateValues));
+        out_.Refuse(page::kLayers,
+                    QStringLiteral("the layers give the zone model %1 values to integrate, more than its %2")
+                        .arg(state)
+                        .arg(engine_limits::kStateValues));
     }
 }
 
@@ -137,8 +142,9 @@ void SolverInputComposer::CeilingAndFloor()
                                : out_.Single(document::ParseNumber(riseText), {riseWhere, range::kAny});
     }
     const std::size_t ceiling = boundaries_.size() - 2;
-    const QString headers[2][3] = {{QStringLiteral("   CEILING"), QStringLiteral("    nbeleC"), QStringLiteral("    rlelem   nmat")},
-                                   {QStringLiteral("     FLOOR"), QStringLiteral("    nbeleF"), QStringLiteral("    rlelem   nmat")}};
+    const QString headers[2][3] = {
+        {QStringLiteral("   CEILING"), QStringLiteral("    nbeleC"), QStringLiteral("    rlelem   nmat")},
+        {QStringLiteral("     FLOOR"), QStringLiteral("    nbeleF"), QStringLiteral("    rlelem   nmat")}};
     for (std::size_t b = 0; b < 2; ++b) {
         for (const QString& header : headers[b]) {
             out_.Header(header);
@@ -174,7 +180,8 @@ void SolverInputComposer::Walls()
     for (int wall = 1; wall <= nbwall_; ++wall) {
         const PlannedBoundary& plan = boundaries_[static_cast<std::size_t>(wall - 1)];
         out_.Begin();
-        out_.PutSingle(WallLength(wall), 10, Where(page::kLayers, BoundaryName(wall) + QStringLiteral(", Wall Length")));
+        out_.PutSingle(WallLength(wall), 10,
+                       Where(page::kLayers, BoundaryName(wall) + QStringLiteral(", Wall Length")));
         out_.PutInteger(plan.ElementCount(), 7);
         out_.End();
         ElementLines(plan);
@@ -234,7 +241,8 @@ void SolverInputComposer::Openings()
             const QString sill = out_.CellText(cells[document::opening::kSill], {sillWhere, range::kElevation});
             const QString soffit = out_.CellText(cells[document::opening::kSoffit], {soffitWhere, range::kLength});
             if (!(document::ReadFileNumber(soffit) > document::ReadFileNumber(sill))) {
-                out_.Refuse(soffitWhere, cells[document::opening::kSoffit].DisplayText() + QStringLiteral(" is not above the sill height ")
+                out_.Refuse(soffitWhere, cells[document::opening::kSoffit].DisplayText()
+                                             + QStringLiteral(" is not above the sill height ")
                                              + cells[document::opening::kSill].DisplayText());
             }
             const QString variationWhere = Where(where, QStringLiteral("Variation"));
@@ -247,9 +255,11 @@ void SolverInputComposer::Openings()
                            bernoulliWhere);
             out_.PutInteger(wall, 10);
             out_.PutInteger(OpeningLaw(cells[document::opening::kVariation], variationWhere), 10);
-            const float adiabatic = out_.CellNumber(cells[document::opening::kAdiabatic], {adiabaticWhere, kAdiabaticFlags});
+            const float adiabatic =
+                out_.CellNumber(cells[document::opening::kAdiabatic], {adiabaticWhere, kAdiabaticFlags});
             if (adiabatic != std::floor(adiabatic)) {
-                out_.Refuse(adiabaticWhere, cells[document::opening::kAdiabatic].DisplayText() + QStringLiteral(" is neither 0 nor 1"));
+                out_.Refuse(adiabaticWhere,
+                            cells[document::opening::kAdiabatic].DisplayText() + QStringLiteral(" is neither 0 nor 1"));
             }
             out_.PutInteger(static_cast<int>(adiabatic), 10);
             out_.End();

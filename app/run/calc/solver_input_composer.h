@@ -94,7 +94,7 @@ private:
     int nbopen_ = 0;
     std::vector<PlannedBoundary> boundaries_; // walls 1 to nbwall, ceiling, floor
     std::vector<MaterialKey> layerTable_;
-    std::vector<QString> layerWhere_;         // the layer of each row, for messages
+    std::vector<QString> layerWhere_; // the layer of each row, for messages
     MaterialTable materials_;
 };
 

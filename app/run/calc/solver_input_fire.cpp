@@ -9,10 +9,11 @@
 namespace fyrel::run {
 namespace {
 
-constexpr float kKiloToUnit = 1000.0F;      // kW/m² to W/m²
-constexpr double kMegaToUnit = 1000000.0;   // MW to W
+constexpr float kKiloToUnit = 1000.0F;    // kW/m² to W/m²
+constexpr double kMegaToUnit = 1000000.0; // MW to W
 
-const QString kFireColumns[] = {QStringLiteral("Time"), QStringLiteral("RHR"), QStringLiteral("mf"), QStringLiteral("Fire Area")};
+const QString kFireColumns[] = {QStringLiteral("Time"), QStringLiteral("RHR"), QStringLiteral("mf"),
+                                QStringLiteral("Fire Area")};
 
 } // namespace
 
@@ -44,7 +45,8 @@ void SolverInputComposer::DesignFire()
     if (cells[0] == kUserDefinedOccupancy) {
         out_.Number(cells[1], {growthWhere, kDuration});
     } else if (fire::GrowthTime(cells[1].toStdString()) == 0.0F) {
-        out_.Refuse(growthWhere, QLatin1Char('"') + cells[1] + QStringLiteral("\" is none of Slow, Medium, Fast and Ultra Fast"));
+        out_.Refuse(growthWhere,
+                    QLatin1Char('"') + cells[1] + QStringLiteral("\" is none of Slow, Medium, Fast and Ultra Fast"));
     }
     out_.Number(f.txtFRArea, {Where(page::kFire, QStringLiteral("Fire Risk Area")), kArea});
 

@@ -143,7 +143,8 @@ void SolverInputLines::Begin()
 void SolverInputLines::Put(const QString& text, int width, const QString& where)
 {
     if (!Fits(text, width)) {
-        Refuse(where, Quoted(text) + QStringLiteral(" does not fit its field of %1 characters in the solver input").arg(width));
+        Refuse(where, Quoted(text)
+                          + QStringLiteral(" does not fit its field of %1 characters in the solver input").arg(width));
     }
     line_ += text.rightJustified(width, QLatin1Char(' '));
 }
@@ -170,8 +171,8 @@ void SolverInputLines::PutGeneral(Real value, int width, const QString& where)
     const int mostDigits = std::is_same_v<Real, float> ? kSingleDigits : kDoubleDigits;
     for (int digits = mostDigits - 1; digits > 0 && !Fits(text, width) && std::isfinite(value); --digits) {
         char buffer[32];
-        const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::scientific,
-                                           digits - 1);
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                           std::chars_format::scientific, digits - 1);
         double rounded = 0.0;
         std::from_chars(buffer, written.ptr, rounded);
         text = document::FormatGeneralFile(static_cast<Real>(rounded));

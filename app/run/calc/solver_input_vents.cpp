@@ -32,8 +32,9 @@ void SolverInputComposer::OpeningLaws()
     for (std::size_t table = 0; table < 2; ++table) {
         out_.Begin();
         for (const Cell& cell : lawCells) {
-            const QString where = Where(page::kParameters, names[table] + QStringLiteral(", point %1, ").arg(cell.row + 1)
-                                                                + (cell.column == 0 ? QStringLiteral("Temperature") : percent));
+            const QString where =
+                Where(page::kParameters, names[table] + QStringLiteral(", point %1, ").arg(cell.row + 1)
+                                             + (cell.column == 0 ? QStringLiteral("Temperature") : percent));
             const ValueRange& values = cell.column == 0 ? range::kCelsius : range::kPercentage;
             out_.Put(out_.NumberText(tables[table][cell.row][cell.column], {where, values}), 10, where);
         }
@@ -76,7 +77,8 @@ void SolverInputComposer::ForcedVents()
         const auto& row = p_.compartment.msgVentilation[static_cast<std::size_t>(k)];
         out_.Begin();
         for (std::size_t column = 0; column < 3; ++column) {
-            const QString where = Where(page::kCompartment, QStringLiteral("Extractor %1, ").arg(k + 1) + columns[column]);
+            const QString where =
+                Where(page::kCompartment, QStringLiteral("Extractor %1, ").arg(k + 1) + columns[column]);
             out_.Put(out_.NumberText(row[column], {where, ranges[column]}), 10, where);
         }
         // Only the exact text "in" blows air in; anything else extracts.

@@ -41,207 +41,227 @@ const QString kStopping = QStringLiteral("Stopping the run. Please Wait ... ");
 // A host killed by force takes a moment to be reaped.
 constexpr std::chrono::milliseconds kForcedEndBound{10000};
 
-}  // namespace
+} // namespace
 
-ZoneRun::ZoneRun(RunView& view, const document::ProjectData& project, QString serverProgram,
-                 QObject* parent)
-    : QObject(parent), view_(view), project_(project), serverProgram_(std::move(serverProgram)) {}
+ZoneRun::ZoneRun(RunView& view, const document::ProjectData& project, QString serverProgram, QObject* parent)
+    : QObject(parent), view_(view), project_(project), serverProgram_(std::move(serverProgram))
+{
+}
 
 // A host still running when the window goes is not ended by force: its channel closes and it
 // stops the engine at the next report (AsyncShell).
-ZoneRun::~ZoneRun() {
-  receiver_.reset();
-  shell_.reset();
+ZoneRun::~ZoneRun()
+{
+    receiver_.reset();
+    shell_.reset();
 }
 
-QString ZoneRun::ServerBesideProgram() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Server"));
+QString ZoneRun::ServerBesideProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Server"));
 }
 
-QString ZoneRun::BasePath() const { return project_.ProjectFolder + project_.ProjectName; }
-
-QString ZoneRun::StatusFileName() const {
-  return project_.ProjectName.isEmpty() ? QString() : project_.ProjectName + QStringLiteral(".fyr");
+QString ZoneRun::BasePath() const
+{
+    return project_.ProjectFolder + project_.ProjectName;
 }
 
-void ZoneRun::ComputeZoneTemperature() {
-  // The waits below let the window's events through; a second click must not start a second run.
-  if (starting_ || Running()) {
-    return;
-  }
-  starting_ = true;
-  const auto started = qScopeGuard([this] { starting_ = false; });
-  closing_ = false;
-  forced_ = false;
+QString ZoneRun::StatusFileName() const
+{
+    return project_.ProjectName.isEmpty() ? QString() : project_.ProjectName + QStringLiteral(".fyr");
+}
 
-  if (!SaveProject()) {
-    return;
-  }
-  view_.EnterRunLayout();
-  view_.SetZoneResultsReady(false);
-  view_.SetBusyPointer(true);
-  view_.SetStatusText(kWritingFiles);
-  if (!WriteInput()) {
-    view_.LeaveRunLayout();
-    view_.SetStatusText(StatusFileName());
+void ZoneRun::ComputeZoneTemperature()
+{
+    // The waits below let the window's events through; a second click must not start a second run.
+    if (starting_ || Running()) {
+        return;
+    }
+    starting_ = true;
+    const auto started = qScopeGuard([this] { starting_ = false; });
+    closing_ = false;
+    forced_ = false;
+
+    if (!SaveProject()) {
+        return;
+    }
+    view_.EnterRunLayout();
+    view_.SetZoneResultsReady(false);
+    view_.SetBusyPointer(true);
+    view_.SetStatusText(kWritingFiles);
+    if (!WriteInput()) {
+        view_.LeaveRunLayout();
+        view_.SetStatusText(StatusFileName());
+        view_.SetBusyPointer(false);
+        view_.EnableSteps();
+        return;
+    }
+    view_.SetStatusText(kComputing);
+    view_.StartRunGraph();
+    view_.ProcessPendingEvents();
+
+    shell_ = std::make_unique<AsyncShell>();
+    receiver_ = std::make_unique<RunReceiver>(*shell_, BasePath());
+    connect(receiver_.get(), &RunReceiver::Draw, this, &ZoneRun::Draw);
+    connect(receiver_.get(), &RunReceiver::ShellError, this, &ZoneRun::ShellError);
+    connect(shell_.get(), &AsyncShell::Terminated, this, &ZoneRun::Terminated);
+    if (!shell_->Shell(serverProgram_, kPollingIntervalMs)) {
+        // A new runner is never in use; were it, the run would end at once, abnormally.
+        QMetaObject::invokeMethod(this, &ZoneRun::Terminated, Qt::QueuedConnection);
+    }
     view_.SetBusyPointer(false);
-    view_.EnableSteps();
-    return;
-  }
-  view_.SetStatusText(kComputing);
-  view_.StartRunGraph();
-  view_.ProcessPendingEvents();
-
-  shell_ = std::make_unique<AsyncShell>();
-  receiver_ = std::make_unique<RunReceiver>(*shell_, BasePath());
-  connect(receiver_.get(), &RunReceiver::Draw, this, &ZoneRun::Draw);
-  connect(receiver_.get(), &RunReceiver::ShellError, this, &ZoneRun::ShellError);
-  connect(shell_.get(), &AsyncShell::Terminated, this, &ZoneRun::Terminated);
-  if (!shell_->Shell(serverProgram_, kPollingIntervalMs)) {
-    // A new runner is never in use; were it, the run would end at once, abnormally.
-    QMetaObject::invokeMethod(this, &ZoneRun::Terminated, Qt::QueuedConnection);
-  }
-  view_.SetBusyPointer(false);
 }
 
 // The run works on the saved project: an untitled one is named first, unsaved changes are
 // written.
-bool ZoneRun::SaveProject() { return document::SaveBeforeComputing(project_, view_, true); }
+bool ZoneRun::SaveProject()
+{
+    return document::SaveBeforeComputing(project_, view_, true);
+}
 
 // The solver input, refused with its message when the document cannot make one (a field empty or
 // out of range, a base path longer than the engine takes).
-bool ZoneRun::WriteInput() {
-  const SolverInputResult input = WriteSolverInput(project_, view_.InputContext());
-  view_.ProcessPendingEvents();
-  if (!input.written) {
-    platform::ShowMessage(input.message, msg::kCritical, document::kApplicationTitle);
-    return false;
-  }
-  // The log and the rows read at the end must be this run's own, also when the engine never gets
-  // to write any; steel heated in an earlier run's gas would be offered beside this run.
-  if (document::DeleteResultsBeforeRun(project_)) {
-    view_.ClearSteelResults();
-  }
-  return true;
-}
-
-void ZoneRun::Kill() {
-  if (shell_ != nullptr) {
-    shell_->Kill();
-  }
-}
-
-void ZoneRun::StopAndWait(std::chrono::milliseconds bound) {
-  if (!Running()) {
-    return;
-  }
-  closing_ = true;
-  stopBound_ = bound;
-  view_.SetStatusText(kStopping);
-  view_.SetBusyPointer(true);
-  Kill();
-  WaitForEnd(bound);
-  if (Running()) {
-    forced_ = true;
-    shell_->EndByForce();
-    WaitForEnd(kForcedEndBound);
-  }
-  view_.SetBusyPointer(false);
-}
-
-void ZoneRun::WaitForEnd(std::chrono::milliseconds bound) {
-  QEventLoop loop;
-  connect(this, &ZoneRun::Ended, &loop, &QEventLoop::quit);
-  QTimer::singleShot(bound, &loop, &QEventLoop::quit);
-  if (Running()) {
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-  }
-}
-
-void ZoneRun::RecordReason(const RunLog& log, const QString& reason) {
-  if (!log.problem.isEmpty() || log.userBreak || reason.isEmpty()) {
-    return;
-  }
-  if (const int error = run::RecordRunLogProblem(BasePath(), reason); error != 0) {
-    FinishError(error);
-  }
-}
-
-void ZoneRun::FinishError(int error) {
-  if (!closing_) {
-    ShellError(document::FailureText(QStringLiteral("Error Shell Finish "),
-                                     document::runtime::PathFileAccess(
-                                         QString::fromStdString(platform::DescribeError(error)))));
-  }
-}
-
-void ZoneRun::Draw() {
-  view_.ShowProgress(MakeRunProgress(receiver_->Time(), receiver_->Temperature(),
-                                     project_.parameters.txtParameters[kEndOfCalculation]));
-}
-
-void ZoneRun::ShellError(const QString& message) {
-  platform::ShowMessage(message, msg::kCritical, document::kApplicationTitle);
-}
-
-void ZoneRun::Terminated() {
-  if (shell_ == nullptr) {
-    return;
-  }
-  const QString hostFailure =
-      forced_ ? kStoppedByForce.arg(std::chrono::duration_cast<std::chrono::seconds>(stopBound_).count())
-              : shell_->Failure();
-  const bool endSeen = receiver_->NormalEnd();
-  Release();
-
-  view_.LeaveRunLayout();
-  view_.SetStatusText(StatusFileName());
-  view_.SetBusyPointer(false);
-
-  RunLog log;
-  if (const int error = ReadRunLog(BasePath(), log); error != 0) {
-    FinishError(error);
-    emit Ended();
-    return;
-  }
-  // The rows decide: a run that left none failed, whatever its host said; one that left some
-  // keeps them, and says so when it ended before its end time.
-  const run::ZoneRunEnd end =
-      run::ReadZoneRunEnd(BasePath(), run::RunTimesOf(project_), hostFailure);
-  if (!end.rows) {
-    if (log.exists) {
-      document::DeleteBrokenRunResults(BasePath());
+bool ZoneRun::WriteInput()
+{
+    const SolverInputResult input = WriteSolverInput(project_, view_.InputContext());
+    view_.ProcessPendingEvents();
+    if (!input.written) {
+        platform::ShowMessage(input.message, msg::kCritical, document::kApplicationTitle);
+        return false;
     }
-    const QString failure = endSeen && hostFailure.isEmpty() ? kNoResultRow : hostFailure;
+    // The log and the rows read at the end must be this run's own, also when the engine never gets
+    // to write any; steel heated in an earlier run's gas would be offered beside this run.
+    if (document::DeleteResultsBeforeRun(project_)) {
+        view_.ClearSteelResults();
+    }
+    return true;
+}
+
+void ZoneRun::Kill()
+{
+    if (shell_ != nullptr) {
+        shell_->Kill();
+    }
+}
+
+void ZoneRun::StopAndWait(std::chrono::milliseconds bound)
+{
+    if (!Running()) {
+        return;
+    }
+    closing_ = true;
+    stopBound_ = bound;
+    view_.SetStatusText(kStopping);
+    view_.SetBusyPointer(true);
+    Kill();
+    WaitForEnd(bound);
+    if (Running()) {
+        forced_ = true;
+        shell_->EndByForce();
+        WaitForEnd(kForcedEndBound);
+    }
+    view_.SetBusyPointer(false);
+}
+
+void ZoneRun::WaitForEnd(std::chrono::milliseconds bound)
+{
+    QEventLoop loop;
+    connect(this, &ZoneRun::Ended, &loop, &QEventLoop::quit);
+    QTimer::singleShot(bound, &loop, &QEventLoop::quit);
+    if (Running()) {
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void ZoneRun::RecordReason(const RunLog& log, const QString& reason)
+{
+    if (!log.problem.isEmpty() || log.userBreak || reason.isEmpty()) {
+        return;
+    }
+    if (const int error = run::RecordRunLogProblem(BasePath(), reason); error != 0) {
+        FinishError(error);
+    }
+}
+
+void ZoneRun::FinishError(int error)
+{
     if (!closing_) {
-      ShellError(AbnormalEndMessage(log, failure));
-      view_.EnableSteps();
+        ShellError(document::FailureText(
+            QStringLiteral("Error Shell Finish "),
+            document::runtime::PathFileAccess(QString::fromStdString(platform::DescribeError(error)))));
     }
+}
+
+void ZoneRun::Draw()
+{
+    view_.ShowProgress(MakeRunProgress(receiver_->Time(), receiver_->Temperature(),
+                                       project_.parameters.txtParameters[kEndOfCalculation]));
+}
+
+void ZoneRun::ShellError(const QString& message)
+{
+    platform::ShowMessage(message, msg::kCritical, document::kApplicationTitle);
+}
+
+void ZoneRun::Terminated()
+{
+    if (shell_ == nullptr) {
+        return;
+    }
+    const QString hostFailure =
+        forced_ ? kStoppedByForce.arg(std::chrono::duration_cast<std::chrono::seconds>(stopBound_).count())
+                : shell_->Failure();
+    const bool endSeen = receiver_->NormalEnd();
+    Release();
+
+    view_.LeaveRunLayout();
+    view_.SetStatusText(StatusFileName());
+    view_.SetBusyPointer(false);
+
+    RunLog log;
+    if (const int error = ReadRunLog(BasePath(), log); error != 0) {
+        FinishError(error);
+        emit Ended();
+        return;
+    }
+    // The rows decide: a run that left none failed, whatever its host said; one that left some
+    // keeps them, and says so when it ended before its end time.
+    const run::ZoneRunEnd end = run::ReadZoneRunEnd(BasePath(), run::RunTimesOf(project_), hostFailure);
+    if (!end.rows) {
+        if (log.exists) {
+            document::DeleteBrokenRunResults(BasePath());
+        }
+        const QString failure = endSeen && hostFailure.isEmpty() ? kNoResultRow : hostFailure;
+        if (!closing_) {
+            ShellError(AbnormalEndMessage(log, failure));
+            view_.EnableSteps();
+        }
+        emit Ended();
+        return;
+    }
+    if (end.early) {
+        RecordReason(log, end.reason);
+    }
+    view_.SetZoneResultsReady(true);
+    if (closing_) {
+        emit Ended();
+        return;
+    }
+    view_.EnableZoneCharts(project_.strategy.optStrategy != kOneZoneStrategy);
+    view_.ShowRunSummary(RunSummaryText(log, run::EarlyEndText(end)));
+    if (view_.PendingStep() == kSteelStep) {
+        view_.ComputeSteelTemperature();
+    }
+    view_.EnableSteps();
     emit Ended();
-    return;
-  }
-  if (end.early) {
-    RecordReason(log, end.reason);
-  }
-  view_.SetZoneResultsReady(true);
-  if (closing_) {
-    emit Ended();
-    return;
-  }
-  view_.EnableZoneCharts(project_.strategy.optStrategy != kOneZoneStrategy);
-  view_.ShowRunSummary(RunSummaryText(log, run::EarlyEndText(end)));
-  if (view_.PendingStep() == kSteelStep) {
-    view_.ComputeSteelTemperature();
-  }
-  view_.EnableSteps();
-  emit Ended();
 }
 
 // The runner raised Terminated and is still on the call stack: it goes once control is back in
 // the event loop.
-void ZoneRun::Release() {
-  receiver_.reset();
-  shell_.release()->deleteLater();
+void ZoneRun::Release()
+{
+    receiver_.reset();
+    shell_.release()->deleteLater();
 }
 
-}  // namespace fyrel::run
+} // namespace fyrel::run

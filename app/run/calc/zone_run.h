@@ -28,68 +28,67 @@ class RunView;
 // a model limit, a breakdown, a host that died), which the summary says with when and why. A run
 // that left no complete row failed: its message is shown and nothing is offered.
 class ZoneRun : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  // `project` is the open analysis (the window's document, which Save As may name);
-  // `serverProgram` the full path of the engine host.
-  ZoneRun(RunView& view, const document::ProjectData& project, QString serverProgram,
-          QObject* parent = nullptr);
-  ~ZoneRun() override;
-  ZoneRun(const ZoneRun&) = delete;
-  ZoneRun& operator=(const ZoneRun&) = delete;
+public:
+    // `project` is the open analysis (the window's document, which Save As may name);
+    // `serverProgram` the full path of the engine host.
+    ZoneRun(RunView& view, const document::ProjectData& project, QString serverProgram, QObject* parent = nullptr);
+    ~ZoneRun() override;
+    ZoneRun(const ZoneRun&) = delete;
+    ZoneRun& operator=(const ZoneRun&) = delete;
 
-  // "Server" in the main program's own folder.
-  static QString ServerBesideProgram();
+    // "Server" in the main program's own folder.
+    static QString ServerBesideProgram();
 
-  // Starts a run; returns once the host has been started (or nothing was started). The run then
-  // goes on in the event loop.
-  void ComputeZoneTemperature();
-  // The stop request (Esc, or the main window closing): the host stops the engine at its next
-  // report, and the run ends early with the rows written so far.
-  void Kill();
-  // A host has been started and its end not yet handled.
-  bool Running() const { return shell_ != nullptr; }
-  // The window closes during the run: the run is stopped as Kill stops it, and this waits, up to
-  // `bound`, until the host has written its last row and its stop line and ended; a host that
-  // has not ended by then is ended by force, and the run log says so. The end is recorded as any
-  // end is, but nothing is shown and no steel step follows: the window is going.
-  void StopAndWait(std::chrono::milliseconds bound);
+    // Starts a run; returns once the host has been started (or nothing was started). The run then
+    // goes on in the event loop.
+    void ComputeZoneTemperature();
+    // The stop request (Esc, or the main window closing): the host stops the engine at its next
+    // report, and the run ends early with the rows written so far.
+    void Kill();
+    // A host has been started and its end not yet handled.
+    bool Running() const { return shell_ != nullptr; }
+    // The window closes during the run: the run is stopped as Kill stops it, and this waits, up to
+    // `bound`, until the host has written its last row and its stop line and ended; a host that
+    // has not ended by then is ended by force, and the run log says so. The end is recorded as any
+    // end is, but nothing is shown and no steel step follows: the window is going.
+    void StopAndWait(std::chrono::milliseconds bound);
 
-  // How long a closing window waits for a stopped host.
-  static constexpr std::chrono::milliseconds kStopBound{30000};
+    // How long a closing window waits for a stopped host.
+    static constexpr std::chrono::milliseconds kStopBound{30000};
 
- signals:
-  // The end of a run has been handled, whichever way it ended.
-  void Ended();
+signals:
+    // The end of a run has been handled, whichever way it ended.
+    void Ended();
 
- private:
-  QString BasePath() const;
-  QString StatusFileName() const;
-  bool SaveProject();
-  bool WriteInput();
-  void Draw();
-  void ShellError(const QString& message);
-  void Terminated();
-  void Release();
-  // Waits in the event loop, without user input, until the run's end has been handled or
-  // `bound` has passed.
-  void WaitForEnd(std::chrono::milliseconds bound);
-  // The early end's reason, in the run log where every reader after a reopen finds it, when
-  // only this session knows it (a host that crashed, was killed or ended by force).
-  void RecordReason(const run::RunLog& log, const QString& reason);
-  // "Error Shell Finish " and the system's words for `error`, unless the window is closing.
-  void FinishError(int error);
+private:
+    QString BasePath() const;
+    QString StatusFileName() const;
+    bool SaveProject();
+    bool WriteInput();
+    void Draw();
+    void ShellError(const QString& message);
+    void Terminated();
+    void Release();
+    // Waits in the event loop, without user input, until the run's end has been handled or
+    // `bound` has passed.
+    void WaitForEnd(std::chrono::milliseconds bound);
+    // The early end's reason, in the run log where every reader after a reopen finds it, when
+    // only this session knows it (a host that crashed, was killed or ended by force).
+    void RecordReason(const run::RunLog& log, const QString& reason);
+    // "Error Shell Finish " and the system's words for `error`, unless the window is closing.
+    void FinishError(int error);
 
-  RunView& view_;
-  const document::ProjectData& project_;
-  QString serverProgram_;
-  std::unique_ptr<AsyncShell> shell_;
-  std::unique_ptr<RunReceiver> receiver_;
-  bool starting_ = false;  // inside ComputeZoneTemperature, whose waits let other clicks through
-  bool closing_ = false;   // the window closes: the end is recorded, not shown
-  bool forced_ = false;    // the host did not stop when asked and was ended by force
-  std::chrono::milliseconds stopBound_{kStopBound};
+    RunView& view_;
+    const document::ProjectData& project_;
+    QString serverProgram_;
+    std::unique_ptr<AsyncShell> shell_;
+    std::unique_ptr<RunReceiver> receiver_;
+    bool starting_ = false; // inside ComputeZoneTemperature, whose waits let other clicks through
+    bool closing_ = false;  // the window closes: the end is recorded, not shown
+    bool forced_ = false;   // the host did not stop when asked and was ended by force
+    std::chrono::milliseconds stopBound_{kStopBound};
 };
 
-}  // namespace fyrel::run
+} // namespace fyrel::run

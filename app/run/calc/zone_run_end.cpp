@@ -92,8 +92,8 @@ QString EarlyEndText(const ZoneRunEnd& end)
     if (!end.early) {
         return {};
     }
-    const QString when = QStringLiteral("Run ended early at %1 s of %2 s")
-                             .arg(Seconds(end.lastRowTime), Seconds(end.endOfCalculation));
+    const QString when =
+        QStringLiteral("Run ended early at %1 s of %2 s").arg(Seconds(end.lastRowTime), Seconds(end.endOfCalculation));
     return end.reason.isEmpty() ? when + QLatin1Char('.') : when + QStringLiteral(": ") + end.reason;
 }
 

@@ -13,11 +13,11 @@
 namespace fyrel::run {
 
 struct ZoneRunEnd {
-    bool rows = false;            // at least one complete result row
-    bool early = false;           // rows there are, but the run did not reach its end
-    double lastRowTime = 0;       // s, the time of the last complete row
-    double endOfCalculation = 0;  // s
-    QString reason;               // why it ended early, in words; empty when nothing says why
+    bool rows = false;           // at least one complete result row
+    bool early = false;          // rows there are, but the run did not reach its end
+    double lastRowTime = 0;      // s, the time of the last complete row
+    double endOfCalculation = 0; // s
+    QString reason;              // why it ended early, in words; empty when nothing says why
 };
 
 // The run's time limits as the solver input had them: the end of calculation and the largest

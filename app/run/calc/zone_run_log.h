@@ -28,4 +28,4 @@ inline const QString kStoppedByForce =
 inline const QString kAbnormalRunTermination =
     QStringLiteral("Abnormal run termination. Check your data and try again.");
 
-}  // namespace fyrel::run
+} // namespace fyrel::run

@@ -20,4 +20,4 @@ RunProgress MakeRunProgress(float time, float temperature, const QString& endOfC
 // before it when the whole part is 0 (".50").
 QString FormatPointTwo(double value);
 
-}  // namespace fyrel::run
+} // namespace fyrel::run

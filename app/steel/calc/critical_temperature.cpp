@@ -11,14 +11,13 @@ namespace fyrel::steel {
 
 namespace {
 
-constexpr float kStartTemperature = 20.0F;    // °C, the cold state the search starts from
-constexpr double kSearchStep = 0.1;           // °C
+constexpr float kStartTemperature = 20.0F;     // °C, the cold state the search starts from
+constexpr double kSearchStep = 0.1;            // °C
 constexpr float kCeilingTemperature = 1200.0F; // °C, the top of the reduction factors
 constexpr float kFailsAt20 = -1.0F;
 
 constexpr const char* kLineBreak = "\r\n";
-constexpr const char* kSelectAnother =
-    "Select another profile, take another yield strength or decrease the load.";
+constexpr const char* kSelectAnother = "Select another profile, take another yield strength or decrease the load.";
 
 CriticalTemperatureResult Refused(std::string message)
 {
@@ -42,12 +41,9 @@ std::string InputFault(const MemberCheckInput& input, Analysis analysis)
         return "The steel grade \"" + input.grade + "\" is not known: choose a grade from the list.";
     }
     switch (analysis) {
-    case Analysis::Tension:
-        return input.axialForce < 0 ? "The design tensile force must not be negative." : "";
-    case Analysis::Compression:
-        return input.axialForce == 0 ? "The design axial load must not be 0 kN." : "";
-    case Analysis::Bending:
-        return input.bendingMoment == 0 ? "The design bending moment must not be 0 kNm." : "";
+    case Analysis::Tension: return input.axialForce < 0 ? "The design tensile force must not be negative." : "";
+    case Analysis::Compression: return input.axialForce == 0 ? "The design axial load must not be 0 kN." : "";
+    case Analysis::Bending: return input.bendingMoment == 0 ? "The design bending moment must not be 0 kNm." : "";
     case Analysis::BendingAndCompression:
         // beta_M is needed only where its axis carries a moment.
         if (input.momentY != 0 && !EquivalentMomentFactor(input.diagramY)) {
@@ -72,8 +68,8 @@ std::string FailureMessage(const std::string& text, float resistance, const char
 // member fails where `fails` holds for the evaluated value; above 1199.99 °C the search stops.
 CriticalTemperatureResult Search(const std::function<Resistance(float)>& evaluate,
                                  const std::function<bool(float)>& fails,
-                                 const std::function<std::string(float)>& failureAt20,
-                                 bool reportsClass, const SearchProgress& progress)
+                                 const std::function<std::string(float)>& failureAt20, bool reportsClass,
+                                 const SearchProgress& progress)
 {
     CriticalTemperatureResult result;
     const auto evaluateAt = [&](float theta) {
@@ -119,17 +115,14 @@ CriticalTemperatureResult Search(const std::function<Resistance(float)>& evaluat
 // A resistance fails when it no longer reaches the action: R/E, rounded, below 1.
 std::function<bool(float)> BelowAction(float action)
 {
-    return [action](float resistance) {
-        return Single(static_cast<double>(resistance) / action) < 1.0F;
-    };
+    return [action](float resistance) { return Single(static_cast<double>(resistance) / action) < 1.0F; };
 }
 
 } // namespace
 
 float CriticalTemperatureFromUtilisation(float mu0)
 {
-    return Single(39.19 * std::log(1 / (0.9674 * std::pow(static_cast<double>(mu0), 3.833)) - 1) +
-                  482);
+    return Single(39.19 * std::log(1 / (0.9674 * std::pow(static_cast<double>(mu0), 3.833)) - 1) + 482);
 }
 
 CriticalTemperatureResult CriticalTemperatureTension(const MemberCheckInput& input)
@@ -148,58 +141,50 @@ CriticalTemperatureResult CriticalTemperatureTension(const MemberCheckInput& inp
     if (n20 >= n) {
         result.outcome = CheckOutcome::Found;
         result.temperature =
-            mu0 == 0 ? kCeilingTemperature
-                     : std::min(CriticalTemperatureFromUtilisation(mu0), kCeilingTemperature);
+            mu0 == 0 ? kCeilingTemperature : std::min(CriticalTemperatureFromUtilisation(mu0), kCeilingTemperature);
         return result;
     }
     result.outcome = CheckOutcome::FailsAt20;
     result.temperature = kFailsAt20;
-    result.message = "The axial load: " + platform::GeneralText(input.axialForce) +
-                     "kN is higher than the critical load at 20\u00B0C: " + platform::GeneralText(n20) +
-                     " kN." + kLineBreak + kSelectAnother;
+    result.message = "The axial load: " + platform::GeneralText(input.axialForce)
+                     + "kN is higher than the critical load at 20\u00B0C: " + platform::GeneralText(n20) + " kN."
+                     + kLineBreak + kSelectAnother;
     return result;
 }
 
-CriticalTemperatureResult CriticalTemperatureCompression(const MemberCheckInput& input,
-                                                         const SearchProgress& progress)
+CriticalTemperatureResult CriticalTemperatureCompression(const MemberCheckInput& input, const SearchProgress& progress)
 {
     if (std::string fault = InputFault(input, Analysis::Compression); !fault.empty()) {
         return Refused(std::move(fault));
     }
     const float fy = StrengthOf(input);
     const SectionProperties& s = input.section;
-    const float slenderness =
-        std::max(Single(static_cast<double>(input.bucklingLengthY) / s.iy),
-                 Single(static_cast<double>(input.bucklingLengthZ) / s.iz));
-    return Search(
-        [&](float theta) { return BucklingResistance(theta, s, slenderness, fy, input.gammaMfi); },
-        BelowAction(input.axialForce),
-        [](float r20) {
-            return FailureMessage("The axial load is higher than the critical load at 20\u00B0C: ",
-                                  r20, " kN.");
-        },
-        false, progress);
+    const float slenderness = std::max(Single(static_cast<double>(input.bucklingLengthY) / s.iy),
+                                       Single(static_cast<double>(input.bucklingLengthZ) / s.iz));
+    return Search([&](float theta) { return BucklingResistance(theta, s, slenderness, fy, input.gammaMfi); },
+                  BelowAction(input.axialForce),
+                  [](float r20) {
+                      return FailureMessage("The axial load is higher than the critical load at 20\u00B0C: ", r20,
+                                            " kN.");
+                  },
+                  false, progress);
 }
 
-CriticalTemperatureResult CriticalTemperatureBending(const MemberCheckInput& input,
-                                                     const SearchProgress& progress)
+CriticalTemperatureResult CriticalTemperatureBending(const MemberCheckInput& input, const SearchProgress& progress)
 {
     if (std::string fault = InputFault(input, Analysis::Bending); !fault.empty()) {
         return Refused(std::move(fault));
     }
     const float fy = StrengthOf(input);
-    return Search([&](float theta) { return BendingResistance(theta, input, fy); },
-                  BelowAction(input.bendingMoment),
+    return Search([&](float theta) { return BendingResistance(theta, input, fy); }, BelowAction(input.bendingMoment),
                   [](float r20) {
-                      return FailureMessage(
-                          "The bending moment is higher than the critical load at 20\u00B0C: ",
-                          r20, " kNm.");
+                      return FailureMessage("The bending moment is higher than the critical load at 20\u00B0C: ", r20,
+                                            " kNm.");
                   },
                   true, progress);
 }
 
-CriticalTemperatureResult CriticalTemperatureCombined(const MemberCheckInput& input,
-                                                      const SearchProgress& progress)
+CriticalTemperatureResult CriticalTemperatureCombined(const MemberCheckInput& input, const SearchProgress& progress)
 {
     if (std::string fault = InputFault(input, Analysis::BendingAndCompression); !fault.empty()) {
         return Refused(std::move(fault));
@@ -209,24 +194,19 @@ CriticalTemperatureResult CriticalTemperatureCombined(const MemberCheckInput& in
                   [](float ratio) { return ratio > 1.0F; },
                   [](float ratio20) {
                       return "The design buckling loads are higher than the critical load at "
-                             "20\u00B0C by:" +
-                             platform::GeneralText(ratio20) + " times." + kLineBreak + kSelectAnother;
+                             "20\u00B0C by:"
+                             + platform::GeneralText(ratio20) + " times." + kLineBreak + kSelectAnother;
                   },
                   true, progress);
 }
 
-CriticalTemperatureResult CriticalTemperature(const MemberCheckInput& input,
-                                              const SearchProgress& progress)
+CriticalTemperatureResult CriticalTemperature(const MemberCheckInput& input, const SearchProgress& progress)
 {
     switch (input.analysis) {
-    case Analysis::Tension:
-        return CriticalTemperatureTension(input);
-    case Analysis::Compression:
-        return CriticalTemperatureCompression(input, progress);
-    case Analysis::Bending:
-        return CriticalTemperatureBending(input, progress);
-    case Analysis::BendingAndCompression:
-        return CriticalTemperatureCombined(input, progress);
+    case Analysis::Tension: return CriticalTemperatureTension(input);
+    case Analysis::Compression: return CriticalTemperatureCompression(input, progress);
+    case Analysis::Bending: return CriticalTemperatureBending(input, progress);
+    case Analysis::BendingAndCompression: return CriticalTemperatureCombined(input, progress);
     }
     return Refused("The analysis type is not known.");
 }

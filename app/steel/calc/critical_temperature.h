@@ -45,7 +45,6 @@ CriticalTemperatureResult CriticalTemperatureCombined(const MemberCheckInput& in
                                                       const SearchProgress& progress = {});
 
 // The analysis that `input.analysis` names.
-CriticalTemperatureResult CriticalTemperature(const MemberCheckInput& input,
-                                              const SearchProgress& progress = {});
+CriticalTemperatureResult CriticalTemperature(const MemberCheckInput& input, const SearchProgress& progress = {});
 
 } // namespace fyrel::steel

@@ -10,10 +10,10 @@ namespace {
 
 // M = coefficient * load * span^power for each moment of a system.
 struct StaticSystem {
-    int spanPower;       // 1 for a concentrated load P, 2 for a distributed load p
-    double plastic;      // the moment of a Class 1 section (the simple-beam value)
-    bool continuous;     // a span of a continuous beam
-    double support = 0;  // elastic support moment of the continuous beam
+    int spanPower;         // 1 for a concentrated load P, 2 for a distributed load p
+    double plastic;        // the moment of a Class 1 section (the simple-beam value)
+    bool continuous;       // a span of a continuous beam
+    double support = 0;    // elastic support moment of the continuous beam
     double spanMoment = 0; // elastic span moment of the continuous beam
 };
 

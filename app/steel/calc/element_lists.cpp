@@ -19,7 +19,8 @@ const QStringList& StaticSystems()
 
 const QStringList& MomentDiagrams()
 {
-    static const QStringList list{QStringLiteral("End Moments"), QStringLiteral("Moments due to In-plane Lateral Loads"),
+    static const QStringList list{QStringLiteral("End Moments"),
+                                  QStringLiteral("Moments due to In-plane Lateral Loads"),
                                   QStringLiteral("Moments due to In-plane Lateral Loads plus End Moments")};
     return list;
 }

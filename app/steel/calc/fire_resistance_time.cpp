@@ -13,14 +13,13 @@ namespace {
 
 std::string TimeText(float seconds)
 {
-    return platform::GeneralText(std::trunc(seconds)) + " sec = " +
-           platform::DecimalsText(seconds / kSecondsPerMinute, 1, platform::Ties::ToEven, false) + " min.";
+    return platform::GeneralText(std::trunc(seconds)) + " sec = "
+           + platform::DecimalsText(seconds / kSecondsPerMinute, 1, platform::Ties::ToEven, false) + " min.";
 }
 
 } // namespace
 
-FireResistanceResult FireResistanceTime(std::span<const SteelCurvePoint> history,
-                                        float criticalTemperature)
+FireResistanceResult FireResistanceTime(std::span<const SteelCurvePoint> history, float criticalTemperature)
 {
     float t = 0;
     float theta = 0;
@@ -42,9 +41,9 @@ FireResistanceResult FireResistanceTime(std::span<const SteelCurvePoint> history
 
     FireResistanceResult result;
     if (reached) {
-        result.time = Single(t0 + (static_cast<double>(t) - t0) *
-                                      (static_cast<double>(criticalTemperature) - theta0) /
-                                      (static_cast<double>(theta) - theta0));
+        result.time = Single(t0
+                             + (static_cast<double>(t) - t0) * (static_cast<double>(criticalTemperature) - theta0)
+                                   / (static_cast<double>(theta) - theta0));
         result.steelFireResistance = result.time;
         result.message = "Fire Resistance: " + TimeText(result.time);
         return result;
@@ -52,10 +51,9 @@ FireResistanceResult FireResistanceTime(std::span<const SteelCurvePoint> history
     result.time = t;
     result.lowerBound = true;
     result.steelFireResistance = -t;
-    result.message = "Fire Resistance at least: " + TimeText(t) +
-                     "\r\n\r\nThe critical temperature: " +
-                     platform::DecimalsText(criticalTemperature, 1, platform::Ties::ToEven) +
-                     " is higher than the steel maximum temperature: " + platform::GeneralText(hottest) + ".";
+    result.message = "Fire Resistance at least: " + TimeText(t) + "\r\n\r\nThe critical temperature: "
+                     + platform::DecimalsText(criticalTemperature, 1, platform::Ties::ToEven)
+                     + " is higher than the steel maximum temperature: " + platform::GeneralText(hottest) + ".";
     return result;
 }
 

@@ -26,7 +26,6 @@ struct FireResistanceResult {
 
 // `criticalTemperature` in °C. Between the row that first exceeds it and the row before (time 0
 // and 0 °C before the first row) the time is interpolated linearly.
-FireResistanceResult FireResistanceTime(std::span<const SteelCurvePoint> history,
-                                        float criticalTemperature);
+FireResistanceResult FireResistanceTime(std::span<const SteelCurvePoint> history, float criticalTemperature);
 
 } // namespace fyrel::steel

@@ -21,16 +21,17 @@ constexpr const char* kHeader2 = "     [s]      [" FYREL_CP1252_DEGREE "C]";
 std::string Row(double time, double temperature)
 {
     return platform::FileNumberText(platform::GeneralText(static_cast<float>(time)), kTimeWidth)
-        + platform::FileNumberText(platform::DecimalsText(temperature, 2), kTemperatureWidth);
+           + platform::FileNumberText(platform::DecimalsText(temperature, 2), kTemperatureWidth);
 }
 
 } // namespace
 
-std::string WriteGasTemperatureFile(
-    const std::filesystem::path& path, double initialTemperature, const std::vector<GasPoint>& points)
+std::string WriteGasTemperatureFile(const std::filesystem::path& path, double initialTemperature,
+                                    const std::vector<GasPoint>& points)
 {
     std::vector<std::string> lines = {kHeader1, kHeader2, Row(0.0, initialTemperature)};
-    for (const GasPoint& p : points) lines.push_back(Row(p.time, p.temperature));
+    for (const GasPoint& p : points)
+        lines.push_back(Row(p.time, p.temperature));
     return WriteRecords(path, kWhat, lines);
 }
 

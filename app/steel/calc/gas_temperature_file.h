@@ -9,14 +9,14 @@
 namespace fyrel::steel {
 
 struct GasPoint {
-    double time = 0; // s
+    double time = 0;        // s
     double temperature = 0; // degC
 };
 
 // Writes the two header lines, the time-0 row with `initialTemperature` (degC), then `points`.
 // Returns "" on success, otherwise the message to show; an earlier file is then left untouched.
-std::string WriteGasTemperatureFile(
-    const std::filesystem::path& path, double initialTemperature, const std::vector<GasPoint>& points);
+std::string WriteGasTemperatureFile(const std::filesystem::path& path, double initialTemperature,
+                                    const std::vector<GasPoint>& points);
 
 struct GasTemperatureRead {
     bool ok = false;

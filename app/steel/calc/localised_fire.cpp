@@ -44,14 +44,15 @@ float NetHeatFlux(float theta, float flux, float convection, float emissivity)
     const double surface = static_cast<double>(theta) + kKelvinOffset;
     const double ambient4 = kAmbientKelvin * kAmbientKelvin * kAmbientKelvin * kAmbientKelvin;
     return static_cast<float>(flux - convection * (theta - kAmbient)
-        - emissivity * kStefanBoltzmann * (surface * surface * surface * surface - ambient4));
+                              - emissivity * kStefanBoltzmann * (surface * surface * surface * surface - ambient4));
 }
 
 float FindRoot(float flux, float convection, float emissivity, float low, float high, float tolerance)
 {
     const float fHigh = NetHeatFlux(high, flux, convection, emissivity);
     const float fLow = NetHeatFlux(low, flux, convection, emissivity);
-    if (fLow * fHigh >= 0.0F) return kNoRoot;
+    if (fLow * fHigh >= 0.0F)
+        return kNoRoot;
     // x stays on the side where the net flux is not positive.
     float x = fLow < 0.0F ? low : high;
     float dx = fLow < 0.0F ? high - low : low - high;
@@ -59,8 +60,10 @@ float FindRoot(float flux, float convection, float emissivity, float low, float 
         dx = dx / 2.0F;
         const float m = x + dx;
         const float fm = NetHeatFlux(m, flux, convection, emissivity);
-        if (fm <= 0.0F) x = m;
-        if (std::fabs(dx) < tolerance || fm == 0.0F) return x;
+        if (fm <= 0.0F)
+            x = m;
+        if (std::fabs(dx) < tolerance || fm == 0.0F)
+            return x;
     }
     return kNoRoot;
 }
@@ -83,8 +86,10 @@ float LocalisedFireRatio(float q, float d, float h, float r)
 
 float CeilingHeatFlux(float y)
 {
-    if (y <= 0.3F) return kFlameFlux;
-    if (y < 1.0F) return static_cast<float>(136300.0 - 121000.0 * y);
+    if (y <= 0.3F)
+        return kFlameFlux;
+    if (y < 1.0F)
+        return static_cast<float>(136300.0 - 121000.0 * y);
     return static_cast<float>(15000.0 * std::pow(static_cast<double>(y), -3.7));
 }
 
@@ -95,24 +100,28 @@ LocalisedFireResult ComputeLocalisedFireCurve(const LocalisedFireInput& in, cons
     const auto ambient = static_cast<float>(in.initialTemperature - kKelvinOffset);
     for (const ZoneResultRow& row : rows) {
         const auto t = static_cast<float>(row.time);
-        if (t == 0.0F) continue; // the gas curve has its own time-0 row
-        if (result.points.size() == kMostPoints) return Failed("The zone results hold more than 8192 rows.");
+        if (t == 0.0F)
+            continue; // the gas curve has its own time-0 row
+        if (result.points.size() == kMostPoints)
+            return Failed("The zone results hold more than 8192 rows.");
         const auto upper = static_cast<float>(row.upper);
         float temperature = upper;
         if (static_cast<float>(row.lower) != 0.0F) {
             const auto q = static_cast<float>(row.heatRelease);
             const auto d = static_cast<float>(row.fireDiameter);
-            if (d == 0.0F) continue;
+            if (d == 0.0F)
+                continue;
             if (q == 0.0F) {
                 // No fire: the ambient temperature, or the hot zone when that is the larger.
                 temperature = in.maximumOfBoth && upper > ambient ? upper : ambient;
             } else {
-                if (!(h > 0.0F)) return Failed("The fire elevation must lie below the ceiling for a localised fire.");
+                if (!(h > 0.0F))
+                    return Failed("The fire elevation must lie below the ceiling for a localised fire.");
                 const float flux = CeilingHeatFlux(LocalisedFireRatio(q, d, h, in.distance));
                 const float theta = FindRoot(flux, in.convection, in.emissivity, kLowest, kHighest, kTolerance);
                 if (theta == kNoRoot) {
                     return Failed("No localised fire temperature between 0 and 2000 \u00B0C balances the heat flux of "
-                        + platform::GeneralText(flux) + " W/m\u00B2 at " + Seconds(t) + ".");
+                                  + platform::GeneralText(flux) + " W/m\u00B2 at " + Seconds(t) + ".");
                 }
                 temperature = in.maximumOfBoth && upper > theta ? upper : theta;
             }
@@ -125,15 +134,18 @@ LocalisedFireResult ComputeLocalisedFireCurve(const LocalisedFireInput& in, cons
     return result;
 }
 
-LocalisedFireResult ComputeLocalisedFire(
-    const LocalisedFireInput& in, const std::filesystem::path& priPath, const std::filesystem::path& natPath)
+LocalisedFireResult ComputeLocalisedFire(const LocalisedFireInput& in, const std::filesystem::path& priPath,
+                                         const std::filesystem::path& natPath)
 {
     const ZoneResultRead zone = ReadZoneResults(priPath);
-    if (!zone.ok) return Failed(zone.message);
+    if (!zone.ok)
+        return Failed(zone.message);
     LocalisedFireResult result = ComputeLocalisedFireCurve(in, zone.rows);
-    if (!result.ok) return result;
+    if (!result.ok)
+        return result;
     const std::string error = WriteGasTemperatureFile(natPath, in.initialTemperature - kKelvinOffset, result.points);
-    if (!error.empty()) return Failed(error);
+    if (!error.empty())
+        return Failed(error);
     return result;
 }
 

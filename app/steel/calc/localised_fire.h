@@ -29,13 +29,13 @@ float LocalisedFireRatio(float q, float d, float h, float r);
 float CeilingHeatFlux(float y);
 
 struct LocalisedFireInput {
-    float ceilingHeight = 0; // m, the compartment's height
-    float fireElevation = 0; // m
-    float distance = 0; // r, m, from the fire axis to the member
-    float convection = 0; // alpha_c, W/m2K
-    float emissivity = 0; // resultant emissivity
+    float ceilingHeight = 0;      // m, the compartment's height
+    float fireElevation = 0;      // m
+    float distance = 0;           // r, m, from the fire axis to the member
+    float convection = 0;         // alpha_c, W/m2K
+    float emissivity = 0;         // resultant emissivity
     float initialTemperature = 0; // T0, K
-    bool maximumOfBoth = false; // the larger of the localised fire and the hot zone
+    bool maximumOfBoth = false;   // the larger of the localised fire and the hot zone
 };
 
 struct LocalisedFireResult {
@@ -50,7 +50,7 @@ struct LocalisedFireResult {
 LocalisedFireResult ComputeLocalisedFireCurve(const LocalisedFireInput& input, const std::vector<ZoneResultRow>& rows);
 
 // Reads `priPath`, writes `natPath` with the time-0 row at T0; on failure no file is written.
-LocalisedFireResult ComputeLocalisedFire(
-    const LocalisedFireInput& input, const std::filesystem::path& priPath, const std::filesystem::path& natPath);
+LocalisedFireResult ComputeLocalisedFire(const LocalisedFireInput& input, const std::filesystem::path& priPath,
+                                         const std::filesystem::path& natPath);
 
 } // namespace fyrel::steel

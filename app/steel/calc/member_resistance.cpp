@@ -25,7 +25,6 @@ enum StaticSystemIndex {
     kIntermediateSpanDistributed = 7,
 };
 
-
 struct Buckling {
     float lambda1; // Euler slenderness at fy
     float alpha;   // imperfection factor
@@ -40,8 +39,7 @@ Buckling BucklingFor(float fy)
 // Relative slenderness at theta: the stiffness falls faster than the strength.
 float LambdaBar(float slenderness, const Buckling& curve, float ky, float kE)
 {
-    return Single(static_cast<double>(slenderness) / curve.lambda1 *
-                  std::sqrt(static_cast<double>(ky) / kE));
+    return Single(static_cast<double>(slenderness) / curve.lambda1 * std::sqrt(static_cast<double>(ky) / kE));
 }
 
 float Chi(float lambdaBar, const Buckling& curve)
@@ -60,15 +58,11 @@ float ClassOneMoment(float support, float span, int system)
     const double s = support;
     const double m = span;
     switch (system) {
-    case kEndSpanPointLoad:
-        return Single(s / 2 + m);
-    case kEndSpanDistributed:
-        return Single(m / 2 + s / 4 + std::sqrt((2 * m + s) * (2 * m + s) - s * s) / 4);
+    case kEndSpanPointLoad: return Single(s / 2 + m);
+    case kEndSpanDistributed: return Single(m / 2 + s / 4 + std::sqrt((2 * m + s) * (2 * m + s) - s * s) / 4);
     case kIntermediateSpanPointLoad:
-    case kIntermediateSpanDistributed:
-        return Single(s + m);
-    default:
-        return 0;
+    case kIntermediateSpanDistributed: return Single(s + m);
+    default: return 0;
     }
 }
 
@@ -77,20 +71,16 @@ float ClassOneMoment(float support, float span, int system)
 const char* AnalysisName(Analysis analysis)
 {
     switch (analysis) {
-    case Analysis::Tension:
-        return "Tension";
-    case Analysis::Compression:
-        return "Compression";
-    case Analysis::Bending:
-        return "Bending";
-    case Analysis::BendingAndCompression:
-        return "Bending and Axial Compression";
+    case Analysis::Tension: return "Tension";
+    case Analysis::Compression: return "Compression";
+    case Analysis::Bending: return "Bending";
+    case Analysis::BendingAndCompression: return "Bending and Axial Compression";
     }
     return "";
 }
 
-Resistance BucklingResistance(float theta, const SectionProperties& section, float slenderness,
-                              float fy, float gammaMfi)
+Resistance BucklingResistance(float theta, const SectionProperties& section, float slenderness, float fy,
+                              float gammaMfi)
 {
     if (theta > kHighestTemperature) {
         return {};
@@ -102,8 +92,7 @@ Resistance BucklingResistance(float theta, const SectionProperties& section, flo
     const float ky = ReductionYield(theta);
     const Buckling curve = BucklingFor(fy);
     const float chi = Chi(LambdaBar(slenderness, curve, ky, ReductionElastic(theta)), curve);
-    return {Single(static_cast<double>(chi) * section.A * ky * fy / gammaMfi / kForceUnit),
-            sectionClass};
+    return {Single(static_cast<double>(chi) * section.A * ky * fy / gammaMfi / kForceUnit), sectionClass};
 }
 
 Resistance BendingResistance(float theta, const MemberCheckInput& input, float fy)
@@ -118,15 +107,10 @@ Resistance BendingResistance(float theta, const MemberCheckInput& input, float f
         return Single(ky * modulus * fy / input.gammaMfi / input.kappa1 / kappa / kMomentUnit);
     };
     switch (sectionClass) {
-    case 1:
-        return {ClassOneMoment(moment(s.Wply, input.kappa2), moment(s.Wply, 1), input.staticSystem),
-                sectionClass};
-    case 2:
-        return {moment(s.Wply, input.kappa2), sectionClass};
-    case 3:
-        return {moment(s.Wely, input.kappa2), sectionClass};
-    default:
-        return {kClass4Resistance, sectionClass};
+    case 1: return {ClassOneMoment(moment(s.Wply, input.kappa2), moment(s.Wply, 1), input.staticSystem), sectionClass};
+    case 2: return {moment(s.Wply, input.kappa2), sectionClass};
+    case 3: return {moment(s.Wely, input.kappa2), sectionClass};
+    default: return {kClass4Resistance, sectionClass};
     }
 }
 
@@ -168,17 +152,16 @@ Resistance InteractionRatio(float theta, const MemberCheckInput& input, float fy
         wy = s.Wely;
         wz = s.Welz;
         break;
-    default:
-        return {kClass4Resistance, sectionClass};
+    default: return {kClass4Resistance, sectionClass};
     }
 
     const double strength = static_cast<double>(ky) * fy / input.gammaMfi; // N/mm2 at theta
     const double area = s.A;
     const float kY = std::min(Single(1 - muY * n * kForceUnit / (chiY * area * strength)), kMaximumK);
     const float kZ = std::min(Single(1 - muZ * n * kForceUnit / (chiZ * area * strength)), kMaximumK);
-    return {Single(n * kForceUnit / (chiMin * area * strength) +
-                   kY * static_cast<double>(input.momentY) * kMomentUnit / (wy * strength) +
-                   kZ * static_cast<double>(input.momentZ) * kMomentUnit / (wz * strength)),
+    return {Single(n * kForceUnit / (chiMin * area * strength)
+                   + kY * static_cast<double>(input.momentY) * kMomentUnit / (wy * strength)
+                   + kZ * static_cast<double>(input.momentZ) * kMomentUnit / (wz * strength)),
             sectionClass};
 }
 

@@ -26,16 +26,16 @@ const char* AnalysisName(Analysis analysis);
 struct MemberCheckInput {
     Analysis analysis = Analysis::Tension;
     SectionProperties section;
-    std::string grade;    // steel grade as the grade list offers it, "S 235" ...
-    float gammaMfi = 1;   // partial factor of the steel in the fire situation
-    float axialForce = 0; // Nfi,d, kN: the tension or compression force, compression positive in
-                          // the combined check
-    float bendingMoment = 0; // Mfi,d, kNm (bending)
-    float kappa1 = 1;        // non-uniform temperature across the section
-    float kappa2 = 1;        // non-uniform temperature along the beam
-    int staticSystem = -1;   // 0 to 7 as the element page lists them; -1 none chosen
-    float momentY = 0;       // My,fi,d, kNm (combined)
-    float momentZ = 0;       // Mz,fi,d, kNm (combined)
+    std::string grade;         // steel grade as the grade list offers it, "S 235" ...
+    float gammaMfi = 1;        // partial factor of the steel in the fire situation
+    float axialForce = 0;      // Nfi,d, kN: the tension or compression force, compression positive in
+                               // the combined check
+    float bendingMoment = 0;   // Mfi,d, kNm (bending)
+    float kappa1 = 1;          // non-uniform temperature across the section
+    float kappa2 = 1;          // non-uniform temperature along the beam
+    int staticSystem = -1;     // 0 to 7 as the element page lists them; -1 none chosen
+    float momentY = 0;         // My,fi,d, kNm (combined)
+    float momentZ = 0;         // Mz,fi,d, kNm (combined)
     float bucklingLengthY = 0; // Lcr,y, cm
     float bucklingLengthZ = 0; // Lcr,z, cm
     MomentDiagram diagramY;
@@ -55,8 +55,8 @@ inline constexpr float kClass4Resistance = -1.0F;
 inline constexpr float kHighestTemperature = 1199.99F;
 
 // Buckling resistance Nb,fi,theta,Rd in kN for the slenderness Lcr/i (both in cm).
-Resistance BucklingResistance(float theta, const SectionProperties& section, float slenderness,
-                              float fy, float gammaMfi);
+Resistance BucklingResistance(float theta, const SectionProperties& section, float slenderness, float fy,
+                              float gammaMfi);
 
 // Moment resistance in kNm of the static system of `input`; a Class 1 section on a continuous
 // beam combines the plastic moments at the support and in the span.

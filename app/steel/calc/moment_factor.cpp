@@ -42,8 +42,7 @@ std::optional<float> EquivalentMomentFactor(const MomentDiagram& g)
             return std::nullopt;
         }
         return BetaEndMoments(g);
-    case kLateralLoads:
-        return BetaLateralLoads(g);
+    case kLateralLoads: return BetaLateralLoads(g);
     case kLateralLoadsAndEndMoments: {
         if (g.m1 == 0 && g.m2 == 0) {
             return std::nullopt;
@@ -55,8 +54,7 @@ std::optional<float> EquivalentMomentFactor(const MomentDiagram& g)
         const double betaPsi = BetaEndMoments(g);
         return Single(betaPsi + g.m / range * (BetaLateralLoads(g) - betaPsi));
     }
-    default:
-        return 0.0F;
+    default: return 0.0F;
     }
 }
 

@@ -13,43 +13,11 @@ namespace {
 
 // ASTM E119 points: minutes and degC, linear in between.
 constexpr std::pair<double, double> kAstmE119[] = {
-    {0, 20},
-    {5, 538},
-    {10, 704},
-    {15, 760},
-    {20, 795},
-    {25, 821},
-    {30, 843},
-    {35, 862},
-    {40, 878},
-    {45, 892},
-    {50, 905},
-    {55, 916},
-    {60, 927},
-    {65, 937},
-    {70, 946},
-    {75, 955},
-    {80, 963},
-    {85, 971},
-    {90, 978},
-    {95, 985},
-    {100, 991},
-    {105, 996},
-    {110, 1001},
-    {115, 1006},
-    {120, 1010},
-    {130, 1017},
-    {140, 1024},
-    {150, 1031},
-    {160, 1038},
-    {170, 1045},
-    {180, 1052},
-    {190, 1059},
-    {200, 1066},
-    {210, 1072},
-    {220, 1079},
-    {230, 1086},
-    {240, 1093},
+    {0, 20},     {5, 538},    {10, 704},   {15, 760},   {20, 795},   {25, 821},   {30, 843},   {35, 862},
+    {40, 878},   {45, 892},   {50, 905},   {55, 916},   {60, 927},   {65, 937},   {70, 946},   {75, 955},
+    {80, 963},   {85, 971},   {90, 978},   {95, 985},   {100, 991},  {105, 996},  {110, 1001}, {115, 1006},
+    {120, 1010}, {130, 1017}, {140, 1024}, {150, 1031}, {160, 1038}, {170, 1045}, {180, 1052}, {190, 1059},
+    {200, 1066}, {210, 1072}, {220, 1079}, {230, 1086}, {240, 1093},
 };
 // Past the table the curve rises 0.7 degC a minute up to minute 249, then stays at 1099.3 degC.
 constexpr double kAstmRisePerMinute = 0.7;
@@ -64,7 +32,8 @@ double AstmE119(double minutes)
     for (std::size_t i = 1; i < std::size(kAstmE119); ++i) {
         const auto& [a, ta] = kAstmE119[i - 1];
         const auto& [b, tb] = kAstmE119[i];
-        if (a <= minutes && minutes < b) return ta + (tb - ta) * (minutes - a) / (b - a);
+        if (a <= minutes && minutes < b)
+            return ta + (tb - ta) * (minutes - a) / (b - a);
     }
     return kAstmE119[0].second;
 }
@@ -97,8 +66,8 @@ std::vector<GasPoint> NominalFireCurve(NominalCurve curve, double endTime)
     return points;
 }
 
-NominalCurveWrite WriteNominalCurve(
-    const std::filesystem::path& path, NominalCurve curve, double endTime, double initialTemperature)
+NominalCurveWrite WriteNominalCurve(const std::filesystem::path& path, NominalCurve curve, double endTime,
+                                    double initialTemperature)
 {
     NominalCurveWrite out;
     const std::vector<GasPoint> points = NominalFireCurve(curve, endTime);

@@ -28,7 +28,7 @@ struct NominalCurveWrite {
 };
 
 // Writes the curve to `path`; the time-0 row holds the initial temperature (degC).
-NominalCurveWrite WriteNominalCurve(
-    const std::filesystem::path& path, NominalCurve curve, double endTime, double initialTemperature);
+NominalCurveWrite WriteNominalCurve(const std::filesystem::path& path, NominalCurve curve, double endTime,
+                                    double initialTemperature);
 
 } // namespace fyrel::steel

@@ -138,8 +138,7 @@ std::vector<std::string> ReadProfileTypes(const std::filesystem::path& catalogue
     return types;
 }
 
-std::vector<std::string> ReadProfileNames(const std::filesystem::path& catalogue,
-                                          std::string_view type)
+std::vector<std::string> ReadProfileNames(const std::filesystem::path& catalogue, std::string_view type)
 {
     std::vector<std::string> names;
     std::ifstream in(catalogue, std::ios::binary);

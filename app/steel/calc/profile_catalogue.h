@@ -39,7 +39,6 @@ std::vector<std::string> ReadProfileTypes(const std::filesystem::path& catalogue
 
 // The profile names of one type, in file order: the block after the line that equals
 // "Designation " followed by `type`. Empty when the block is missing or the catalogue unreadable.
-std::vector<std::string> ReadProfileNames(const std::filesystem::path& catalogue,
-                                          std::string_view type);
+std::vector<std::string> ReadProfileNames(const std::filesystem::path& catalogue, std::string_view type);
 
 } // namespace fyrel::steel

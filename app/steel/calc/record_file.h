@@ -16,7 +16,7 @@ namespace fyrel::steel {
 // With `completeOnly`, a last line without its line break (a row that a writer had not finished)
 // is no record.
 std::string ReadRecords(const std::filesystem::path& path, std::size_t headerLines, const char* what,
-    const std::function<void(const std::string&)>& record, bool completeOnly = false);
+                        const std::function<void(const std::string&)>& record, bool completeOnly = false);
 
 // Saves the lines atomically; "" on success, otherwise a message naming the file and the failure.
 std::string WriteRecords(const std::filesystem::path& path, const char* what, const std::vector<std::string>& lines);

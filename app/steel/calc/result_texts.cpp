@@ -15,14 +15,9 @@ std::string ClassText(const ResultWindowInput& input)
     const float fy = YieldStrength(input.grade, GoverningThickness(input.section)).fy;
     int sectionClass = 0;
     switch (input.analysis) {
-    case Analysis::Tension:
-        return "not relevant";
-    case Analysis::Compression:
-        sectionClass = SectionClassCompression(input.section, fy);
-        break;
-    case Analysis::Bending:
-        sectionClass = SectionClassBending(input.section, fy);
-        break;
+    case Analysis::Tension: return "not relevant";
+    case Analysis::Compression: sectionClass = SectionClassCompression(input.section, fy); break;
+    case Analysis::Bending: sectionClass = SectionClassBending(input.section, fy); break;
     case Analysis::BendingAndCompression:
         sectionClass = SectionClassCombined(input.axialForce, input.section, fy);
         break;

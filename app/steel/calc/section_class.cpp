@@ -10,8 +10,8 @@ namespace fyrel::steel {
 
 namespace {
 
-constexpr double kFireEpsilonFactor = 0.85;  // reduction of epsilon in the fire situation
-constexpr double kGammaM0 = 1.05;            // partial factor in the stress ratios of the web
+constexpr double kFireEpsilonFactor = 0.85; // reduction of epsilon in the fire situation
+constexpr double kGammaM0 = 1.05;           // partial factor in the stress ratios of the web
 
 // Limits of the width-to-thickness ratio for Classes 1, 2 and 3, in multiples of epsilon.
 using Limits = std::array<double, 3>;
@@ -32,8 +32,7 @@ int PartClass(float ratio, const std::array<float, 3>& limits)
 
 std::array<float, 3> Scaled(const Limits& limits, float epsilon)
 {
-    return {Single(limits[0] * epsilon), Single(limits[1] * epsilon),
-            Single(limits[2] * epsilon)};
+    return {Single(limits[0] * epsilon), Single(limits[1] * epsilon), Single(limits[2] * epsilon)};
 }
 
 float WebRatio(const SectionProperties& s)

@@ -35,9 +35,7 @@ SectionPerimeters Perimeters(const SectionProperties& s, Exposure exposure)
     const double boxWidths = exposure == Exposure::FourSides ? 2 : 1;
     const double pi = kPiSingle;
     SectionPerimeters p;
-    p.contour = Single((flangeFaces * s.b + 2.0 * s.d + 4.0 * s.tf - 2.0 * s.tw - 4.0 * s.r +
-                        2 * pi * s.r) /
-                       kMmPerM);
+    p.contour = Single((flangeFaces * s.b + 2.0 * s.d + 4.0 * s.tf - 2.0 * s.tw - 4.0 * s.r + 2 * pi * s.r) / kMmPerM);
     p.box = Single((2.0 * s.h + boxWidths * s.b) / kMmPerM);
     return p;
 }
@@ -53,8 +51,8 @@ float ShadowFactorK(int heatingOption)
     return kShadowFactorNatural;
 }
 
-float SectionFactor(const SectionProperties& section, bool protectedSection, Exposure exposure,
-                    Encasement encasement, float k)
+float SectionFactor(const SectionProperties& section, bool protectedSection, Exposure exposure, Encasement encasement,
+                    float k)
 {
     const SectionPerimeters perimeters = Perimeters(section, exposure);
     if (protectedSection) {
@@ -63,8 +61,7 @@ float SectionFactor(const SectionProperties& section, bool protectedSection, Exp
     return PerVolume(Single(k * static_cast<double>(perimeters.box)), section);
 }
 
-ResultSectionFactorValue ResultSectionFactor(const SectionProperties& section,
-                                             bool protectedSection, Exposure exposure,
+ResultSectionFactorValue ResultSectionFactor(const SectionProperties& section, bool protectedSection, Exposure exposure,
                                              Encasement encasement, float k)
 {
     const SectionPerimeters perimeters = Perimeters(section, exposure);

@@ -24,8 +24,8 @@ SectionPerimeters Perimeters(const SectionProperties& section, Exposure exposure
 float ShadowFactorK(int heatingOption);
 
 // The factor that heats the member: k * box / V unprotected, Ap/V protected.
-float SectionFactor(const SectionProperties& section, bool protectedSection, Exposure exposure,
-                    Encasement encasement, float k);
+float SectionFactor(const SectionProperties& section, bool protectedSection, Exposure exposure, Encasement encasement,
+                    float k);
 
 // The factor as the result window shows it: unprotected, the uncorrected Am/V with its shadow
 // factor ksh (ksh * Am/V equals SectionFactor); protected, Ap/V with ksh 0 (no correction).
@@ -34,8 +34,7 @@ struct ResultSectionFactorValue {
     float ksh = 0;
 };
 
-ResultSectionFactorValue ResultSectionFactor(const SectionProperties& section,
-                                             bool protectedSection, Exposure exposure,
+ResultSectionFactorValue ResultSectionFactor(const SectionProperties& section, bool protectedSection, Exposure exposure,
                                              Encasement encasement, float k);
 
 } // namespace fyrel::steel

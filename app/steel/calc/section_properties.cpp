@@ -36,9 +36,9 @@ SectionProperties UserSectionProperties(const UserSection& plates)
     // Thin-walled torsion of three plates, with the flange-end reduction and a web-flange
     // junction term.
     const double junction = ((tw / 2) * (tw / 2) + tf * tf) / (2 * tf);
-    s.It = Single((2 * (b - 0.63 * tf) * tf * tf * tf / 3 + hw * tw * tw * tw / 3 +
-                   2 * (tw / tf) * 0.145 * std::pow(junction, 4)) /
-                  kMm4PerCm4);
+    s.It = Single(
+        (2 * (b - 0.63 * tf) * tf * tf * tf / 3 + hw * tw * tw * tw / 3 + 2 * (tw / tf) * 0.145 * std::pow(junction, 4))
+        / kMm4PerCm4);
     s.Iw = Single(tf * b * b * b * (h - tf) * (h - tf) / 24 / kMm6PerCm6);
     return s;
 }
@@ -50,9 +50,8 @@ float GoverningThickness(const SectionProperties& section)
 
 bool IsUsableSection(const SectionProperties& section)
 {
-    for (const float value : {section.h, section.b, section.tw, section.tf, section.A, section.c,
-                              section.d, section.iy, section.iz, section.Wely, section.Welz,
-                              section.Wply, section.Wplz}) {
+    for (const float value : {section.h, section.b, section.tw, section.tf, section.A, section.c, section.d, section.iy,
+                              section.iz, section.Wely, section.Welz, section.Wply, section.Wplz}) {
         if (!std::isfinite(value) || value <= 0) {
             return false;
         }

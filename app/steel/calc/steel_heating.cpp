@@ -25,12 +25,13 @@ std::optional<double> GasAt(const std::vector<GasPoint>& curve, double t)
             return a.temperature + (b.temperature - a.temperature) * (t - a.time) / (b.time - a.time);
         }
     }
-    if (t == curve.back().time) return curve.back().temperature;
+    if (t == curve.back().time)
+        return curve.back().temperature;
     return std::nullopt;
 }
 
-double UnprotectedIncrement(
-    const UnprotectedSection& s, const SteelHeatingInput& in, double gas, double steel, double ca)
+double UnprotectedIncrement(const UnprotectedSection& s, const SteelHeatingInput& in, double gas, double steel,
+                            double ca)
 {
     const double tg = gas + kKelvinOffset;
     const double ts = steel + kKelvinOffset;
@@ -39,14 +40,14 @@ double UnprotectedIncrement(
     return in.sectionFactor * netFlux * in.timeStep / (ca * in.density);
 }
 
-double ProtectedIncrement(
-    const ProtectedSection& s, const SteelHeatingInput& in, double gas, double gasRise, double steel, double ca)
+double ProtectedIncrement(const ProtectedSection& s, const SteelHeatingInput& in, double gas, double gasRise,
+                          double steel, double ca)
 {
     const ProtectionRow p = InterpolateProtection(s.table, steel);
     const double phi = p.specificHeat * p.unitMass * s.thickness * in.sectionFactor / (ca * in.density);
     const double rise = p.conductivity * in.sectionFactor / (s.thickness * ca * in.density) * (gas - steel)
-            / (1.0 + phi / 3.0) * in.timeStep
-        - (std::exp(phi / 10.0) - 1.0) * gasRise;
+                            / (1.0 + phi / 3.0) * in.timeStep
+                        - (std::exp(phi / 10.0) - 1.0) * gasRise;
     // The steel never cools while the gas heats.
     return gasRise > 0.0 && rise < 0.0 ? 0.0 : rise;
 }
@@ -55,11 +56,7 @@ double ProtectedIncrement(
 // the two steps around it when the print step is no multiple of the time step.
 class RowPrinter {
 public:
-    RowPrinter(double printStep, std::vector<SteelRow>& rows)
-        : printStep_(printStep)
-        , rows_(rows)
-    {
-    }
+    RowPrinter(double printStep, std::vector<SteelRow>& rows) : printStep_(printStep), rows_(rows) {}
 
     void Step(const SteelRow& now)
     {
@@ -69,7 +66,7 @@ public:
             } else if (havePrevious_ && p > previous_.time) {
                 const double f = (p - previous_.time) / (now.time - previous_.time);
                 rows_.push_back({p, previous_.gas + f * (now.gas - previous_.gas),
-                    previous_.steel + f * (now.steel - previous_.steel)});
+                                 previous_.steel + f * (now.steel - previous_.steel)});
             }
             ++printed_;
         }
@@ -99,14 +96,16 @@ SteelHeatingResult Failed(std::string message)
 
 int HeatingProgressPercent(double t, double endOfCalculation)
 {
-    if (!(endOfCalculation > 0.0)) return 0;
+    if (!(endOfCalculation > 0.0))
+        return 0;
     return static_cast<int>(std::nearbyint(t * 100.0 / endOfCalculation));
 }
 
-SteelHeatingResult HeatSteel(
-    const SteelHeatingInput& in, std::vector<GasPoint> curve, const std::function<void(double)>& progress)
+SteelHeatingResult HeatSteel(const SteelHeatingInput& in, std::vector<GasPoint> curve,
+                             const std::function<void(double)>& progress)
 {
-    if (curve.empty()) return Failed("The gas temperature curve holds no point.");
+    if (curve.empty())
+        return Failed("The gas temperature curve holds no point.");
     if (!(in.timeStep > 0.0) || !(in.printStep > 0.0)) {
         return Failed("The time step and the printing time step must be greater than 0.");
     }
@@ -127,13 +126,13 @@ SteelHeatingResult HeatSteel(
     // Times show as the single-precision seconds of the program's own time texts.
     if (endTime > lastTime) {
         result.notice = "The gas temperature ends at " + platform::GeneralText(static_cast<float>(lastTime))
-            + " s: the steel is heated up to that time only.";
+                        + " s: the steel is heated up to that time only.";
         endTime = lastTime;
     }
     const double steps = std::nearbyint(endTime / in.timeStep + 1.0);
     if (steps > kMostSteps) {
         return Failed("The steel heating takes more than 32767 time steps of "
-            + platform::GeneralText(static_cast<float>(in.timeStep)) + " s: shorten the end of calculation.");
+                      + platform::GeneralText(static_cast<float>(in.timeStep)) + " s: shorten the end of calculation.");
     }
 
     RowPrinter printer(in.printStep, result.rows);
@@ -152,8 +151,10 @@ SteelHeatingResult HeatSteel(
         const double ca = SteelSpecificHeat(steel);
         if (ca == 0.0) {
             // Outside the range of the specific heat the steel temperature stays and no row is written.
-            if (protection != nullptr) break;
-            if (progress) progress(t);
+            if (protection != nullptr)
+                break;
+            if (progress)
+                progress(t);
             t += in.timeStep;
             continue;
         }
@@ -166,7 +167,8 @@ SteelHeatingResult HeatSteel(
             return Failed("The steel temperature overflows at " + platform::GeneralText(static_cast<float>(t)) + " s.");
         }
         printer.Step({t, gas, steel});
-        if (progress) progress(t);
+        if (progress)
+            progress(t);
         t += in.timeStep;
     }
     result.ok = true;

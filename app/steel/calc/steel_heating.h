@@ -19,14 +19,14 @@ struct UnprotectedSection {
 };
 
 struct ProtectedSection {
-    double thickness = 0; // d_p, m
+    double thickness = 0;             // d_p, m
     std::vector<ProtectionRow> table; // at least one row
 };
 
 struct SteelHeatingInput {
     double density = kSteelDensity; // rho_a, kg/m3
-    double sectionFactor = 0; // Am/V or Ap/V, 1/m, used unchanged (no shadow factor)
-    double endTime = 0; // end of calculation, s
+    double sectionFactor = 0;       // Am/V or Ap/V, 1/m, used unchanged (no shadow factor)
+    double endTime = 0;             // end of calculation, s
     double timeStep = kHeatingTimeStep;
     double printStep = 0; // s, a row of the result at every multiple
     std::variant<UnprotectedSection, ProtectedSection> section;
@@ -35,15 +35,15 @@ struct SteelHeatingInput {
 struct SteelHeatingResult {
     bool ok = false;
     std::string message; // why the heating failed
-    std::string notice; // the gas curve ended before the end of calculation
+    std::string notice;  // the gas curve ended before the end of calculation
     std::vector<SteelRow> rows;
 };
 
 // Steps the steel temperature from the curve's first point. A point after the first whose time is 0
 // ends the curve; the steel is heated only up to the curve's last time. `progress` receives the time
 // of every step (s).
-SteelHeatingResult HeatSteel(
-    const SteelHeatingInput& input, std::vector<GasPoint> curve, const std::function<void(double)>& progress = {});
+SteelHeatingResult HeatSteel(const SteelHeatingInput& input, std::vector<GasPoint> curve,
+                             const std::function<void(double)>& progress = {});
 
 // Percentage of the progress bar at time `t` of a heating to `endOfCalculation`, halves to even.
 int HeatingProgressPercent(double t, double endOfCalculation);

@@ -51,9 +51,9 @@ std::string WithDecimalSeparator(const std::string& text)
 
 ResultWindowTexts WithDecimalSeparator(ResultWindowTexts texts)
 {
-    for (std::string* number : {&texts.message, &texts.criticalTemperature, &texts.fireResistance, &texts.area,
-             &texts.sectionFactor, &texts.shadowFactor, &texts.wely, &texts.welz, &texts.wply, &texts.wplz, &texts.iy,
-             &texts.iz}) {
+    for (std::string* number :
+         {&texts.message, &texts.criticalTemperature, &texts.fireResistance, &texts.area, &texts.sectionFactor,
+          &texts.shadowFactor, &texts.wely, &texts.welz, &texts.wply, &texts.wplz, &texts.iy, &texts.iz}) {
         *number = WithDecimalSeparator(*number);
     }
     return texts;
@@ -93,8 +93,9 @@ std::string ResistanceJudgedUpTo(const document::ProjectData& project)
     return earlyEnd.empty() ? earlyEnd : earlyEnd + "\r\nThe fire resistance is judged up to that time only.";
 }
 
-SteelTemperatureStepOutcome ComputeSteelTemperature(
-    const document::ProjectData& project, const std::filesystem::path& catalogue, const StepProgress& progress)
+SteelTemperatureStepOutcome ComputeSteelTemperature(const document::ProjectData& project,
+                                                    const std::filesystem::path& catalogue,
+                                                    const StepProgress& progress)
 {
     SteelTemperatureStepOutcome out;
     const SteelTemperatureJobBuild build = BuildSteelTemperatureJob(project, catalogue);
@@ -123,8 +124,8 @@ SteelTemperatureStepOutcome ComputeSteelTemperature(
     return out;
 }
 
-FireResistanceStepOutcome ComputeFireResistance(
-    const document::ProjectData& project, const std::filesystem::path& catalogue, const StepProgress& progress)
+FireResistanceStepOutcome ComputeFireResistance(const document::ProjectData& project,
+                                                const std::filesystem::path& catalogue, const StepProgress& progress)
 {
     FireResistanceStepOutcome out;
     const MemberCheckBuild build = BuildMemberCheckInput(project, catalogue);
@@ -175,7 +176,7 @@ FireResistanceStepOutcome ComputeFireResistance(
     window.grade = build.input.grade;
     window.axialForce = build.input.axialForce;
     window.sectionFactor = ResultSectionFactor(build.input.section, IsProtected(steel), ChosenExposure(steel),
-        ChosenEncasement(steel), ShadowFactorK(project.heating.optHeating));
+                                               ChosenEncasement(steel), ShadowFactorK(project.heating.optHeating));
     out.window = WithDecimalSeparator(ShowResults(window));
     return out;
 }

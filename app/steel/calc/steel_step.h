@@ -32,7 +32,8 @@ struct SteelTemperatureStepOutcome {
 };
 
 SteelTemperatureStepOutcome ComputeSteelTemperature(const document::ProjectData& project,
-    const std::filesystem::path& catalogue, const StepProgress& progress = {});
+                                                    const std::filesystem::path& catalogue,
+                                                    const StepProgress& progress = {});
 
 // The results of the last fire-resistance check, kept for the report.
 struct SteelCheckResults {
@@ -64,6 +65,7 @@ std::string EarlyEndOfZoneHeating(const document::ProjectData& project);
 std::string ResistanceJudgedUpTo(const document::ProjectData& project);
 
 FireResistanceStepOutcome ComputeFireResistance(const document::ProjectData& project,
-    const std::filesystem::path& catalogue, const StepProgress& progress = {});
+                                                const std::filesystem::path& catalogue,
+                                                const StepProgress& progress = {});
 
 } // namespace fyrel::steel

@@ -20,11 +20,11 @@ namespace {
 
 // txtParameters indexes of the parameters page.
 constexpr std::size_t kInitialTemperature = 0; // K
-constexpr std::size_t kEndOfCalculation = 6; // s
-constexpr std::size_t kPrintingStep = 7; // s
+constexpr std::size_t kEndOfCalculation = 6;   // s
+constexpr std::size_t kPrintingStep = 7;       // s
 constexpr std::size_t kGammaMfi = 12;
 // txtHeating indexes of the heating page.
-constexpr std::size_t kDistance = 0; // m
+constexpr std::size_t kDistance = 0;   // m
 constexpr std::size_t kConvection = 1; // W/m2K
 constexpr std::size_t kEmissivity = 2;
 // Option indexes of the pages.
@@ -48,7 +48,7 @@ public:
         }
         if (!document::InRange(value, values)) {
             Fault(std::string("The ") + what + " is out of range: \"" + text.toStdString() + "\"; it must be "
-                + values.rule + ".");
+                  + values.rule + ".");
             return 0;
         }
         return value;
@@ -91,8 +91,9 @@ std::vector<ProtectionRow> ProtectionTable(const document::SteelPage& steel, Tex
         std::array<float, document::kProtectionColumns> value{};
         for (std::size_t col = temperatureDependent ? 0 : 1; col < cells.size(); ++col) {
             value[col] = numbers.Read(cells[col],
-                std::string(kCells[col]) + " of row " + std::to_string(row + 1) + " of the protection table of the steel profile page",
-                document::range::kProtectionRanges[col]);
+                                      std::string(kCells[col]) + " of row " + std::to_string(row + 1)
+                                          + " of the protection table of the steel profile page",
+                                      document::range::kProtectionRanges[col]);
         }
         table.push_back({value[0], value[1], value[2], value[3]});
         if (!temperatureDependent) {
@@ -102,7 +103,7 @@ std::vector<ProtectionRow> ProtectionTable(const document::SteelPage& steel, Tex
     // The rows give the properties as a function of temperature in the order they were typed; the
     // interpolation walks them upwards.
     std::stable_sort(table.begin(), table.end(),
-        [](const ProtectionRow& a, const ProtectionRow& b) { return a.temperature < b.temperature; });
+                     [](const ProtectionRow& a, const ProtectionRow& b) { return a.temperature < b.temperature; });
     return table;
 }
 
@@ -154,8 +155,9 @@ ChosenSection ReadChosenSection(const document::ProjectData& project, const std:
         return chosen;
     }
     const auto type = static_cast<std::size_t>(steel.cboType);
-    const std::vector<std::string> names =
-        steel.cboType >= 0 && type < types.size() ? ReadProfileNames(catalogue, types[type]) : std::vector<std::string>();
+    const std::vector<std::string> names = steel.cboType >= 0 && type < types.size()
+                                               ? ReadProfileNames(catalogue, types[type])
+                                               : std::vector<std::string>();
     const auto profile = static_cast<std::size_t>(steel.cboProfile);
     if (steel.cboProfile < 0 || profile >= names.size()) {
         chosen.message = "No profile of the catalogue is chosen on the steel profile page.";
@@ -172,8 +174,8 @@ ChosenSection ReadChosenSection(const document::ProjectData& project, const std:
     return chosen;
 }
 
-SteelTemperatureJobBuild BuildSteelTemperatureJob(
-    const document::ProjectData& project, const std::filesystem::path& catalogue)
+SteelTemperatureJobBuild BuildSteelTemperatureJob(const document::ProjectData& project,
+                                                  const std::filesystem::path& catalogue)
 {
     SteelTemperatureJobBuild build;
     const int option = project.heating.optHeating;
@@ -197,12 +199,13 @@ SteelTemperatureJobBuild BuildSteelTemperatureJob(
 
     TextNumbers numbers;
     namespace range = document::range;
-    const float convection =
-        numbers.Read(heating[kConvection], "convection coefficient of the heating page", range::kHeatingRanges[kConvection]);
+    const float convection = numbers.Read(heating[kConvection], "convection coefficient of the heating page",
+                                          range::kHeatingRanges[kConvection]);
     // The resultant emissivity heats an unprotected member and balances the localised fire's flux.
-    const float emissivity = !protectedSection || localised
-                                 ? numbers.Read(heating[kEmissivity], "emissivity of the heating page", range::kHeatingRanges[kEmissivity])
-                                 : 0.0F;
+    const float emissivity =
+        !protectedSection || localised
+            ? numbers.Read(heating[kEmissivity], "emissivity of the heating page", range::kHeatingRanges[kEmissivity])
+            : 0.0F;
     job.heating.endTime =
         numbers.Read(parameters[kEndOfCalculation], "end of calculation of the parameters page", range::kDuration);
     job.heating.printStep =
@@ -217,20 +220,21 @@ SteelTemperatureJobBuild BuildSteelTemperatureJob(
             numbers.Read(CompartmentHeight(project.compartment), "height of the compartment page", range::kLength);
         job.localised.fireElevation =
             numbers.Read(project.fire.txtFireElevation, "fire elevation of the fire page", range::kElevation);
-        job.localised.distance = numbers.ReadOrZero(
-            heating[kDistance], "distance between the fire axis and the profile on the heating page",
-            range::kHeatingRanges[kDistance]);
+        job.localised.distance =
+            numbers.ReadOrZero(heating[kDistance], "distance between the fire axis and the profile on the heating page",
+                               range::kHeatingRanges[kDistance]);
         job.localised.convection = convection;
         job.localised.emissivity = emissivity;
     }
 
     job.heating.sectionFactor = SectionFactor(chosen.section, protectedSection, ChosenExposure(project.steel),
-        ChosenEncasement(project.steel), ShadowFactorK(option));
+                                              ChosenEncasement(project.steel), ShadowFactorK(option));
     if (protectedSection) {
         ProtectedSection protection;
         protection.thickness =
             numbers.Read(project.steel.txtThickness, "protection thickness of the steel profile page",
-                range::kProtectionThickness) / kMmPerM;
+                         range::kProtectionThickness)
+            / kMmPerM;
         protection.table = ProtectionTable(project.steel, numbers);
         job.heating.section = std::move(protection);
     } else {
@@ -267,12 +271,14 @@ MemberCheckBuild BuildMemberCheckInput(const document::ProjectData& project, con
     TextNumbers numbers;
     namespace range = document::range;
     in.gammaMfi = numbers.Read(project.parameters.txtParameters[kGammaMfi],
-        "partial factor of steel in fire of the parameters page", range::kGammaMfi);
+                               "partial factor of steel in fire of the parameters page", range::kGammaMfi);
     const auto bucklingLengths = [&] {
-        in.bucklingLengthY = numbers.Read(element.txtBLength[0],
-            "buckling length about the major axis (y - y) of the element page", range::kBucklingLength);
-        in.bucklingLengthZ = numbers.Read(element.txtBLength[1],
-            "buckling length about the minor axis (z - z) of the element page", range::kBucklingLength);
+        in.bucklingLengthY =
+            numbers.Read(element.txtBLength[0], "buckling length about the major axis (y - y) of the element page",
+                         range::kBucklingLength);
+        in.bucklingLengthZ =
+            numbers.Read(element.txtBLength[1], "buckling length about the minor axis (z - z) of the element page",
+                         range::kBucklingLength);
     };
     // The force and the moment that the resistance is divided by.
     switch (in.analysis) {

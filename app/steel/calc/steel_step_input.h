@@ -39,8 +39,8 @@ struct SteelTemperatureJobBuild {
     SteelTemperatureJob job;
 };
 
-SteelTemperatureJobBuild BuildSteelTemperatureJob(
-    const document::ProjectData& project, const std::filesystem::path& catalogue);
+SteelTemperatureJobBuild BuildSteelTemperatureJob(const document::ProjectData& project,
+                                                  const std::filesystem::path& catalogue);
 
 struct MemberCheckBuild {
     std::string message; // why the check cannot run; empty when `input` is complete

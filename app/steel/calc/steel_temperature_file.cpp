@@ -14,20 +14,20 @@ constexpr std::size_t kHeaderLines = 2;
 constexpr const char* kUnprotectedTitle = " Unprotected section submitted to a natural fire.";
 constexpr const char* kUnprotectedColumns = " Time[s]  GasT[" FYREL_CP1252_DEGREE "C] SteelT[" FYREL_CP1252_DEGREE "C]";
 constexpr const char* kProtectedTitle = " Protected section submitted to a natural fire.";
-constexpr const char* kProtectedColumns
-    = " Time[s]   GasT[" FYREL_CP1252_DEGREE "C]   SteelT[" FYREL_CP1252_DEGREE "C]";
+constexpr const char* kProtectedColumns =
+    " Time[s]   GasT[" FYREL_CP1252_DEGREE "C]   SteelT[" FYREL_CP1252_DEGREE "C]";
 
 } // namespace
 
-std::string WriteSteelTemperatureFile(
-    const std::filesystem::path& path, bool protectedSection, const std::vector<SteelRow>& rows)
+std::string WriteSteelTemperatureFile(const std::filesystem::path& path, bool protectedSection,
+                                      const std::vector<SteelRow>& rows)
 {
     std::vector<std::string> lines = {protectedSection ? kProtectedTitle : kUnprotectedTitle,
-        protectedSection ? kProtectedColumns : kUnprotectedColumns};
+                                      protectedSection ? kProtectedColumns : kUnprotectedColumns};
     for (const SteelRow& row : rows) {
         lines.push_back(platform::FileNumberText(platform::DecimalsText(row.time, 1), 8)
-            + platform::FileNumberText(platform::DecimalsText(row.gas, 2), 10)
-            + platform::FileNumberText(platform::DecimalsText(row.steel, 2), 10));
+                        + platform::FileNumberText(platform::DecimalsText(row.gas, 2), 10)
+                        + platform::FileNumberText(platform::DecimalsText(row.steel, 2), 10));
     }
     return WriteRecords(path, kWhat, lines);
 }

@@ -8,14 +8,14 @@
 namespace fyrel::steel {
 
 struct SteelRow {
-    double time = 0; // s
-    double gas = 0; // degC
+    double time = 0;  // s
+    double gas = 0;   // degC
     double steel = 0; // degC
 };
 
 // Returns "" on success, otherwise the message to show; an earlier file is then left untouched.
-std::string WriteSteelTemperatureFile(
-    const std::filesystem::path& path, bool protectedSection, const std::vector<SteelRow>& rows);
+std::string WriteSteelTemperatureFile(const std::filesystem::path& path, bool protectedSection,
+                                      const std::vector<SteelRow>& rows);
 
 struct SteelTemperatureRead {
     bool ok = false;

@@ -22,11 +22,12 @@ std::filesystem::path WithExtension(const std::filesystem::path& base, const cha
 // A failed step leaves no steel temperatures behind that could pass for results of the current data,
 // nor a gas temperature curve that would offer its chart beside no steel.
 SteelTemperatureOutcome Failed(const std::filesystem::path& stt, std::string message,
-    const std::filesystem::path& nat = {})
+                               const std::filesystem::path& nat = {})
 {
     std::error_code ignored;
     std::filesystem::remove(stt, ignored);
-    if (!nat.empty()) std::filesystem::remove(nat, ignored);
+    if (!nat.empty())
+        std::filesystem::remove(nat, ignored);
     SteelTemperatureOutcome out;
     out.message = std::move(message);
     return out;
@@ -48,8 +49,8 @@ bool IsNominalCurve(HeatingOption option)
     return option == HeatingOption::Iso834 || option == HeatingOption::AstmE119 || option == HeatingOption::Hydrocarbon;
 }
 
-SteelTemperatureOutcome ComputeSteelTemperatureFiles(
-    const SteelTemperatureJob& job, const std::function<void(double)>& progress)
+SteelTemperatureOutcome ComputeSteelTemperatureFiles(const SteelTemperatureJob& job,
+                                                     const std::function<void(double)>& progress)
 {
     const std::filesystem::path pri = WithExtension(job.basePath, ".pri");
     const std::filesystem::path nat = WithExtension(job.basePath, ".nat");
@@ -58,15 +59,18 @@ SteelTemperatureOutcome ComputeSteelTemperatureFiles(
     bool gasFileWritten = false;
     if (job.option == HeatingOption::HotZone) {
         const ZoneResultRead zone = ReadZoneResults(pri);
-        if (!zone.ok) return Failed(stt, zone.message);
-        if (zone.rows.size() > kMostZoneRows) return Failed(stt, "The zone results hold more than 32767 rows.");
-        for (const ZoneResultRow& row : zone.rows) curve.push_back({row.time, row.upper});
+        if (!zone.ok)
+            return Failed(stt, zone.message);
+        if (zone.rows.size() > kMostZoneRows)
+            return Failed(stt, "The zone results hold more than 32767 rows.");
+        for (const ZoneResultRow& row : zone.rows)
+            curve.push_back({row.time, row.upper});
     } else {
         std::string failure;
         if (IsNominalCurve(job.option)) {
-            failure = WriteNominalCurve(
-                nat, CurveOf(job.option), job.heating.endTime, job.initialTemperature - kKelvinOffset)
-                          .message;
+            failure =
+                WriteNominalCurve(nat, CurveOf(job.option), job.heating.endTime, job.initialTemperature - kKelvinOffset)
+                    .message;
         } else {
             LocalisedFireInput localised = job.localised;
             localised.maximumOfBoth = job.option == HeatingOption::MaximumOfBoth;
@@ -74,19 +78,23 @@ SteelTemperatureOutcome ComputeSteelTemperatureFiles(
             failure = ComputeLocalisedFire(localised, pri, nat).message;
         }
         // The gas curve of earlier data must not stay beside the project either.
-        if (!failure.empty()) return Failed(stt, failure, nat);
+        if (!failure.empty())
+            return Failed(stt, failure, nat);
         gasFileWritten = true;
         // The heating reads the curve as the file holds it.
         GasTemperatureRead gas = ReadGasTemperatureFile(nat);
-        if (!gas.ok) return Failed(stt, gas.message, nat);
+        if (!gas.ok)
+            return Failed(stt, gas.message, nat);
         curve = std::move(gas.points);
     }
 
     const SteelHeatingResult heated = HeatSteel(job.heating, std::move(curve), progress);
-    if (!heated.ok) return Failed(stt, heated.message, gasFileWritten ? nat : std::filesystem::path());
+    if (!heated.ok)
+        return Failed(stt, heated.message, gasFileWritten ? nat : std::filesystem::path());
     const bool protectedSection = std::holds_alternative<ProtectedSection>(job.heating.section);
     const std::string error = WriteSteelTemperatureFile(stt, protectedSection, heated.rows);
-    if (!error.empty()) return Failed(stt, error, gasFileWritten ? nat : std::filesystem::path());
+    if (!error.empty())
+        return Failed(stt, error, gasFileWritten ? nat : std::filesystem::path());
     SteelTemperatureOutcome out;
     out.ok = true;
     out.notice = heated.notice;

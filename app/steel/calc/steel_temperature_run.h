@@ -35,13 +35,13 @@ struct SteelTemperatureJob {
 struct SteelTemperatureOutcome {
     bool ok = false;
     std::string message; // why no steel temperature file was written
-    std::string notice; // worth telling although the files were written
+    std::string notice;  // worth telling although the files were written
     bool gasFileWritten = false;
 };
 
 // Returns ok when ".stt" (and, except for hot-zone heating, ".nat") belong to the job. `progress`
 // receives the time (s) of every heating step.
-SteelTemperatureOutcome ComputeSteelTemperatureFiles(
-    const SteelTemperatureJob& job, const std::function<void(double)>& progress = {});
+SteelTemperatureOutcome ComputeSteelTemperatureFiles(const SteelTemperatureJob& job,
+                                                     const std::function<void(double)>& progress = {});
 
 } // namespace fyrel::steel

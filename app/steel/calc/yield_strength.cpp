@@ -38,9 +38,9 @@ const std::array<Grade, 7>& Grades()
 
 std::string Note(float lowerLimit, int fy, int firstBandFy)
 {
-    return "The thickness of the flange or web is greater than " +
-           std::to_string(static_cast<int>(lowerLimit)) + " mm, the yield strength is " +
-           std::to_string(fy) + " N/mm\u00B2 not " + std::to_string(firstBandFy) + " N/mm\u00B2.";
+    return "The thickness of the flange or web is greater than " + std::to_string(static_cast<int>(lowerLimit))
+           + " mm, the yield strength is " + std::to_string(fy) + " N/mm\u00B2 not " + std::to_string(firstBandFy)
+           + " N/mm\u00B2.";
 }
 
 } // namespace

@@ -9,10 +9,10 @@
 namespace fyrel::steel {
 
 struct ZoneResultRow {
-    double time = 0; // s, columns 1-8
-    double upper = 0; // upper-layer (or single zone) temperature, degC, columns 19-28
-    double lower = 0; // lower-layer temperature, degC, columns 29-38; 0 when blank
-    double heatRelease = 0; // rate of heat release, W, columns 69-78
+    double time = 0;         // s, columns 1-8
+    double upper = 0;        // upper-layer (or single zone) temperature, degC, columns 19-28
+    double lower = 0;        // lower-layer temperature, degC, columns 29-38; 0 when blank
+    double heatRelease = 0;  // rate of heat release, W, columns 69-78
     double fireDiameter = 0; // m, columns 109-118
 };
 

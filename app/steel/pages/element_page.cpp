@@ -50,7 +50,8 @@ const QString kNotDefined = QStringLiteral("(not defined)");
 QStringList AnalysisList()
 {
     QStringList analyses;
-    for (const Analysis analysis : {Analysis::Tension, Analysis::Compression, Analysis::Bending, Analysis::BendingAndCompression})
+    for (const Analysis analysis :
+         {Analysis::Tension, Analysis::Compression, Analysis::Bending, Analysis::BendingAndCompression})
         analyses.append(QString::fromLatin1(AnalysisName(analysis)));
     return analyses;
 }
@@ -69,7 +70,6 @@ float ValueOrZero(const QLineEdit& text)
     return document::IsValidNumber(text.text()) ? document::ParseNumber(text.text()) : 0.0F;
 }
 
-
 // The design load with its subscript: P for a concentrated load, p for a distributed one.
 QString LoadCaption(bool concentrated)
 {
@@ -87,8 +87,9 @@ QLabel* InfoIcon(QWidget* parent, const QString& name, const QString& tip)
 } // namespace
 
 ElementPage::ElementPage(pagekit::PageHost& host, SteelPageSources sources, QWidget* parent)
-    : Page(host, pagekit::PageInfo{QStringLiteral("fraElement(0)"), QStringLiteral("Element"), 5, 7,
-                                 QStringLiteral("Element"), nullptr, QString()},
+    : Page(host,
+           pagekit::PageInfo{QStringLiteral("fraElement(0)"), QStringLiteral("Element"), 5, 7,
+                             QStringLiteral("Element"), nullptr, QString()},
            parent),
       sources_(std::move(sources))
 {
@@ -101,8 +102,7 @@ ElementPage::ElementPage(pagekit::PageHost& host, SteelPageSources sources, QWid
 void ElementPage::Build()
 {
     const auto label = [this](QWidget* parent, int index, const QString& text, QWidget* buddy = nullptr) {
-        lblElement_[static_cast<std::size_t>(index)] =
-            Caption(parent, ArrayName("lblElement", index), text, buddy);
+        lblElement_[static_cast<std::size_t>(index)] = Caption(parent, ArrayName("lblElement", index), text, buddy);
         return lblElement_[static_cast<std::size_t>(index)];
     };
     const auto text = [](QWidget* parent, const QString& name) { return Named<QLineEdit>(parent, name); };
@@ -128,34 +128,43 @@ void ElementPage::Build()
     wide(1, label(this, 121, QStringLiteral("Nominal Steel &Grade:"), cboSteel_), cboSteel_);
     wide(2, label(this, 38, QStringLiteral("Section:")), label(this, 1, QString()));
     imgInfo_[1] = InfoIcon(this, QStringLiteral("imgInfo(1)"), QString());
-    row(head, 3, {label(this, 36, QStringLiteral("f<sub>y,20</sub> :")), label(this, 4, QString()),
-                  label(this, 41, QStringLiteral("N/mm\u00B2")), imgInfo_[1]});
+    row(head, 3,
+        {label(this, 36, QStringLiteral("f<sub>y,20</sub> :")), label(this, 4, QString()),
+         label(this, 41, QStringLiteral("N/mm\u00B2")), imgInfo_[1]});
     wide(4, label(this, 35, QStringLiteral("Class:")), label(this, 3, QString()));
     head->setColumnStretch(4, 1);
 
-    auto* fra1 = Named<QGroupBox>(this, QStringLiteral("fraElement(1)"), QStringLiteral("Design effect of actions in fire situation"));
+    auto* fra1 = Named<QGroupBox>(this, QStringLiteral("fraElement(1)"),
+                                  QStringLiteral("Design effect of actions in fire situation"));
     txtNfid_ = text(fra1, QStringLiteral("txtNfid"));
     auto* grid1 = new QGridLayout(fra1);
-    row(grid1, 0, {label(fra1, 43, QStringLiteral("&N<sub>fi, d</sub> :"), txtNfid_), txtNfid_, label(fra1, 6, QStringLiteral("kN"))});
+    row(grid1, 0,
+        {label(fra1, 43, QStringLiteral("&N<sub>fi, d</sub> :"), txtNfid_), txtNfid_,
+         label(fra1, 6, QStringLiteral("kN"))});
 
     auto* fra2 = Named<QGroupBox>(this, QStringLiteral("fraElement(2)"), QStringLiteral("Fire Design Buckling Length"));
     txtBLength_[0] = text(fra2, QStringLiteral("txtBLength(1)"));
     txtBLength_[1] = text(fra2, QStringLiteral("txtBLength(2)"));
     auto* grid2 = new QGridLayout(fra2);
-    row(grid2, 0, {label(fra2, 7, QStringLiteral("Buckling Length About Ma&jor Axis  (y - y) :"), txtBLength_[0]),
-                   txtBLength_[0], label(fra2, 9, QStringLiteral("cm"))});
-    row(grid2, 1, {label(fra2, 8, QStringLiteral("Buckling Length About M&inor Axis  (z - z) :"), txtBLength_[1]),
-                   txtBLength_[1], label(fra2, 10, QStringLiteral("cm"))});
+    row(grid2, 0,
+        {label(fra2, 7, QStringLiteral("Buckling Length About Ma&jor Axis  (y - y) :"), txtBLength_[0]), txtBLength_[0],
+         label(fra2, 9, QStringLiteral("cm"))});
+    row(grid2, 1,
+        {label(fra2, 8, QStringLiteral("Buckling Length About M&inor Axis  (z - z) :"), txtBLength_[1]), txtBLength_[1],
+         label(fra2, 10, QStringLiteral("cm"))});
 
-    auto* fra3 = Named<QGroupBox>(this, QStringLiteral("fraElement(3)"), QStringLiteral("Design effect of actions in fire situation"));
+    auto* fra3 = Named<QGroupBox>(this, QStringLiteral("fraElement(3)"),
+                                  QStringLiteral("Design effect of actions in fire situation"));
     for (int i = 0; i < 3; ++i)
         txtNMfi_[static_cast<std::size_t>(i)] = text(fra3, ArrayName("txtNMfi", i));
     auto* grid3 = new QGridLayout(fra3);
-    row(grid3, 0, {label(fra3, 20, QStringLiteral("&N<sub>fi, d</sub> :"), txtNMfi_[0]), txtNMfi_[0],
-                   label(fra3, 22, QStringLiteral("kN"))});
+    row(grid3, 0,
+        {label(fra3, 20, QStringLiteral("&N<sub>fi, d</sub> :"), txtNMfi_[0]), txtNMfi_[0],
+         label(fra3, 22, QStringLiteral("kN"))});
     row(grid3, 1, {label(fra3, 23, QStringLiteral("M<sub>&y, fi, d</sub> :"), txtNMfi_[1]), txtNMfi_[1]});
-    row(grid3, 2, {label(fra3, 28, QStringLiteral("M<sub>&z, fi, d</sub> :"), txtNMfi_[2]), txtNMfi_[2],
-                   label(fra3, 26, QStringLiteral("kNm"))});
+    row(grid3, 2,
+        {label(fra3, 28, QStringLiteral("M<sub>&z, fi, d</sub> :"), txtNMfi_[2]), txtNMfi_[2],
+         label(fra3, 26, QStringLiteral("kNm"))});
 
     // fraElement(6) has no border: it only keeps the loading and the adaptation factors together.
     auto* fra6 = Named<QWidget>(this, QStringLiteral("fraElement(6)"));
@@ -165,7 +174,8 @@ void ElementPage::Build()
     cboElement_->setCurrentIndex(-1);
     txtPfid_ = text(fra7, QStringLiteral("txtPfid"));
     txtSpan_ = text(fra7, QStringLiteral("txtSpan"));
-    chkElement_ = Named<QCheckBox>(fra7, QStringLiteral("chkElement"), QStringLiteral("&User Defined Value of Design Moment"));
+    chkElement_ =
+        Named<QCheckBox>(fra7, QStringLiteral("chkElement"), QStringLiteral("&User Defined Value of Design Moment"));
     txtMfid_ = text(fra7, QStringLiteral("txtMfid"));
     imgInfo_[2] = InfoIcon(fra7, QStringLiteral("imgInfo(2)"), QStringLiteral("Plastic Redistribution"));
     imgInfo_[2]->hide();
@@ -173,30 +183,36 @@ void ElementPage::Build()
     grid7->addWidget(label(fra7, 0, QStringLiteral("Select L&oading:"), cboElement_), 0, 0);
     grid7->addWidget(cboElement_, 0, 1, 1, 3);
     row(grid7, 1, {label(fra7, 17, LoadCaption(true), txtPfid_), txtPfid_, label(fra7, 16, QStringLiteral("kN"))});
-    row(grid7, 2, {label(fra7, 18, QStringLiteral("&Span:"), txtSpan_), txtSpan_, label(fra7, 19, QStringLiteral("m"))});
+    row(grid7, 2,
+        {label(fra7, 18, QStringLiteral("&Span:"), txtSpan_), txtSpan_, label(fra7, 19, QStringLiteral("m"))});
     grid7->addWidget(chkElement_, 3, 0, 1, 3);
-    row(grid7, 4, {label(fra7, 13, QStringLiteral("&M<sub>fi, d</sub> :"), txtMfid_), txtMfid_,
-                   label(fra7, 15, QStringLiteral("kNm")), imgInfo_[2]});
+    row(grid7, 4,
+        {label(fra7, 13, QStringLiteral("&M<sub>fi, d</sub> :"), txtMfid_), txtMfid_,
+         label(fra7, 15, QStringLiteral("kNm")), imgInfo_[2]});
 
     auto* fra4 = Named<QGroupBox>(fra6, QStringLiteral("fraElement(4)"), QStringLiteral("Adaptation Factors"));
     txtk1_ = text(fra4, QStringLiteral("txtk1"));
     txtk2_ = text(fra4, QStringLiteral("txtk2"));
-    imgInfo_[0] = InfoIcon(fra4, QStringLiteral("imgInfo(0)"),
-                           QStringLiteral("The values of this coefficient depend on the exposure and protection set in the window "
-                                          "Steel Profile"));
+    imgInfo_[0] = InfoIcon(
+        fra4, QStringLiteral("imgInfo(0)"),
+        QStringLiteral("The values of this coefficient depend on the exposure and protection set in the window "
+                       "Steel Profile"));
     auto* grid4 = new QGridLayout(fra4);
-    row(grid4, 0, {label(fra4, 81, QStringLiteral("\u03BA<sub>1</sub> :"), txtk1_),
-                   label(fra4, 71, QStringLiteral("Non-uniform Temperature Across the &Cross-Section"), txtk1_), txtk1_,
-                   imgInfo_[0]});
-    row(grid4, 1, {label(fra4, 11, QStringLiteral("\u03BA<sub>2</sub> :"), txtk2_),
-                   label(fra4, 101, QStringLiteral("Non-uniform Temperature Along the &Beam"), txtk2_), txtk2_});
+    row(grid4, 0,
+        {label(fra4, 81, QStringLiteral("\u03BA<sub>1</sub> :"), txtk1_),
+         label(fra4, 71, QStringLiteral("Non-uniform Temperature Across the &Cross-Section"), txtk1_), txtk1_,
+         imgInfo_[0]});
+    row(grid4, 1,
+        {label(fra4, 11, QStringLiteral("\u03BA<sub>2</sub> :"), txtk2_),
+         label(fra4, 101, QStringLiteral("Non-uniform Temperature Along the &Beam"), txtk2_), txtk2_});
     SetLocked(*txtk1_, true);
     auto* layout6 = new QVBoxLayout(fra6);
     layout6->setContentsMargins(0, 0, 0, 0);
     layout6->addWidget(fra7);
     layout6->addWidget(fra4);
 
-    auto* fra8 = Named<QGroupBox>(this, QStringLiteral("fraElement(8)"), QStringLiteral("Select Shape of the Bending Moment Diagram"));
+    auto* fra8 = Named<QGroupBox>(this, QStringLiteral("fraElement(8)"),
+                                  QStringLiteral("Select Shape of the Bending Moment Diagram"));
     auto* grid8 = new QGridLayout(fra8);
     for (int axis = 0; axis < 2; ++axis) {
         // Each axis's button has an access key of its own.
@@ -204,7 +220,8 @@ void ElementPage::Build()
                                           axis == 0 ? QStringLiteral("&Define") : QStringLiteral("D&efine"));
         row(grid8, axis,
             {label(fra8, axis == 0 ? 25 : 29,
-                   axis == 0 ? QStringLiteral("Shape of the Bending Moment Axis y:") : QStringLiteral("Shape of the Bending Moment Axis z:")),
+                   axis == 0 ? QStringLiteral("Shape of the Bending Moment Axis y:")
+                             : QStringLiteral("Shape of the Bending Moment Axis z:")),
              label(fra8, 30 + axis, kNotDefined), define});
         connect(define, &QPushButton::clicked, this, [this, axis] {
             if (diagramPage_ != nullptr)
@@ -225,30 +242,36 @@ void ElementPage::Build()
     auto* cmdElement = Named<QPushButton>(this, QStringLiteral("cmdElement"), QStringLiteral("OK"));
     auto* cmdEscElement = Named<QPushButton>(this, QStringLiteral("cmdEscElement"), QStringLiteral("Cancel"));
     SetButtons(cmdElement, cmdEscElement);
-    pagekit::SetHelpTexts(*this, {
-        {"cmdElement", "Confirms the element and returns to the flow chart. Greyed while an action the analysis needs "
-                       "is missing or not a number, or a bending moment diagram is not defined."},
-        {"cmdEscElement", "Returns to the flow chart with the element as last confirmed."},
-        {"cboAnalysis", "What the member carries in the fire: tension, compression, bending, or bending with axial "
-                        "compression."},
-        {"cboSteel", "The nominal steel grade: with the profile's thickness it gives the yield strength at 20 \u00b0C."},
-        {"txtNfid", "The design axial force in the fire situation, in kN."},
-        {"txtBLength(1)", "The buckling length in the fire situation about the major axis y-y, in cm."},
-        {"txtBLength(2)", "The buckling length in the fire situation about the minor axis z-z, in cm."},
-        {"txtNMfi(0)", "The design axial force in the fire situation, in kN."},
-        {"txtNMfi(1)", "The design bending moment about the major axis y-y in the fire situation, in kNm."},
-        {"txtNMfi(2)", "The design bending moment about the minor axis z-z in the fire situation, in kNm."},
-        {"cboElement", "The static system and its load, from which the design moment is computed."},
-        {"txtPfid", "The design load in the fire situation: kN for a concentrated load, kN/m for a distributed one."},
-        {"txtSpan", "The span of the member, in m."},
-        {"chkElement", "Type the design moment and kappa2 yourself instead of computing them from the loading."},
-        {"txtMfid", "The design bending moment in the fire situation, in kNm."},
-        {"txtk1", "The adaptation factor for a non-uniform temperature across the cross-section: set by the exposure "
-                  "and protection of the steel profile page."},
-        {"txtk2", "The adaptation factor for a non-uniform temperature along the beam."},
-        {"cmdBending(0)", "Opens the shape of the bending moment diagram about the axis y."},
-        {"cmdBending(1)", "Opens the shape of the bending moment diagram about the axis z."},
-    });
+    pagekit::SetHelpTexts(
+        *this,
+        {
+            {"cmdElement",
+             "Confirms the element and returns to the flow chart. Greyed while an action the analysis needs "
+             "is missing or not a number, or a bending moment diagram is not defined."},
+            {"cmdEscElement", "Returns to the flow chart with the element as last confirmed."},
+            {"cboAnalysis", "What the member carries in the fire: tension, compression, bending, or bending with axial "
+                            "compression."},
+            {"cboSteel",
+             "The nominal steel grade: with the profile's thickness it gives the yield strength at 20 \u00b0C."},
+            {"txtNfid", "The design axial force in the fire situation, in kN."},
+            {"txtBLength(1)", "The buckling length in the fire situation about the major axis y-y, in cm."},
+            {"txtBLength(2)", "The buckling length in the fire situation about the minor axis z-z, in cm."},
+            {"txtNMfi(0)", "The design axial force in the fire situation, in kN."},
+            {"txtNMfi(1)", "The design bending moment about the major axis y-y in the fire situation, in kNm."},
+            {"txtNMfi(2)", "The design bending moment about the minor axis z-z in the fire situation, in kNm."},
+            {"cboElement", "The static system and its load, from which the design moment is computed."},
+            {"txtPfid",
+             "The design load in the fire situation: kN for a concentrated load, kN/m for a distributed one."},
+            {"txtSpan", "The span of the member, in m."},
+            {"chkElement", "Type the design moment and kappa2 yourself instead of computing them from the loading."},
+            {"txtMfid", "The design bending moment in the fire situation, in kNm."},
+            {"txtk1",
+             "The adaptation factor for a non-uniform temperature across the cross-section: set by the exposure "
+             "and protection of the steel profile page."},
+            {"txtk2", "The adaptation factor for a non-uniform temperature along the beam."},
+            {"cmdBending(0)", "Opens the shape of the bending moment diagram about the axis y."},
+            {"cmdBending(1)", "Opens the shape of the bending moment diagram about the axis z."},
+        });
 
     auto* inputs = new QVBoxLayout;
     inputs->addLayout(head);
@@ -348,8 +371,9 @@ int ElementPage::ShowAnalysis()
 void ElementPage::ShowUserMoment()
 {
     const bool user = chkElement_->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{lblElement_[0], lblElement_[17], lblElement_[16], lblElement_[18],
-                                                            lblElement_[19], cboElement_, txtPfid_, txtSpan_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{lblElement_[0], lblElement_[17], lblElement_[16], lblElement_[18],
+                                         lblElement_[19], cboElement_, txtPfid_, txtSpan_})
         control->setEnabled(!user);
     SetLocked(*txtMfid_, !user);
     SetLocked(*txtk2_, !user);
@@ -427,8 +451,8 @@ void ElementPage::ComputeMoment()
     const Strength strength = ChosenStrength();
     // Without a section there is no class 1, so no plastic redistribution either.
     const int sectionClass = strength.section ? SectionClassBending(*strength.section, strength.fy) : 0;
-    const DesignMoment moment =
-        steel::ComputeDesignMoment(cboElement_->currentIndex() + 1, ValueOrZero(*txtPfid_), ValueOrZero(*txtSpan_), sectionClass);
+    const DesignMoment moment = steel::ComputeDesignMoment(cboElement_->currentIndex() + 1, ValueOrZero(*txtPfid_),
+                                                           ValueOrZero(*txtSpan_), sectionClass);
     txtMfid_->setText(document::FormatGeneral(moment.moment));
     if (!moment.systemChosen)
         return;
@@ -520,9 +544,7 @@ void ElementPage::CheckInputs(document::FieldCheck& check) const
     // The action the resistance is divided by, and the factors that divide it, must lie in the
     // bounds the fire-resistance step takes.
     switch (cboAnalysis_->currentIndex()) {
-    case kTension:
-        typed("Nfi,d", txtNfid_, range::kAction);
-        return;
+    case kTension: typed("Nfi,d", txtNfid_, range::kAction); return;
     case kCompression:
         typed("Nfi,d", txtNfid_, range::kAction);
         bucklingLengths();
@@ -551,8 +573,7 @@ void ElementPage::CheckInputs(document::FieldCheck& check) const
         check.Holds(lblElement_[31]->text() == kDefined, QStringLiteral("Shape of the Bending Moment Axis z"),
                     QStringLiteral("it is not defined"));
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -566,8 +587,9 @@ void ElementPage::Prepare()
     const document::ProjectData& project = Host().Document();
     // No user-defined section can be entered, so only a catalogue profile has a name.
     const std::string name = ReadChosenSection(project, sources_.catalogue).profileName;
-    lblElement_[1]->setText(project.steel.optSteel == 0 ? QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))
-                                                        : QStringLiteral("(Not Defined)"));
+    lblElement_[1]->setText(project.steel.optSteel == 0
+                                ? QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))
+                                : QStringLiteral("(Not Defined)"));
     // kappa1 as the steel profile page's OK set it.
     txtk1_->setText(project.element.txtk1);
     ShowSectionClass();

@@ -35,8 +35,8 @@ constexpr int kDistance = 0;
 constexpr int kConvection = 1;
 constexpr int kEmissivity = 2;
 
-const std::array<const char*, 6> kHeatings{"Hot &Zone Temperature",  "L&ocalised Fire Temperature",
-                                           "&Maximum Between Both",  "&ISO 834 Fire Curve",
+const std::array<const char*, 6> kHeatings{"Hot &Zone Temperature", "L&ocalised Fire Temperature",
+                                           "&Maximum Between Both", "&ISO 834 Fire Curve",
                                            "&ASTM E119 Fire Curve", "&Hydrocarbon Fire Curve"};
 
 // picHeating: the fire's axis, the member beside it and their horizontal distance r.
@@ -73,8 +73,9 @@ protected:
 } // namespace
 
 HeatingPage::HeatingPage(pagekit::PageHost& host, SteelPageSources sources, QWidget* parent)
-    : Page(host, pagekit::PageInfo{QStringLiteral("fraHeating(0)"), QStringLiteral("Heating"), 10, 6,
-                                 QStringLiteral("Heating"), nullptr, QString()},
+    : Page(host,
+           pagekit::PageInfo{QStringLiteral("fraHeating(0)"), QStringLiteral("Heating"), 10, 6,
+                             QStringLiteral("Heating"), nullptr, QString()},
            parent),
       sources_(std::move(sources))
 {
@@ -99,8 +100,9 @@ void HeatingPage::Build()
 
     fraLocalised_ = Named<QGroupBox>(this, QStringLiteral("fraHeating(2)"), QStringLiteral("Localised Fire"));
     txtHeating_[kDistance] = Named<QLineEdit>(fraLocalised_, QStringLiteral("txtHeating(0)"));
-    lblHeating_[0] = Caption(fraLocalised_, QStringLiteral("lblHeating(0)"),
-                             QStringLiteral("Horizontal &Distance Between Fire Axis and Profile (r):"), txtHeating_[kDistance]);
+    lblHeating_[0] =
+        Caption(fraLocalised_, QStringLiteral("lblHeating(0)"),
+                QStringLiteral("Horizontal &Distance Between Fire Axis and Profile (r):"), txtHeating_[kDistance]);
     lblHeating_[2] = Caption(fraLocalised_, QStringLiteral("lblHeating(2)"), QStringLiteral("m"));
     auto* localised = new QHBoxLayout(fraLocalised_);
     localised->addWidget(lblHeating_[0]);
@@ -109,14 +111,15 @@ void HeatingPage::Build()
 
     // The coefficients are shown, never typed: their frame is always disabled, and it is no part
     // of the page's snapshot (the heating's own values come back with the heating option).
-    fraConvCoeff_ = Named<QGroupBox>(this, QStringLiteral("fraConvCoeff"), QStringLiteral("Heat transfer coefficients"));
+    fraConvCoeff_ =
+        Named<QGroupBox>(this, QStringLiteral("fraConvCoeff"), QStringLiteral("Heat transfer coefficients"));
     txtHeating_[kConvection] = Named<QLineEdit>(fraConvCoeff_, QStringLiteral("txtHeating(1)"), QStringLiteral("35"));
     txtHeating_[kEmissivity] = Named<QLineEdit>(fraConvCoeff_, QStringLiteral("txtHeating(2)"), QStringLiteral("0.50"));
     lblHeating_[4] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(4)"), QStringLiteral("&Convection coefficient:"),
                              txtHeating_[kConvection]);
     lblHeating_[3] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(3)"), QStringLiteral("W/m<sup>2</sup>K"));
-    lblHeating_[6] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(6)"), QStringLiteral("&Emissivity              :"),
-                             txtHeating_[kEmissivity]);
+    lblHeating_[6] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(6)"),
+                             QStringLiteral("&Emissivity              :"), txtHeating_[kEmissivity]);
     lblHeating_[5] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(5)"), QStringLiteral("(0 - 1)"));
     // The resultant emissivity: that of the member times that of the fire.
     lblHeating_[8] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(8)"),
@@ -136,19 +139,23 @@ void HeatingPage::Build()
     auto* cmdHeating = Named<QPushButton>(this, QStringLiteral("cmdHeating"), QStringLiteral("OK"));
     auto* cmdEscHeating = Named<QPushButton>(this, QStringLiteral("cmdEscHeating"), QStringLiteral("Cancel"));
     SetButtons(cmdHeating, cmdEscHeating);
-    pagekit::SetHelpTexts(*this, {
-        {"cmdHeating", "Confirms the heating of the member and returns to the flow chart. Greyed while a value is "
-                       "missing or not valid."},
-        {"cmdEscHeating", "Returns to the flow chart with the heating as last confirmed."},
-        {"optHeating(0)", "The member is heated by the hot zone's temperature of the zone run."},
-        {"optHeating(1)", "The member is heated by a localised fire (EN 1991-1-2 Annex C) at the distance r from the "
-                          "fire's axis."},
-        {"optHeating(2)", "The member is heated by the higher of the hot zone's and the localised fire's temperature."},
-        {"optHeating(3)", "The member is heated by the standard fire curve ISO 834; no zone run is needed."},
-        {"optHeating(4)", "The member is heated by the ASTM E119 fire curve; no zone run is needed."},
-        {"optHeating(5)", "The member is heated by the hydrocarbon fire curve; no zone run is needed."},
-        {"txtHeating(0)", "The horizontal distance between the fire's axis and the member, in m."},
-    });
+    pagekit::SetHelpTexts(
+        *this,
+        {
+            {"cmdHeating", "Confirms the heating of the member and returns to the flow chart. Greyed while a value is "
+                           "missing or not valid."},
+            {"cmdEscHeating", "Returns to the flow chart with the heating as last confirmed."},
+            {"optHeating(0)", "The member is heated by the hot zone's temperature of the zone run."},
+            {"optHeating(1)",
+             "The member is heated by a localised fire (EN 1991-1-2 Annex C) at the distance r from the "
+             "fire's axis."},
+            {"optHeating(2)",
+             "The member is heated by the higher of the hot zone's and the localised fire's temperature."},
+            {"optHeating(3)", "The member is heated by the standard fire curve ISO 834; no zone run is needed."},
+            {"optHeating(4)", "The member is heated by the ASTM E119 fire curve; no zone run is needed."},
+            {"optHeating(5)", "The member is heated by the hydrocarbon fire curve; no zone run is needed."},
+            {"txtHeating(0)", "The horizontal distance between the fire's axis and the member, in m."},
+        });
 
     auto* top = new QHBoxLayout;
     top->addWidget(fraOptions);
@@ -186,7 +193,8 @@ void HeatingPage::ShowHeating()
 {
     const int heating = SelectedIndex(optHeating_);
     const bool localised = heating == kLocalisedFire || heating == kMaximumOfBoth;
-    for (QWidget* control : std::initializer_list<QWidget*>{fraLocalised_, lblHeating_[0], lblHeating_[2], txtHeating_[kDistance]})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{fraLocalised_, lblHeating_[0], lblHeating_[2], txtHeating_[kDistance]})
         control->setEnabled(localised);
     if (caption_ && heating >= 0)
         caption_(heating);

@@ -47,8 +47,8 @@ MomentSketch MomentDiagramLines(int kind, int scaleWidth, int scaleHeight, const
         return sketch;
     const int W = *w;
     const int y0 = *y0opt;
-    sketch.axis = QPolygon({QPoint(kLeftMargin, y0 - 2), QPoint(kLeftMargin, y0 + 2), QPoint(W + 11, y0 + 2),
-                            QPoint(W + 11, y0 - 2)});
+    sketch.axis = QPolygon(
+        {QPoint(kLeftMargin, y0 - 2), QPoint(kLeftMargin, y0 + 2), QPoint(W + 11, y0 + 2), QPoint(W + 11, y0 - 2)});
     if (W <= 0 || kind < 0 || kind > 4)
         return sketch;
 
@@ -77,9 +77,7 @@ MomentSketch MomentDiagramLines(int kind, int scaleWidth, int scaleHeight, const
     for (int i = 0; i <= W; ++i) {
         const float fi = static_cast<float>(i);
         switch (kind) {
-        case 0:
-            below(i, linear(i));
-            break;
+        case 0: below(i, linear(i)); break;
         case 1: {
             const float a = kParabola * Wf / 2.0F;
             add(i, R(a * fi + static_cast<float>(y0) - fi * (fi * kParabola) / 2.0F));
@@ -111,8 +109,7 @@ MomentSketch MomentDiagramLines(int kind, int scaleWidth, int scaleHeight, const
                 below(i, (a * fi - 2.0F * a * (fi - Wf / 2.0F)) * s + static_cast<float>(*line));
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return sketch;

@@ -43,7 +43,8 @@ float ValueOrZero(const QLineEdit& text)
 // picProfile(2): a picture that keeps what is drawn into it, with the labels of the two ends.
 class MomentPicture : public QWidget {
 public:
-    explicit MomentPicture(QWidget* parent) : QWidget(parent), image_(kPictureWidth, kPictureHeight, QImage::Format_RGB32)
+    explicit MomentPicture(QWidget* parent)
+        : QWidget(parent), image_(kPictureWidth, kPictureHeight, QImage::Format_RGB32)
     {
         setFixedSize(kPictureWidth, kPictureHeight);
         image_.fill(Background());
@@ -69,8 +70,9 @@ private:
 };
 
 MomentDiagramPage::MomentDiagramPage(pagekit::PageHost& host, ElementPage& element, QWidget* parent)
-    : Page(host, pagekit::PageInfo{QStringLiteral("fraSlenderness(0)"), QStringLiteral("Bending"), 9, 0, QString(), &element,
-                                 QStringLiteral("Element")},
+    : Page(host,
+           pagekit::PageInfo{QStringLiteral("fraSlenderness(0)"), QStringLiteral("Bending"), 9, 0, QString(), &element,
+                             QStringLiteral("Element")},
            parent),
       element_(element)
 {
@@ -81,7 +83,8 @@ void MomentDiagramPage::Build()
 {
     auto* frame = Named<QGroupBox>(this, QStringLiteral("fraSlenderness(1)"), QString());
     const auto label = [this, frame](int index, const QString& text, QWidget* buddy = nullptr) {
-        lblSlenderness_[static_cast<std::size_t>(index)] = Caption(frame, ArrayName("lblSlenderness", index), text, buddy);
+        lblSlenderness_[static_cast<std::size_t>(index)] =
+            Caption(frame, ArrayName("lblSlenderness", index), text, buddy);
         return lblSlenderness_[static_cast<std::size_t>(index)];
     };
     cboDiagram_ = Named<QComboBox>(frame, QStringLiteral("cboDiagram"));
@@ -117,17 +120,20 @@ void MomentDiagramPage::Build()
     auto* cmdSlenderness = Named<QPushButton>(this, QStringLiteral("cmdSlenderness"), QStringLiteral("OK"));
     auto* cmdEscSlenderness = Named<QPushButton>(this, QStringLiteral("cmdEscSlenderness"), QStringLiteral("Cancel"));
     SetButtons(cmdSlenderness, cmdEscSlenderness);
-    pagekit::SetHelpTexts(*this, {
-        {"cmdSlenderness", "Keeps the bending moment diagram of this axis and returns to the element. Greyed while a "
-                           "moment it needs is not a number."},
-        {"cmdEscSlenderness", "Returns to the element without keeping the changes of the diagram."},
-        {"cboDiagram", "The shape of the bending moment diagram: end moments, moments due to in-plane lateral loads, "
-                       "or both."},
-        {"cboLoad", "The kind of in-plane lateral load: distributed or concentrated."},
-        {"txtSlenderness(0)", "The end moment M1 at the left end, in kNm; either sign."},
-        {"txtSlenderness(1)", "The end moment M2 at the right end, in kNm; either sign."},
-        {"txtSlenderness(2)", "The moment MQ due to the lateral loads alone, in kNm."},
-    });
+    pagekit::SetHelpTexts(
+        *this, {
+                   {"cmdSlenderness",
+                    "Keeps the bending moment diagram of this axis and returns to the element. Greyed while a "
+                    "moment it needs is not a number."},
+                   {"cmdEscSlenderness", "Returns to the element without keeping the changes of the diagram."},
+                   {"cboDiagram",
+                    "The shape of the bending moment diagram: end moments, moments due to in-plane lateral loads, "
+                    "or both."},
+                   {"cboLoad", "The kind of in-plane lateral load: distributed or concentrated."},
+                   {"txtSlenderness(0)", "The end moment M1 at the left end, in kNm; either sign."},
+                   {"txtSlenderness(1)", "The end moment M2 at the right end, in kNm; either sign."},
+                   {"txtSlenderness(2)", "The moment MQ due to the lateral loads alone, in kNm."},
+               });
 
     auto* body = new QHBoxLayout;
     body->addWidget(frame);
@@ -201,8 +207,8 @@ void MomentDiagramPage::Sketch()
         kind = load == kDistributed ? 3 : 4;
     if (kind < 0)
         return; // no drawing without the kind of load
-    picProfile_->Draw(kind, {ValueOrZero(*txtSlenderness_[0]), ValueOrZero(*txtSlenderness_[1]),
-                             ValueOrZero(*txtSlenderness_[2])});
+    picProfile_->Draw(
+        kind, {ValueOrZero(*txtSlenderness_[0]), ValueOrZero(*txtSlenderness_[1]), ValueOrZero(*txtSlenderness_[2])});
 }
 
 void MomentDiagramPage::OpenForAxis(int axis)
@@ -288,8 +294,7 @@ void MomentDiagramPage::CheckInputs(document::FieldCheck& check) const
         typed(1, document::range::kAny);
         typed(2, document::range::kPositive);
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -35,7 +35,8 @@ constexpr int kGridHeightTwips = 2400;
 
 int ScrollBarTwips(const QWidget& grid)
 {
-    return static_cast<int>(platform::RoundHalfEven(pagekit::kTwipsPerPixel * grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    return static_cast<int>(
+        platform::RoundHalfEven(pagekit::kTwipsPerPixel * grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
 }
 
 const std::array<const char*, kColumns> kHeadings{"Temperature", "Unit Mass", "Specific Heat", "Thermal Conductivity"};
@@ -54,8 +55,7 @@ pagekit::GridRules ProtectionRules()
 } // namespace
 
 ProtectionGrid::ProtectionGrid(QWidget& frame, bool& ignoreChange, QObject& owner)
-    : grid_(new pagekit::Grid(kSingleRowGrid, kColumns, kFixedRows, 0, &frame)),
-      editor_(new QLineEdit(&frame)),
+    : grid_(new pagekit::Grid(kSingleRowGrid, kColumns, kFixedRows, 0, &frame)), editor_(new QLineEdit(&frame)),
       cells_(new pagekit::GridCellEditor(ignoreChange, &owner))
 {
     grid_->setObjectName(QStringLiteral("msgProtection"));
@@ -76,7 +76,8 @@ void ProtectionGrid::LayOut()
     grid_->SetRows(kSingleRowGrid);
     // Wide enough for the last column to show its heading beside the table's scroll bar.
     grid_->SetColWidth(kColumns - 1, kColumnTwips);
-    const int needed = 3 * kColumnTwips + grid_->ColWidth(kColumns - 1) + ScrollBarTwips(*grid_) + platform::kTwipsPerPixel;
+    const int needed =
+        3 * kColumnTwips + grid_->ColWidth(kColumns - 1) + ScrollBarTwips(*grid_) + platform::kTwipsPerPixel;
     grid_->setFixedWidth(std::max(platform::Pixels(kGridTwips), platform::Pixels(needed) + 2 * grid_->frameWidth()));
     SetWidths();
 }
@@ -156,7 +157,9 @@ void ProtectionGrid::CheckRows(bool temperatureDependent, document::FieldCheck& 
             continue;
         for (int col = temperatureDependent ? 0 : 1; col < kColumns; ++col) {
             const auto at = static_cast<std::size_t>(col);
-            check.Typed(QStringLiteral("Protection, row %1, %2").arg(row - kFirstDataRow + 1).arg(QString::fromLatin1(kHeadings[at])),
+            check.Typed(QStringLiteral("Protection, row %1, %2")
+                            .arg(row - kFirstDataRow + 1)
+                            .arg(QString::fromLatin1(kHeadings[at])),
                         cells_->CellText(*grid_, row, col), document::range::kProtectionRanges[at]);
         }
     }
@@ -166,8 +169,9 @@ void ProtectionGrid::Load(const document::SteelPage& steel)
 {
     for (int row = kFirstDataRow; row < grid_->Rows(); ++row)
         for (int col = 0; col < kColumns; ++col)
-            grid_->SetTextMatrix(row, col, steel.msgProtection[static_cast<std::size_t>(row - kFirstDataRow)]
-                                                              [static_cast<std::size_t>(col)]);
+            grid_->SetTextMatrix(
+                row, col,
+                steel.msgProtection[static_cast<std::size_t>(row - kFirstDataRow)][static_cast<std::size_t>(col)]);
 }
 
 void ProtectionGrid::Commit(document::SteelPage& steel) const

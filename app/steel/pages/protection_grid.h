@@ -20,7 +20,7 @@ class FieldCheck;
 namespace fyrel::pagekit {
 class Grid;
 class GridCellEditor;
-}  // namespace fyrel::pagekit
+} // namespace fyrel::pagekit
 
 namespace fyrel::steel {
 

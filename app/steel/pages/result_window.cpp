@@ -37,7 +37,7 @@ QLabel* AddLabel(QWidget* parent, int index, const QString& text)
 // One row: the caption at the left, the value at the right, then the unit, its exponent raised
 // ("cm²").
 void AddRow(QGroupBox* frame, QGridLayout* grid, int caption, const char* captionText, int value,
-    const QString& valueText, int unit = -1, const char* unitText = "")
+            const QString& valueText, int unit = -1, const char* unitText = "")
 {
     const int row = grid->rowCount();
     grid->addWidget(AddLabel(frame, caption, QString::fromUtf8(captionText)), row, 0);

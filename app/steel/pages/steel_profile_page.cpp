@@ -55,8 +55,9 @@ void Refill(QComboBox& combo, const QStringList& items)
 } // namespace
 
 SteelProfilePage::SteelProfilePage(pagekit::PageHost& host, SteelPageSources sources, QWidget* parent)
-    : Page(host, pagekit::PageInfo{QStringLiteral("fraSteel(0)"), QStringLiteral("Steel Profile"), 4, 5,
-                                 QStringLiteral("Steel"), nullptr, QString()},
+    : Page(host,
+           pagekit::PageInfo{QStringLiteral("fraSteel(0)"), QStringLiteral("Steel Profile"), 4, 5,
+                             QStringLiteral("Steel"), nullptr, QString()},
            parent),
       sources_(std::move(sources))
 {
@@ -103,12 +104,15 @@ void SteelProfilePage::Build()
     optSection_[0]->setChecked(true);
 
     fraSteel_[2] = Frame(this, 2, "Protection Material");
-    optProtection_ = Options<3>(fraSteel_[2], "optProtection", {"From C&atalog", "&Constant Values", "Tempe&rature Dependent"});
+    optProtection_ =
+        Options<3>(fraSteel_[2], "optProtection", {"From C&atalog", "&Constant Values", "Tempe&rature Dependent"});
     cboMaterial_ = Named<QComboBox>(fraSteel_[2], QStringLiteral("cboMaterial"));
     txtMaterial_ = Named<QLineEdit>(fraSteel_[2], QStringLiteral("txtMaterial"));
     txtThickness_ = Named<QLineEdit>(fraSteel_[2], QStringLiteral("txtThickness"));
-    lblSection_[5] = Caption(fraSteel_[2], QStringLiteral("lblSection(5)"), QStringLiteral("Material &Name:"), cboMaterial_);
-    lblSection_[6] = Caption(fraSteel_[2], QStringLiteral("lblSection(6)"), QStringLiteral("Thickness:"), txtThickness_);
+    lblSection_[5] =
+        Caption(fraSteel_[2], QStringLiteral("lblSection(5)"), QStringLiteral("Material &Name:"), cboMaterial_);
+    lblSection_[6] =
+        Caption(fraSteel_[2], QStringLiteral("lblSection(6)"), QStringLiteral("Thickness:"), txtThickness_);
     lblSection_[7] = Caption(fraSteel_[2], QStringLiteral("lblSection(7)"), QStringLiteral("mm"));
     protection_ = std::make_unique<ProtectionGrid>(*fraSteel_[2], Host().IgnoreChange(), *this);
     auto* material = new QGridLayout(fraSteel_[2]);
@@ -149,27 +153,32 @@ void SteelProfilePage::Build()
     auto* cmdSteel = Named<QPushButton>(this, QStringLiteral("cmdSteel"), QStringLiteral("OK"));
     auto* cmdEscSteel = Named<QPushButton>(this, QStringLiteral("cmdEscSteel"), QStringLiteral("Cancel"));
     SetButtons(cmdSteel, cmdEscSteel);
-    pagekit::SetHelpTexts(*this, {
-        {"cmdSteel", "Confirms the steel profile and returns to the flow chart. Greyed while a value of the protection "
-                     "is missing or not valid."},
-        {"cmdEscSteel", "Returns to the flow chart with the steel profile as last confirmed."},
-        {"cboType", "The family of rolled profiles of the catalogue."},
-        {"cboProfile", "The profile of the member, from the catalogue."},
-        {"optSection(0)", "The member is bare steel: it heats by its section factor Am/V and the shadow effect."},
-        {"optSection(1)", "The member has a fire protection: it heats through the protection material below."},
-        {"optProtection(0)", "The protection material and its properties from the catalogue of insulating materials."},
-        {"optProtection(1)", "Properties of the protection material that stay the same at every temperature."},
-        {"optProtection(2)", "Properties of the protection material against temperature, one temperature a row."},
-        {"cboMaterial", "The insulating material of the catalogue."},
-        {"txtMaterial", "Your name of the protection material."},
-        {"txtThickness", "The thickness of the protection, in mm."},
-        {"msgProtection", "The protection material's unit mass (kg/m\u00b3), specific heat (J/kgK) and thermal "
-                          "conductivity (W/mK), with the temperature (\u00b0C) of each row where they depend on it."},
-        {"optExposure(0)", "The member is exposed to the fire on all four sides."},
-        {"optExposure(1)", "The member is exposed on three sides; the fourth lies against a slab or a wall."},
-        {"optEncasement(0)", "The protection follows the contour of the profile."},
-        {"optEncasement(1)", "The protection boxes the profile in."},
-    });
+    pagekit::SetHelpTexts(
+        *this,
+        {
+            {"cmdSteel",
+             "Confirms the steel profile and returns to the flow chart. Greyed while a value of the protection "
+             "is missing or not valid."},
+            {"cmdEscSteel", "Returns to the flow chart with the steel profile as last confirmed."},
+            {"cboType", "The family of rolled profiles of the catalogue."},
+            {"cboProfile", "The profile of the member, from the catalogue."},
+            {"optSection(0)", "The member is bare steel: it heats by its section factor Am/V and the shadow effect."},
+            {"optSection(1)", "The member has a fire protection: it heats through the protection material below."},
+            {"optProtection(0)",
+             "The protection material and its properties from the catalogue of insulating materials."},
+            {"optProtection(1)", "Properties of the protection material that stay the same at every temperature."},
+            {"optProtection(2)", "Properties of the protection material against temperature, one temperature a row."},
+            {"cboMaterial", "The insulating material of the catalogue."},
+            {"txtMaterial", "Your name of the protection material."},
+            {"txtThickness", "The thickness of the protection, in mm."},
+            {"msgProtection",
+             "The protection material's unit mass (kg/m\u00b3), specific heat (J/kgK) and thermal "
+             "conductivity (W/mK), with the temperature (\u00b0C) of each row where they depend on it."},
+            {"optExposure(0)", "The member is exposed to the fire on all four sides."},
+            {"optExposure(1)", "The member is exposed on three sides; the fourth lies against a slab or a wall."},
+            {"optEncasement(0)", "The protection follows the contour of the profile."},
+            {"optEncasement(1)", "The protection boxes the profile in."},
+        });
 
     auto* options = new QHBoxLayout;
     options->addWidget(fraSteel_[3]);
@@ -286,8 +295,9 @@ void SteelProfilePage::ShowSource()
 void SteelProfilePage::ApplySectionEnabling()
 {
     const bool on = IsProtected();
-    for (QWidget* control : std::initializer_list<QWidget*>{fraSteel_[2], fraSteel_[4], cboMaterial_, txtMaterial_,
-                                                            txtThickness_, lblSection_[5], lblSection_[6], lblSection_[7]})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{fraSteel_[2], fraSteel_[4], cboMaterial_, txtMaterial_, txtThickness_,
+                                         lblSection_[5], lblSection_[6], lblSection_[7]})
         control->setEnabled(on);
     for (QRadioButton* option : optProtection_)
         option->setEnabled(on);
@@ -330,7 +340,8 @@ void SteelProfilePage::Load(const document::ProjectData& project)
         cboType_->setCurrentIndex(steel.cboType);
         FillProfiles();
         cboProfile_->setCurrentIndex(steel.cboProfile);
-        Refill(*cboMaterial_, sources_.systemData != nullptr ? sources_.systemData->InsulationMaterialNames : QStringList());
+        Refill(*cboMaterial_,
+               sources_.systemData != nullptr ? sources_.systemData->InsulationMaterialNames : QStringList());
         cboMaterial_->setCurrentIndex(steel.cboMaterial);
         SelectOption(optSteel_, steel.optSteel);
         SelectOption(optSection_, steel.optSection);

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-
 namespace fyrel::steel {
 
 namespace {
@@ -28,9 +27,9 @@ QPainterPath ISection(const QPointF& centre, double grow)
     const double f = kDepth / 2 - kFlange - grow;
     QPainterPath path;
     path.moveTo(centre + QPointF(-b, -h));
-    for (const QPointF& corner : {QPointF(b, -h), QPointF(b, -f), QPointF(w, -f), QPointF(w, f), QPointF(b, f),
-                                  QPointF(b, h), QPointF(-b, h), QPointF(-b, f), QPointF(-w, f), QPointF(-w, -f),
-                                  QPointF(-b, -f)})
+    for (const QPointF& corner :
+         {QPointF(b, -h), QPointF(b, -f), QPointF(w, -f), QPointF(w, f), QPointF(b, f), QPointF(b, h), QPointF(-b, h),
+          QPointF(-b, f), QPointF(-w, f), QPointF(-w, -f), QPointF(-b, -f)})
         path.lineTo(centre + corner);
     path.closeSubpath();
     return path;

@@ -22,15 +22,15 @@ std::optional<int> SteelReaderHooks::ListCount(document::ComboList list, const d
         if (list == document::ComboList::cboType)
             return static_cast<int>(types.size());
         const int type = project.steel.cboType;
-        return type >= 0 && type < types.size() ? static_cast<int>(ProfileNameList(sources_.catalogue, types.at(type)).size())
-                                                : 0;
+        return type >= 0 && type < types.size()
+                   ? static_cast<int>(ProfileNameList(sources_.catalogue, types.at(type)).size())
+                   : 0;
     }
     case document::ComboList::cboMaterial:
         if (sources_.systemData == nullptr)
             return std::nullopt;
         return static_cast<int>(sources_.systemData->InsulationMaterialNames.size());
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

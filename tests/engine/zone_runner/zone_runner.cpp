@@ -128,7 +128,7 @@ int main(int argc, char** argv)
     // A run stopped at its first report.
     Check(RunOnce(zone, argv[2], folder, 0) == 0, "a stopped run returns 0");
     Check(gMessages.size() == 1 && gMessages.front() == "User break" + std::string(40, ' '),
-        "a stopped run says User break in 50 characters");
+          "a stopped run says User break in 50 characters");
     Check(LineCount(base + ".pri") == 2, "a run stopped at time 0 leaves the headers only");
 
     fs::remove_all(folder);
