@@ -4,7 +4,7 @@ add_library(Fyrel::Warnings ALIAS fyrel_warnings)
 target_compile_options(fyrel_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Wunused -Woverloaded-virtual -Wformat=2
-  -Wimplicit-fallthrough -Wfloat-conversion)
+  -Wimplicit-fallthrough -Wconversion)
 if(FYREL_WERROR)
   target_compile_options(fyrel_warnings INTERFACE -Werror)
 endif()

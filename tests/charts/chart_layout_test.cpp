@@ -12,7 +12,7 @@ namespace {
 // Ten twips a character.
 double TenPerCharacter(const QString& text, const ChartFont&)
 {
-    return 10.0 * text.size();
+    return 10.0 * static_cast<double>(text.size());
 }
 
 TEST(ChartLayout, LegendWidthAndHeight)

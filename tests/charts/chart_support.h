@@ -61,8 +61,11 @@ private:
 // Eight twips a character: enough to tell long names from short ones.
 inline charts::ChartContext Context(const QString& base, int heating = 1, const QString& analysis = {})
 {
-    return {
-        base, heating, analysis, [](const QString& text, const charts::ChartFont&) { return 80.0 * text.size(); }, {}};
+    return {base,
+            heating,
+            analysis,
+            [](const QString& text, const charts::ChartFont&) { return 80.0 * static_cast<double>(text.size()); },
+            {}};
 }
 
 } // namespace fyrel::charts::test

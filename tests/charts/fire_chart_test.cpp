@@ -32,7 +32,7 @@ FireChartOutcome Draw(fire::FireChartType type, bool add, ChartModel& chart, Cha
                       const FireChartInput& input, ChartLook look = ChartLook::Screen)
 {
     return DrawFireChart(type, add, look, chart, legend, input, QStringLiteral("Office"),
-                         [](const QString& text, const ChartFont&) { return 80.0 * text.size(); });
+                         [](const QString& text, const ChartFont&) { return 80.0 * static_cast<double>(text.size()); });
 }
 
 TEST(FireDataChart, DesignFireOfTheWorkedExample)
@@ -122,7 +122,8 @@ TEST(FireDataChart, LegendHoldsTheNameOfTheFireData)
         }
         ASSERT_TRUE(Draw(c.type, c.add, chart, legend, WorkedExample()).drawn);
         // 80 twips a letter, and the room for the line sample.
-        EXPECT_DOUBLE_EQ(chart.legendRect.left, chart.width - (80.0 * QLatin1String(c.widest).size() + kLegendPadding));
+        EXPECT_DOUBLE_EQ(chart.legendRect.left,
+                         chart.width - (80.0 * static_cast<double>(QLatin1String(c.widest).size()) + kLegendPadding));
         EXPECT_DOUBLE_EQ(chart.plotRect.right, chart.legendRect.left);
     }
 }

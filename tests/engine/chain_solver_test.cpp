@@ -53,7 +53,9 @@ TEST(ChainSolver, SolvesTheSystemOfItsPattern)
     for (std::size_t i = 0; i < kSize; ++i) {
         for (std::size_t j = 0; j < kSize; ++j) {
             if (InPattern(i, j)) {
-                const double value = i == j ? -60.0 - 3.0 * static_cast<double>(i) : std::sin(1.0 + 3.0 * i + 7.0 * j);
+                const double value = i == j
+                                         ? -60.0 - 3.0 * static_cast<double>(i)
+                                         : std::sin(1.0 + 3.0 * static_cast<double>(i) + 7.0 * static_cast<double>(j));
                 ChainSolver::Entry(J, i, j) = value;
                 dense[i][j] = (i == j ? 1.0 : 0.0) - kGamma * value;
             }

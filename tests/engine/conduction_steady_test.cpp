@@ -166,7 +166,7 @@ TEST(ConductionSteady, SingleLayerWallReachesTheLinearProfileOfItsSurfaceCoeffic
             ASSERT_NEAR(q, (kGas - kAmbient) / resistance, 1e-6) << row.name;
         }
         for (std::size_t i = 0; i < T.size(); ++i) {
-            const double expected = t1 + (tn - t1) * static_cast<double>(i) / (T.size() - 1.0);
+            const double expected = t1 + (tn - t1) * static_cast<double>(i) / (static_cast<double>(T.size()) - 1.0);
             EXPECT_NEAR(T[i], expected, 0.01 * (expected - kAmbient)) << row.name << ", node " << i;
         }
     }

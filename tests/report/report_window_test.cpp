@@ -165,7 +165,8 @@ QString ColumnFault(QTextDocument& view, int& tabs)
         int stop = -1;     // the stop the last tab reached
         int cellStart = 0; // where the text before the next tab starts
         bool label = true; // no text before the cell yet: it is the line's label
-        for (int i = text.indexOf(QLatin1Char('\t')); i >= 0; i = text.indexOf(QLatin1Char('\t'), i + 1)) {
+        for (int i = static_cast<int>(text.indexOf(QLatin1Char('\t'))); i >= 0;
+             i = static_cast<int>(text.indexOf(QLatin1Char('\t'), i + 1))) {
             const QTextLine line = layout->lineForTextPosition(i);
             const QString cell = text.mid(cellStart, i - cellStart).trimmed();
             const QString where = text.simplified() + QStringLiteral(" | after \"") + cell + QStringLiteral("\": ");

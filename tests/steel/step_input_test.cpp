@@ -101,7 +101,7 @@ TEST_F(StepInput, HeatingJobFollowsTheSteelProfileHeatingAndParametersPages)
              p.steel.optProtection = 2;
              p.steel.txtThickness = test::Typed(12.5);
              for (std::size_t row = 0; row < 4; ++row)
-                 FillProtectionRow(p, row, 100.0 * (row + 1), 300);
+                 FillProtectionRow(p, row, 100.0 * static_cast<double>(row + 1), 300);
              FillProtectionRow(p, 5, 900, 300);
          },
          1.160048 / kVolume,
@@ -156,7 +156,8 @@ TEST_F(StepInput, HeatingJobFollowsTheSteelProfileHeatingAndParametersPages)
             ASSERT_NE(protection, nullptr) << c.name;
             EXPECT_NEAR(protection->thickness, c.thickness, 1e-7) << c.name;
             ASSERT_EQ(protection->table.size(), c.protectionRows) << c.name;
-            EXPECT_NEAR(protection->table.back().temperature, c.protectionRows > 1 ? 100.0 * c.protectionRows : 0, 1e-4)
+            EXPECT_NEAR(protection->table.back().temperature,
+                        c.protectionRows > 1 ? 100.0 * static_cast<double>(c.protectionRows) : 0, 1e-4)
                 << c.name;
             EXPECT_EQ(protection->table.front().specificHeat, 1000) << c.name;
         } else {
