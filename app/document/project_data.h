@@ -47,6 +47,13 @@ inline constexpr int kConductivity = 3;  // W/mK
 inline constexpr int kSpecificHeat = 4;  // J/kgK
 inline constexpr int kHotEmissivity = 5; // relative emissivity of the hot surface
 inline constexpr int kColdEmissivity = 6;
+// The grid headings of the properties from kThickness on, which messages name a value by.
+inline const QString kHeadings[] = {QStringLiteral("Thickness"),
+                                    QStringLiteral("Unit mass"),
+                                    QStringLiteral("Conductivity"),
+                                    QStringLiteral("Specific Heat"),
+                                    QStringLiteral("Rel Emissivity Hot Surface"),
+                                    QStringLiteral("Rel Emissivity Cold Surface")};
 } // namespace layer
 namespace opening {
 inline constexpr int kSill = 0;      // m above the floor; empty: no opening

@@ -78,6 +78,9 @@ inline constexpr ValueRange kHeatingRanges[] = {kElevation, kPositive, kFraction
 // A row of a member's protection: the temperature of a table's row (°C), then its unit mass,
 // specific heat and thermal conductivity.
 inline constexpr ValueRange kProtectionRanges[] = {kPositive, kProperty, kProperty, kProperty};
+// The numeric properties of a boundary layer, from layer::kThickness on: thickness (cm), unit mass,
+// conductivity, specific heat, and the emissivities of the hot and the cold surface.
+inline constexpr ValueRange kLayerRanges[] = {kThickness, kProperty, kProperty, kProperty, kFraction, kFraction};
 // A buckling length in centimetres.
 inline constexpr ValueRange kBucklingLength{0.0, false, 100000.0, true, "greater than 0 and at most 100000 cm"};
 

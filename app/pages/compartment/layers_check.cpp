@@ -13,31 +13,17 @@ namespace {
 using document::IsValidNumber;
 using document::ParseNumber;
 
-inline constexpr int kFirstNumber = 1;    // thickness
-inline constexpr int kLastStructural = 4; // specific heat: the emissivities follow
+inline constexpr int kLastStructural = document::layer::kSpecificHeat; // the emissivities follow
 inline constexpr int kMaxGroups = 3;
 // Openings of one group: the solver input's field of ten characters holds any count a roof has.
 inline constexpr int kMostHorzOpenings = 9999;
 
-// Thickness, unit mass, conductivity, specific heat, and the emissivities of the two surfaces, as
-// the solver input takes them.
-constexpr document::ValueRange kLayerRanges[] = {document::range::kThickness, document::range::kProperty,
-                                                 document::range::kProperty,  document::range::kProperty,
-                                                 document::range::kFraction,  document::range::kFraction};
-
-const QString kLayerColumns[] = {QStringLiteral("Thickness"),
-                                 QStringLiteral("Unit mass"),
-                                 QStringLiteral("Conductivity"),
-                                 QStringLiteral("Specific Heat"),
-                                 QStringLiteral("Rel Emissivity Hot Surface"),
-                                 QStringLiteral("Rel Emissivity Cold Surface")};
-
 void CheckLayer(const std::array<QString, document::kLayerProperties>& layer, const QString& where,
                 document::FieldCheck& check)
 {
-    for (int p = kFirstNumber; p < document::kLayerProperties; ++p)
-        check.Typed(where + kLayerColumns[p - kFirstNumber], layer[static_cast<std::size_t>(p)],
-                    kLayerRanges[p - kFirstNumber]);
+    for (int p = document::layer::kThickness; p < document::kLayerProperties; ++p)
+        check.Typed(where + document::layer::kHeadings[p - document::layer::kThickness],
+                    layer[static_cast<std::size_t>(p)], document::range::kLayerRanges[p - document::layer::kThickness]);
 }
 
 void CheckLayerRows(const LayersCheckInput& in, document::FieldCheck& check)
@@ -53,8 +39,9 @@ void CheckLayerRows(const LayersCheckInput& in, document::FieldCheck& check)
             continue;
         }
         // A layer without a material holds no numbers (its emissivities are not looked at).
-        for (int p = kFirstNumber; p <= kLastStructural; ++p)
-            check.Holds(layer[static_cast<std::size_t>(p)].isEmpty(), where + kLayerColumns[p - kFirstNumber],
+        for (int p = document::layer::kThickness; p <= kLastStructural; ++p)
+            check.Holds(layer[static_cast<std::size_t>(p)].isEmpty(),
+                        where + document::layer::kHeadings[p - document::layer::kThickness],
                         QStringLiteral("a layer without a material holds no value"));
     }
 }

@@ -21,16 +21,6 @@ const QString& BoundaryName(int boundary)
     return names[boundary - 1];
 }
 
-// The grid headings of the layer properties after the material name.
-const QString kLayerColumns[] = {QStringLiteral("Thickness"),
-                                 QStringLiteral("Unit mass"),
-                                 QStringLiteral("Conductivity"),
-                                 QStringLiteral("Specific Heat"),
-                                 QStringLiteral("Rel Emissivity Hot Surface"),
-                                 QStringLiteral("Rel Emissivity Cold Surface")};
-const ValueRange kLayerRanges[] = {range::kThickness, range::kProperty, range::kProperty,
-                                   range::kProperty,  range::kFraction, range::kFraction};
-
 // Variation codes as the pages store them (Constant, Temp Dependent, Stepwise, Linear, Time
 // Dependent) and the engine's opening law of each.
 constexpr int kOpeningLawOfVariation[] = {0, 4, 1, 2, 3};
@@ -65,7 +55,8 @@ void SolverInputComposer::PlanBoundaries()
             float layerThickness = 0.0F;
             for (int property = document::layer::kThickness; property < document::kLayerProperties; ++property) {
                 const int column = property - document::layer::kThickness;
-                const FieldSource source{Where(where, kLayerColumns[column]), kLayerRanges[column]};
+                const FieldSource source{Where(where, document::layer::kHeadings[column]),
+                                         document::range::kLayerRanges[column]};
                 const QString text = out_.CellText(cells[static_cast<std::size_t>(property)], source);
                 if (property == document::layer::kThickness) {
                     layerThickness = out_.CellNumber(cells[static_cast<std::size_t>(property)], source);
@@ -86,7 +77,7 @@ void SolverInputComposer::PlanBoundaries()
         for (PlannedLayer& layer : plan.layers) {
             layer.split = SplitLayer(thickness[static_cast<std::size_t>(layer.row)], used);
             if (!(layer.split.thickness > 0.0F)) {
-                out_.Refuse(Where(layer.where, kLayerColumns[0]),
+                out_.Refuse(Where(layer.where, document::layer::kHeadings[0]),
                             QStringLiteral("the layer is too thin to be split into %1 elements of at least 0.0001 cm")
                                 .arg(layer.split.count));
             }
@@ -113,7 +104,7 @@ void SolverInputComposer::ElementLines(const PlannedBoundary& boundary)
 {
     for (const PlannedLayer& layer : boundary.layers) {
         const int material = materials_.materialOfLayer[static_cast<std::size_t>(layer.row)];
-        const QString where = Where(layer.where, kLayerColumns[0]);
+        const QString where = Where(layer.where, document::layer::kHeadings[0]);
         for (int element = 0; element < layer.split.count; ++element) {
             out_.Begin();
             out_.PutSingle(layer.split.thickness / kCmPerM, 10, where);
@@ -202,10 +193,10 @@ void SolverInputComposer::Materials()
         const QString& where = layerWhere_[static_cast<std::size_t>(row)];
         out_.Begin();
         for (std::size_t column = 1; column <= 3; ++column) { // unit mass, conductivity, specific heat as typed
-            out_.Put(key[column], 10, Where(where, kLayerColumns[column]));
+            out_.Put(key[column], 10, Where(where, document::layer::kHeadings[column]));
         }
         for (std::size_t column = 4; column <= 5; ++column) { // the emissivities in single precision
-            out_.PutSingle(document::ParseNumber(key[column]), 10, Where(where, kLayerColumns[column]));
+            out_.PutSingle(document::ParseNumber(key[column]), 10, Where(where, document::layer::kHeadings[column]));
         }
         out_.PutSingle(hot, 10, hotWhere);
         out_.PutSingle(cold, 10, coldWhere);
