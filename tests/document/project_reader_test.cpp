@@ -23,7 +23,6 @@ using platform::FixedLocale;
 using platform::ScopedLocale;
 using platform::ScopedMessageBox;
 using platform::ScriptedMessageBox;
-using namespace test;
 
 using platform::test::kComma;
 using platform::test::kPoint;

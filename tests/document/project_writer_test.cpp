@@ -21,7 +21,6 @@ namespace {
 
 using platform::FixedLocale;
 using platform::ScopedLocale;
-using namespace test;
 
 using platform::test::kComma;
 using platform::test::kPoint;

@@ -10,8 +10,6 @@
 namespace fyrel::document::test {
 namespace {
 
-using namespace test;
-
 // The fixture folder holds a project "hall" with every kind of file beside it, some extensions
 // in upper case as the engine writes them, some in both cases, and the files of a second project.
 QStringList CopyFixtureFolder(const QTemporaryDir& target)

@@ -32,7 +32,7 @@ Outcome RunAt(const std::filesystem::path& folder, const std::string& fixture, d
 {
     const std::filesystem::path runFolder = folder / (scale == 1.0 ? "as-set" : "tighter");
     std::filesystem::create_directories(runFolder);
-    const engine::test::RunRecord run = engine::test::RunFixture(runFolder, fixture, scale);
+    const RunRecord run = RunFixture(runFolder, fixture, scale);
     EXPECT_EQ(run.end, RunEnd::Completed) << fixture << " at scale " << scale;
     Outcome outcome;
     if (run.upperTemperatures.empty()) {
@@ -42,14 +42,14 @@ Outcome RunAt(const std::filesystem::path& folder, const std::string& fixture, d
     outcome.initialTU = run.upperTemperatures.front();
     outcome.finalTU = run.upperTemperatures.back();
     outcome.endTime = run.times.back();
-    for (const std::string& row : engine::test::ZoneRows(runFolder / fixture)) {
-        const double Zs = engine::test::ReadZoneRow(row).Zs;
+    for (const std::string& row : ZoneRows(runFolder / fixture)) {
+        const double Zs = ReadZoneRow(row).Zs;
         if (std::isnan(Zs)) {
             break;
         }
         outcome.interface.push_back(Zs);
     }
-    for (const engine::test::EventLine& event : engine::test::EventLines(runFolder / fixture)) {
+    for (const EventLine& event : EventLines(runFolder / fixture)) {
         if (event.text.starts_with(" Switch to one zone")) {
             outcome.switchTime = event.time;
         }
@@ -115,19 +115,19 @@ TEST_F(Convergence, EveryRowOfARunThatSwitchesStaysWithinHalfAKelvinOfAHundredfo
          {"any_shape_3walls", "flat_flashover", "oxygen_edge", "oxygen_edge_wider", "double_pitch_localised",
           "high_window", "user_fire_model2", "office_hour", "furniture_oxygen_limited"}) {
         SCOPED_TRACE(fixture);
-        std::vector<std::vector<engine::test::ZoneRow>> runs;
+        std::vector<std::vector<ZoneRow>> runs;
         for (const double scale : {1.0, kHundredfold}) {
             const std::filesystem::path runFolder = folder_ / (scale == 1.0 ? "as-set" : "tighter");
             std::filesystem::create_directories(runFolder);
-            ASSERT_EQ(engine::test::RunFixture(runFolder, fixture, scale).end, RunEnd::Completed);
-            std::vector<engine::test::ZoneRow> rows;
-            for (const std::string& row : engine::test::ZoneRows(runFolder / fixture)) {
-                rows.push_back(engine::test::ReadZoneRow(row));
+            ASSERT_EQ(RunFixture(runFolder, fixture, scale).end, RunEnd::Completed);
+            std::vector<ZoneRow> rows;
+            for (const std::string& row : ZoneRows(runFolder / fixture)) {
+                rows.push_back(ReadZoneRow(row));
             }
             runs.push_back(rows);
         }
-        const std::vector<engine::test::ZoneRow>& asSet = runs[0];
-        const std::vector<engine::test::ZoneRow>& tighter = runs[1];
+        const std::vector<ZoneRow>& asSet = runs[0];
+        const std::vector<ZoneRow>& tighter = runs[1];
         ASSERT_EQ(asSet.size(), tighter.size());
         ASSERT_TRUE(std::isnan(asSet.back().TL)) << "the run ends in one zone";
         for (std::size_t i = 0; i < asSet.size(); ++i) {

@@ -14,10 +14,6 @@
 namespace fyrel::engine::test {
 namespace {
 
-using engine::test::Lines;
-using engine::test::SolverInput;
-using engine::test::SolverInputOptions;
-
 // What a run reported through its callbacks.
 struct Reports {
     std::vector<double> times; // of the progress reports
@@ -31,7 +27,7 @@ protected:
     // index stopAt (none when negative).
     RunEnd Run(const SolverInputOptions& options, int stopAt = -1, const StepHook& hook = {})
     {
-        engine::test::WriteBytes(folder_ / "Room.DAT", SolverInput(options));
+        WriteBytes(folder_ / "Room.DAT", SolverInput(options));
         RunCallbacks callbacks;
         callbacks.message = [this](std::string_view text) { reports_.messages.emplace_back(text); };
         callbacks.progress = [this, stopAt](double time, double upperTemperature) {
@@ -284,7 +280,7 @@ TEST_F(DriverRun, ExtendedResultsWithTwoWalls)
     options.fireRate = 0.02;
     options.endTime = 120.0;
     ASSERT_EQ(Run(options), RunEnd::Completed);
-    EXPECT_EQ(engine::test::FileNames(folder_),
+    EXPECT_EQ(FileNames(folder_),
               (std::vector<std::string>{"Room.DAT", "Room.OUT", "Room.WL1", "Room.WL2", "Room.WU1", "Room.WU2",
                                         "Room.cei", "Room.flo", "Room.mas", "Room.pri", "Room.pwr"}));
     struct Case {

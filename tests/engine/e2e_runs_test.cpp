@@ -20,13 +20,6 @@
 namespace fyrel::engine::test {
 namespace {
 
-using engine::test::EventLine;
-using engine::test::EventLines;
-using engine::test::Lines;
-using engine::test::RunFixture;
-using engine::test::Table;
-using engine::test::ZoneRows;
-
 // Every fixture has a target each 10 s and a row each minute.
 constexpr double kPrintStep = 60.0; // s
 constexpr std::size_t kTwoZoneRow = 138;
@@ -106,7 +99,7 @@ protected:
 TEST_F(EndToEnd, RunsEndWithTheirEventLinesAndTheRowsOfTheirZones)
 {
     for (const Expected& e : Fixtures()) {
-        const engine::test::RunRecord run = RunFixture(folder_, e.fixture);
+        const RunRecord run = RunFixture(folder_, e.fixture);
         ASSERT_EQ(run.end, e.end) << e.fixture;
 
         const std::vector<EventLine> events = EventLines(Base(e));
@@ -134,10 +127,10 @@ TEST_F(EndToEnd, RunsEndWithTheirEventLinesAndTheRowsOfTheirZones)
             EXPECT_EQ(rows[i].size(), time < switchTime ? kTwoZoneRow : kOneZoneRow) << e.fixture << " at " << time;
             // Every fixture burns under a combustion model that no oxygen burns without; nor is a
             // mass that rounds to zero printed with a sign.
-            const double oxygen = engine::test::ReadZoneRow(rows[i]).oxygen;
+            const double oxygen = ReadZoneRow(rows[i]).oxygen;
             EXPECT_TRUE(oxygen >= 0.0 && !std::signbit(oxygen)) << e.fixture << " at " << time << ": " << rows[i];
         }
-        EXPECT_EQ(engine::test::ReadZoneRow(rows.back()).time, e.lastRow) << e.fixture;
+        EXPECT_EQ(ReadZoneRow(rows.back()).time, e.lastRow) << e.fixture;
 
         const std::vector<std::string> log = Lines(Base(e).string() + ".OUT");
         if (!e.problem.empty()) {
@@ -240,7 +233,7 @@ TEST_F(EndToEnd, AFatalProblemEndsZoneWithANonZeroStatus)
     };
     for (const Case c : {Case{"two_zones_descending", true}, Case{"one_zone", false}}) {
         const std::string base = (folder_ / c.fixture).string();
-        std::filesystem::copy_file(engine::test::FixturePath(std::string("e2e/") + c.fixture + ".DAT"), base + ".DAT");
+        std::filesystem::copy_file(FixturePath(std::string("e2e/") + c.fixture + ".DAT"), base + ".DAT");
         const std::int32_t status = zone(
             base.c_str(), static_cast<std::int32_t>(base.size()), [](const char*) {},
             [](float*, float*, std::int32_t*) {});

@@ -11,12 +11,6 @@
 namespace fyrel::engine::test {
 namespace {
 
-using engine::test::FixturePath;
-using engine::test::JoinLines;
-using engine::test::ReadBytes;
-using engine::test::SplitLines;
-using engine::test::WriteBytes;
-
 class DataRead : public platform::test::ScratchFolderTest {
 protected:
     // Writes the solver input as the main program names it (".dat") and reads it as the engine

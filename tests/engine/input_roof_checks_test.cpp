@@ -10,9 +10,6 @@
 namespace fyrel::engine::test {
 namespace {
 
-using engine::test::ReadBytes;
-using engine::test::SplitLines;
-
 class RoofChecks : public platform::test::ScratchFolderTest {};
 
 // A pitched roof spans wall 1 by wall 2: opposite walls must be equal and the plan must cover the

@@ -17,11 +17,6 @@
 namespace fyrel::engine::test {
 namespace {
 
-using engine::test::IntegratedFixture;
-using engine::test::ResultTable;
-using engine::test::RunIntegrated;
-using engine::test::WithValues;
-
 class IntegratedBalance : public platform::test::ScratchFolderTest {};
 
 // Every compartment of the integrated fixtures: 20 m2 of floor under a flat ceiling 3 m high.
@@ -125,14 +120,14 @@ TEST_F(IntegratedBalance, SealedTwoZoneRoomKeepsItsGasMassAtTheUsersTolerances)
     // The fire of the check below at the user's tolerances, until the smoke layer comes down to the
     // lower layer's guard: at every row (each second) the gas of the two layers has made or lost at
     // most 5 % of the fuel's gas burnt so far, and never more than a gram.
-    std::string input = IntegratedFixture("closed_room.DAT", engine::test::kTwoZones);
+    std::string input = IntegratedFixture("closed_room.DAT", kTwoZones);
     input = WithValues(input, " xtimestep", kEverySecond);
     input = WithValues(input, "    rmfmax", "      0.01     0.001     10000     10001       0.7    250000");
-    const engine::test::IntegratedRun run = RunIntegrated(folder_, input);
+    const IntegratedRun run = RunIntegrated(folder_, input);
     ASSERT_EQ(run.end, RunEnd::ModelError) << "the layer guard ends the run";
     const double initial = GasMass(run.returns.front().y, true);
     std::size_t rows = 0;
-    for (const engine::test::ReturnedState& state : run.returns) {
+    for (const ReturnedState& state : run.returns) {
         if (state.time != std::round(state.time)) {
             continue; // no row at this return
         }
@@ -151,18 +146,18 @@ TEST_F(IntegratedBalance, ClosedRoomGasGainsExactlyThePyrolysedMass)
     // and the pressure do, the gas holds its initial mass and the fuel's gas, within 1 % of the
     // fuel's mass: from the integrated state at every return, and from the printed masses against
     // the printed pyrolysis rate.
-    for (const engine::test::ZoneModel& model : {engine::test::kOneZone, engine::test::kTwoZones}) {
+    for (const ZoneModel& model : {kOneZone, kTwoZones}) {
         SCOPED_TRACE(model.name);
         std::string input = IntegratedFixture("closed_room.DAT", model);
         input = WithValues(input, " xtimestep", kEverySecond);
         input = WithValues(input, "    rmfmax", "      0.01     0.001     10000     10001       0.7    250000");
-        const engine::test::IntegratedRun run = RunIntegrated(folder_, input, kTight);
+        const IntegratedRun run = RunIntegrated(folder_, input, kTight);
         const bool twoZones = model.zones == 2;
         ASSERT_EQ(run.end, twoZones ? RunEnd::ModelError : RunEnd::Completed);
         const double initial = GasMass(run.returns.front().y, twoZones);
         const double fuel = run.returns.back().y[kFuelEnergy] / kHeatOfCombustion;
         ASSERT_GT(fuel, twoZones ? 0.3 : 2.3) << "the fire burnt for a while";
-        for (const engine::test::ReturnedState& state : run.returns) {
+        for (const ReturnedState& state : run.returns) {
             const double pyrolysed = state.y[kFuelEnergy] / kHeatOfCombustion;
             EXPECT_NEAR(GasMass(state.y, twoZones), initial + pyrolysed, 0.01 * fuel) << "at " << state.time << " s";
         }
@@ -199,7 +194,7 @@ TEST_F(IntegratedBalance, SealedRoomKeepsItsGasAtTheUsersTolerances)
          "      0.04       120     10000     10001       2.8    250000"},
     };
     for (const Fire& fire : fires) {
-        for (const engine::test::ZoneModel& model : {engine::test::kOneZone, engine::test::kTwoZones}) {
+        for (const ZoneModel& model : {kOneZone, kTwoZones}) {
             SCOPED_TRACE(std::string(fire.name) + ", " + model.name);
             std::string input = IntegratedFixture("closed_room.DAT", model);
             input = WithValues(input, " xtimestep", kEverySecond);
@@ -207,12 +202,12 @@ TEST_F(IntegratedBalance, SealedRoomKeepsItsGasAtTheUsersTolerances)
             input = WithValues(input, "   rAfloor",
                                platform::FormatFixed(fire.floorArea, 10, 2) + platform::FormatFixed(fire.height, 15, 2)
                                    + "              0              0");
-            const engine::test::IntegratedRun run = RunIntegrated(folder_, input);
+            const IntegratedRun run = RunIntegrated(folder_, input);
             ASSERT_NE(run.end, RunEnd::Breakdown);
             ASSERT_GT(run.returns.size(), 30U);
             const bool twoZones = model.zones == 2;
             const double initial = GasMass(run.returns.front().y, twoZones, fire.floorArea, fire.height);
-            for (const engine::test::ReturnedState& state : run.returns) {
+            for (const ReturnedState& state : run.returns) {
                 const double pyrolysed = state.y[kFuelEnergy] / kHeatOfCombustion;
                 const double gas = initial + pyrolysed;
                 EXPECT_NEAR(GasMass(state.y, twoZones, fire.floorArea, fire.height), gas,
@@ -227,10 +222,10 @@ TEST_F(IntegratedBalance, DoorRoomStoresWhatTheVentsAndTheFireBringIn)
 {
     // Over ten minutes of the door room, in one zone as in two, the gas mass changes by the net
     // flow through the door and the pyrolysis, both integrated from the printed rates.
-    for (const engine::test::ZoneModel& model : {engine::test::kOneZone, engine::test::kTwoZones}) {
+    for (const ZoneModel& model : {kOneZone, kTwoZones}) {
         SCOPED_TRACE(model.name);
         const std::string input = WithValues(IntegratedFixture("door_room.DAT", model), " xtimestep", "1 1 600");
-        const engine::test::IntegratedRun run = RunIntegrated(folder_, input, kTight);
+        const IntegratedRun run = RunIntegrated(folder_, input, kTight);
         ASSERT_EQ(run.end, RunEnd::Completed);
         const double fuel = run.returns.back().y[kFuelEnergy] / kHeatOfCombustion;
         const ResultTable mas = ResultTable::Mas(folder_);
@@ -254,15 +249,15 @@ TEST_F(IntegratedBalance, TotalsOfEveryRowAreTheSumsOfTheirTerms)
     struct Case {
         const char* name;
         const char* fixture;
-        const engine::test::ZoneModel& model;
+        const ZoneModel& model;
     };
     const Case cases[] = {
-        {"closed room", "closed_room.DAT", engine::test::kTwoZones},
-        {"door", "door_room.DAT", engine::test::kTwoZones},
-        {"extractor and roof vent", "extractor_roof_vent.DAT", engine::test::kTwoZones},
-        {"extractor and roof vent, one zone", "extractor_roof_vent.DAT", engine::test::kOneZone},
-        {"opening laws", "opening_laws.DAT", engine::test::kTwoZones},
-        {"extended fire duration", "extended_duration.DAT", engine::test::kTwoZones},
+        {"closed room", "closed_room.DAT", kTwoZones},
+        {"door", "door_room.DAT", kTwoZones},
+        {"extractor and roof vent", "extractor_roof_vent.DAT", kTwoZones},
+        {"extractor and roof vent, one zone", "extractor_roof_vent.DAT", kOneZone},
+        {"opening laws", "opening_laws.DAT", kTwoZones},
+        {"extended fire duration", "extended_duration.DAT", kTwoZones},
     };
     // Every mass flow of the vents, each with its sign of entry into the gas.
     const std::vector<std::pair<double, const char*>> ventIn{
@@ -282,7 +277,7 @@ TEST_F(IntegratedBalance, TotalsOfEveryRowAreTheSumsOfTheirTerms)
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const engine::test::IntegratedRun run = RunIntegrated(folder_, IntegratedFixture(c.fixture, c.model));
+        const IntegratedRun run = RunIntegrated(folder_, IntegratedFixture(c.fixture, c.model));
         ASSERT_EQ(run.end, RunEnd::Completed);
         const ResultTable pri = ResultTable::Pri(folder_);
         const ResultTable mas = ResultTable::Mas(folder_);

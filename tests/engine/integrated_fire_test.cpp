@@ -14,10 +14,6 @@
 namespace fyrel::engine::test {
 namespace {
 
-using engine::test::IntegratedFixture;
-using engine::test::ResultTable;
-using engine::test::RunIntegrated;
-
 // The design fire of closed_room.DAT: 35 kW at its peak.
 constexpr double kHeatOfCombustion = 1.75e7;     // J/kg
 constexpr double kPeakRate = 0.002;              // kg/s
@@ -50,9 +46,9 @@ class IntegratedFire : public platform::test::ScratchFolderTest {};
 
 TEST_F(IntegratedFire, ClosedRoomPyrolysesTheInputCurveAndItsWholeFuel)
 {
-    for (const engine::test::ZoneModel& model : {engine::test::kOneZone, engine::test::kTwoZones}) {
+    for (const ZoneModel& model : {kOneZone, kTwoZones}) {
         SCOPED_TRACE(model.name);
-        const engine::test::IntegratedRun run = RunIntegrated(folder_, IntegratedFixture("closed_room.DAT", model));
+        const IntegratedRun run = RunIntegrated(folder_, IntegratedFixture("closed_room.DAT", model));
         ASSERT_EQ(run.end, RunEnd::Completed);
 
         const double pyrolysed = run.returns.back().y[kFuelEnergy];
@@ -102,11 +98,10 @@ TEST_F(IntegratedFire, PyrolysisRatesAloneBurnWithoutAHeatReleaseDensity)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string input = engine::test::WithValues(IntegratedFixture("door_room.DAT"), "  iceiling", c.counts);
-        input = engine::test::WithValues(input, "    rmfmax",
-                                         {"         0         0         0         0",
-                                          "        60         0      0.01       0.5",
-                                          "       600         0      0.01       0.5"});
+        std::string input = WithValues(IntegratedFixture("door_room.DAT"), "  iceiling", c.counts);
+        input = WithValues(input, "    rmfmax",
+                           {"         0         0         0         0", "        60         0      0.01       0.5",
+                            "       600         0      0.01       0.5"});
         ASSERT_EQ(RunIntegrated(folder_, input).end, RunEnd::Completed);
         const ResultTable pri = ResultTable::Pri(folder_);
         ASSERT_EQ(pri.Rows(), 11U) << "rows every 60 s up to 600 s";

@@ -20,12 +20,6 @@
 namespace fyrel::engine::test {
 namespace {
 
-using engine::test::IntegratedFixture;
-using engine::test::IntegratedRun;
-using engine::test::ResultTable;
-using engine::test::RunIntegrated;
-using engine::test::WithValues;
-
 // The fire of extended_duration.DAT under the extended-duration combustion model: it grows to
 // 0.01 kg/s at 60 s and its input decays from 120 s to 600 s; 3.2 kg of fuel.
 constexpr double kHeatOfCombustion = 1.75e7; // J/kg
@@ -43,7 +37,7 @@ protected:
     // The model of a fixture, as the run reads it.
     ModelInput Model(const std::string& fixture)
     {
-        engine::test::WriteBytes(folder_ / "Model.DAT", IntegratedFixture(fixture));
+        WriteBytes(folder_ / "Model.DAT", IntegratedFixture(fixture));
         ModelInput input;
         platform::TextFileWriter log;
         EXPECT_TRUE(ReadRunInput((folder_ / "Model").string(), input, log));
@@ -65,7 +59,7 @@ TEST_F(IntegratedMemory, ExtendedDurationKeepsItsPeakAndBurnsOutFromWhereSeventy
         // The integrator stops where 70 % of the fuel energy is pyrolysed, and the burnout starts
         // from that state.
         double burnoutStart = -1.0;
-        for (const engine::test::ReturnedState& state : run.returns) {
+        for (const ReturnedState& state : run.returns) {
             // The fuel energy as the run derives it from the fire may differ in its last digits.
             if (state.y[kFuelEnergy] >= kBurnoutShare * kWholeFuelEnergy * (1.0 - 1e-12)) {
                 EXPECT_NEAR(state.y[kFuelEnergy], kBurnoutShare * kWholeFuelEnergy, 1e-6 * kWholeFuelEnergy)
@@ -199,7 +193,7 @@ TEST_F(IntegratedMemory, AProblemAtATrialStateOnlyRejectsTheTrial)
     // flow through a door would run against its case. Such a trial is rejected and the run goes on.
     const IntegratedRun run = RunIntegrated(folder_, IntegratedFixture("office_start.DAT"));
     EXPECT_EQ(run.end, RunEnd::Completed);
-    for (const std::string& line : engine::test::SplitLines(engine::test::ReadBytes(folder_ / "Room.OUT"))) {
+    for (const std::string& line : SplitLines(ReadBytes(folder_ / "Room.OUT"))) {
         EXPECT_FALSE(line.starts_with(" Problem")) << line;
     }
     EXPECT_EQ(ResultTable::Pri(folder_).Rows(), 3U) << "rows at 0, 60 and 120 s";
@@ -211,7 +205,7 @@ TEST_F(IntegratedMemory, AProblemThatNoStepGetsPastEndsTheRunWithItsLines)
     // fire raises the pressure: every state past that point is a problem.
     const IntegratedRun run = RunIntegrated(folder_, IntegratedFixture("inverted_opening.DAT"));
     EXPECT_EQ(run.end, RunEnd::ModelError);
-    const std::vector<std::string> log = engine::test::SplitLines(engine::test::ReadBytes(folder_ / "Room.OUT"));
+    const std::vector<std::string> log = SplitLines(ReadBytes(folder_ / "Room.OUT"));
     ASSERT_GE(log.size(), 2U);
     EXPECT_TRUE(log[log.size() - 2].starts_with(" Error in subroutine dmdt, icase(.ne.1) =")) << log[log.size() - 2];
     EXPECT_TRUE(log.back().starts_with(" ncase = ")) << log.back();
@@ -285,12 +279,12 @@ TEST_F(IntegratedMemory, EveryRowIsAnEvaluationAtTheReturnedState)
     struct Case {
         const char* name;
         const char* fixture;
-        const engine::test::ZoneModel& model;
+        const ZoneModel& model;
     };
     const Case cases[] = {
-        {"extractor and roof vent, two zones", "extractor_roof_vent.DAT", engine::test::kTwoZones},
-        {"extractor and roof vent, one zone", "extractor_roof_vent.DAT", engine::test::kOneZone},
-        {"openings opening by their laws", "opening_laws.DAT", engine::test::kTwoZones},
+        {"extractor and roof vent, two zones", "extractor_roof_vent.DAT", kTwoZones},
+        {"extractor and roof vent, one zone", "extractor_roof_vent.DAT", kOneZone},
+        {"openings opening by their laws", "opening_laws.DAT", kTwoZones},
     };
     const std::vector<Shown> shown = ShownColumns();
     for (const Case& c : cases) {

@@ -18,11 +18,6 @@
 namespace fyrel::engine::test {
 namespace {
 
-using engine::test::IntegratedFixture;
-using engine::test::ResultTable;
-using engine::test::RunIntegrated;
-using engine::test::WithValues;
-
 constexpr double kGasConstant = 287.04;       // J/(kg K)
 constexpr double kInitialPressure = 101325.0; // Pa, of every fixture
 constexpr double kCelsiusZero = 273.0;        // K; the result files print K - 273
@@ -44,11 +39,11 @@ TEST_F(IntegratedVents, OpeningsRunThroughAThousandfoldTighterToleranceAsThrough
     // door_room.DAT: a door and a fire from the start. roof_vent.DAT: a door, a roof vent of
     // 0.5 m2 and a fire that starts after a minute.
     for (const Row& row : {Row{"door_room.DAT", 330.0}, Row{"roof_vent.DAT", 330.0}}) {
-        for (const engine::test::ZoneModel& model : {engine::test::kTwoZones, engine::test::kOneZone}) {
+        for (const ZoneModel& model : {kTwoZones, kOneZone}) {
             SCOPED_TRACE(std::string(row.fixture) + ", " + model.name);
             const std::string input = IntegratedFixture(row.fixture, model);
-            const engine::test::IntegratedRun asSet = RunIntegrated(folder_, input);
-            const engine::test::IntegratedRun tighter = RunIntegrated(folder_, input, 0.001);
+            const IntegratedRun asSet = RunIntegrated(folder_, input);
+            const IntegratedRun tighter = RunIntegrated(folder_, input, 0.001);
             ASSERT_EQ(asSet.end, RunEnd::Completed);
             ASSERT_EQ(tighter.end, RunEnd::Completed);
             const double upper = asSet.returns.back().y[kUpperTemperature];
@@ -67,7 +62,7 @@ TEST_F(IntegratedVents, ExtractorAndRoofVentTakeHotGasOut)
     constexpr double bandBottom = 2.0;      // m
     constexpr double fullyOpenFrom = 150.0; // s
     constexpr double openBefore = 0.2;
-    for (const engine::test::ZoneModel& model : {engine::test::kTwoZones, engine::test::kOneZone}) {
+    for (const ZoneModel& model : {kTwoZones, kOneZone}) {
         SCOPED_TRACE(model.name);
         ASSERT_EQ(RunIntegrated(folder_, IntegratedFixture("extractor_roof_vent.DAT", model)).end, RunEnd::Completed);
         const ResultTable pri = ResultTable::Pri(folder_);
@@ -129,7 +124,7 @@ TEST_F(IntegratedVents, OpeningsOpenByTheirLawsAsTheGasHeats)
     // opening_laws.DAT: a door that is always open and four windows (soffit 2.4 m), each with one
     // law: stepwise 10 % / 50 % from 60 C / 100 % from 90 C; linear from 0 % at the initial
     // 293 K to 40 % at 100 C and 100 % at 150 C; 20 % until 150 s, then 100 %; 100 % from 70 C.
-    const engine::test::IntegratedRun run = RunIntegrated(folder_, IntegratedFixture("opening_laws.DAT"));
+    const IntegratedRun run = RunIntegrated(folder_, IntegratedFixture("opening_laws.DAT"));
     ASSERT_EQ(run.end, RunEnd::Completed);
     const ResultTable mas = ResultTable::Mas(folder_);
     ASSERT_EQ(mas.Rows(), 11U) << "rows every 30 s up to 300 s";
@@ -188,7 +183,7 @@ TEST_F(IntegratedVents, OpeningsOpenAtTheInstantOfTheirLaw)
         WithValues(IntegratedFixture("opening_laws.DAT"), "   ropper1  roptime2", "        20       155");
     for (const double scale : {1.0, 0.001}) {
         SCOPED_TRACE("tolerance scale " + std::to_string(scale));
-        const engine::test::IntegratedRun run = RunIntegrated(folder_, input, scale);
+        const IntegratedRun run = RunIntegrated(folder_, input, scale);
         ASSERT_EQ(run.end, RunEnd::Completed);
         constexpr double soffit = 2.4;
         constexpr double C = kCelsiusZero;
@@ -222,9 +217,9 @@ TEST_F(IntegratedVents, ARoomAtRestUnderARoofVentStaysAtRestUntilItsFire)
     // in one zone as in two, nothing flows through any vent and the initial state (with its smoke
     // layer) stays, up to the fire; then the run goes on to its end with the smoke leaving through
     // the roof vent.
-    for (const engine::test::ZoneModel& model : {engine::test::kOneZone, engine::test::kTwoZones}) {
+    for (const ZoneModel& model : {kOneZone, kTwoZones}) {
         SCOPED_TRACE(model.name);
-        const engine::test::IntegratedRun run = RunIntegrated(folder_, IntegratedFixture("roof_vent.DAT", model));
+        const IntegratedRun run = RunIntegrated(folder_, IntegratedFixture("roof_vent.DAT", model));
         ASSERT_EQ(run.end, RunEnd::Completed);
         const ResultTable pri = ResultTable::Pri(folder_);
         const ResultTable mas = ResultTable::Mas(folder_);
@@ -288,15 +283,14 @@ TEST_F(IntegratedVents, HallsWhoseVentsWouldDrainTheFirstSmokeRunToTheirEnd)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const bool fan = std::string(c.fixture) == "extract_fan_hall.DAT";
-        const engine::test::IntegratedRun run =
-            RunIntegrated(folder_, WithPlume(IntegratedFixture(c.fixture, engine::test::kTwoZones), c.plume));
+        const IntegratedRun run = RunIntegrated(folder_, WithPlume(IntegratedFixture(c.fixture, kTwoZones), c.plume));
         ASSERT_EQ(run.end, RunEnd::Completed);
         const ResultTable pri = ResultTable::Pri(folder_);
         const ResultTable mas = ResultTable::Mas(folder_);
         ASSERT_EQ(pri.Rows(), 21U) << "rows every 30 s up to 600 s";
 
         double thinnest = kHeight;
-        for (const engine::test::ReturnedState& state : run.returns) {
+        for (const ReturnedState& state : run.returns) {
             thinnest = std::min(thinnest, kHeight - state.y[kInterfaceHeight]);
         }
         EXPECT_GT(thinnest, kThinnestUpper) << "the layer stays clear of its limit";
@@ -330,9 +324,9 @@ TEST_F(IntegratedVents, AFireThatFillsAVentedHallStillEndsTheRunAtTheLowerLayers
     std::string input = IntegratedFixture("ventilated_hall.DAT");
     input = WithValues(input, "    rmfmax", "      0.11        60      2000      3000         5    1000000");
     input = WithValues(input, "       zFV", "       0.5       0.2      3.78        -1         0");
-    const engine::test::IntegratedRun run = RunIntegrated(folder_, input);
+    const IntegratedRun run = RunIntegrated(folder_, input);
     ASSERT_EQ(run.end, RunEnd::ModelError);
-    const std::vector<std::string> log = engine::test::SplitLines(engine::test::ReadBytes(folder_ / "Room.OUT"));
+    const std::vector<std::string> log = SplitLines(ReadBytes(folder_ / "Room.OUT"));
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), " Problem 2ZM: LOWER LAYER THICKNESS Lower then 10 cm");
     EXPECT_LT(run.returns.back().time, 600.0);

@@ -24,11 +24,11 @@ protected:
     std::vector<std::string> Lines(const std::string& extension) const
     {
         const std::filesystem::path path = folder_ / ("Run" + extension);
-        const std::string bytes = engine::test::ReadBytes(path);
+        const std::string bytes = ReadBytes(path);
         EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'))
             << extension << ": every line ends with CR LF";
         EXPECT_TRUE(bytes.empty() || bytes.ends_with("\r\n")) << extension;
-        return engine::test::Lines(path);
+        return test::Lines(path);
     }
 };
 
@@ -73,9 +73,8 @@ TEST_F(ResultFilesTest, ExtendedResultsOpenOneFileForEachWallPartWithItsHeader)
     files.WriteHeaders();
     ASSERT_TRUE(files.Close());
 
-    EXPECT_EQ(engine::test::FileNames(folder_),
-              (std::vector<std::string>{"Run.WL1", "Run.WL2", "Run.WU1", "Run.WU2", "Run.cei", "Run.flo", "Run.mas",
-                                        "Run.pri", "Run.pwr"}));
+    EXPECT_EQ(FileNames(folder_), (std::vector<std::string>{"Run.WL1", "Run.WL2", "Run.WU1", "Run.WU2", "Run.cei",
+                                                            "Run.flo", "Run.mas", "Run.pri", "Run.pwr"}));
     struct Case {
         const char* extension;
         std::vector<std::size_t> lengths;
@@ -115,7 +114,7 @@ TEST_F(ResultFilesTest, ZoneResultRowsOfTwoZonesAndOfOneZone)
     const ModelInput input = Compartment(false, {1});
     ResultFiles files(input);
     ASSERT_EQ(files.Open(Base()), "");
-    EXPECT_EQ(engine::test::FileNames(folder_), std::vector<std::string>{"Run.pri"});
+    EXPECT_EQ(FileNames(folder_), std::vector<std::string>{"Run.pri"});
     files.WriteHeaders();
 
     BalanceTerms terms;

@@ -156,7 +156,7 @@ TEST_F(ZoneSwitch, WhereAnEventValueReachesZeroItsCriterionHolds)
         const SwitchResult result = CHECK2TO1(600.0, y, c.moved == FireArea ? at : 1.0, c.input, run, log);
         ASSERT_TRUE(log.Close());
         EXPECT_TRUE(result.switched || result.engulfed) << "at " << at;
-        EXPECT_EQ(engine::test::Lines(folder_ / "Run.OUT").size(), 1U);
+        EXPECT_EQ(Lines(folder_ / "Run.OUT").size(), 1U);
     }
 }
 
@@ -263,7 +263,7 @@ TEST_F(ZoneSwitch, CriteriaWriteTheirLinesAndSwitchOnce)
         std::copy(c.gas.begin(), c.gas.end(), y.begin());
         const SwitchResult result = CHECK2TO1(600.0, y, c.fireArea, c.input, run, log);
         ASSERT_TRUE(log.Close());
-        EXPECT_EQ(engine::test::Lines(folder_ / "Run.OUT"), c.lines) << c.name;
+        EXPECT_EQ(Lines(folder_ / "Run.OUT"), c.lines) << c.name;
         EXPECT_EQ(run.zoneCount, c.after.zoneCount) << c.name;
         EXPECT_EQ(run.engulfed, c.after.engulfed) << c.name;
         EXPECT_EQ(result.switched, c.before.zoneCount == 2 && c.after.zoneCount == 1) << c.name;
@@ -329,7 +329,7 @@ TEST_F(ZoneSwitch, ThresholdsOfAThousandDegreesDoNotFit)
     std::vector<double> y{0.0, 1400.0, 300.0, 1.0, 0.0, 0.0, 0.0};
     CHECK2TO1(60.0, y, 0.0, input, run, log);
     log.Close();
-    EXPECT_EQ(engine::test::Lines(folder_ / "Run.OUT"),
+    EXPECT_EQ(Lines(folder_ / "Run.OUT"),
               std::vector<std::string>{" All fire load is burning (Afi = Afi,max): Temperature of zone >*****\xB0"
                                        "C at time [s]     60.00"});
 }
