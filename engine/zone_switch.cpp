@@ -65,17 +65,19 @@ void DATA2TO1(const ModelInput& input, std::span<double> y)
     const ZoneVolumes v = VOLUME(input, y[kInterfaceHeight]);
     const double massUpper = v.upper * GasDensity(P, TU);
     const double massLower = v.lower * GasDensity(P, TL);
-    // The merged zone keeps both layers' mass and their energy content m cp(T) T, which the layer
-    // balances integrate. With cp = a + b T that content is m (a T + b T^2), so the merged
-    // temperature lies above the mass-weighted mean Tw by the d that solves
-    // d (a + 2 b Tw + b d) = b s2, s2 the mass-weighted variance of the two temperatures: the mean
-    // alone would lose b m s2 of heat. The pressure follows at which the whole volume holds the
-    // mass at that temperature: P Tm (vU / TU + vL / TL) / V. Both are written as changes from the
-    // layers' own values, so that layers at one temperature keep it and their pressure exactly.
+    // The merged zone keeps both layers' mass, the volume and the energy E = sum m cp(T) T - P V
+    // that the layer balances conserve. At one volume P V = sum m R T, so E = sum m (cv T + b T^2)
+    // with cv = a - R, cp = a + b T: the merged temperature solves that for the whole mass. It lies
+    // above the mass-weighted mean Tw by the d that solves d (a - R + 2 b Tw + b d) = b s2, s2 the
+    // mass-weighted variance of the two temperatures; with a constant cp it is the mean, and the
+    // pressure stays as it was. The pressure follows at which the whole volume holds the mass at
+    // that temperature: P Tm (vU / TU + vL / TL) / V, which exceeds P by P d / Tw. Both are
+    // written as changes from the layers' own values, so that layers at one temperature keep it
+    // and their pressure exactly.
     const double upperShare = massUpper / (massUpper + massLower);
     const double Tw = TL + (TU - TL) * upperShare;
     const double variance = upperShare * (1.0 - upperShare) * (TU - TL) * (TU - TL);
-    const double slope = SpecificHeat(Tw) + kSpecificHeatSlope * Tw; // a + 2 b Tw
+    const double slope = SpecificHeat(Tw) - kGasConstant + kSpecificHeatSlope * Tw; // a - R + 2 b Tw
     const double Tm =
         Tw
         + 2.0 * kSpecificHeatSlope * variance

@@ -16,9 +16,11 @@
 
 namespace fyrel::engine {
 
-// DATA2TO1: merges the two layers into one zone of the same mass and energy content m cp(T) T: TU
-// and TL become the temperature of that content, and the pressure rise follows from the merged gas. The
-// interface height and every other value stay as they are.
+// DATA2TO1: merges the two layers into one zone of the same mass, volume and energy
+// E = sum m cp(T) T - P V, the quantity the layer balances conserve: TU and TL become the
+// temperature of that energy, and the pressure rise follows from the merged gas, so that it moves
+// only by what the temperature dependence of cp asks. The interface height and every other value
+// stay as they are.
 void DATA2TO1(const ModelInput& input, std::span<double> y);
 
 struct SwitchResult {

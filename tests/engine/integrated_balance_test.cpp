@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gas_properties.h"
+#include "engine/run_input.h"
 #include "engine/state_layout.h"
+#include "engine/zone_geometry.h"
+#include "engine/zone_switch.h"
 #include "platform/files/fixed_format.h"
 #include "tests/engine/integrated_support.h"
 
@@ -23,7 +27,6 @@ class IntegratedBalance : public platform::test::ScratchFolderTest {};
 constexpr double kFloorArea = 20.0;           // m2
 constexpr double kHeight = 3.0;               // m
 constexpr double kInitialPressure = 101325.0; // Pa
-constexpr double kGasConstant = 287.04;       // J/(kg K)
 constexpr double kOxygenInAir = 0.23;         // mass fraction
 constexpr double kHeatOfCombustion = 1.75e7;  // J/kg, of every fixture's fuel
 
@@ -215,6 +218,84 @@ TEST_F(IntegratedBalance, SealedRoomKeepsItsGasAtTheUsersTolerances)
                     << "at " << state.time << " s";
             }
         }
+    }
+}
+
+// Mass (kg) and energy E = sum m cp(T) T - P V (J) of the gas of state y, by the model's own volumes.
+struct GasContent {
+    double mass = 0.0;
+    double energy = 0.0;
+};
+GasContent ContentOf(const ModelInput& input, const std::vector<double>& y, bool twoZones)
+{
+    const double P = input.rPinitial + y[kPressureRise];
+    const ZoneVolumes v = VOLUME(input, y[kInterfaceHeight]);
+    const auto layer = [P](double volume, double T) {
+        const double mass = volume * GasDensity(P, T);
+        return GasContent{mass, mass * SpecificHeat(T) * T - P * volume};
+    };
+    if (!twoZones) {
+        return layer(v.total, y[kUpperTemperature]);
+    }
+    const GasContent upper = layer(v.upper, y[kUpperTemperature]);
+    const GasContent lower = layer(v.lower, y[kLowerTemperature]);
+    return {upper.mass + lower.mass, upper.energy + lower.energy};
+}
+
+TEST_F(IntegratedBalance, TheSwitchToOneZoneKeepsTheGasMassAndEnergy)
+{
+    // The layer balances conserve the gas's mass and E = sum m cp(T) T - P V; where the run merges
+    // its layers both stay to round-off. The pressure then rises only by what cp(T) = a + b T
+    // asks: the merged temperature lies above the mass-weighted mean Tw by at most
+    // b s2 / (a - R + 2 b Tw), s2 the mass-weighted variance of the layers' temperatures, and the
+    // pressure by the same share of Tw. With a constant cp it would not move.
+    struct Case {
+        const char* name;
+        std::string input;
+    };
+    const Case cases[] = {
+        {"sealed room, 175 kW",
+         WithValues(WithValues(IntegratedFixture("closed_room.DAT"), " iStrategy", "         3"), "    rmfmax",
+                    "      0.01     0.001     10000     10001       0.7    250000")},
+        {"office", ReadBytes(FixturePath("e2e/office_hour.DAT"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IntegratedRun run = RunIntegrated(folder_, c.input);
+        ASSERT_EQ(run.end, RunEnd::Completed);
+        ModelInput input;
+        platform::TextFileWriter log;
+        ASSERT_TRUE(ReadRunInput((folder_ / kRunName).string(), input, log));
+        log.Close();
+        // In one zone TL keeps the merged temperature: the merge followed the last return whose TL
+        // differs from the run's last one.
+        const double mergedTL = run.returns.back().y[kLowerTemperature];
+        const auto last = std::find_if(run.returns.rbegin(), run.returns.rend(), [&](const ReturnedState& state) {
+            return state.y[kLowerTemperature] != mergedTL;
+        });
+        ASSERT_NE(last, run.returns.rend()) << "the run switches to one zone";
+        const std::vector<double>& layers = last->y;
+        std::vector<double> merged = layers;
+        DATA2TO1(input, merged);
+        ASSERT_EQ(merged[kLowerTemperature], mergedTL) << "the run merged this state at " << last->time << " s";
+
+        const GasContent before = ContentOf(input, layers, true);
+        const GasContent after = ContentOf(input, merged, false);
+        EXPECT_NEAR(after.mass, before.mass, 1e-12 * before.mass);
+        EXPECT_NEAR(after.energy, before.energy, 1e-12 * std::fabs(before.energy));
+
+        const double P = input.rPinitial + layers[kPressureRise];
+        const ZoneVolumes v = VOLUME(input, layers[kInterfaceHeight]);
+        const double TU = layers[kUpperTemperature];
+        const double TL = layers[kLowerTemperature];
+        const double upperShare = v.upper / TU / (v.upper / TU + v.lower / TL);
+        const double Tw = TL + upperShare * (TU - TL);
+        const double variance = upperShare * (1.0 - upperShare) * (TU - TL) * (TU - TL);
+        const double forced =
+            kSpecificHeatSlope * variance / (kSpecificHeatAt0K - kGasConstant + 2.0 * kSpecificHeatSlope * Tw) / Tw * P;
+        const double step = merged[kPressureRise] - layers[kPressureRise];
+        EXPECT_GT(step, 0.0);
+        EXPECT_LE(step, forced * (1.0 + 1e-9));
     }
 }
 

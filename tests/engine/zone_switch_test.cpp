@@ -334,12 +334,15 @@ TEST_F(ZoneSwitch, ThresholdsOfAThousandDegreesDoNotFit)
                                        "C at time [s]     60.00"});
 }
 
-TEST(ZoneMerge, KeepsTheMassAndTheEnergyContent)
+TEST(ZoneMerge, KeepsTheMassAndTheEnergyOfTheLayerBalances)
 {
-    // The layers carry the heat m cp(T) T, with cp linear in T: the mass-weighted mean of a hot
-    // layer over a cool one would lose b sum m (T - Tw)^2 of it (here about 1.3 K of the zone).
+    // The layer balances conserve the mass and E = sum m cp(T) T - P V, with cp linear in T: the
+    // mass-weighted mean of a hot layer over a cool one would lose b sum m (T - Tw)^2 of E. The
+    // merged temperature lies above that mean, and the pressure with it by the same share.
     const ModelInput input = Room(Strategy::OneZone, 4.0);
-    const auto content = [](double mass, double T) { return mass * SpecificHeat(T) * T; };
+    const auto energy = [](double mass, double T, double P, double volume) {
+        return mass * SpecificHeat(T) * T - P * volume;
+    };
     struct Case {
         const char* name;
         std::vector<double> gas;
@@ -347,7 +350,7 @@ TEST(ZoneMerge, KeepsTheMassAndTheEnergyContent)
     };
     const Case cases[] = {
         {"layers at rest", {0.0, 293.0, 293.0, 2.95}, 0.0},
-        {"hot upper layer", {-3.0, 800.0, 320.0, 1.2}, 1.0},
+        {"hot upper layer", {-3.0, 800.0, 320.0, 1.2}, 11.0},
     };
     for (const Case& c : cases) {
         std::vector<double> y{c.gas[0], c.gas[1], c.gas[2], c.gas[3], 5.0, 0.0, 0.0};
@@ -355,13 +358,15 @@ TEST(ZoneMerge, KeepsTheMassAndTheEnergyContent)
         const double P = input.rPinitial + y[kPressureRise];
         const double mU = v.upper * GasDensity(P, y[kUpperTemperature]);
         const double mL = v.lower * GasDensity(P, y[kLowerTemperature]);
-        const double before = content(mU, c.gas[1]) + content(mL, c.gas[2]);
+        const double before = energy(mU, c.gas[1], P, v.upper) + energy(mL, c.gas[2], P, v.lower);
         DATA2TO1(input, y);
-        const double mass = v.total * GasDensity(input.rPinitial + y[kPressureRise], y[kUpperTemperature]);
-        EXPECT_NEAR(mass, mU + mL, 1e-9) << c.name;
-        EXPECT_NEAR(content(mass, y[kUpperTemperature]), before, 1e-9 * before) << c.name;
+        const double merged = input.rPinitial + y[kPressureRise];
+        const double mass = v.total * GasDensity(merged, y[kUpperTemperature]);
+        EXPECT_NEAR(mass, mU + mL, 1e-12 * mass) << c.name;
+        EXPECT_NEAR(energy(mass, y[kUpperTemperature], merged, v.total), before, 1e-12 * std::fabs(before)) << c.name;
         const double mean = (mU * c.gas[1] + mL * c.gas[2]) / (mU + mL);
         EXPECT_GE(y[kUpperTemperature] - mean, c.aboveMean) << c.name;
+        EXPECT_NEAR(merged / P, y[kUpperTemperature] / mean, 1e-12) << c.name << ": the pressure moves with it";
         EXPECT_EQ(y[kLowerTemperature], y[kUpperTemperature]) << c.name;
         EXPECT_EQ(y[kInterfaceHeight], c.gas[3]) << c.name << ": the interface stays";
         EXPECT_EQ(y[kOxygenMass], 5.0) << c.name;
