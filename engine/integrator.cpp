@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <string>
 #include <utility>
 
 #include <cvode/cvode.h>
@@ -26,20 +28,39 @@ std::span<double> Values(N_Vector v)
     return {N_VGetArrayPointer(v), static_cast<std::size_t>(N_VGetLength(v))};
 }
 
-std::string FlagName(int flag)
+// The failure of a call of the integrator library: its name and the name of the code it returned.
+// The linear-solver interface has codes of its own.
+std::string Failure(const char* call, int flag, bool linear = false)
 {
-    char* name = CVodeGetReturnFlagName(flag);
-    std::string text = name != nullptr ? name : "CV_UNKNOWN";
+    char* name = linear ? CVodeGetLinReturnFlagName(flag) : CVodeGetReturnFlagName(flag);
+    std::string text = std::string(call) + ": " + (name != nullptr ? name : "unknown code " + std::to_string(flag));
     free(name); // allocated by the integrator with malloc
     return text;
+}
+
+// One set-up call of the integrator, made and checked in turn.
+struct SetupCall {
+    const char* name;
+    std::function<int()> make;
+    bool linear = false; // of the linear-solver interface
+};
+
+std::string MakeInTurn(std::initializer_list<SetupCall> calls)
+{
+    for (const SetupCall& call : calls) {
+        if (const int flag = call.make(); flag != CV_SUCCESS) {
+            return Failure(call.name, flag, call.linear);
+        }
+    }
+    return {};
 }
 
 } // namespace
 
 Integrator::Integrator(std::vector<Tolerance> tolerances, RightHandSide rhs, EventValues events, std::size_t eventCount,
-                       std::optional<Coupling> coupling, Projection projection)
+                       std::optional<Coupling> coupling, Projection projection, SolverLog log)
     : tolerances_(std::move(tolerances)), rhs_(std::move(rhs)), events_(std::move(events)),
-      projection_(std::move(projection)), eventCount_(events_ ? eventCount : 0),
+      projection_(std::move(projection)), log_(std::move(log)), eventCount_(events_ ? eventCount : 0),
       chains_(coupling ? *coupling : Coupling{tolerances_.size(), {}}), increments_(tolerances_.size()),
       kept_(tolerances_.size())
 {
@@ -83,8 +104,14 @@ int Integrator::Jacobian(double t, N_Vector y, N_Vector fy, SUNMatrix J, void* s
     // each group of columns that share no row: a few dozen evaluations instead of one per value.
     auto& integrator = *static_cast<Integrator*>(self);
     double step = 0.0;
-    CVodeGetCurrentStep(integrator.memory_, &step);
-    CVodeGetErrWeights(integrator.memory_, weights);
+    if (const int flag = CVodeGetCurrentStep(integrator.memory_, &step); flag != CV_SUCCESS) {
+        integrator.failure_ = Failure("CVodeGetCurrentStep", flag);
+        return -1;
+    }
+    if (const int flag = CVodeGetErrWeights(integrator.memory_, weights); flag != CV_SUCCESS) {
+        integrator.failure_ = Failure("CVodeGetErrWeights", flag);
+        return -1;
+    }
     const double roundoff = std::sqrt(DBL_EPSILON);
     const double norm = N_VWrmsNorm(fy, weights);
     const double size = static_cast<double>(N_VGetLength(y));
@@ -158,52 +185,63 @@ int Integrator::ErrorWeights(N_Vector y, N_Vector weights, void* self)
     return 0;
 }
 
+void Integrator::ReportError(int code, const char* module, const char* function, char* message, void* self)
+{
+    // The library's own lines would go to standard error: the run log takes them instead.
+    const auto& integrator = *static_cast<Integrator*>(self);
+    if (!integrator.log_) {
+        return;
+    }
+    std::string text = std::string(code < 0 ? "error" : "warning") + " in " + (function != nullptr ? function : "?")
+                       + " (" + (module != nullptr ? module : "CVODE") + "): " + (message != nullptr ? message : "");
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    integrator.log_(text);
+}
+
 std::string Integrator::Create(double t)
 {
     const auto size = static_cast<sunindextype>(tolerances_.size());
-    if (SUNContext_Create(nullptr, &context_) != 0) {
-        return "SUNContext_Create";
+    if (const int flag = SUNContext_Create(nullptr, &context_); flag != 0) {
+        return "SUNContext_Create: code " + std::to_string(flag);
     }
-    state_ = N_VNew_Serial(size, context_);
-    matrix_ = chains_.MakeMatrix(context_);
-    if (state_ == nullptr || matrix_ == nullptr) {
-        return "CV_MEM_FAIL";
+    if (state_ = N_VNew_Serial(size, context_); state_ == nullptr) {
+        return "N_VNew_Serial: no memory";
+    }
+    if (matrix_ = chains_.MakeMatrix(context_); matrix_ == nullptr) {
+        return "SUNMatNewEmpty: no memory";
+    }
+    if (solver_ = chains_.Make(context_); solver_ == nullptr) {
+        return "SUNLinSolNewEmpty: no memory";
+    }
+    if (memory_ = CVodeCreate(CV_BDF, context_); memory_ == nullptr) {
+        return "CVodeCreate: no memory";
     }
     N_VConst(0.0, state_);
-    solver_ = chains_.Make(context_);
-    memory_ = CVodeCreate(CV_BDF, context_);
-    if (solver_ == nullptr || memory_ == nullptr) {
-        return "CV_MEM_FAIL";
-    }
-    // Diagnostics of the integrator go to standard error, never into a result file.
-    for (const int flag :
-         {CVodeSetErrFile(memory_, stderr), CVodeInit(memory_, EvaluateRhs, t, state_), CVodeSetUserData(memory_, this),
-          CVodeWFtolerances(memory_, ErrorWeights), CVodeSetLinearSolver(memory_, solver_, matrix_),
-          CVodeSetJacFn(memory_, Jacobian), CVodeSetMinStep(memory_, kMinimumStep)}) {
-        if (flag != CV_SUCCESS) {
-            return FlagName(flag);
-        }
-    }
-    if (projection_) {
+    std::string failure = MakeInTurn({
+        {"CVodeSetErrHandlerFn", [this] { return CVodeSetErrHandlerFn(memory_, ReportError, this); }},
+        {"CVodeInit", [this, t] { return CVodeInit(memory_, EvaluateRhs, t, state_); }},
+        {"CVodeSetUserData", [this] { return CVodeSetUserData(memory_, this); }},
+        {"CVodeWFtolerances", [this] { return CVodeWFtolerances(memory_, ErrorWeights); }},
+        {"CVodeSetLinearSolver", [this] { return CVodeSetLinearSolver(memory_, solver_, matrix_); }, true},
+        {"CVodeSetJacFn", [this] { return CVodeSetJacFn(memory_, Jacobian); }, true},
+        {"CVodeSetMinStep", [this] { return CVodeSetMinStep(memory_, kMinimumStep); }},
+    });
+    if (failure.empty() && projection_) {
         // The projection moves the solution, not its error estimate.
-        for (const int flag : {CVodeSetProjFn(memory_, Project), CVodeSetProjErrEst(memory_, SUNFALSE)}) {
-            if (flag != CV_SUCCESS) {
-                return FlagName(flag);
-            }
-        }
+        failure = MakeInTurn({
+            {"CVodeSetProjFn", [this] { return CVodeSetProjFn(memory_, Project); }},
+            {"CVodeSetProjErrEst", [this] { return CVodeSetProjErrEst(memory_, SUNFALSE); }},
+        });
     }
-    if (eventCount_ > 0) {
-        if (const int flag = CVodeRootInit(memory_, static_cast<int>(eventCount_), EvaluateEvents);
-            flag != CV_SUCCESS) {
-            return FlagName(flag);
-        }
-        // A value exactly at zero where a problem starts is watched once it has moved away; the
-        // integrator need not warn of it.
-        if (const int flag = CVodeSetNoInactiveRootWarn(memory_); flag != CV_SUCCESS) {
-            return FlagName(flag);
-        }
+    if (failure.empty() && eventCount_ > 0) {
+        failure = MakeInTurn({
+            {"CVodeRootInit", [this] { return CVodeRootInit(memory_, static_cast<int>(eventCount_), EvaluateEvents); }},
+            // A value exactly at zero where a problem starts is watched once it has moved away; the
+            // integrator need not warn of it.
+            {"CVodeSetNoInactiveRootWarn", [this] { return CVodeSetNoInactiveRootWarn(memory_); }},
+        });
     }
-    return {};
+    return failure;
 }
 
 std::string Integrator::Restart(double t, std::span<const double> y)
@@ -216,7 +254,7 @@ std::string Integrator::Restart(double t, std::span<const double> y)
     const std::span<double> state = Values(state_);
     std::copy(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(state.size()), state.begin());
     if (const int flag = CVodeReInit(memory_, t, state_); flag != CV_SUCCESS) {
-        return FlagName(flag);
+        return Failure("CVodeReInit", flag);
     }
     time_ = t;
     started_ = true;
@@ -229,21 +267,25 @@ StepResult Integrator::Step(double target, std::span<double> y)
     result.time = time_;
     if (!started_) {
         result.outcome = StepResult::Outcome::Failed;
-        result.reason = "CV_NO_MALLOC";
+        result.reason = "CVode: CV_NO_MALLOC";
         return result;
     }
     if (target == time_) {
         return result;
     }
-    int flag = CVodeSetStopTime(memory_, target);
-    double reached = time_;
-    if (flag == CV_SUCCESS) {
-        flag = CVode(memory_, target, state_, &reached, CV_ONE_STEP);
+    if (const int flag = CVodeSetStopTime(memory_, target); flag != CV_SUCCESS) {
+        result.outcome = StepResult::Outcome::Failed;
+        result.reason = Failure("CVodeSetStopTime", flag);
+        return result;
     }
+    double reached = time_;
+    failure_.clear();
+    const int flag = CVode(memory_, target, state_, &reached, CV_ONE_STEP);
     if (flag < 0) {
         const bool nonFinite = flag == CV_FIRST_RHSFUNC_ERR || flag == CV_REPTD_RHSFUNC_ERR;
         result.outcome = nonFinite ? StepResult::Outcome::NonFinite : StepResult::Outcome::Failed;
-        result.reason = FlagName(flag);
+        // A failed query inside the Jacobian names itself; the step's own failure otherwise.
+        result.reason = failure_.empty() ? Failure("CVode", flag) : failure_;
         return result;
     }
     // At an event the integrator has stepped past it already and hands back the state

@@ -33,6 +33,10 @@ using Projection = std::function<void(std::span<const double> y, std::span<doubl
 // stops where one of them crosses zero, so that no step reaches across the change.
 using EventValues = std::function<void(double t, std::span<const double> y, std::span<double> values)>;
 
+// Takes each line the integrator library has to say (its errors and warnings), in place of its
+// own printing to standard error.
+using SolverLog = std::function<void(const std::string& line)>;
+
 // Tolerance of one state value: its local error is kept within relative |y| + absolute.
 struct Tolerance {
     double relative = 0.0;
@@ -52,21 +56,23 @@ struct StepResult {
     Outcome outcome = Outcome::Stepped;
     double time = 0.0;  // time reached, s
     bool event = false; // the step ended where an event value crossed zero
-    std::string reason; // the integrator's name for its failure, empty after a step
+    std::string reason; // the failed call of the integrator library and its code, empty after a step
 };
 
 class Integrator {
 public:
     // `coupling` tells which values' derivatives depend on which values; by default every value
-    // on every other.
+    // on every other. Without `log` the library's messages are dropped.
     Integrator(std::vector<Tolerance> tolerances, RightHandSide rhs, EventValues events = {},
-               std::size_t eventCount = 0, std::optional<Coupling> coupling = std::nullopt, Projection projection = {});
+               std::size_t eventCount = 0, std::optional<Coupling> coupling = std::nullopt, Projection projection = {},
+               SolverLog log = {});
     ~Integrator();
     Integrator(const Integrator&) = delete;
     Integrator& operator=(const Integrator&) = delete;
 
     // Starts a new problem at time t from state y: the first start, and again after the model
-    // changed its equations (two zones merged into one). Returns the failure reason, empty on success.
+    // changed its equations (two zones merged into one). Returns the failed call and its code,
+    // empty on success.
     std::string Restart(double t, std::span<const double> y);
 
     // One step toward target, never past it; y receives the state at the time reached. A target
@@ -88,12 +94,15 @@ private:
     static int Project(double t, N_Vector y, N_Vector correction, double tolerance, N_Vector error, void* self);
     static int Jacobian(double t, N_Vector y, N_Vector fy, SUNMatrix J, void* self, N_Vector work, N_Vector weights,
                         N_Vector);
+    static void ReportError(int code, const char* module, const char* function, char* message, void* self);
     std::string Create(double t);
 
     std::vector<Tolerance> tolerances_;
     RightHandSide rhs_;
     EventValues events_;
     Projection projection_;
+    SolverLog log_;
+    std::string failure_; // of a query inside the Jacobian during the current step
     std::size_t eventCount_ = 0;
     double time_ = 0.0;
     bool started_ = false;

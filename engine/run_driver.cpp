@@ -28,6 +28,8 @@ namespace {
 // Problem lines of the driver: the main program shows such a line from its 14th character on.
 constexpr const char* kRunProblem = " Problem RUN: ";
 constexpr const char* kSolverProblem = " Problem ODE: ";
+// Lines of the integrator library's own errors and warnings.
+constexpr const char* kSolverLine = " Solver ";
 
 // An interface within this share of its tolerance of the base of the fire counts as at it.
 constexpr double kHeldInterfaceShare = 0.1;
@@ -146,7 +148,10 @@ public:
                 const double share = GasMassOfState(input_, y, run_.zoneCount) / (initialMass_ + y[kGasGained]) - 1.0;
                 correction[kUpperTemperature] = share * y[kUpperTemperature];
                 correction[kLowerTemperature] = share * y[kLowerTemperature];
-            });
+            },
+            // What the integrator library reports goes to the run log, before the problem line
+            // that ends the run.
+            [this](const std::string& line) { log_.WriteLine(kSolverLine + line); });
         const RunEnd end = Integrate(integrator);
         if (seams_.counters != nullptr) {
             seams_.counters->steps = integrator.Steps();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -120,13 +122,19 @@ TEST(Integrator, AStepEndsWhereAnEventValueCrossesZero)
     EXPECT_NEAR(y[0], -3.0, 1e-6);
 }
 
-TEST(Integrator, FailuresAreReportedWithTheirKind)
+TEST(Integrator, FailuresAreReportedWithTheirKindAndCallAndNothingReachesStandardError)
 {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const auto decay = [](double, std::span<const double> y, std::span<double> yp) {
+        yp[0] = -y[0];
+        return 0;
+    };
     struct Case {
         const char* name;
         RightHandSide rhs;
         StepResult::Outcome expected;
+        const char* reason; // the failed call and its code
+        Tolerance tolerance{1e-3, 1e-6};
     };
     const Case cases[] = {
         {"derivative NaN from the start",
@@ -134,34 +142,49 @@ TEST(Integrator, FailuresAreReportedWithTheirKind)
              yp[0] = kNaN;
              return 0;
          },
-         StepResult::Outcome::NonFinite},
+         StepResult::Outcome::NonFinite, "CVode: CV_FIRST_RHSFUNC_ERR"},
         {"derivative infinite past t = 1",
          [](double t, std::span<const double> y, std::span<double> yp) {
              yp[0] = t > 1.0 ? std::numeric_limits<double>::infinity() : -y[0];
              return 0;
          },
-         StepResult::Outcome::NonFinite},
+         StepResult::Outcome::NonFinite, "CVode: CV_REPTD_RHSFUNC_ERR"},
         {"derivative refused for every step", [](double, std::span<const double>, std::span<double>) { return 1; },
-         StepResult::Outcome::NonFinite},
+         StepResult::Outcome::NonFinite, "CVode: CV_FIRST_RHSFUNC_ERR"},
         {"model cannot go on", [](double, std::span<const double>, std::span<double>) { return -1; },
-         StepResult::Outcome::Failed},
+         StepResult::Outcome::Failed, "CVode: CV_RHSFUNC_FAIL"},
         {"solution runs away",
          [](double, std::span<const double> y, std::span<double> yp) {
              yp[0] = y[0] * y[0] * y[0];
              return 0;
          },
-         StepResult::Outcome::Failed},
+         StepResult::Outcome::Failed, "CVode: "},
+        // An error weight that cannot be formed: no tolerance at all.
+        {"no tolerance", decay, StepResult::Outcome::Failed, "CVode: CV_ILL_INPUT", {0.0, 0.0}},
     };
     for (const Case& c : cases) {
-        Integrator integrator({{1e-3, 1e-6}}, c.rhs);
-        ASSERT_EQ(integrator.Restart(0.0, std::vector<double>{10.0}), "") << c.name;
-        std::vector<double> y{10.0};
-        StepResult step;
-        for (int i = 0; i < 100000 && step.outcome == StepResult::Outcome::Stepped && integrator.Time() < 10.0; ++i) {
-            step = integrator.Step(10.0, y);
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> messages;
+        testing::internal::CaptureStderr();
+        {
+            Integrator integrator({c.tolerance}, c.rhs, {}, 0, std::nullopt, {},
+                                  [&messages](const std::string& line) { messages.push_back(line); });
+            ASSERT_EQ(integrator.Restart(0.0, std::vector<double>{10.0}), "");
+            std::vector<double> y{10.0};
+            StepResult step;
+            for (int i = 0; i < 100000 && step.outcome == StepResult::Outcome::Stepped && integrator.Time() < 10.0;
+                 ++i) {
+                step = integrator.Step(10.0, y);
+            }
+            EXPECT_EQ(step.outcome, c.expected) << step.reason;
+            EXPECT_TRUE(step.reason.starts_with(c.reason)) << step.reason;
         }
-        EXPECT_EQ(step.outcome, c.expected) << c.name << ": " << step.reason;
-        EXPECT_FALSE(step.reason.empty()) << c.name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        // The library's error, in the run log's words: kind, function, module and its text.
+        ASSERT_FALSE(messages.empty());
+        EXPECT_TRUE(messages.back().starts_with("error in ")) << messages.back();
+        EXPECT_NE(messages.back().find(" (CVODE): "), std::string::npos) << messages.back();
+        EXPECT_EQ(messages.back().find('\n'), std::string::npos);
     }
 }
 
