@@ -73,6 +73,22 @@ private:
         return Refuse(name + " = " + Text(value) + " is not greater than 0");
     }
 
+    // A size, rate or coefficient that has no meaning below 0.
+    bool CheckNotNegative(const std::string& name, double value)
+    {
+        if (value >= 0)
+            return true;
+        return Refuse(name + " = " + Text(value) + " is below 0");
+    }
+
+    // A share of radiation, from 0 to 1.
+    bool CheckFraction(const std::string& name, double value)
+    {
+        if (value >= 0 && value <= 1)
+            return true;
+        return Refuse(name + " = " + Text(value) + " is outside the range 0 to 1");
+    }
+
     // A dimension of the compartment: greater than 0 and no smaller than the smallest normal
     // single-precision value, below which the main program writes none and the model's areas,
     // volumes and conductances lose every digit.
@@ -115,6 +131,16 @@ private:
             return false;
         echo_.Compartment(m);
         if (!Echoed() || !CheckDimension("rAfloor", m.rAfloor) || !CheckDimension("rHeight", m.rHeight))
+            return false;
+        // The gas law divides by the absolute temperature and pressure of the air at the start.
+        if (!CheckPositive("Tini", m.Tini) || !CheckPositive("rPinitial", m.rPinitial))
+            return false;
+        // The plume rises from the base of the fire, which stands in the compartment.
+        if (!CheckNotNegative("zFireElev", m.zFireElev))
+            return false;
+        if (!(m.zFireElev < m.rHeight))
+            return Refuse("zFireElev = " + Text(m.zFireElev) + " is not below rHeight = " + Text(m.rHeight));
+        if (!CheckFraction("repsilglass", m.repsilglass))
             return false;
         // The heat of combustion divides the fuel-controlled rate, the oxygen need the oxygen-limited one.
         if (!CheckPositive("rDHc", m.rDHc) || !CheckPositive("rstoechO2", m.rstoechO2))
@@ -265,13 +291,18 @@ private:
             return true;
         }
         const auto readMaterial = [this](Material& m, int, const std::string& of) {
+            // Conduction divides by the heat capacity and the conductivity of every layer.
             return Read({{"rho" + of, &m.rho},
                          {"rk" + of, &m.rk},
                          {"rc" + of, &m.rc},
                          {"repsilint" + of, &m.repsilint},
                          {"repsilext" + of, &m.repsilext},
                          {"rhint" + of, &m.rhint},
-                         {"rhext" + of, &m.rhext}});
+                         {"rhext" + of, &m.rhext}})
+                   && CheckPositive("rho" + of, m.rho) && CheckPositive("rk" + of, m.rk)
+                   && CheckPositive("rc" + of, m.rc) && CheckFraction("repsilint" + of, m.repsilint)
+                   && CheckFraction("repsilext" + of, m.repsilext) && CheckNotNegative("rhint" + of, m.rhint)
+                   && CheckNotNegative("rhext" + of, m.rhext);
         };
         if (!Skip(2) || !ReadRows(nbmat_, "material", model_.materials, readMaterial))
             return false;
@@ -321,7 +352,8 @@ private:
                        {"RHRf", &fire.RHRf}}))
                 return false;
             // The fire area follows from the heat release rate divided by RHRf.
-            if (!CheckPositive("RHRf", fire.RHRf))
+            if (!CheckPositive("RHRf", fire.RHRf) || !CheckNotNegative("rmfmax", d.rmfmax)
+                || !CheckNotNegative("rfirearea", fire.rfirearea))
                 return false;
             // t-squared growth to rmfmax, plateau, linear decay to zero.
             fire.fuelMass = d.rmfmax * d.tplateau / 3 + (d.tendplate - d.tplateau) * d.rmfmax
@@ -331,7 +363,9 @@ private:
         }
         double largestRHR = 0;
         const auto readPoint = [&](FirePoint& p, int i, const std::string& of) {
-            if (!Read({{"time" + of, &p.time}, {"RHR" + of, &p.RHR}, {"rmf" + of, &p.rmf}, {"rfArea" + of, &p.rfArea}}))
+            if (!Read({{"time" + of, &p.time}, {"RHR" + of, &p.RHR}, {"rmf" + of, &p.rmf}, {"rfArea" + of, &p.rfArea}})
+                || !CheckNotNegative("RHR" + of, p.RHR) || !CheckNotNegative("rmf" + of, p.rmf)
+                || !CheckNotNegative("rfArea" + of, p.rfArea))
                 return false;
             // The first point takes part in neither maximum; the fuel mass by the trapezoidal rule.
             if (i > 1) {

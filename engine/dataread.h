@@ -7,8 +7,11 @@
 // beyond the engine's capacity, a boundary without elements, a state vector beyond its limit, a
 // time step that is not positive or that needs more integration targets up to the end time than
 // the engine's limit, a fire-point table without area, an unknown strategy, roof or
-// fire code, a material number outside the material table) is refused: one line " Problem DAT: "
-// naming the value and its limit is written to the run log and the function returns false.
+// fire code, a material number outside the material table, an initial temperature or pressure
+// not above 0, a fire base outside the compartment, a negative fire area, heat release or
+// pyrolysis rate, a material without heat capacity or conductivity, an emissivity outside 0 to 1,
+// a negative convection coefficient) is refused: one line " Problem DAT: " naming the value and
+// its limit is written to the run log and the function returns false.
 
 #include "engine/list_reader.h"
 #include "engine/model_input.h"
