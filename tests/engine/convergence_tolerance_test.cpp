@@ -98,7 +98,7 @@ TEST_F(Convergence, AThousandfoldTighterToleranceMovesTheResultsLittle)
     }
 }
 
-TEST_F(Convergence, EveryRowOfARunThatSwitchesStaysWithinHalfAKelvinOfAHundredfoldTighterRun)
+TEST_F(Convergence, EveryRowStaysWithinHalfAKelvinOfAHundredfoldTighterRun)
 {
     // After the switch to one zone the gas heats fast, up to a couple of hundred kelvin a second
     // where the fire becomes fully engulfed: a switch that followed the step sizes rather than the
@@ -108,12 +108,21 @@ TEST_F(Convergence, EveryRowOfARunThatSwitchesStaysWithinHalfAKelvinOfAHundredfo
     // double_pitch_localised, high_window), the fire's share of the floor (user_fire_model2,
     // office_hour). The office's engulfed fire also burns out: the gas cools fast once the last
     // fuel has burnt, and a step across that bend would miss it. The furniture fire burns short of
-    // air, its heat release held by the oxygen that comes in through its door.
+    // air, its heat release held by the oxygen that comes in through its door. The runs that stay
+    // in two zones or start in one are held to the same: the atrium's and the warehouse's large
+    // volumes, the burner rooms, the one-zone workshop.
     constexpr double kHundredfold = 0.01;
     constexpr double kKelvin = 0.5;
-    for (const char* fixture :
-         {"any_shape_3walls", "flat_flashover", "oxygen_edge", "oxygen_edge_wider", "double_pitch_localised",
-          "high_window", "user_fire_model2", "office_hour", "furniture_oxygen_limited"}) {
+    struct Case {
+        const char* fixture;
+        bool switches; // ends in one zone after two
+    };
+    for (const auto [fixture, switches] :
+         {Case{"any_shape_3walls", true}, Case{"flat_flashover", true}, Case{"oxygen_edge", true},
+          Case{"oxygen_edge_wider", true}, Case{"double_pitch_localised", true}, Case{"high_window", true},
+          Case{"user_fire_model2", true}, Case{"office_hour", true}, Case{"furniture_oxygen_limited", true},
+          Case{"atrium_hour", false}, Case{"warehouse_hour", false}, Case{"burner_room_flame_tip", false},
+          Case{"burner_room_higher_door", false}, Case{"burner_room_lower_door", false}, Case{"one_zone", false}}) {
         SCOPED_TRACE(fixture);
         std::vector<std::vector<ZoneRow>> runs;
         for (const double scale : {1.0, kHundredfold}) {
@@ -129,7 +138,9 @@ TEST_F(Convergence, EveryRowOfARunThatSwitchesStaysWithinHalfAKelvinOfAHundredfo
         const std::vector<ZoneRow>& asSet = runs[0];
         const std::vector<ZoneRow>& tighter = runs[1];
         ASSERT_EQ(asSet.size(), tighter.size());
-        ASSERT_TRUE(std::isnan(asSet.back().TL)) << "the run ends in one zone";
+        if (switches) {
+            ASSERT_TRUE(std::isnan(asSet.back().TL)) << "the run ends in one zone";
+        }
         for (std::size_t i = 0; i < asSet.size(); ++i) {
             SCOPED_TRACE("row at " + std::to_string(asSet[i].time) + " s");
             EXPECT_NEAR(asSet[i].TU, tighter[i].TU, kKelvin);
