@@ -134,7 +134,8 @@ ChartPage::Drawing ChartPage::ChartLoad(int chartType, bool addSerie, bool silen
         platform::ShowMessage(QStringLiteral("Floor area is nil!"), platform::msg::kExclamation,
                               QStringLiteral("Warning"));
     }
-    const auto type = chartType == chart::kPyrolysisData ? fire::FireChartType::Pyrolysis : fire::FireChartType::Rhr;
+    const auto type =
+        chartType == chart::kPyrolysisData ? pages::fire::FireChartType::Pyrolysis : pages::fire::FireChartType::Rhr;
     const FireChartOutcome outcome =
         DrawFireChart(type, addSerie, silent ? ChartLook::Report : ChartLook::Screen, Target(), TargetLegend(), input,
                       host_.Project().txtName, TextWidthTwips);

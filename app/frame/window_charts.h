@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/charts/chart_host.h"
-#include "app/fire/calc/user_fire_table.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 #include "app/frame/frame_services.h"
 
 // The chart page as the main window holds it: drawn over the current view without changing
@@ -45,7 +45,7 @@ private:
     MainWindow& window_;
     charts::ChartPage* page_ = nullptr;
     // The committed user fire table, as the fire-data charts read it.
-    mutable fire::UserFireTable fireTable_;
+    mutable pages::fire::UserFireTable fireTable_;
 };
 
 } // namespace fyrel::frame

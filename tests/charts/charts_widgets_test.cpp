@@ -268,11 +268,11 @@ private slots:
             const char* project;
             int chart;
             int item;
-            fire::DesignFireInput fire;
+            pages::fire::DesignFireInput fire;
             const char* message;
         };
-        const fire::DesignFireInput worked = WorkedExample().design;
-        fire::DesignFireInput noGrowth = worked;
+        const pages::fire::DesignFireInput worked = WorkedExample().design;
+        pages::fire::DesignFireInput noGrowth = worked;
         noGrowth.growthTime = 0;
         const std::vector<Case> cases = {
             {"steel results gone", "Zone", chart::kHotZone, 4, worked, "Error Chart 53: File not found"},
@@ -280,7 +280,7 @@ private slots:
             {"a design fire without growth", "Hall", chart::kRhrComputed, 3, noGrowth,
              "The design fire needs a fire area, a heat release density, a growth time, a design fire load, a "
              "heat of combustion and a combustion efficiency greater than 0."},
-            {"a design fire of no heat release", "Hall", chart::kPyrolysisComputed, 3, fire::DesignFireInput{},
+            {"a design fire of no heat release", "Hall", chart::kPyrolysisComputed, 3, pages::fire::DesignFireInput{},
              "The fire data give no curve to add to this chart."},
         };
         for (const Case& c : cases) {

@@ -28,7 +28,7 @@ FireChartInput WorkedExample()
     return input;
 }
 
-FireChartOutcome Draw(fire::FireChartType type, bool add, ChartModel& chart, ChartLegend& legend,
+FireChartOutcome Draw(pages::fire::FireChartType type, bool add, ChartModel& chart, ChartLegend& legend,
                       const FireChartInput& input, ChartLook look = ChartLook::Screen)
 {
     return DrawFireChart(type, add, look, chart, legend, input, QStringLiteral("Office"),
@@ -40,7 +40,7 @@ TEST(FireDataChart, DesignFireOfTheWorkedExample)
     platform::ScopedLocale locale(kPoint);
     struct Case {
         const char* name;
-        fire::FireChartType type;
+        pages::fire::FireChartType type;
         const char* title;
         const char* axisTitle;
         const char* seriesName;
@@ -53,9 +53,9 @@ TEST(FireDataChart, DesignFireOfTheWorkedExample)
         bool dotShown;
     };
     const std::vector<Case> cases = {
-        {"rate of heat release", fire::FireChartType::Rhr, "Rate of Heat Release", "MW", "RHR Data", "0.0",
+        {"rate of heat release", pages::fire::FireChartType::Rhr, "Rate of Heat Release", "MW", "RHR Data", "0.0",
          "RHR:", "MW", "25.00", 25.0, 26.0, false},
-        {"pyrolysis rate", fire::FireChartType::Pyrolysis, "Pyrolysis Rate", "kg/sec", "rmf Data", "0.00",
+        {"pyrolysis rate", pages::fire::FireChartType::Pyrolysis, "Pyrolysis Rate", "kg/sec", "rmf Data", "0.00",
          "mf:", "kg/s", "1.79", 25.0 / 14.0, 1.8, true},
     };
     for (const Case& c : cases) {
@@ -103,14 +103,14 @@ TEST(FireDataChart, LegendHoldsTheNameOfTheFireData)
     platform::ScopedLocale locale(kPoint);
     struct Case {
         const char* name;
-        fire::FireChartType type;
+        pages::fire::FireChartType type;
         bool add;
         const char* widest;
     };
     const std::vector<Case> cases = {
-        {"first rate of heat release of a session", fire::FireChartType::Rhr, false, "RHR Data"},
-        {"first pyrolysis rate of a session", fire::FireChartType::Pyrolysis, false, "rmf Data"},
-        {"laid over a chart of a shorter name", fire::FireChartType::Rhr, true, "RHR Data"},
+        {"first rate of heat release of a session", pages::fire::FireChartType::Rhr, false, "RHR Data"},
+        {"first pyrolysis rate of a session", pages::fire::FireChartType::Pyrolysis, false, "rmf Data"},
+        {"laid over a chart of a shorter name", pages::fire::FireChartType::Rhr, true, "RHR Data"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +139,7 @@ TEST(FireDataChart, OverlayPensAndSmallerPeak)
     legend.gPeak = QStringLiteral("30.00");
     legend.gAt = QStringLiteral("12.0");
 
-    ASSERT_TRUE(Draw(fire::FireChartType::Rhr, true, chart, legend, WorkedExample()).drawn);
+    ASSERT_TRUE(Draw(pages::fire::FireChartType::Rhr, true, chart, legend, WorkedExample()).drawn);
     ASSERT_EQ(chart.ColumnCount(), 4);
     EXPECT_EQ(chart.series[0].style.penStyle, pen::kSolid);
     EXPECT_EQ(chart.series[1].style.penStyle, pen::kDashed);
@@ -149,13 +149,13 @@ TEST(FireDataChart, OverlayPensAndSmallerPeak)
     EXPECT_EQ(legend.gAt, QStringLiteral("12.0"));
     EXPECT_EQ(legend.lbltfire[2], QStringLiteral("3600"));
 
-    ASSERT_TRUE(Draw(fire::FireChartType::Rhr, true, chart, legend, WorkedExample()).drawn);
+    ASSERT_TRUE(Draw(pages::fire::FireChartType::Rhr, true, chart, legend, WorkedExample()).drawn);
     ASSERT_EQ(chart.ColumnCount(), 6);
     EXPECT_EQ(chart.series[2].style.penStyle, pen::kDitted);
 
     // A larger peak takes the legend.
     legend.Set(label::kPeak, QStringLiteral("10.00"));
-    ASSERT_TRUE(Draw(fire::FireChartType::Rhr, true, chart, legend, WorkedExample()).drawn);
+    ASSERT_TRUE(Draw(pages::fire::FireChartType::Rhr, true, chart, legend, WorkedExample()).drawn);
     EXPECT_EQ(chart.ColumnCount(), 8);
     EXPECT_EQ(legend.gPeak, QStringLiteral("25.00"));
 }
@@ -163,7 +163,7 @@ TEST(FireDataChart, OverlayPensAndSmallerPeak)
 TEST(FireDataChart, UserFireTable)
 {
     platform::ScopedLocale locale(kComma);
-    fire::UserFireTable table;
+    pages::fire::UserFireTable table;
     // A plateau: the peak is first reached at 10 min.
     const std::vector<std::array<double, 3>> rows = {{0, 0, 0}, {600, 2, 0.1}, {1200, 2, 0.1}, {2000, 1, 0.05}};
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -178,7 +178,7 @@ TEST(FireDataChart, UserFireTable)
     ChartLegend legend;
     legend.gPeak = QStringLiteral("0");
     legend.gAt = QStringLiteral("0");
-    ASSERT_TRUE(Draw(fire::FireChartType::Rhr, false, chart, legend, input).drawn);
+    ASSERT_TRUE(Draw(pages::fire::FireChartType::Rhr, false, chart, legend, input).drawn);
     EXPECT_EQ(legend.Caption(label::kPeak), QStringLiteral("2,00"));
     EXPECT_EQ(legend.Caption(label::kTime1), QString());
     EXPECT_EQ(legend.Caption(label::kTime2), QString());
@@ -195,13 +195,13 @@ TEST(FireDataChart, UserFireTable)
     legend.Set(label::kPeak, QStringLiteral("30,00"));
     legend.gPeak = QStringLiteral("30,00");
     legend.gAt = QStringLiteral("12,0");
-    ASSERT_TRUE(Draw(fire::FireChartType::Rhr, true, chart, legend, input).drawn);
+    ASSERT_TRUE(Draw(pages::fire::FireChartType::Rhr, true, chart, legend, input).drawn);
     EXPECT_EQ(legend.gPeak, QStringLiteral("30,00"));
     EXPECT_EQ(legend.gAt, QStringLiteral("12,0"));
 
     // No points: the legend shows 0 and the chart and the report's peak stay as they were.
     input.userPoints = 0;
-    EXPECT_FALSE(Draw(fire::FireChartType::Pyrolysis, false, chart, legend, input).drawn);
+    EXPECT_FALSE(Draw(pages::fire::FireChartType::Pyrolysis, false, chart, legend, input).drawn);
     EXPECT_EQ(legend.gPeak, QStringLiteral("30,00"));
     EXPECT_EQ(legend.Caption(label::kPeak), QStringLiteral("0,00"));
     EXPECT_EQ(legend.Caption(label::kTime3), QStringLiteral("0"));
@@ -227,7 +227,7 @@ TEST(FireDataChart, DesignFireWithoutCurveDrawsNothing)
         ChartModel chart;
         ChartLegend legend;
         const ChartLegend before;
-        const FireChartOutcome outcome = Draw(fire::FireChartType::Rhr, false, chart, legend, c.input);
+        const FireChartOutcome outcome = Draw(pages::fire::FireChartType::Rhr, false, chart, legend, c.input);
         EXPECT_FALSE(outcome.drawn);
         EXPECT_EQ(outcome.undefined.isEmpty(), !c.undefined);
         EXPECT_EQ(chart.ColumnCount(), 0);
@@ -243,7 +243,7 @@ TEST(FireDataChart, ReportLookWidensTheLinesOnly)
     ChartModel chart = ReportChartDesign();
     const ChartModel design = chart;
     ChartLegend legend;
-    ASSERT_TRUE(Draw(fire::FireChartType::Rhr, false, chart, legend, WorkedExample(), ChartLook::Report).drawn);
+    ASSERT_TRUE(Draw(pages::fire::FireChartType::Rhr, false, chart, legend, WorkedExample(), ChartLook::Report).drawn);
     EXPECT_EQ(chart.footnote, QStringLiteral("Analysis Name: Office"));
     EXPECT_EQ(chart.series[0].style.penWidth, 90);
     EXPECT_FALSE(chart.series[0].style.markersShown);
@@ -263,7 +263,7 @@ TEST(FireDataChart, InputsFromTheDocument)
     project.parameters.txtParameters[10] = QStringLiteral("0,8");
     std::array<float, 12> factors;
     factors.fill(1.0F);
-    fire::UserFireTable table;
+    pages::fire::UserFireTable table;
     FireChartInput input = FireChartInputOf(project, factors, table);
     EXPECT_TRUE(input.designFire);
     EXPECT_TRUE(input.floorAreaNil); // rectangular, depth empty
@@ -271,7 +271,7 @@ TEST(FireDataChart, InputsFromTheDocument)
     EXPECT_EQ(input.design.heatOfCombustion, 17.5F);
     ChartModel chart;
     ChartLegend legend;
-    ASSERT_TRUE(Draw(fire::FireChartType::Rhr, false, chart, legend, input).drawn);
+    ASSERT_TRUE(Draw(pages::fire::FireChartType::Rhr, false, chart, legend, input).drawn);
     EXPECT_EQ(legend.gPeak, QStringLiteral("25,00"));
 
     project.compartment.optCompartment = 1;
@@ -282,7 +282,7 @@ TEST(FireDataChart, InputsFromTheDocument)
     input = FireChartInputOf(project, factors, table);
     EXPECT_FALSE(input.designFire);
     EXPECT_FALSE(input.floorAreaNil);
-    ASSERT_TRUE(Draw(fire::FireChartType::Rhr, false, chart, legend, input).drawn);
+    ASSERT_TRUE(Draw(pages::fire::FireChartType::Rhr, false, chart, legend, input).drawn);
     EXPECT_EQ(chart.series[0].points, (std::vector<ChartPoint>{{0, 0}, {15, 1.5}}));
     EXPECT_EQ(legend.Caption(label::kPeak), QStringLiteral("1,50"));
 }

@@ -1,11 +1,11 @@
 #include "compartment_test_support.h"
 
 #include "app/document/page_flags.h"
-#include "app/pages/compartment/boundary_codes.h"
-#include "app/pages/compartment/compartment_check.h"
-#include "app/pages/compartment/layers_check.h"
-#include "app/pages/compartment/wall_copy.h"
-#include "app/pages/compartment/wall_types.h"
+#include "app/pages/compartment/calc/boundary_codes.h"
+#include "app/pages/compartment/calc/compartment_check.h"
+#include "app/pages/compartment/calc/layers_check.h"
+#include "app/pages/compartment/calc/wall_copy.h"
+#include "app/pages/compartment/calc/wall_types.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "compartment_page_tests.h"
 #include "compartment_test_support.h"
 
-#include "app/pages/compartment/boundary_codes.h"
+#include "app/pages/compartment/calc/boundary_codes.h"
 #include "app/pages/compartment/illustration.h"
 #include "app/pages/compartment/up_down.h"
 #include "app/pages/compartment/ventilation_frame.h"

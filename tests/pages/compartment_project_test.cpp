@@ -3,7 +3,7 @@
 
 #include "app/document/project_reader.h"
 #include "app/pagekit/grid_editor/grid.h"
-#include "app/pages/compartment/boundary_codes.h"
+#include "app/pages/compartment/calc/boundary_codes.h"
 #include "app/pages/compartment/compartment_reader_hooks.h"
 #include "app/pages/compartment/ventilation_frame.h"
 #include "app/pages/compartment/walls_table.h"

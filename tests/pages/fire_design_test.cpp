@@ -1,7 +1,7 @@
 #include "fire_page_fixture.h"
 #include "fire_page_tests.h"
 
-#include "app/fire/calc/design_fire_curve.h"
+#include "app/pages/fire/calc/design_fire_curve.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pages/fire/design_fire_load_frames.h"
 #include "app/pages/fire/fire_widgets.h"

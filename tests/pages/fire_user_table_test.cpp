@@ -2,8 +2,8 @@
 #include "fire_page_tests.h"
 
 #include "app/document/locale_numbers.h"
-#include "app/fire/calc/user_fire_file.h"
-#include "app/fire/calc/user_fire_table.h"
+#include "app/pages/fire/calc/user_fire_file.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pages/fire/user_fire_files.h"
 #include "app/pages/fire/user_fire_grid.h"

@@ -4,7 +4,7 @@
 #include "app/document/locale_numbers.h"
 #include "app/pagekit/grid_editor/combo_cell_editor.h"
 #include "app/pagekit/grid_editor/grid.h"
-#include "app/pages/compartment/boundary_codes.h"
+#include "app/pages/compartment/calc/boundary_codes.h"
 #include "app/pages/compartment/illustration.h"
 #include "app/pages/compartment/row_commands.h"
 #include "app/pages/compartment/up_down.h"

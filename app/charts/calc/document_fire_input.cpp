@@ -15,7 +15,7 @@ constexpr std::size_t kDepth = 2;  // txtRectCompartment(2)
 } // namespace
 
 FireChartInput FireChartInputOf(const document::ProjectData& project, const std::array<float, 12>& deltaFactors,
-                                fire::UserFireTable& table)
+                                pages::fire::UserFireTable& table)
 {
     const document::FirePage& page = project.fire;
     FireChartInput input;
@@ -23,7 +23,7 @@ FireChartInput FireChartInputOf(const document::ProjectData& project, const std:
     input.design = run::DesignFireInputOf(project, deltaFactors);
 
     table.Clear();
-    const int points = std::clamp<int>(page.UserFirePoints, 0, fire::kUserFireRows);
+    const int points = std::clamp<int>(page.UserFirePoints, 0, pages::fire::kUserFireRows);
     for (int row = 1; row <= points && static_cast<std::size_t>(row) <= page.UserFireData.size(); ++row) {
         const document::UserFireRow& cells = page.UserFireData[static_cast<std::size_t>(row - 1)];
         for (int column = 1; column <= static_cast<int>(cells.size()); ++column) {

@@ -4,7 +4,7 @@
 
 #include "app/charts/calc/fire_data_chart.h"
 #include "app/document/project_data.h"
-#include "app/fire/calc/user_fire_table.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 
 #include <array>
 
@@ -15,6 +15,6 @@ namespace fyrel::charts {
 // must outlive the result), and the floor-area warning of a rectangular compartment whose length
 // or depth is empty.
 FireChartInput FireChartInputOf(const document::ProjectData& project, const std::array<float, 12>& deltaFactors,
-                                fire::UserFireTable& table);
+                                pages::fire::UserFireTable& table);
 
 } // namespace fyrel::charts

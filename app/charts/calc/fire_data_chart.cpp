@@ -24,16 +24,16 @@ bool WriteLegendValues(ChartLegend& legend, bool addSerie, float peak, const std
 
 // The peak under the report's figure follows the legend's, for a user fire table as for a design
 // fire: left alone it would read as a peak the fire never had.
-void SetReportPeak(ChartLegend& legend, const fire::FireDataChart& data)
+void SetReportPeak(ChartLegend& legend, const pages::fire::FireDataChart& data)
 {
     legend.gPeak = UserNumberText(data.reportPeak);
     legend.gAt = UserNumberText(data.reportAt);
 }
 
-void Draw(fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& target, const fire::FireDataChart& data,
-          const QString& analysisName, const TextWidth& textWidth)
+void Draw(pages::fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& target,
+          const pages::fire::FireDataChart& data, const QString& analysisName, const TextWidth& textWidth)
 {
-    const bool rhr = type == fire::FireChartType::Rhr;
+    const bool rhr = type == pages::fire::FireChartType::Rhr;
     if (!addSerie) {
         target.SetColumnCount(2);
     } else {
@@ -65,13 +65,13 @@ void Draw(fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& t
         target.rowCount = n;
     std::vector<ChartPoint>& points = target.series.back().points;
     points.clear();
-    for (const fire::FirePoint& p : data.points)
+    for (const pages::fire::FirePoint& p : data.points)
         points.push_back({p.minutes, p.value});
 }
 
 } // namespace
 
-FireChartOutcome DrawFireChart(fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& target,
+FireChartOutcome DrawFireChart(pages::fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& target,
                                ChartLegend& legend, const FireChartInput& input, const QString& analysisName,
                                const TextWidth& textWidth)
 {
@@ -79,19 +79,19 @@ FireChartOutcome DrawFireChart(fire::FireChartType type, bool addSerie, ChartLoo
     for (int i = 0; i <= kDot; ++i)
         legend.Show(i, true);
     legend.Show(kAt, false);
-    const bool rhr = type == fire::FireChartType::Rhr;
+    const bool rhr = type == pages::fire::FireChartType::Rhr;
     legend.Set(kQuantity, rhr ? QStringLiteral("RHR:") : QStringLiteral("mf:"));
     legend.Set(kUnit, rhr ? QStringLiteral("MW") : QStringLiteral("kg/s"));
     legend.Show(kDot, !rhr);
 
     FireChartOutcome outcome;
     if (input.designFire) {
-        const fire::DesignFireChart design = fire::ChartDesignFire(input.design, type);
-        if (design.keys.status == fire::DesignFireStatus::Undefined) {
+        const pages::fire::DesignFireChart design = pages::fire::ChartDesignFire(input.design, type);
+        if (design.keys.status == pages::fire::DesignFireStatus::Undefined) {
             outcome.undefined = QString::fromStdString(design.keys.message);
             return outcome;
         }
-        if (design.keys.status != fire::DesignFireStatus::Computed)
+        if (design.keys.status != pages::fire::DesignFireStatus::Computed)
             return outcome;
         if (WriteLegendValues(legend, addSerie, design.chart.peak, design.chart.legend)) {
             SetReportPeak(legend, design.chart);
@@ -105,11 +105,11 @@ FireChartOutcome DrawFireChart(fire::FireChartType type, bool addSerie, ChartLoo
         return outcome;
     }
 
-    static const fire::UserFireTable kEmptyTable;
-    const fire::UserFireTable& table = input.userTable ? *input.userTable : kEmptyTable;
+    static const pages::fire::UserFireTable kEmptyTable;
+    const pages::fire::UserFireTable& table = input.userTable ? *input.userTable : kEmptyTable;
     const QString separator = document::GetDecimalSeparator();
     const char decimal = separator.isEmpty() ? '.' : separator.at(0).toLatin1();
-    const fire::FireDataChart data = fire::ChartUserFire(table, input.userPoints, type, decimal);
+    const pages::fire::FireDataChart data = pages::fire::ChartUserFire(table, input.userPoints, type, decimal);
     const bool peakShown = WriteLegendValues(legend, addSerie, data.peak, data.legend);
     if (data.points.empty())
         return outcome;

@@ -6,8 +6,8 @@
 #include "app/charts/calc/chart_layout.h"
 #include "app/charts/calc/chart_legend.h"
 #include "app/charts/calc/chart_model.h"
-#include "app/fire/calc/design_fire_curve.h"
-#include "app/fire/calc/user_fire_table.h"
+#include "app/pages/fire/calc/design_fire_curve.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 
 #include <QString>
 
@@ -15,10 +15,10 @@ namespace fyrel::charts {
 
 // What the fire page holds at the moment of the drawing.
 struct FireChartInput {
-    bool designFire = true;                         // optFireCurve(0): the design fire
-    fire::DesignFireInput design;                   // its inputs, as read from the page
-    const fire::UserFireTable* userTable = nullptr; // the working user fire table
-    int userPoints = 0;                             // UserFirePoints
+    bool designFire = true;                                // optFireCurve(0): the design fire
+    pages::fire::DesignFireInput design;                   // its inputs, as read from the page
+    const pages::fire::UserFireTable* userTable = nullptr; // the working user fire table
+    int userPoints = 0;                                    // UserFirePoints
     // A rectangular compartment whose length or depth is empty: "Floor area is nil!" is shown.
     bool floorAreaNil = false;
 };
@@ -32,7 +32,7 @@ struct FireChartOutcome {
 
 // The drawing part of ChartLoad. A zero peak, an undefined design fire or an empty user table
 // leave the chart as it was; the legend captions change all the same.
-FireChartOutcome DrawFireChart(fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& target,
+FireChartOutcome DrawFireChart(pages::fire::FireChartType type, bool addSerie, ChartLook look, ChartModel& target,
                                ChartLegend& legend, const FireChartInput& input, const QString& analysisName,
                                const TextWidth& textWidth);
 

@@ -4,7 +4,7 @@
 #include "app/pagekit/grid_editor/combo_cell_editor.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/page.h"
-#include "app/pages/compartment/count_text.h"
+#include "app/pages/compartment/calc/count_text.h"
 #include "app/pages/compartment/up_down.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/pagekit/grid_editor/grid.h"
-#include "app/pages/compartment/boundary_codes.h"
-#include "app/pages/compartment/wall_types.h"
+#include "app/pages/compartment/calc/boundary_codes.h"
+#include "app/pages/compartment/calc/wall_types.h"
 
 // msgWalls, the walls table of the compartment page: one row per boundary (floor 1, ceiling 2,
 // wall w at w + 2) with its build-up type, its opening mark and its length. It only shows: nobody

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/fire/calc/design_fire_load.h"
+#include "app/pages/fire/calc/design_fire_load.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "app/pages/fire/user_fire_files.h"
 
 #include "app/document/run_time_error.h"
-#include "app/fire/calc/user_fire_file.h"
+#include "app/pages/fire/calc/user_fire_file.h"
 #include "app/pages/fire/fire_page.h"
 #include "app/pages/fire/fire_widgets.h"
 #include "app/pages/fire/user_fire_grid.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/fire/calc/user_fire_table.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,7 +1,7 @@
 #include "app/run/calc/design_fire_input.h"
 
 #include "app/document/locale_numbers.h"
-#include "app/fire/calc/design_fire_load.h"
+#include "app/pages/fire/calc/design_fire_load.h"
 
 namespace fyrel::run {
 namespace {
@@ -14,15 +14,16 @@ float ValidOr0(const QString& text)
 
 } // namespace
 
-fire::DesignFireInput DesignFireInputOf(const document::ProjectData& project, const std::array<float, 12>& deltaFactors)
+pages::fire::DesignFireInput DesignFireInputOf(const document::ProjectData& project,
+                                               const std::array<float, 12>& deltaFactors)
 {
     const document::FirePage& page = project.fire;
     const auto& cells = page.msgFireCurve1; // occupancy, growth rate, RHRf, fire load, δq2
     const auto& parameters = project.parameters.txtParameters;
 
-    fire::DesignFireInput input;
+    pages::fire::DesignFireInput input;
     input.growthTime =
-        cells[0] == kUserDefinedOccupancy ? ValidOr0(cells[1]) : fire::GrowthTime(cells[1].toStdString());
+        cells[0] == kUserDefinedOccupancy ? ValidOr0(cells[1]) : pages::fire::GrowthTime(cells[1].toStdString());
     input.fireArea = ValidOr0(page.txtFireArea);
     input.rhrDensity = ValidOr0(cells[2]);
     input.fireLoad = ValidOr0(cells[3]);
@@ -33,19 +34,19 @@ fire::DesignFireInput DesignFireInputOf(const document::ProjectData& project, co
     // δq1 is shown with two decimals and read back from that text.
     if (document::IsValidNumber(page.txtFRArea)) {
         const double area = document::ReadFileNumber(document::FormatFileNumber(page.txtFRArea, 0));
-        if (const auto deltaQ1 = fire::DeltaQ1(area)) {
+        if (const auto deltaQ1 = pages::fire::DeltaQ1(area)) {
             input.deltaQ1 = static_cast<float>(*deltaQ1);
         }
     }
 
-    fire::ActiveMeasures measures;
+    pages::fire::ActiveMeasures measures;
     for (std::size_t box = 1; box < measures.ticked.size(); ++box) {
         measures.ticked[box] = page.chkActive[box - 1] == 1; // 2 is greyed, not ticked
     }
     measures.waterSupplies = page.optWater == 1 || page.optWater == 2 ? page.optWater : 0;
-    fire::DeltaFactors factors;
+    pages::fire::DeltaFactors factors;
     factors.values = deltaFactors;
-    input.deltaN = fire::ComputeActiveFactors(measures, factors).deltaN;
+    input.deltaN = pages::fire::ComputeActiveFactors(measures, factors).deltaN;
     return input;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/document/project_data.h"
-#include "app/fire/calc/design_fire_curve.h"
+#include "app/pages/fire/calc/design_fire_curve.h"
 
 #include <array>
 
@@ -17,7 +17,7 @@ inline const QString kUserDefinedOccupancy = QStringLiteral("User Defined");
 // Every input that is missing or not a valid number in the user's locale reads as 0, as on the
 // fire page. `deltaFactors` are the twelve partial factors of the definition data (section
 // "Delta", in file order); δq1 follows from the fire risk area, δn from the ticked measures.
-fire::DesignFireInput DesignFireInputOf(const document::ProjectData& project,
-                                        const std::array<float, 12>& deltaFactors);
+pages::fire::DesignFireInput DesignFireInputOf(const document::ProjectData& project,
+                                               const std::array<float, 12>& deltaFactors);
 
 } // namespace fyrel::run

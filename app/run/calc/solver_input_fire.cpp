@@ -44,7 +44,7 @@ void SolverInputComposer::DesignFire()
     out_.Number(cells[4], {Where(page::kFire, QStringLiteral("Danger of Fire Activation")), kPositive});
     if (cells[0] == kUserDefinedOccupancy) {
         out_.Number(cells[1], {growthWhere, kDuration});
-    } else if (fire::GrowthTime(cells[1].toStdString()) == 0.0F) {
+    } else if (pages::fire::GrowthTime(cells[1].toStdString()) == 0.0F) {
         out_.Refuse(growthWhere,
                     QLatin1Char('"') + cells[1] + QStringLiteral("\" is none of Slow, Medium, Fast and Ultra Fast"));
     }
@@ -56,9 +56,9 @@ void SolverInputComposer::DesignFire()
     }
     // The curve of the document as it stands, so that the times and the peak belong to the fire
     // area written beside them.
-    const fire::DesignFireKeys keys = ComputeDesignFireKeys(DesignFireInputOf(p_, context_.DeltaFactors));
+    const pages::fire::DesignFireKeys keys = ComputeDesignFireKeys(DesignFireInputOf(p_, context_.DeltaFactors));
     const QString curveWhere = Where(page::kFire, QStringLiteral("design fire"));
-    if (keys.status != fire::DesignFireStatus::Computed) {
+    if (keys.status != pages::fire::DesignFireStatus::Computed) {
         QString reason = QString::fromStdString(keys.message);
         if (reason.endsWith(QLatin1Char('.'))) {
             reason.chop(1);

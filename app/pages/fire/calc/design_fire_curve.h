@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fyrel::fire {
+namespace fyrel::pages::fire {
 
 struct UserFireTable;
 
@@ -92,4 +92,4 @@ FireDataChart ChartUserFire(const UserFireTable& table, int points, FireChartTyp
 // Maximum of the value axis: the next whole MW above an RHR peak, the next tenth above a pyrolysis peak.
 double FireDataAxisMaximum(FireChartType type, float peak);
 
-} // namespace fyrel::fire
+} // namespace fyrel::pages::fire

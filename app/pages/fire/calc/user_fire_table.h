@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace fyrel::fire {
+namespace fyrel::pages::fire {
 
 // A cell holds nothing, a number, or a text as typed (UTF-8).
 using UserFireCell = std::variant<std::monostate, double, std::string>;
@@ -98,4 +98,4 @@ UserFireRecompute RecomputeUserFire(UserFireTable& work, int& points, const User
 std::optional<std::string> InsertUserFireRow(UserFireTable& table, int points, int row);
 void DeleteUserFireRow(UserFireTable& table, int points, int row);
 
-} // namespace fyrel::fire
+} // namespace fyrel::pages::fire

@@ -1,11 +1,12 @@
-#include "app/fire/calc/user_fire_table.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-namespace fyrel::fire::test {
+namespace fyrel::pages::test {
+using namespace fyrel::pages::fire;
 namespace {
 
 constexpr UserFireFactors kFactors{20.0, 17.5, 0.8, '.'};
@@ -213,4 +214,4 @@ TEST(UserFireTable, InsertAndDeleteRows)
 }
 
 } // namespace
-} // namespace fyrel::fire::test
+} // namespace fyrel::pages::test

@@ -1,6 +1,6 @@
-#include "app/pages/compartment/wall_types.h"
+#include "app/pages/compartment/calc/wall_types.h"
 
-#include "app/pages/compartment/boundary_codes.h"
+#include "app/pages/compartment/calc/boundary_codes.h"
 
 #include <algorithm>
 #include <vector>

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace fyrel::fire {
+namespace fyrel::pages::fire {
 
 // The twelve factors of the definition data section "Delta", entry 1 to 12 in file order
 // (EN 1991-1-2 Table E.2). Entries the section does not hold stay 0.
@@ -43,4 +43,4 @@ float DesignFireLoadDensity(float fireLoad, float deltaQ1, float deltaQ2, float 
 // q_f,d as shown: one decimal, "." as separator.
 std::string DesignFireLoadText(float designFireLoad);
 
-} // namespace fyrel::fire
+} // namespace fyrel::pages::fire

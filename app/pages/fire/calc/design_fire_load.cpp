@@ -1,4 +1,4 @@
-#include "app/fire/calc/design_fire_load.h"
+#include "app/pages/fire/calc/design_fire_load.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "platform/files/general_text.h"
 #include "platform/files/number_field.h"
 
-namespace fyrel::fire {
+namespace fyrel::pages::fire {
 
 namespace {
 
@@ -88,4 +88,4 @@ std::string DesignFireLoadText(float designFireLoad)
     return platform::DecimalsText(designFireLoad, 1);
 }
 
-} // namespace fyrel::fire
+} // namespace fyrel::pages::fire

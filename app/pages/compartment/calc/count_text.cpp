@@ -1,4 +1,4 @@
-#include "app/pages/compartment/count_text.h"
+#include "app/pages/compartment/calc/count_text.h"
 
 #include "app/document/locale_numbers.h"
 #include "platform/files/general_text.h"

@@ -1,4 +1,4 @@
-#include "app/fire/calc/user_fire_file.h"
+#include "app/pages/fire/calc/user_fire_file.h"
 
 #include <vector>
 
@@ -6,7 +6,7 @@
 #include "platform/files/number_field.h"
 #include "platform/files/whole_text_file.h"
 
-namespace fyrel::fire {
+namespace fyrel::pages::fire {
 
 const char* const kUserFireForeignMessage = "This file was not created by Fyrel.\n";
 
@@ -138,4 +138,4 @@ UserFireFileRead ReadUserFireFile(const std::filesystem::path& path, const UserF
     return read;
 }
 
-} // namespace fyrel::fire
+} // namespace fyrel::pages::fire

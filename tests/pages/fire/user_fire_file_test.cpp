@@ -1,4 +1,4 @@
-#include "app/fire/calc/user_fire_file.h"
+#include "app/pages/fire/calc/user_fire_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@
 #include <iterator>
 #include <string>
 
-namespace fyrel::fire::test {
+namespace fyrel::pages::test {
+using namespace fyrel::pages::fire;
 namespace {
 
 class UserFireFile : public ::testing::Test {
@@ -163,4 +164,4 @@ TEST_F(UserFireFile, FailedSaveLeavesNoTemporaryFile)
 }
 
 } // namespace
-} // namespace fyrel::fire::test
+} // namespace fyrel::pages::test

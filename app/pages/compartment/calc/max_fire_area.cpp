@@ -1,4 +1,4 @@
-#include "app/pages/compartment/max_fire_area.h"
+#include "app/pages/compartment/calc/max_fire_area.h"
 
 #include "app/document/locale_numbers.h"
 

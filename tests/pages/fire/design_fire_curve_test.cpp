@@ -1,13 +1,14 @@
-#include "app/fire/calc/design_fire_curve.h"
+#include "app/pages/fire/calc/design_fire_curve.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "app/fire/calc/user_fire_table.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 
-namespace fyrel::fire::test {
+namespace fyrel::pages::test {
+using namespace fyrel::pages::fire;
 namespace {
 
 // q_f,k 625 with m 0.8 and unit factors gives q_f,d = 500 MJ/m2.
@@ -173,4 +174,4 @@ TEST(DesignFireCurve, UserFireLegend)
 }
 
 } // namespace
-} // namespace fyrel::fire::test
+} // namespace fyrel::pages::test

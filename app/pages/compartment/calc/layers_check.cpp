@@ -1,8 +1,8 @@
-#include "app/pages/compartment/layers_check.h"
+#include "app/pages/compartment/calc/layers_check.h"
 
 #include "app/document/locale_numbers.h"
 #include "app/document/value_bounds.h"
-#include "app/pages/compartment/count_text.h"
+#include "app/pages/compartment/calc/count_text.h"
 
 #include <algorithm>
 

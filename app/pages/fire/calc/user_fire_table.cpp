@@ -1,11 +1,11 @@
-#include "app/fire/calc/user_fire_table.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 
 #include <cmath>
 
 #include "platform/files/general_text.h"
 #include "platform/files/number_field.h"
 
-namespace fyrel::fire {
+namespace fyrel::pages::fire {
 
 const char* const kUserFireTooLongMessage =
     "The user fire table holds more than 5000 points; the zone model reads at most 5000.";
@@ -177,4 +177,4 @@ void DeleteUserFireRow(UserFireTable& table, int points, int row)
     }
 }
 
-} // namespace fyrel::fire
+} // namespace fyrel::pages::fire

@@ -1,11 +1,12 @@
-#include "app/fire/calc/design_fire_load.h"
+#include "app/pages/fire/calc/design_fire_load.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 
-namespace fyrel::fire::test {
+namespace fyrel::pages::test {
+using namespace fyrel::pages::fire;
 namespace {
 
 TEST(DesignFireLoad, DeltaQ1RoundsToTwoDecimals)
@@ -111,4 +112,4 @@ TEST(DesignFireLoad, DeltaNIsTheProductRoundedToFourDecimals)
 }
 
 } // namespace
-} // namespace fyrel::fire::test
+} // namespace fyrel::pages::test

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/fire/calc/user_fire_table.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 
-namespace fyrel::fire {
+namespace fyrel::pages::fire {
 
 // Caption of a column mode as the file's first line holds it.
 const char* UserFireColumnsCaption(UserFireColumns columns);
@@ -31,4 +31,4 @@ extern const char* const kUserFireForeignMessage;
 // The caller replaces its working table by the result's and recomputes it.
 UserFireFileRead ReadUserFireFile(const std::filesystem::path& path, const UserFireModes& currentModes);
 
-} // namespace fyrel::fire
+} // namespace fyrel::pages::fire

@@ -1,6 +1,6 @@
-#include "app/pages/compartment/wall_copy.h"
+#include "app/pages/compartment/calc/wall_copy.h"
 
-#include "app/pages/compartment/boundary_codes.h"
+#include "app/pages/compartment/calc/boundary_codes.h"
 
 namespace fyrel::pages {
 

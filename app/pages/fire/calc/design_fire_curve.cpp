@@ -1,13 +1,13 @@
-#include "app/fire/calc/design_fire_curve.h"
+#include "app/pages/fire/calc/design_fire_curve.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/fire/calc/user_fire_table.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 #include "platform/files/fixed_format.h"
 #include "platform/files/general_text.h"
 
-namespace fyrel::fire {
+namespace fyrel::pages::fire {
 
 namespace {
 
@@ -158,4 +158,4 @@ FireDataChart ChartUserFire(const UserFireTable& table, int points, FireChartTyp
     return chart;
 }
 
-} // namespace fyrel::fire
+} // namespace fyrel::pages::fire

@@ -1,4 +1,4 @@
-#include "app/pages/compartment/boundary_codes.h"
+#include "app/pages/compartment/calc/boundary_codes.h"
 
 #include "app/document/locale_numbers.h"
 
