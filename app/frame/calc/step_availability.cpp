@@ -1,4 +1,4 @@
-#include "app/frame/step_availability.h"
+#include "app/frame/calc/step_availability.h"
 
 #include "app/document/file_exists.h"
 #include "platform/files/file_name.h"
