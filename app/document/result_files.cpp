@@ -8,10 +8,6 @@
 namespace fyrel::document {
 namespace {
 
-// Heating options whose gas temperature comes from the zone results: hot zone, localised fire,
-// the maximum of both. The others are nominal curves.
-constexpr int kLastZoneHeating = 2;
-
 // What the engine writes of the zone results; with the run log and the solver input, what a zone
 // input change makes stale.
 const QStringList kRunResults = {QStringLiteral("pri"), QStringLiteral("pwr"), QStringLiteral("tcf"),
@@ -66,8 +62,8 @@ void DeleteStaleResults(const ProjectData& project, const ConfirmedChanges& chan
     }
     results.ZoneResultsReady = false;
     const int heating = project.heating.optHeating;
-    const bool zoneHeating = heating >= 0 && heating <= kLastZoneHeating;
-    const bool nominalCurve = heating > kLastZoneHeating;
+    const bool zoneHeating = heating >= 0 && heating <= HeatingPage::kLastZone;
+    const bool nominalCurve = heating > HeatingPage::kLastZone;
     if (!nominalCurve) {
         results.SteelResultsReady = false;
     }
@@ -93,7 +89,7 @@ bool DeleteResultsBeforeRun(const ProjectData& project)
     const QString projectFile = stem + QStringLiteral("fyr");
     DeleteSet(stem, QStringList{QStringLiteral("out")} + kRunResults, projectFile);
     const int heating = project.heating.optHeating;
-    if (heating < 0 || heating > kLastZoneHeating) {
+    if (heating < 0 || heating > HeatingPage::kLastZone) {
         return false;
     }
     DeleteSet(stem, kSteelResults, projectFile);

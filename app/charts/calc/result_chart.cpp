@@ -2,6 +2,7 @@
 
 #include "app/charts/calc/chart_catalogue.h"
 #include "app/charts/calc/chart_numbers.h"
+#include "app/document/project_data.h"
 #include "platform/files/number_field.h"
 #include "platform/files/whole_text_file.h"
 
@@ -34,11 +35,11 @@ ResultChartSource Pri(int column, const char* name, const char* title, const QSt
 
 ResultChartSource GasTemperatureSource(int heatingOption)
 {
-    if (heatingOption == 0)
+    if (heatingOption == document::HeatingPage::kHotZone)
         return Pri(19, "Localised Fire", "Gas Temperature", kTemperatureTitle, kCelsius, 0, false, 2);
     ResultChartSource source = Pri(9, "Localised Fire", "Gas Temperature", kTemperatureTitle, kCelsius, 0, false, 2);
     source.extension = ".nat";
-    if (heatingOption >= kFirstNominalHeating)
+    if (heatingOption >= document::HeatingPage::kFirstNominal)
         source.seriesName = QStringLiteral("Nominal Fire");
     return source;
 }
@@ -86,7 +87,7 @@ std::optional<ResultChartSource> SourceOfChart(int chartType, int heatingOption)
         return source;
     }
     case chart::kGasTemperature:
-        if (heatingOption < 0 || heatingOption > kLastHeating)
+        if (heatingOption < 0 || heatingOption >= document::HeatingPage::kOptionCount)
             return std::nullopt;
         return GasTemperatureSource(heatingOption);
     default: return std::nullopt;
@@ -152,8 +153,7 @@ namespace {
 // gas and steel temperatures of a member heated by the hot zone or the localised fire.
 bool FromZoneRun(const ResultChartSource& source, int heatingOption)
 {
-    constexpr int kLastZoneHeating = 2;
-    return std::string_view(source.extension) == ".pri" || heatingOption <= kLastZoneHeating;
+    return std::string_view(source.extension) == ".pri" || heatingOption <= document::HeatingPage::kLastZone;
 }
 
 } // namespace

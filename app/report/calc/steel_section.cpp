@@ -21,13 +21,12 @@ const char* const kHeatingTexts[] = {
     "ASTME 119 Fire",
     "Hydrocarbon Fire",
 };
-constexpr int kHeatingOptions = 6;
 
 // The page's "Localised Fire" frame, which holds the distance, is enabled for the localised fire
 // and for the maximum of both.
 bool DistanceApplies(int optHeating)
 {
-    return optHeating == 1 || optHeating == 2;
+    return optHeating == document::HeatingPage::kLocalisedFire || optHeating == document::HeatingPage::kMaximumOfBoth;
 }
 
 void WriteProtection(ReportText& out, const document::SteelPage& s, const QString& cboMaterial)
@@ -86,14 +85,15 @@ void WriteHeatingSection(ReportText& out, const document::HeatingPage& heating)
 {
     out.Text(CRLF);
     out.SectionHeading(QStringLiteral("HEATING"));
-    if (heating.optHeating >= 0 && heating.optHeating < kHeatingOptions) {
+    if (heating.optHeating >= 0 && heating.optHeating < document::HeatingPage::kOptionCount) {
         out.Text(TAB + "Profile heated by:" + TAB + QString::fromUtf8(kHeatingTexts[heating.optHeating]) + CRLF);
     }
-    out.Text(TAB + "Convection coefficient:" + TAB + heating.txtHeating[1] + " W/m²K" + CRLF);
-    out.Text(TAB + "Relative emissivity:" + TAB + heating.txtHeating[2] + CRLF);
+    out.Text(TAB + "Convection coefficient:" + TAB + heating.txtHeating[document::HeatingPage::kConvection] + " W/m²K"
+             + CRLF);
+    out.Text(TAB + "Relative emissivity:" + TAB + heating.txtHeating[document::HeatingPage::kEmissivity] + CRLF);
     if (DistanceApplies(heating.optHeating)) {
-        out.Text(TAB + "Horizontal Distance Between Fire Axis and Profile:" + TAB + heating.txtHeating[0] + " m"
-                 + CRLF);
+        out.Text(TAB + "Horizontal Distance Between Fire Axis and Profile:" + TAB
+                 + heating.txtHeating[document::HeatingPage::kDistance] + " m" + CRLF);
     }
     out.Text(CRLF);
 }

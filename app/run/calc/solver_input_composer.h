@@ -59,7 +59,7 @@ private:
     void Title();
     void Head();
     void Counts();
-    bool IsRectangular() const { return p_.compartment.optCompartment == 0; }
+    bool IsRectangular() const { return p_.compartment.Rectangular(); }
     // A typed number written in single precision.
     void PutTyped(const QString& typed, const QString& where, const ValueRange& values, int width);
     // 0 flat, 1 single pitch, 2 double pitch, as the roof options stand.

@@ -24,7 +24,6 @@ constexpr int kFirstDataRow = 2;
 constexpr int kColumns = document::kProtectionColumns;
 constexpr int kSingleRowGrid = kFixedRows + 1;
 constexpr int kTableGrid = kFixedRows + document::kProtectionRows;
-constexpr int kTemperatureDependent = 2;
 
 // Columns 0 to 2 are 1500 twips wide; the last one takes the rest of the grid.
 constexpr int kColumnTwips = 1500;
@@ -84,7 +83,7 @@ void ProtectionGrid::LayOut()
 
 void ProtectionGrid::SetMode(int option)
 {
-    const bool table = option == kTemperatureDependent;
+    const bool table = option == document::SteelPage::kProtectionTemperatureDependent;
     grid_->SetRows(table ? kTableGrid : kSingleRowGrid);
     grid_->setEnabled(option != 0);
     // Only the temperature of the table is typed: a single row of constant values has none.

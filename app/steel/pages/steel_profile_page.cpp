@@ -397,7 +397,7 @@ void SteelProfilePage::CheckInputs(document::FieldCheck& check) const
     if (!IsProtected())
         return;
     check.Typed(QStringLiteral("Thickness"), txtThickness_->text(), document::range::kProtectionThickness);
-    protection_->CheckRows(optProtection_[kTemperatureDependent]->isChecked(), check);
+    protection_->CheckRows(optProtection_[document::SteelPage::kProtectionTemperatureDependent]->isChecked(), check);
 }
 
 document::PageFlagPair& SteelProfilePage::ChangeFlags()
