@@ -164,7 +164,7 @@ const std::vector<BadDocument>& BadDocuments()
              p.stores.HorzGroupCount = 1;
              p.stores.HorzOpenings[0] = {Text("1"), Text("2.5"), StoreCell::Integer(0)};
          },
-         "Layers page, Ceiling, Group 1, Number of Openings: \"2.5\" is not a whole number."},
+         "Layers page, Ceiling, Group 1, Number of Openings: it must be a whole number from 1 to 9999."},
         {"four groups of horizontal openings", [](ProjectData& p) { p.stores.HorzGroupCount = 4; },
          "Layers page, Ceiling, Equal Diameter Groups: 4 is out of range: it must be from 0 to 3."},
         // Parameters page.

@@ -3,6 +3,7 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/opening_law_check.h"
 #include "app/document/value_bounds.h"
+#include "app/pages/compartment/calc/layers_check.h"
 #include "app/run/calc/solver_input.h"
 #include "engine/list_reader.h"
 #include "engine/run_input.h"
@@ -73,12 +74,13 @@ void OneExtractor(ProjectData& p, std::size_t column, const QString& text)
     p.compartment.msgVentilation[0][column] = text;
 }
 
-// An opening of wall 1 typed on the layers page: sill, soffit, width.
+// An opening of wall 1 typed on the layers page: sill, soffit, width. The office is 3 m high, its
+// walls 5 m and 6 m long; the layers page holds an opening within the wall.
 void TypedOpening(ProjectData& p, std::size_t column, const QString& text)
 {
     document::OpeningCells cells = Opening(0.0F, 2.0F, 1.0F, 0, 1);
     cells[document::opening::kSill] = Cell(Typed("0"));
-    cells[document::opening::kSoffit] = Cell(Typed("1000"));
+    cells[document::opening::kSoffit] = Cell(Typed("3"));
     cells[document::opening::kWidth] = Cell(Typed("1"));
     cells[column] = Cell(text);
     p.stores.WallOpenings[0] = {};
@@ -128,14 +130,18 @@ const std::vector<TypedField>& TypedFields()
          [](ProjectData& p, const QString& t) { p.parameters.txtParameters[3] = t; },
          [](const ModelInput& m) { return m.laws.ropT0; }},
         {"Layers page, Wall 1, Opening 1, Sill Height Hi",
-         {0.0, true, 999.0, true, nullptr},
+         {0.0, true, 2.9, true, nullptr},
          10,
          [](ProjectData& p, const QString& t) { TypedOpening(p, opening::kSill, t); },
          [](const ModelInput& m) { return m.openings.at(0).rsill; }},
-        {"Layers page, Wall 1, Opening 1, Soffit Height Hs", range::kLength, 9,
+        {"Layers page, Wall 1, Opening 1, Soffit Height Hs",
+         {0.0, false, 3.0, true, nullptr},
+         9,
          [](ProjectData& p, const QString& t) { TypedOpening(p, opening::kSoffit, t); },
          [](const ModelInput& m) { return m.openings.at(0).rsoffit; }},
-        {"Layers page, Wall 1, Opening 1, Width", range::kLength, 9,
+        {"Layers page, Wall 1, Opening 1, Width",
+         {0.0, false, 5.0, true, nullptr},
+         9,
          [](ProjectData& p, const QString& t) { TypedOpening(p, opening::kWidth, t); },
          [](const ModelInput& m) { return m.openings.at(0).rwidth; }},
         {"Layers page, Ceiling, Layer 1, Unit mass", range::kProperty, 10,
@@ -240,6 +246,28 @@ TEST_F(SolverInputTypedValues, EveryTextAPageAcceptsRunsAndTheEngineReadsItsValu
                 EXPECT_NEAR(read, static_cast<double>(page), tolerance) << what;
             }
         }
+    }
+}
+
+// The number of openings of a group in the ceiling, an integer to the engine: every count the
+// layers page takes, however it is typed.
+TEST_F(SolverInputTypedValues, EveryCountOfHorizontalOpeningsThePageTakesRuns)
+{
+    ScopedLocale locale(kComma);
+    for (const char* text : {"1", "9999", "00000000000000000003", "12,0", "7e2"}) {
+        const QString typed = QString::fromLatin1(text);
+        document::FieldCheck page;
+        pages::CheckHorzGroup({Typed("1"), typed}, QStringLiteral("Group 1, "), page);
+        if (!page.Ok()) {
+            continue; // the page keeps it: it never reaches a run
+        }
+        ProjectData project = FlatOffice();
+        project.stores.HorzGroupCount = 1;
+        project.stores.HorzOpenings[0] = {Cell(Typed("1")), Cell(typed), StoreCell::Integer(0)};
+        ModelInput model;
+        std::string message;
+        ASSERT_TRUE(WriteAndRead(project, model, message)) << text << "\n" << message;
+        EXPECT_EQ(model.horizontalVentGroups.at(0).nbHV, static_cast<int>(document::ParseNumber(typed))) << text;
     }
 }
 

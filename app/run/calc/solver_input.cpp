@@ -132,6 +132,7 @@ void SolverInputComposer::Head()
         heightText = c.txtAnyCompartment[2];
     }
     height = out_.Number(heightText, {heightWhere, kLength});
+    height_ = height;
     out_.Header(QStringLiteral("   rAfloor        rHeight      zFireElev    rfuelheight"));
     out_.Begin();
     out_.PutSingle(out_.Single(floorArea, {floorWhere, kArea}), 10, floorWhere);

@@ -1,6 +1,7 @@
 #include "app/run/calc/solver_input_composer.h"
 
 #include "app/document/locale_numbers.h"
+#include "app/pages/compartment/calc/layers_check.h"
 
 #include <cmath>
 
@@ -163,6 +164,14 @@ float SolverInputComposer::WallLength(int wall)
     return out_.Single(p_.stores.WallLengths[static_cast<std::size_t>(wall - 1)], {where, range::kLength});
 }
 
+QString SolverInputComposer::WallLengthText(int wall) const
+{
+    if (IsRectangular()) {
+        return p_.compartment.txtRectCompartment[wall % 2 == 1 ? 1 : 2];
+    }
+    return document::FormatGeneral(p_.stores.WallLengths[static_cast<std::size_t>(wall - 1)]);
+}
+
 void SolverInputComposer::Walls()
 {
     out_.Header(QStringLiteral("     WALLS"));
@@ -223,6 +232,13 @@ void SolverInputComposer::Openings()
             if (cells[document::opening::kSill].IsEmpty()) {
                 continue;
             }
+            // The layers page's own check of the row, in its words.
+            document::FieldCheck check;
+            pages::CheckOpening({cells[document::opening::kSill].DisplayText(),
+                                 cells[document::opening::kSoffit].DisplayText(),
+                                 cells[document::opening::kWidth].DisplayText()},
+                                QStringLiteral("Opening %1, ").arg(o + 1), height_, WallLengthText(wall), check);
+            out_.RefuseChecked(Where(page::kLayers, BoundaryName(wall)), check);
             const QString where = Where(page::kLayers, BoundaryName(wall) + QStringLiteral(", Opening %1").arg(o + 1));
             const QString sillWhere = Where(where, QStringLiteral("Sill Height Hi"));
             const QString soffitWhere = Where(where, QStringLiteral("Soffit Height Hs"));

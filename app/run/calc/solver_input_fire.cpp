@@ -2,6 +2,7 @@
 
 #include "app/document/floor_area.h"
 #include "app/document/locale_numbers.h"
+#include "app/pages/fire/calc/design_fire_check.h"
 #include "app/run/calc/design_fire_input.h"
 
 // Group 12: the design fire by its key values, or the points of the user fire table.
@@ -31,20 +32,15 @@ void SolverInputComposer::DesignFire()
     // The inputs of the curve, each named should it be missing; the fire page's check asks the same.
     const QString areaWhere = Where(page::kFire, QStringLiteral("Max Fire Area"));
     const QString rhrfWhere = Where(page::kFire, QStringLiteral("RHRf"));
-    const QString growthWhere = Where(page::kFire, QStringLiteral("Fire Growth Rate"));
     const float area = out_.Number(f.txtFireArea, {areaWhere, kArea});
     if (const std::optional<float> floor = document::FloorArea(p_.compartment); floor && area > *floor) {
         out_.Refuse(areaWhere, document::MaxFireAreaBeyondFloor(f.txtFireArea, *floor));
     }
+    // The fire page's own check of the occupancy row, in its words.
+    document::FieldCheck check;
+    pages::fire::CheckDesignFireRow(cells, check);
+    out_.RefuseChecked(page::kFire, check);
     const float rhrf = out_.Number(cells[2], {rhrfWhere, kReleaseDensity});
-    out_.Number(cells[3], {Where(page::kFire, QStringLiteral("Fire Load qf,k")), kPositive});
-    out_.Number(cells[4], {Where(page::kFire, QStringLiteral("Danger of Fire Activation")), kPositive});
-    if (cells[0] == kUserDefinedOccupancy) {
-        out_.Number(cells[1], {growthWhere, kDuration});
-    } else if (pages::fire::GrowthTime(cells[1].toStdString()) == 0.0F) {
-        out_.Refuse(growthWhere,
-                    QLatin1Char('"') + cells[1] + QStringLiteral("\" is none of Slow, Medium, Fast and Ultra Fast"));
-    }
     out_.Number(f.txtFRArea, {Where(page::kFire, QStringLiteral("Fire Risk Area")), kArea});
 
     out_.Header(QStringLiteral("    rmfmax  tplateau tendplate  tendfire rfirearea      RHRf"));

@@ -2,6 +2,7 @@
 
 #include "app/document/locale_numbers.h"
 #include "app/document/opening_law_check.h"
+#include "app/pages/compartment/calc/layers_check.h"
 
 #include <cmath>
 
@@ -81,6 +82,12 @@ void SolverInputComposer::HorizontalVents()
     const int groups = std::clamp<int>(p_.stores.HorzGroupCount, 0, document::kHorzGroups);
     for (int k = 0; k < groups; ++k) {
         const document::HorzCells& cells = p_.stores.HorzOpenings[static_cast<std::size_t>(k)];
+        // The layers page's own check of the group, in its words.
+        document::FieldCheck check;
+        pages::CheckHorzGroup(
+            {cells[document::horz::kDiameter].DisplayText(), cells[document::horz::kNumber].DisplayText()},
+            QStringLiteral("Group %1, ").arg(k + 1), check);
+        out_.RefuseChecked(Where(page::kLayers, QStringLiteral("Ceiling")), check);
         const QString where = Where(page::kLayers, QStringLiteral("Ceiling, Group %1, ").arg(k + 1));
         const QString diameterWhere = where + QStringLiteral("Diameter");
         const QString numberWhere = where + QStringLiteral("Number of Openings");
