@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -9,6 +10,8 @@
 #include <QTextObjectInterface>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace fyrel::report {
 namespace {
@@ -71,6 +74,10 @@ QTextBlockFormat BlockFormat(const Paragraph& paragraph, int lowest)
     if (paragraph.keepWithNext) {
         format.setProperty(kKeepWithNextProperty, true);
     }
+    if (paragraph.hangingIndent > 0.0) {
+        format.setLeftMargin(paragraph.hangingIndent * kPixelsPerTwip);
+        format.setTextIndent(-paragraph.hangingIndent * kPixelsPerTwip);
+    }
     // A lowered run reaches below its line, which the layout does not count in the line's height:
     // the lines stand that much further apart, so that the next line clears it.
     if (lowest < 0) {
@@ -100,6 +107,46 @@ void DrawFigures(QTextDocument& document)
         layout->registerHandler(kFigureObject, new FigureObjects(&document));
         // Figures laid out before the handler came have no size yet.
         document.markContentsDirty(0, document.characterCount());
+    }
+}
+
+void FitToPage(QTextDocument& document, const QSizeF& room)
+{
+    // Each figure is one character of its own format; formats change after the walk, which they
+    // would disturb.
+    std::vector<std::pair<int, QTextCharFormat>> figures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat paragraph = block.blockFormat();
+        if (paragraph.leftMargin() > room.width() / 2) {
+            // Too narrow a page for a column of its own: the continuation starts at the margin.
+            paragraph.setLeftMargin(0);
+            paragraph.setTextIndent(0);
+            QTextCursor(block).setBlockFormat(paragraph);
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.objectType() != kFigureObject) {
+                continue;
+            }
+            for (int i = 0; i < fragment.length(); ++i) {
+                figures.emplace_back(fragment.position() + i, format);
+            }
+        }
+    }
+    for (auto& [position, format] : figures) {
+        const double width = format.doubleProperty(kFigureWidth);
+        const double height = format.doubleProperty(kFigureHeight);
+        const double scale = std::min({1.0, room.width() / width, room.height() / height});
+        if (scale >= 1.0) {
+            continue;
+        }
+        format.setProperty(kFigureWidth, width * scale);
+        format.setProperty(kFigureHeight, height * scale);
+        QTextCursor cursor(&document);
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
     }
 }
 

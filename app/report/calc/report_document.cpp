@@ -97,4 +97,11 @@ QString ReportDocument::PlainText() const
     return text;
 }
 
+void ReportDocument::KeepTogether(std::size_t first)
+{
+    for (std::size_t p = first; p + 2 < paragraphs_.size(); ++p) {
+        paragraphs_[p].keepWithNext = true;
+    }
+}
+
 } // namespace fyrel::report
