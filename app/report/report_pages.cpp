@@ -19,21 +19,6 @@ struct Line {
     bool heldBelow = false; // no page may end right below it
 };
 
-// A paragraph marked to stay with the next one, or an empty line after such a paragraph: a run of
-// headings with the empty lines between them stays with the first line of text that follows.
-bool KeepsWithNext(const QTextBlock& block)
-{
-    for (QTextBlock b = block; b.isValid(); b = b.previous()) {
-        if (b.blockFormat().boolProperty(kKeepWithNextProperty)) {
-            return true;
-        }
-        if (b.length() > 1) {
-            return false;
-        }
-    }
-    return false;
-}
-
 // The room below a block's lines that its lowered runs reach into, which the layout leaves out of
 // the lines' own height.
 double LoweredRoom(const QTextBlock& block)
@@ -51,7 +36,7 @@ std::vector<Line> Lines(const QTextDocument& document)
         if (layout == nullptr) {
             continue;
         }
-        const bool keep = KeepsWithNext(block);
+        const bool keep = block.blockFormat().boolProperty(kKeepWithNextProperty);
         const double lowered = LoweredRoom(block);
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QRectF rect = layout->lineAt(i).rect().translated(layout->position());

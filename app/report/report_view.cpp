@@ -63,7 +63,7 @@ int LowestOffset(const Paragraph& paragraph)
 }
 
 // `lowest`: the offset in twips of the lowest run among the lines that the paragraph stands with.
-QTextBlockFormat BlockFormat(const Paragraph& paragraph, int lowest)
+QTextBlockFormat BlockFormat(const Paragraph& paragraph, int lowest, bool held)
 {
     QList<QTextOption::Tab> tabs;
     for (const double stop : paragraph.tabs) {
@@ -71,7 +71,7 @@ QTextBlockFormat BlockFormat(const Paragraph& paragraph, int lowest)
     }
     QTextBlockFormat format;
     format.setTabPositions(tabs);
-    if (paragraph.keepWithNext) {
+    if (held) {
         format.setProperty(kKeepWithNextProperty, true);
     }
     if (paragraph.hangingIndent > 0.0) {
@@ -174,9 +174,9 @@ void FillTextDocument(QTextDocument& view, const ReportDocument& report)
     for (std::size_t p = 0; p < paragraphs.size(); ++p) {
         const Paragraph& paragraph = paragraphs[p];
         if (p == 0) {
-            cursor.setBlockFormat(BlockFormat(paragraph, lowest[p]));
+            cursor.setBlockFormat(BlockFormat(paragraph, lowest[p], report.HeldWithNext(p)));
         } else {
-            cursor.insertBlock(BlockFormat(paragraph, lowest[p]));
+            cursor.insertBlock(BlockFormat(paragraph, lowest[p], report.HeldWithNext(p)));
         }
         for (const Inline& item : paragraph.items) {
             if (const auto* run = std::get_if<TextRun>(&item)) {

@@ -24,7 +24,8 @@ void DrawFigures(QTextDocument& document);
 // continue beyond the middle of the page continues at its margin.
 void FitToPage(QTextDocument& document, const QSizeF& room);
 
-// The block format property of a paragraph that is printed on the page of the one after it.
+// The block format property of a paragraph that is printed on the page of the one after it (one
+// marked so, or an empty line after it).
 inline constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 10;
 
 // Replaces the content of `view` with the report.

@@ -222,6 +222,7 @@ private slots:
     void columnsHoldTheirLongestHeadingAndValue();
     void everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins();
     void aValueLongerThanItsColumnKeepsTheColumnsAfterIt();
+    void wordProcessorShowsTheSavedReportOnTheProgramsPages();
 
 private:
     QTemporaryDir* folder_ = nullptr;
@@ -946,6 +947,66 @@ void ReportWindowTest::aValueLongerThanItsColumnKeepsTheColumnsAfterIt()
     QCOMPARE(line.lineNumber(), 0);
     QVERIFY2(std::abs(line.cursorToX(thickness) - TabsGeneral[1] * kPixelsPerTwip) < 0.5,
              qPrintable(QString::number(line.cursorToX(thickness))));
+}
+
+// The saved document as LibreOffice lays it out (scripts/deps installs it): on A4 within the print
+// margins of the report window, a heading or a table's heading lines never end a page, and every
+// word stands within the margins, the figures shrunk to the text width.
+void ReportWindowTest::wordProcessorShowsTheSavedReportOnTheProgramsPages()
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    QVERIFY2(!office.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "LibreOffice or pdftotext is not installed (libreoffice-writer-nogui and poppler-utils, installed by "
+             "scripts/deps)");
+    TestSeams seams;
+    ReportCommand command(owner_, seams.Seams());
+    // Margins that leave the figures less room than their own width (16 cm) and the text its own.
+    command.Margins() = {3.0F, 2.5F, 3.0F, 2.0F};
+    ReportInput input = Input();
+    input.ResistanceDone = true;
+    input.figures = {true, true, true, true, true, true};
+    QVERIFY(command.ShowReport(input, DrawnCharts(QStringLiteral("CHART"))).Succeeded());
+    const QStringList held = HeldLines(command.Window()->Document());
+
+    QProcess convert;
+    convert.setWorkingDirectory(folder_->path());
+    convert.start(office,
+                  {QStringLiteral("-env:UserInstallation=file://") + folder_->filePath(QStringLiteral("profile")),
+                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                   QStringLiteral("--outdir"), folder_->path(), folder_->filePath(QStringLiteral("hall.rtf"))});
+    QVERIFY(convert.waitForFinished(180000));
+    const QString pdf = folder_->filePath(QStringLiteral("hall.pdf"));
+    QVERIFY2(QFile::exists(pdf), convert.readAllStandardError().constData());
+
+    const QStringList pages = PdfPageTexts(pdf);
+    QVERIFY(pages.size() >= 3);
+    for (int p = 0; p < pages.size(); ++p) {
+        const QString last = LastLine(pages[p]).simplified();
+        QVERIFY2(!held.contains(last), qPrintable(QStringLiteral("page %1 ends with ").arg(p + 1) + last));
+    }
+    int count = 0;
+    const QList<PdfWord> words = PdfWords(pdf, &count);
+    QCOMPARE(count, pages.size());
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    constexpr double kPointsPerCentimetre = 72.0 / 2.54;
+    constexpr double kSlack = 1.0; // pt
+    const QRectF body(3.0 * kPointsPerCentimetre - kSlack, 3.0 * kPointsPerCentimetre - kSlack,
+                      a4.width() - 5.5 * kPointsPerCentimetre + 2 * kSlack,
+                      a4.height() - 5.0 * kPointsPerCentimetre + 2 * kSlack);
+    for (const PdfWord& word : words) {
+        QVERIFY2(word.text == QStringLiteral("CHART") || body.contains(word.box),
+                 qPrintable(QStringLiteral("page %1: %2").arg(word.page).arg(word.text)));
+    }
+    const QList<QImage> images = PdfPageImages(pdf, 30);
+    QCOMPARE(images.size(), pages.size());
+    for (int p = 0; p < images.size(); ++p) {
+        // A4 at 30 dots to the inch, give or take the rounding of the reader and of the size in whole points.
+        QVERIFY(std::abs(images[p].width() - a4.width() * 30 / 72) <= 2.0);
+        QVERIFY(std::abs(images[p].height() - a4.height() * 30 / 72) <= 2.0);
+        const QPoint ink = InkOutside(images[p], body, 30 / 72.0);
+        QVERIFY2(ink.x() < 0,
+                 qPrintable(QStringLiteral("page %1: ink at %2, %3").arg(p + 1).arg(ink.x()).arg(ink.y())));
+    }
 }
 
 QTEST_MAIN(ReportWindowTest)

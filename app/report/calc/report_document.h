@@ -103,6 +103,10 @@ public:
     // The paragraphs from `first` to the last one ended are printed on one page: each of them but
     // the last stays with the next.
     void KeepTogether(std::size_t first);
+    // Whether paragraph `p` is printed on the page of the one after it: it is marked so, or it is
+    // an empty line after such a paragraph, so that a run of headings with the empty lines between
+    // them stays with the first line of text that follows.
+    bool HeldWithNext(std::size_t p) const;
 
     // Appends a piece at the end. A line end (CR LF, or a CR or LF alone) closes the paragraph
     // and opens the next one.

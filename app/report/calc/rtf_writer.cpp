@@ -56,15 +56,18 @@ public:
             + std::to_string(WholeTwips(margins_.top)) + "\\margb" + std::to_string(WholeTwips(margins_.bottom))
             + "\\viewkind4\\uc1\\f0\\fs" + std::to_string(state_.size * 2));
         const std::vector<Paragraph>& paragraphs = document.Paragraphs();
+        Layout previous;
         for (std::size_t p = 0; p < paragraphs.size(); ++p) {
             const Paragraph& paragraph = paragraphs[p];
-            if (p == 0 || !SameLayout(paragraph, paragraphs[p - 1])) {
+            const Layout layout{paragraph.tabs, paragraph.hangingIndent, document.HeldWithNext(p)};
+            if (p == 0 || !(layout == previous)) {
+                previous = layout;
                 line_ += "\\pard";
                 if (paragraph.hangingIndent > 0.0) {
                     const std::string indent = std::to_string(WholeTwips(paragraph.hangingIndent));
                     line_ += "\\li" + indent + "\\fi-" + indent;
                 }
-                if (paragraph.keepWithNext) {
+                if (layout.held) {
                     line_ += "\\keepn";
                 }
                 for (const double stop : paragraph.tabs) {
@@ -90,10 +93,14 @@ public:
     }
 
 private:
-    static bool SameLayout(const Paragraph& a, const Paragraph& b)
-    {
-        return a.tabs == b.tabs && a.keepWithNext == b.keepWithNext && a.hangingIndent == b.hangingIndent;
-    }
+    // What a paragraph's "\\pard" sets.
+    struct Layout {
+        TabStops tabs;
+        double hangingIndent = 0.0;
+        bool held = false;
+
+        bool operator==(const Layout&) const = default;
+    };
 
     void EndLine()
     {
