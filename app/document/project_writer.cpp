@@ -215,7 +215,10 @@ void WriteSteel(Lines& out, const ProjectData& p)
     out.I(s.cboProfile);
     out.K(s.optExposure == 0 ? keyword::kFourSides : keyword::kThreeSides);
     out.K(s.optEncasement == 0 ? keyword::kContour : keyword::kHollow);
-    const int protection = s.optProtection == 0 || s.optProtection == 1 ? s.optProtection : 2;
+    const int protection =
+        s.optProtection == SteelPage::kProtectionFromCatalogue || s.optProtection == SteelPage::kProtectionConstant
+            ? s.optProtection
+            : SteelPage::kProtectionTemperatureDependent;
     out.K(keyword::kProtections.at(protection));
     out.N(s.txtThickness);
     out.T(s.txtMaterial);

@@ -9,8 +9,6 @@ namespace {
 
 constexpr int kUnprotected = 0;
 constexpr int kProtected = 1;
-constexpr int kFromCatalogue = 0;
-constexpr int kConstantValues = 1;
 
 // The heating options in the order of the page's buttons.
 const char* const kHeatingTexts[] = {
@@ -33,13 +31,16 @@ void WriteProtection(ReportText& out, const document::SteelPage& s, const QStrin
 {
     out.Text(TAB + (s.optEncasement == 0 ? QStringLiteral("Contour Encasement") : QStringLiteral("Hollow Encasement"))
              + CRLF);
-    const bool table = s.optProtection != kFromCatalogue && s.optProtection != kConstantValues;
-    const QString kind = s.optProtection == kFromCatalogue    ? QStringLiteral("From Catalog")
-                         : s.optProtection == kConstantValues ? QStringLiteral("With Contant Values")
-                                                              : QStringLiteral("Temperature Dependent Values");
+    const bool table = s.optProtection != document::SteelPage::kProtectionFromCatalogue
+                       && s.optProtection != document::SteelPage::kProtectionConstant;
+    const QString kind =
+        s.optProtection == document::SteelPage::kProtectionFromCatalogue ? QStringLiteral("From Catalog")
+        : s.optProtection == document::SteelPage::kProtectionConstant    ? QStringLiteral("With Contant Values")
+                                                                      : QStringLiteral("Temperature Dependent Values");
     out.Text(TAB + "Protection Material:" + TAB + kind + CRLF);
     out.Text(TAB + "Protection Thickness:" + TAB + s.txtThickness + " mm" + CRLF);
-    out.Text(TAB + "Material Name:" + TAB + (s.optProtection == kFromCatalogue ? cboMaterial : s.txtMaterial) + CRLF);
+    out.Text(TAB + "Material Name:" + TAB
+             + (s.optProtection == document::SteelPage::kProtectionFromCatalogue ? cboMaterial : s.txtMaterial) + CRLF);
     const QString temperature = table ? TAB + "Temperature" : QString();
     const QString temperatureUnit = table ? TAB + "[°C]" : QString();
     out.TableHead(temperature + TAB + "Unit Mass" + TAB + "Specific Heat" + TAB + "Thermal Conductivity" + CRLF);
@@ -70,7 +71,7 @@ void WriteSteelProfileSection(ReportText& out, const ReportInput& input)
         TAB
         + (s.optSection == kUnprotected ? QStringLiteral("Unprotected Section") : QStringLiteral("Protected Section"))
         + CRLF);
-    if (s.optSteel == kFromCatalogue) {
+    if (s.optSteel == document::SteelPage::kProtectionFromCatalogue) {
         out.Text(TAB + "Catalog Profile:" + TAB + input.cboProfile + CRLF);
     }
     out.Text(TAB + "Exposed to Fire on:" + TAB

@@ -26,9 +26,6 @@ namespace fyrel::steel {
 
 namespace {
 
-constexpr int kCatalogueProtection = 0;
-constexpr int kTemperatureDependent = 2;
-
 QGroupBox* Frame(QWidget* parent, int index, const char* caption)
 {
     auto* frame = Named<QGroupBox>(parent, ArrayName("fraSteel", index), QString::fromUtf8(caption));
@@ -234,7 +231,7 @@ void SteelProfilePage::Build()
             if (!on)
                 return;
             ApplyProtectionMode();
-            if (optProtection_[kCatalogueProtection]->isChecked())
+            if (optProtection_[document::SteelPage::kProtectionFromCatalogue]->isChecked())
                 FillMaterialRow();
             Recheck();
             MarkChanged();
@@ -312,7 +309,7 @@ void SteelProfilePage::ApplyProtectionMode()
 {
     const int option = SelectedIndex(optProtection_);
     protection_->SetMode(option);
-    const bool catalogue = option == kCatalogueProtection;
+    const bool catalogue = option == document::SteelPage::kProtectionFromCatalogue;
     cboMaterial_->setVisible(catalogue);
     txtMaterial_->setVisible(!catalogue);
 }
@@ -357,7 +354,7 @@ void SteelProfilePage::Load(const document::ProjectData& project)
         ApplyProtectionMode();
         // A catalogue insulation's row comes from the definition data file (the project file
         // keeps only its name); typed properties come from the document.
-        if (optProtection_[kCatalogueProtection]->isChecked())
+        if (optProtection_[document::SteelPage::kProtectionFromCatalogue]->isChecked())
             FillMaterialRow();
         else
             protection_->Load(steel);
