@@ -1,6 +1,7 @@
 #include "app/document/result_files.h"
 
 #include "app/document/file_exists.h"
+#include "platform/files/run_files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,12 +9,19 @@
 namespace fyrel::document {
 namespace {
 
+// An extension without its dot: the stems below end in one.
+QString Bare(const char* extension)
+{
+    return QString::fromLatin1(extension).mid(1);
+}
+
 // What the engine writes of the zone results; with the run log and the solver input, what a zone
 // input change makes stale.
-const QStringList kRunResults = {QStringLiteral("pri"), QStringLiteral("pwr"), QStringLiteral("tcf"),
-                                 QStringLiteral("mas")};
+const QStringList kRunResults = {Bare(platform::result_file::kZone), Bare(platform::result_file::kPower),
+                                 Bare(platform::result_file::kTcf), Bare(platform::result_file::kMass)};
 const QStringList kZoneResults = QStringList{QStringLiteral("out"), QStringLiteral("dat")} + kRunResults;
-const QStringList kSteelResults = {QStringLiteral("nat"), QStringLiteral("stt")};
+const QStringList kSteelResults = {Bare(platform::result_file::kGasTemperature),
+                                   Bare(platform::result_file::kSteelTemperature)};
 
 // Deletes the file of that name in every case the engine and the main program may have given it
 // (".OUT" from the engine, ".out" from us), but never the project file.

@@ -646,7 +646,7 @@ bool MainWindow::QueryClose()
     if (!options_.secondCopy) {
         document::cRegistry registry;
         registry.SetClassKey(document::HKEY_CURRENT_USER);
-        registry.SetSectionKey(QStringLiteral("Software\\Fyrel\\Files"));
+        registry.SetSectionKey(kRecentFilesKey);
         mru_.Save(registry);
     }
     // A run under way is stopped only when the user says so; its rows stay as an early end.

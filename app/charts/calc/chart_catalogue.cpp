@@ -3,6 +3,7 @@
 #include "app/document/file_exists.h"
 #include "app/document/project_data.h"
 #include "platform/files/file_name.h"
+#include "platform/files/run_files.h"
 
 #include <QFile>
 
@@ -121,14 +122,15 @@ ResultFilesPresent FindResultFiles(const QString& projectFile)
 {
     if (projectFile.isEmpty())
         return {};
-    // The path up to and including the dot of its extension.
-    const QString base = projectFile.left(projectFile.size() - 3);
+    // The path up to its three-letter extension's dot.
+    const QString base = projectFile.left(projectFile.size() - 4);
     const auto exists = [&](const char* extension) {
         const QString path = base + QLatin1String(extension);
         const std::filesystem::path resolved = platform::ResolveFileName(QFile::encodeName(path).toStdString());
         return document::FileExists(QFile::decodeName(resolved.string().c_str()));
     };
-    return {exists("pri"), exists("nat"), exists("stt")};
+    return {exists(platform::result_file::kZone), exists(platform::result_file::kGasTemperature),
+            exists(platform::result_file::kSteelTemperature)};
 }
 
 } // namespace fyrel::charts

@@ -5,6 +5,7 @@
 #include "app/document/project_data.h"
 #include "platform/files/number_field.h"
 #include "platform/files/whole_text_file.h"
+#include "platform/files/run_files.h"
 
 #include <QFile>
 
@@ -29,8 +30,15 @@ const QString kCelsius = QStringLiteral("°C");
 ResultChartSource Pri(int column, const char* name, const char* title, const QString& axisTitle, const QString& unit,
                       int axisDecimals, bool lowest, int peakDecimals)
 {
-    return {".pri", column,      QString::fromUtf8(name), QString::fromUtf8(title), axisTitle, unit, axisDecimals,
-            lowest, peakDecimals};
+    return {platform::result_file::kZone,
+            column,
+            QString::fromUtf8(name),
+            QString::fromUtf8(title),
+            axisTitle,
+            unit,
+            axisDecimals,
+            lowest,
+            peakDecimals};
 }
 
 ResultChartSource GasTemperatureSource(int heatingOption)
@@ -38,7 +46,7 @@ ResultChartSource GasTemperatureSource(int heatingOption)
     if (heatingOption == document::HeatingPage::kHotZone)
         return Pri(19, "Localised Fire", "Gas Temperature", kTemperatureTitle, kCelsius, 0, false, 2);
     ResultChartSource source = Pri(9, "Localised Fire", "Gas Temperature", kTemperatureTitle, kCelsius, 0, false, 2);
-    source.extension = ".nat";
+    source.extension = platform::result_file::kGasTemperature;
     if (heatingOption >= document::HeatingPage::kFirstNominal)
         source.seriesName = QStringLiteral("Nominal Fire");
     return source;
@@ -83,7 +91,7 @@ std::optional<ResultChartSource> SourceOfChart(int chartType, int heatingOption)
         // Every line is drawn, the last one too: it holds the member's latest and usually highest
         // temperature, which the peak must not leave out.
         ResultChartSource source = Pri(19, "Steel", "Steel Temperature", kTemperatureTitle, kCelsius, 0, false, 0);
-        source.extension = ".stt";
+        source.extension = platform::result_file::kSteelTemperature;
         return source;
     }
     case chart::kGasTemperature:
@@ -104,7 +112,7 @@ ResultSeriesRead ReadResultSeries(const std::filesystem::path& path, const Resul
     ResultSeriesRead read;
     std::vector<std::string> lines;
     // The engine may still be writing the zone results, or have died in the middle of a row.
-    const bool zoneResults = std::string_view(source.extension) == ".pri";
+    const bool zoneResults = std::string_view(source.extension) == platform::result_file::kZone;
     const int error = zoneResults ? platform::ReadCompleteLines(path, lines) : platform::ReadTextFile(path, lines);
     if (error != 0) {
         read.error = ReadFailure(error);
@@ -153,7 +161,8 @@ namespace {
 // gas and steel temperatures of a member heated by the hot zone or the localised fire.
 bool FromZoneRun(const ResultChartSource& source, int heatingOption)
 {
-    return std::string_view(source.extension) == ".pri" || heatingOption <= document::HeatingPage::kLastZone;
+    return std::string_view(source.extension) == platform::result_file::kZone
+           || heatingOption <= document::HeatingPage::kLastZone;
 }
 
 } // namespace

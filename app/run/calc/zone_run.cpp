@@ -1,7 +1,5 @@
 #include "app/run/calc/zone_run.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QTimer>
@@ -52,11 +50,6 @@ ZoneRun::~ZoneRun()
 {
     receiver_.reset();
     shell_.reset();
-}
-
-QString ZoneRun::ServerBesideProgram()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Server"));
 }
 
 QString ZoneRun::BasePath() const

@@ -34,8 +34,8 @@ constexpr int kGridHeightTwips = 2400;
 
 int ScrollBarTwips(const QWidget& grid)
 {
-    return static_cast<int>(
-        platform::RoundHalfEven(pagekit::kTwipsPerPixel * grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    return static_cast<int>(platform::RoundHalfEven(double{platform::kTwipsPerPixel}
+                                                    * grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
 }
 
 const std::array<const char*, kColumns> kHeadings{"Temperature", "Unit Mass", "Specific Heat", "Thermal Conductivity"};
@@ -97,7 +97,7 @@ void ProtectionGrid::SetWidths()
     // With p twips to the pixel and s the width of a vertical scroll bar: the last column fills
     // the grid inside its border less half a pixel, and leaves room for the scroll bar when the
     // table scrolls.
-    const double p = pagekit::kTwipsPerPixel;
+    const double p = platform::kTwipsPerPixel;
     const int s = ScrollBarTwips(*grid_);
     const double width = (grid_->width() - 2 * grid_->frameWidth()) * p;
     const int d = static_cast<int>(platform::RoundHalfEven(width - s - 3 * kColumnTwips - p / 2));
