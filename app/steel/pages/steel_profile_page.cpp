@@ -72,6 +72,47 @@ void SteelProfilePage::Build()
 {
     // Controls are made in the order a snapshot writes them back: the lists before the options,
     // the protection option before the cells of its grid.
+    BuildProfileSource();
+    BuildCrossSection();
+    BuildProtection();
+    BuildExposure();
+    BuildEncasement();
+
+    auto* sketches = new QWidget(this);
+    auto* sketchLayout = new QGridLayout(sketches);
+    for (int n = 1; n <= 6; ++n) {
+        const SketchKind kind{n >= 3, n % 2 == 0, n >= 5};
+        auto* sketch = Named<SteelProfileSketch>(sketches, ArrayName("picSteel", n), kind);
+        picSteel_[static_cast<std::size_t>(n - 1)] = sketch;
+        sketchLayout->addWidget(sketch, 0, 0);
+    }
+
+    auto* cmdSteel = Named<QPushButton>(this, QStringLiteral("cmdSteel"), QStringLiteral("OK"));
+    auto* cmdEscSteel = Named<QPushButton>(this, QStringLiteral("cmdEscSteel"), QStringLiteral("Cancel"));
+    SetButtons(cmdSteel, cmdEscSteel);
+    SetHelp();
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(fraSteel_[3]);
+    options->addWidget(fraSteel_[4]);
+    options->addWidget(sketches);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSteel);
+    buttons->addWidget(cmdEscSteel);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(fraSteel_[1]);
+    page->addWidget(fraSteel_[5]);
+    page->addWidget(fraSteel_[2]);
+    page->addLayout(options);
+    page->addStretch();
+    page->addLayout(buttons);
+
+    ConnectHandlers();
+}
+
+void SteelProfilePage::BuildProfileSource()
+{
     fraSteel_[1] = Frame(this, 1, "Steel Profile");
     optSteel_ = Options<2>(fraSteel_[1], "optSteel", {"Fro&m Catalog", "Us&er Defined"});
     cboType_ = Named<QComboBox>(fraSteel_[1], QStringLiteral("cboType"));
@@ -92,14 +133,20 @@ void SteelProfilePage::Build()
     optSteel_[0]->setChecked(true);
     optSteel_[0]->hide();
     optSteel_[1]->hide();
+}
 
+void SteelProfilePage::BuildCrossSection()
+{
     fraSteel_[5] = Frame(this, 5, "Cross Section");
     optSection_ = Options<2>(fraSteel_[5], "optSection", {"&Unprotected Cross Section", "Pr&otected Cross Section"});
     auto* section = new QHBoxLayout(fraSteel_[5]);
     section->addWidget(optSection_[0]);
     section->addWidget(optSection_[1]);
     optSection_[0]->setChecked(true);
+}
 
+void SteelProfilePage::BuildProtection()
+{
     fraSteel_[2] = Frame(this, 2, "Protection Material");
     optProtection_ =
         Options<3>(fraSteel_[2], "optProtection", {"From C&atalog", "&Constant Values", "Tempe&rature Dependent"});
@@ -123,33 +170,30 @@ void SteelProfilePage::Build()
     material->addWidget(lblSection_[7], 3, 2);
     material->addWidget(&protection_->Table(), 4, 0, 1, 3);
     optProtection_[0]->setChecked(true);
+}
 
+void SteelProfilePage::BuildExposure()
+{
     fraSteel_[3] = Frame(this, 3, "Exposure");
     optExposure_ = Options<2>(fraSteel_[3], "optExposure", {"Exposed on Four Sides", "Exposed on Three Sides"});
     auto* exposure = new QVBoxLayout(fraSteel_[3]);
     exposure->addWidget(optExposure_[0]);
     exposure->addWidget(optExposure_[1]);
     optExposure_[0]->setChecked(true);
+}
 
+void SteelProfilePage::BuildEncasement()
+{
     fraSteel_[4] = Frame(this, 4, "Encasement");
     optEncasement_ = Options<2>(fraSteel_[4], "optEncasement", {"Contour Encasement", "Hollow Encasement"});
     auto* encasement = new QVBoxLayout(fraSteel_[4]);
     encasement->addWidget(optEncasement_[0]);
     encasement->addWidget(optEncasement_[1]);
     optEncasement_[0]->setChecked(true);
+}
 
-    auto* sketches = new QWidget(this);
-    auto* sketchLayout = new QGridLayout(sketches);
-    for (int n = 1; n <= 6; ++n) {
-        const SketchKind kind{n >= 3, n % 2 == 0, n >= 5};
-        auto* sketch = Named<SteelProfileSketch>(sketches, ArrayName("picSteel", n), kind);
-        picSteel_[static_cast<std::size_t>(n - 1)] = sketch;
-        sketchLayout->addWidget(sketch, 0, 0);
-    }
-
-    auto* cmdSteel = Named<QPushButton>(this, QStringLiteral("cmdSteel"), QStringLiteral("OK"));
-    auto* cmdEscSteel = Named<QPushButton>(this, QStringLiteral("cmdEscSteel"), QStringLiteral("Cancel"));
-    SetButtons(cmdSteel, cmdEscSteel);
+void SteelProfilePage::SetHelp()
+{
     pagekit::SetHelpTexts(
         *this,
         {
@@ -176,24 +220,11 @@ void SteelProfilePage::Build()
             {"optEncasement(0)", "The protection follows the contour of the profile."},
             {"optEncasement(1)", "The protection boxes the profile in."},
         });
+}
 
-    auto* options = new QHBoxLayout;
-    options->addWidget(fraSteel_[3]);
-    options->addWidget(fraSteel_[4]);
-    options->addWidget(sketches);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSteel);
-    buttons->addWidget(cmdEscSteel);
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(fraSteel_[1]);
-    page->addWidget(fraSteel_[5]);
-    page->addWidget(fraSteel_[2]);
-    page->addLayout(options);
-    page->addStretch();
-    page->addLayout(buttons);
-
-    // --- Handlers. Each runs alike for an edit and for a value set by the program.
+void SteelProfilePage::ConnectHandlers()
+{
+    // Each handler runs alike for an edit and for a value set by the program.
     connect(cboType_, &QComboBox::currentIndexChanged, this, [this] {
         if (IgnoreChange())
             return; // a restore brings the profile list back itself
