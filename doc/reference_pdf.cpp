@@ -27,6 +27,7 @@
 #include <QAbstractTextDocumentLayout>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 
 #include "app/document/program_title.h"
@@ -405,6 +406,9 @@ int main(int argc, char** argv)
 {
     using namespace fyrel::doc;
     QGuiApplication application(argc, argv);
+    // The application takes the user's locale; the engine reads and writes its files with "."
+    // decimals, as its host process does, whatever the locale the build runs under.
+    std::setlocale(LC_NUMERIC, "C");
     if (argc < 6) {
         std::fprintf(
             stderr, "usage: reference_pdf <output.pdf> <fixtures folder> <Fyrel.sys> <title.html> <chapter.html>...\n");

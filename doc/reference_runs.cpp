@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -71,7 +72,11 @@ double SwitchTime(const std::filesystem::path& log)
             line.pop_back();
         }
         if (line.starts_with(kSwitch) && line.size() > kTimeWidth) {
-            return std::stod(line.substr(line.size() - kTimeWidth));
+            std::string_view field = std::string_view(line).substr(line.size() - kTimeWidth);
+            field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
+            double time = kNone;
+            std::from_chars(field.data(), field.data() + field.size(), time);
+            return time;
         }
     }
     return kNone;

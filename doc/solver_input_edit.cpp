@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <cstdio>
 #include <vector>
 
 namespace fyrel::doc {
@@ -41,12 +40,12 @@ bool IsNumber(std::string_view text, double& value)
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-// The shortest text that reads back as the value.
+// The shortest text that reads back as the value, "." decimals whatever the locale.
 std::string Text(double value)
 {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
 // Replaces the field `name` in every row of its group by what `edit` makes of its value; the number
