@@ -390,6 +390,10 @@ bool MeasureReference(const ReferenceFolders& folders, QMap<QString, QString>& m
             }
             const double peak = runs.Run(kExperiments[i].fixture, v.change).peak;
             const double move = peak - asSet[i].peak;
+            if (v.label.startsWith(QStringLiteral("plume model 4"))
+                && runs.Run(kExperiments[i].fixture, Set("iairent", 5)).peak != peak) {
+                broken.push_back("plume model 5 differs from model 4 in " + std::string(kExperiments[i].fixture));
+            }
             if (v.label.startsWith(QStringLiteral("plume"))) {
                 plumeMove = std::max(plumeMove, std::abs(move));
                 hottestPlume[i] = std::max(hottestPlume[i], peak);
