@@ -388,7 +388,7 @@ bool FillMeasuredNumbers(QString& body, const ReferenceFolders& folders)
         std::fprintf(stderr, "reference_pdf: %s\n", qPrintable(problem));
         return false;
     }
-    static const QRegularExpression kMark(QStringLiteral("<!-- ((?:n|rows):[a-z.]+) -->"));
+    static const QRegularExpression kMark(QStringLiteral("<!-- ((?:n|rows):[a-z0-9.]+) -->"));
     for (QRegularExpressionMatch m = kMark.match(body); m.hasMatch(); m = kMark.match(body, m.capturedStart())) {
         if (!marks.contains(m.captured(1))) {
             std::fprintf(stderr, "reference_pdf: no measured number \"%s\"\n", qPrintable(m.captured(1)));

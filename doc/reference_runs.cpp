@@ -15,6 +15,7 @@
 #include "app/document/system_data.h"
 #include "app/steel/calc/localised_fire.h"
 #include "app/steel/calc/zone_result_file.h"
+#include "doc/curve_chords.h"
 #include "doc/solver_input_edit.h"
 #include "engine/run_driver.h"
 
@@ -296,6 +297,7 @@ bool MeasureReference(const ReferenceFolders& folders, QMap<QString, QString>& m
     marks.insert(QStringLiteral("n:member.convection"), Fixed(member.convection, 0));
     marks.insert(QStringLiteral("n:member.emissivity"), Fixed(member.emissivity, 1));
     Runs runs(folders, member);
+    MeasureCurveChords(system, marks);
 
     // The localised fire against the plume temperature it leaves out, in the fire room.
     const std::string room = ReadAll(folders.fixtures / (std::string(kExperiments.front().fixture) + ".DAT"));
