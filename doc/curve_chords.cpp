@@ -10,12 +10,15 @@
 namespace fyrel::doc {
 namespace {
 
-constexpr double kAmbient = 20.0;        // degC, the curves' start
-constexpr double kSectionFactor = 200.0; // 1/m, k_sh Am/V of a fast-heating unprotected section
-constexpr double kFirstMinute = 60.0;    // s
-constexpr double kStudied = 15.0 * 60.0; // s, how far the steel is followed
-constexpr double kSampling = 1.0;        // s, where the gap of the chords is looked for
-constexpr int kIso834 = 3;               // the heating options' places in the definition data
+constexpr double kAmbient = 20.0;            // degC, the curves' start
+constexpr double kSectionFactor = 200.0;     // 1/m, k_sh Am/V of a fast-heating unprotected section
+constexpr double kFirstMinute = 60.0;        // s
+constexpr double kStudied = 15.0 * 60.0;     // s, how far the steel is followed
+constexpr double kSampling = 1.0;            // s, where the gap of the chords is looked for
+constexpr double kAstmTableEnd = 240.0;      // min, the last point of the program's ASTM E119 table
+constexpr double kAstmEightHours = 480.0;    // min
+constexpr double kAstmAtEightHours = 1260.0; // degC, ASTM E119's own curve there
+constexpr int kIso834 = 3;                   // the heating options' places in the definition data
 constexpr int kHydrocarbon = 5;
 
 struct Curve {
@@ -49,6 +52,11 @@ double At(const std::vector<steel::SteelRow>& rows, double time)
 
 void MeasureCurveChords(const document::SystemData& system, QMap<QString, QString>& marks)
 {
+    const double atTableEnd = steel::NominalFireTemperature(steel::NominalCurve::AstmE119, kAstmTableEnd);
+    const double atEightHours = steel::NominalFireTemperature(steel::NominalCurve::AstmE119, kAstmEightHours);
+    marks.insert(QStringLiteral("n:astm.tableend"), QString::number(atTableEnd, 'f', 0));
+    marks.insert(QStringLiteral("n:astm.held"), QString::number(atEightHours, 'f', 1));
+    marks.insert(QStringLiteral("n:astm.gap"), QString::number(kAstmAtEightHours - atEightHours, 'f', 0));
     for (const Curve& c : {Curve{steel::NominalCurve::Iso834, kIso834, "iso"},
                            Curve{steel::NominalCurve::Hydrocarbon, kHydrocarbon, "hydrocarbon"}}) {
         const QString key = QStringLiteral("n:chord.") + QString::fromLatin1(c.name);

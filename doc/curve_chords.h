@@ -12,7 +12,8 @@
 
 namespace fyrel::doc {
 
-// Adds the marks "n:chord...." of the ISO 834 and the hydrocarbon curve.
+// Adds the marks "n:chord...." of the ISO 834 and the hydrocarbon curve, and "n:astm...." of the
+// ASTM E119 curve past its table.
 void MeasureCurveChords(const document::SystemData& system, QMap<QString, QString>& marks);
 
 } // namespace fyrel::doc
