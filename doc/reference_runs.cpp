@@ -16,6 +16,7 @@
 #include "app/steel/calc/localised_fire.h"
 #include "app/steel/calc/zone_result_file.h"
 #include "doc/curve_chords.h"
+#include "doc/departure_numbers.h"
 #include "doc/fire_load_numbers.h"
 #include "doc/solver_input_edit.h"
 #include "engine/run_driver.h"
@@ -300,6 +301,7 @@ bool MeasureReference(const ReferenceFolders& folders, QMap<QString, QString>& m
     Runs runs(folders, member);
     MeasureCurveChords(system, marks);
     MeasureFireLoadFactors(marks);
+    MeasureDepartureNumbers(marks);
 
     // The localised fire against the plume temperature it leaves out, in the fire room.
     const std::string room = ReadAll(folders.fixtures / (std::string(kExperiments.front().fixture) + ".DAT"));
