@@ -296,6 +296,15 @@ bool MeasureReference(const ReferenceFolders& folders, QMap<QString, QString>& m
     member.distance = 0.0F; // the member on the fire's axis, where the flux is highest
     member.convection = system.ConvectionCoefficients[kLocalisedFireHeating];
     member.emissivity = system.Emissivities[kLocalisedFireHeating];
+    // The heatings' defaults of the definition data, one resultant emissivity for all of them.
+    for (std::size_t i = 0; i < system.ConvectionCoefficients.size(); ++i) {
+        marks.insert(QStringLiteral("n:heating.convection%1").arg(i), Fixed(system.ConvectionCoefficients[i], 0));
+        if (system.Emissivities[i] != system.Emissivities[0]) {
+            problem = QStringLiteral("the text no longer holds: the heatings' emissivities differ");
+            return false;
+        }
+    }
+    marks.insert(QStringLiteral("n:heating.emissivity"), Fixed(system.Emissivities[0], 1));
     marks.insert(QStringLiteral("n:member.convection"), Fixed(member.convection, 0));
     marks.insert(QStringLiteral("n:member.emissivity"), Fixed(member.emissivity, 1));
     Runs runs(folders, member);
