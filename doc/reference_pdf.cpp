@@ -31,7 +31,7 @@
 #include <cstdio>
 
 #include "app/document/program_title.h"
-#include "app/frame/program_version.h"
+#include "app/frame/calc/program_version.h"
 #include "doc/figures.h"
 #include "doc/reference_runs.h"
 

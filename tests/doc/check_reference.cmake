@@ -1,6 +1,6 @@
 # Reads the printed technical reference as a reader's tools do (poppler's pdfinfo and pdftotext):
 #   cmake -DPDF=<file> -DTITLE_HEADER=<app/document/program_title.h>
-#         -DVERSION_HEADER=<app/frame/program_version.h> -P check_reference.cmake
+#         -DVERSION_HEADER=<app/frame/calc/program_version.h> -P check_reference.cmake
 # It must be a whole PDF that opens, of more than a few pages, titled with the program's title as
 # its windows show it, with the version and build of the About box on the title page, whose contents list every chapter with
 # the page it starts on, and whose text layer holds each line once (no line of a page's end again
