@@ -6,6 +6,7 @@
 #include "../document/project_examples.h"
 #include "tests/platform/test_locales.h"
 #include "app/report/calc/report_builder.h"
+#include "app/report/calc/column_text.h"
 #include "app/report/calc/report_text.h"
 #include "app/report/calc/rtf_writer.h"
 #include "app/report/calc/tab_sets.h"
@@ -920,6 +921,12 @@ void ReportWindowTest::aValueLongerThanItsColumnKeepsTheColumnsAfterIt()
         joined += QLatin1Char(' ') + lines[i].mid(1);
     }
     QCOMPARE(joined, material);
+    // The report's measure of a text is the font's own.
+    const QFontMetricsF arial(QFont(QStringLiteral("Arial"), kBaseFontSize));
+    const double measured = arial.horizontalAdvance(material) * platform::kTwipsPerPixel;
+    QVERIFY2(
+        std::abs(TextWidthTwips(material, kBaseFontSize) - measured) < 0.01 * measured,
+        qPrintable(QStringLiteral("%1 twips, the font %2").arg(TextWidthTwips(material, kBaseFontSize)).arg(measured)));
     // The thickness stands at the second stop, under its heading, as the view lays it out.
     QTextDocument view;
     FillTextDocument(view, report);
