@@ -3,9 +3,9 @@
 
 #include "app/charts/chart_page.h"
 #include "app/frame/flow_chart.h"
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 #include "app/frame/main_menus.h"
-#include "app/frame/mru_file_list.h"
+#include "app/frame/calc/mru_file_list.h"
 #include "app/frame/status_panels.h"
 #include "app/run/calc/zone_run_end.h"
 

@@ -5,6 +5,7 @@
 
 #include "../document/project_examples.h"
 #include "tests/platform/test_locales.h"
+#include "app/document/value_bounds.h"
 #include "app/report/calc/report_builder.h"
 #include "app/report/calc/column_text.h"
 #include "app/report/calc/report_text.h"
@@ -468,13 +469,20 @@ void ReportWindowTest::marginsDialogShowsAndTakesTheMargins()
         // pasted lines: Ok stays unavailable.
         const QString otherSeparator =
             row.locale == &platform::test::kComma ? QStringLiteral("2.5") : QStringLiteral("2,5");
+        // The line above the buttons says why, in the words of the pages' checks.
+        auto* reason = dialog.findChild<QLabel*>(QStringLiteral("lblRefusal"));
+        QVERIFY2(reason != nullptr, row.name);
         for (const QString& bad : {QStringLiteral("two"), QString(), QStringLiteral("-5"), QStringLiteral("1000000000"),
                                    QStringLiteral("11"), otherSeparator, QStringLiteral("2\n3")}) {
             left->setText(bad);
             QVERIFY2(!ok->isEnabled(), qPrintable(QString::fromUtf8(row.name) + QStringLiteral(": ") + bad));
+            QCOMPARE(reason->text(), QStringLiteral("Left: ") + document::TypedRefusal(bad, document::range::kMargin)
+                                         + QLatin1Char('.'));
         }
+        QCOMPARE(reason->text(), QStringLiteral("Left: \"2\n3\" is not a number."));
         left->setText(QStringLiteral("0"));
         QVERIFY2(ok->isEnabled(), row.name);
+        QCOMPARE(reason->text(), QString());
         left->setText(QString::fromUtf8(row.left));
         QVERIFY2(ok->isEnabled(), row.name);
         if (row.ok) {
