@@ -835,6 +835,10 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
         input.ResistanceDone = true;
         input.figures = {true, true, true, true, true, true};
         QVERIFY(command.ShowReport(input, DrawnCharts(QStringLiteral("CHART"))).Succeeded());
+        const QStringList held = HeldLines(command.Window()->Document());
+        QVERIFY(
+            held.contains(QStringLiteral("Fire Area: The maximum fire area ( 20.00m²) is greater than 25% of the floor "
+                                         "area ( 30.00m²). The fire load is uniformly distributed.")));
         const QString name = QString::fromLatin1(kind.fixture).section(QLatin1Char('/'), -1)
                              + (kind.largeHall ? QStringLiteral(" (100 m hall)") : QString());
         seams.pdfFile = folder_->filePath(QStringLiteral("start.pdf"));
@@ -888,6 +892,14 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
                                           .arg(word.box.top())
                                           .arg(word.box.right())
                                           .arg(word.box.bottom())));
+            }
+            // A heading, a table's heading lines, a figure's value line and a block of results
+            // never end a page.
+            const QStringList pageTexts = PdfPageTexts(seams.pdfFile);
+            for (int p = 0; p < pageTexts.size(); ++p) {
+                const QString last = LastLine(pageTexts[p]).simplified();
+                QVERIFY2(!held.contains(last),
+                         qPrintable(row + QStringLiteral(", page %1 ends with ").arg(p + 1) + last));
             }
             for (int p = 1; p <= pages; ++p) {
                 QVERIFY2(wordsOnPage[p] > 0, qPrintable(row + QStringLiteral(", page %1 is blank").arg(p)));
