@@ -52,5 +52,39 @@ TEST(ColumnText, WidthsAreArials)
     EXPECT_NEAR(TextWidthTwips(QStringLiteral("é"), kPoints), TextWidthTwips(QStringLiteral("e"), kPoints), 1e-9);
 }
 
+// The stops of the design fire's table: 0.75, 6, 8.5, 11 and 13.5 cm.
+const std::vector<double> kStops{425.25, 3402, 4819.5, 6237, 7654.5};
+
+TEST(ColumnText, RowsKeepEveryCellInItsColumn)
+{
+    const QString longOccupancy = QStringLiteral("Storage of flammable liquids in closed metal drums, high racks");
+    const QString longDescription = QStringLiteral("Sprinklered, but the last inspection is overdue");
+    const struct {
+        const char* name;
+        QStringList cells;
+        std::vector<double> starts;
+        QStringList lines;
+    } rows[] = {
+        {"cells that fit: one tab before each",
+         {QStringLiteral("Office"), QStringLiteral("Medium"), QStringLiteral("250"), QStringLiteral("511"),
+          QStringLiteral("1")},
+         kStops,
+         {QStringLiteral("\tOffice\tMedium\t250\t511\t1")}},
+        {"a long first cell: the rest below it, in its column",
+         {longOccupancy, QStringLiteral("Fast"), QStringLiteral("500"), QStringLiteral("1200"), QStringLiteral("2")},
+         kStops,
+         {QStringLiteral("\tStorage of flammable liquids in\tFast\t500\t1200\t2"),
+          QStringLiteral("\tclosed metal drums, high racks")}},
+        {"a label over the first stop and a long cell in the middle",
+         {QStringLiteral("Description"), QStringLiteral("Medium"), longDescription, QString(), QStringLiteral("x")},
+         {0.0, kStops[1], kStops[2], kStops[3], kStops[4]},
+         {QStringLiteral("Description\tMedium\tSprinklered, but\t\tx"), QStringLiteral("\t\t\tthe last"),
+          QStringLiteral("\t\t\tinspection is"), QStringLiteral("\t\t\toverdue")}},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(ColumnRow(row.cells, row.starts, kStops, kPoints), row.lines) << row.name;
+    }
+}
+
 } // namespace
 } // namespace fyrel::report::test
