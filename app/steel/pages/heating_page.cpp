@@ -83,74 +83,16 @@ HeatingPage::HeatingPage(pagekit::PageHost& host, SteelPageSources sources, QWid
 
 void HeatingPage::Build()
 {
-    auto* fraOptions = Named<QGroupBox>(this, QStringLiteral("fraHeating(1)"), QStringLiteral("Profile Heated By"));
-    auto* options = new QVBoxLayout(fraOptions);
-    for (std::size_t i = 0; i < optHeating_.size(); ++i) {
-        optHeating_[i] = Named<QRadioButton>(fraOptions, ArrayName("optHeating", static_cast<int>(i)),
-                                             QString::fromUtf8(kHeatings[i]));
-        options->addWidget(optHeating_[i]);
-    }
-
-    fraLocalised_ = Named<QGroupBox>(this, QStringLiteral("fraHeating(2)"), QStringLiteral("Localised Fire"));
-    txtHeating_[Heating::kDistance] = Named<QLineEdit>(fraLocalised_, QStringLiteral("txtHeating(0)"));
-    lblHeating_[0] = Caption(fraLocalised_, QStringLiteral("lblHeating(0)"),
-                             QStringLiteral("Horizontal &Distance Between Fire Axis and Profile (r):"),
-                             txtHeating_[Heating::kDistance]);
-    lblHeating_[2] = Caption(fraLocalised_, QStringLiteral("lblHeating(2)"), QStringLiteral("m"));
-    auto* localised = new QHBoxLayout(fraLocalised_);
-    localised->addWidget(lblHeating_[0]);
-    localised->addWidget(txtHeating_[Heating::kDistance]);
-    localised->addWidget(lblHeating_[2]);
-
-    // The coefficients are shown, never typed: their frame is always disabled, and it is no part
-    // of the page's snapshot (the heating's own values come back with the heating option).
-    fraConvCoeff_ =
-        Named<QGroupBox>(this, QStringLiteral("fraConvCoeff"), QStringLiteral("Heat transfer coefficients"));
-    txtHeating_[Heating::kConvection] =
-        Named<QLineEdit>(fraConvCoeff_, QStringLiteral("txtHeating(1)"), QStringLiteral("35"));
-    txtHeating_[Heating::kEmissivity] =
-        Named<QLineEdit>(fraConvCoeff_, QStringLiteral("txtHeating(2)"), QStringLiteral("0.50"));
-    lblHeating_[4] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(4)"), QStringLiteral("&Convection coefficient:"),
-                             txtHeating_[Heating::kConvection]);
-    lblHeating_[3] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(3)"), QStringLiteral("W/m<sup>2</sup>K"));
-    lblHeating_[6] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(6)"),
-                             QStringLiteral("&Emissivity              :"), txtHeating_[Heating::kEmissivity]);
-    lblHeating_[5] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(5)"), QStringLiteral("(0 - 1)"));
-    // The resultant emissivity: that of the member times that of the fire.
-    lblHeating_[8] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(8)"),
-                             QStringLiteral("\u03B5<sub>m</sub> \u00D7 \u03B5<sub>f</sub>"));
-    auto* coefficients = new QGridLayout(fraConvCoeff_);
-    coefficients->addWidget(lblHeating_[4], 0, 0);
-    coefficients->addWidget(txtHeating_[Heating::kConvection], 0, 1);
-    coefficients->addWidget(lblHeating_[3], 0, 2);
-    coefficients->addWidget(lblHeating_[6], 1, 0);
-    coefficients->addWidget(txtHeating_[Heating::kEmissivity], 1, 1);
-    coefficients->addWidget(lblHeating_[5], 1, 2);
-    coefficients->addWidget(lblHeating_[8], 1, 3);
-    fraConvCoeff_->setEnabled(false);
+    QWidget* fraOptions = BuildOptions();
+    BuildLocalised();
+    BuildCoefficients();
 
     auto* picHeating = Named<HeatingSketch>(this, QStringLiteral("picHeating"));
 
     auto* cmdHeating = Named<QPushButton>(this, QStringLiteral("cmdHeating"), QStringLiteral("OK"));
     auto* cmdEscHeating = Named<QPushButton>(this, QStringLiteral("cmdEscHeating"), QStringLiteral("Cancel"));
     SetButtons(cmdHeating, cmdEscHeating);
-    pagekit::SetHelpTexts(
-        *this,
-        {
-            {"cmdHeating", "Confirms the heating of the member and returns to the flow chart. Greyed while a value is "
-                           "missing or not valid."},
-            {"cmdEscHeating", "Returns to the flow chart with the heating as last confirmed."},
-            {"optHeating(0)", "The member is heated by the hot zone's temperature of the zone run."},
-            {"optHeating(1)",
-             "The member is heated by a localised fire (EN 1991-1-2 Annex C) at the distance r from the "
-             "fire's axis."},
-            {"optHeating(2)",
-             "The member is heated by the higher of the hot zone's and the localised fire's temperature."},
-            {"optHeating(3)", "The member is heated by the standard fire curve ISO 834; no zone run is needed."},
-            {"optHeating(4)", "The member is heated by the ASTM E119 fire curve; no zone run is needed."},
-            {"optHeating(5)", "The member is heated by the hydrocarbon fire curve; no zone run is needed."},
-            {"txtHeating(0)", "The horizontal distance between the fire's axis and the member, in m."},
-        });
+    SetHelp();
 
     auto* top = new QHBoxLayout;
     top->addWidget(fraOptions);
@@ -181,6 +123,83 @@ void HeatingPage::Build()
         connect(text, &QLineEdit::textChanged, this, [this] {
             Recheck();
             MarkChangedAlways();
+        });
+}
+
+QWidget* HeatingPage::BuildOptions()
+{
+    auto* fraOptions = Named<QGroupBox>(this, QStringLiteral("fraHeating(1)"), QStringLiteral("Profile Heated By"));
+    auto* options = new QVBoxLayout(fraOptions);
+    for (std::size_t i = 0; i < optHeating_.size(); ++i) {
+        optHeating_[i] = Named<QRadioButton>(fraOptions, ArrayName("optHeating", static_cast<int>(i)),
+                                             QString::fromUtf8(kHeatings[i]));
+        options->addWidget(optHeating_[i]);
+    }
+    return fraOptions;
+}
+
+void HeatingPage::BuildLocalised()
+{
+    fraLocalised_ = Named<QGroupBox>(this, QStringLiteral("fraHeating(2)"), QStringLiteral("Localised Fire"));
+    txtHeating_[Heating::kDistance] = Named<QLineEdit>(fraLocalised_, QStringLiteral("txtHeating(0)"));
+    lblHeating_[0] = Caption(fraLocalised_, QStringLiteral("lblHeating(0)"),
+                             QStringLiteral("Horizontal &Distance Between Fire Axis and Profile (r):"),
+                             txtHeating_[Heating::kDistance]);
+    lblHeating_[2] = Caption(fraLocalised_, QStringLiteral("lblHeating(2)"), QStringLiteral("m"));
+    auto* localised = new QHBoxLayout(fraLocalised_);
+    localised->addWidget(lblHeating_[0]);
+    localised->addWidget(txtHeating_[Heating::kDistance]);
+    localised->addWidget(lblHeating_[2]);
+}
+
+void HeatingPage::BuildCoefficients()
+{
+    // The coefficients are shown, never typed: their frame is always disabled, and it is no part
+    // of the page's snapshot (the heating's own values come back with the heating option).
+    fraConvCoeff_ =
+        Named<QGroupBox>(this, QStringLiteral("fraConvCoeff"), QStringLiteral("Heat transfer coefficients"));
+    txtHeating_[Heating::kConvection] =
+        Named<QLineEdit>(fraConvCoeff_, QStringLiteral("txtHeating(1)"), QStringLiteral("35"));
+    txtHeating_[Heating::kEmissivity] =
+        Named<QLineEdit>(fraConvCoeff_, QStringLiteral("txtHeating(2)"), QStringLiteral("0.50"));
+    lblHeating_[4] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(4)"), QStringLiteral("&Convection coefficient:"),
+                             txtHeating_[Heating::kConvection]);
+    lblHeating_[3] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(3)"), QStringLiteral("W/m<sup>2</sup>K"));
+    lblHeating_[6] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(6)"),
+                             QStringLiteral("&Emissivity              :"), txtHeating_[Heating::kEmissivity]);
+    lblHeating_[5] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(5)"), QStringLiteral("(0 - 1)"));
+    // The resultant emissivity: that of the member times that of the fire.
+    lblHeating_[8] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(8)"),
+                             QStringLiteral("\u03B5<sub>m</sub> \u00D7 \u03B5<sub>f</sub>"));
+    auto* coefficients = new QGridLayout(fraConvCoeff_);
+    coefficients->addWidget(lblHeating_[4], 0, 0);
+    coefficients->addWidget(txtHeating_[Heating::kConvection], 0, 1);
+    coefficients->addWidget(lblHeating_[3], 0, 2);
+    coefficients->addWidget(lblHeating_[6], 1, 0);
+    coefficients->addWidget(txtHeating_[Heating::kEmissivity], 1, 1);
+    coefficients->addWidget(lblHeating_[5], 1, 2);
+    coefficients->addWidget(lblHeating_[8], 1, 3);
+    fraConvCoeff_->setEnabled(false);
+}
+
+void HeatingPage::SetHelp()
+{
+    pagekit::SetHelpTexts(
+        *this,
+        {
+            {"cmdHeating", "Confirms the heating of the member and returns to the flow chart. Greyed while a value is "
+                           "missing or not valid."},
+            {"cmdEscHeating", "Returns to the flow chart with the heating as last confirmed."},
+            {"optHeating(0)", "The member is heated by the hot zone's temperature of the zone run."},
+            {"optHeating(1)",
+             "The member is heated by a localised fire (EN 1991-1-2 Annex C) at the distance r from the "
+             "fire's axis."},
+            {"optHeating(2)",
+             "The member is heated by the higher of the hot zone's and the localised fire's temperature."},
+            {"optHeating(3)", "The member is heated by the standard fire curve ISO 834; no zone run is needed."},
+            {"optHeating(4)", "The member is heated by the ASTM E119 fire curve; no zone run is needed."},
+            {"optHeating(5)", "The member is heated by the hydrocarbon fire curve; no zone run is needed."},
+            {"txtHeating(0)", "The horizontal distance between the fire's axis and the member, in m."},
         });
 }
 

@@ -48,6 +48,11 @@ protected:
 
 private:
     void Build();
+    // The frames of the page, each with its controls, in the order a snapshot writes them back.
+    QWidget* BuildOptions();
+    void BuildLocalised();
+    void BuildCoefficients();
+    void SetHelp();
     // The enabling and the chart caption of the heating chosen.
     void ShowHeating();
     // The coefficients of the heating chosen, from the definition data file.
