@@ -3,6 +3,7 @@
 #include "app/document/locale_numbers.h"
 #include "platform/services/cp1252_text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -25,16 +26,36 @@ double ProjectLines::LeadingNumberOf(const QString& line)
     return value;
 }
 
+std::optional<RunTimeError> ProjectLines::OpenFailure(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return Failure(path, file);
+}
+
+RunTimeError ProjectLines::Failure(const QString& path, const QFile& file)
+{
+    const QString cause = QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString();
+    if (QFileInfo::exists(path)) {
+        return runtime::PathFileAccess(cause);
+    }
+    RunTimeError notFound = runtime::FileNotFound();
+    notFound.description += QStringLiteral(" (%1)").arg(cause);
+    return notFound;
+}
+
 ProjectLines ProjectLines::Load(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw ReadFailure{QFileInfo::exists(path) ? runtime::PathFileAccess(file.errorString())
-                                                  : runtime::FileNotFound()};
+        throw ReadFailure{Failure(path, file)};
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        throw ReadFailure{runtime::DeviceIo(file.errorString())};
+        throw ReadFailure{
+            runtime::DeviceIo(QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString())};
     }
     QStringList lines = platform::DecodeCp1252(bytes).split(QLatin1Char('\n'));
     // The ending of the last line leaves an empty piece that is no line.

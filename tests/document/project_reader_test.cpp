@@ -490,8 +490,11 @@ TEST(ProjectFileReader, AMissingFileIsReported)
     RecordingPages pages;
     ProjectData p = Prepared();
     EXPECT_FALSE(ReadFile(p, folder.filePath(QStringLiteral("none.fyr")), pages));
-    EXPECT_EQ(ShownOf(box), (std::vector<Shown>{{QStringLiteral("Error Open File53: File not found"), 16,
-                                                 QStringLiteral("Fyrel V2.2")}}));
+    const QString none = folder.filePath(QStringLiteral("none.fyr"));
+    EXPECT_EQ(ShownOf(box),
+              (std::vector<Shown>{
+                  {QStringLiteral("Error Open File53: File not found (%1: No such file or directory)").arg(none), 16,
+                   QStringLiteral("Fyrel V2.2")}}));
     EXPECT_EQ(pages.calls, QStringList{QStringLiteral("Failed")});
 }
 

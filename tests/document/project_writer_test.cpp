@@ -225,7 +225,9 @@ TEST(ProjectFileWriter, AFailedSaveLeavesThePreviousFileAndSaysWhy)
     // Only the project file is left: the results of the name went first, no temporary remains.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("hall.fyr")});
     ASSERT_EQ(box.ShownBoxes().size(), 1);
-    EXPECT_TRUE(box.ShownBoxes()[0].prompt.startsWith(QStringLiteral("Error Save File 57: Device I/O error (1000 of ")))
+    // The file and the system's reason, as a full disk gives its own ("No space left on device").
+    EXPECT_TRUE(box.ShownBoxes()[0].prompt.startsWith(
+        QStringLiteral("Error Save File 57: Device I/O error (%1: File too large, 1000 of ").arg(path)))
         << box.ShownBoxes()[0].prompt.toStdString();
     EXPECT_EQ(box.ShownBoxes()[0].style, 16);
     EXPECT_EQ(box.ShownBoxes()[0].title, QStringLiteral("Fyrel V2.2"));

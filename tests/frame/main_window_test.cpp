@@ -112,7 +112,11 @@ private slots:
         const Row rows[] = {
             {"a project file", "Hall.fyr", true, "Hall", {}},
             {"another extension reads the project of that name", "Hall.dat", true, "Hall", {}},
-            {"a missing file is reported and not listed", "Gone.fyr", false, "", {"Error Open File53: File not found"}},
+            {"a missing file is reported by its name and not listed",
+             "Gone.fyr",
+             false,
+             "",
+             {"Error Open File53: File not found (%1/Gone.fyr: No such file or directory)"}},
         };
         for (const Row& row : rows) {
             const RowNote note(row.name);
@@ -128,7 +132,11 @@ private slots:
             QVERIFY2(h.started, row.name);
             MainWindow& w = *h.window;
             QCOMPARE(w.Document().ProjectName, row.projectName);
-            QCOMPARE(h.Prompts(), row.prompts);
+            QStringList prompts;
+            for (const QString& prompt : row.prompts) {
+                prompts << prompt.arg(folder.path());
+            }
+            QCOMPARE(h.Prompts(), prompts);
             const QString listed = folder.path() + QLatin1Char('/')
                                    + QString(row.argument).replace(QStringLiteral(".dat"), QStringLiteral(".fyr"));
             QCOMPARE(w.RecentFiles().File(1), row.fileExists ? listed : QString());

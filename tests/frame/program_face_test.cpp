@@ -215,7 +215,9 @@ private slots:
         w.ShowChart(11);
         const QString peak = page->Peak();
         SeriesItem(*page, 5)->trigger();
-        QCOMPARE(h.Prompts(), QStringList{QStringLiteral("Error Chart 53: File not found")});
+        QCOMPARE(h.Prompts(),
+                 QStringList{QStringLiteral("Error Chart 53: File not found (%1: No such file or directory)")
+                                 .arg(h.PathOf(QStringLiteral("Any.nat")))});
         QCOMPARE(page->MainChart().ColumnCount(), 2);
         QCOMPARE(page->Peak(), peak);
         QVERIFY(!SeriesItem(*page, 5)->isChecked());

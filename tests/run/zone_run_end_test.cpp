@@ -121,7 +121,7 @@ TEST(ZoneRunEnd, TellsTheOutcomeFromThisRunAlone)
          0,
          5,
          End::Early,
-         QStringLiteral("Results:\r\n\r\nRun ended early at 60 s of 7200 s: Server ended abnormally"),
+         QStringLiteral("Results:\r\n\r\nRun ended early at 60 s of 7200 s: Server ended by signal 6 (Aborted)."),
          {},
          2},
         {"a problem before any row: a failure",
@@ -258,7 +258,10 @@ TEST(ZoneRunEnd, ClosingStopsTheRunAndWaitsForItsEnd)
         view.onProgress = [&](const RunProgress&) {
             if (!stopped) {
                 stopped = true;
-                QTimer::singleShot(0, &run, [&run, &row] { run.StopAndWait(row.bound); });
+                QTimer::singleShot(0, &run, [&run, &row] {
+                    run.SetStopBound(row.bound);
+                    run.StopForClose();
+                });
             }
         };
 
