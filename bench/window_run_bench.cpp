@@ -33,8 +33,8 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/flow_steps.h"
-#include "app/frame/frame_services.h"
+#include "app/frame/calc/flow_steps.h"
+#include "app/frame/calc/frame_services.h"
 #include "app/frame/main_window.h"
 #include "app/frame/startup.h"
 #include "app/modules/program_modules.h"

@@ -13,7 +13,10 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QTextDocument>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
@@ -108,6 +111,40 @@ void ChartScene::Show(const ChartModel& model)
     // The layout runs at once, so that positions and pictures are right without an event loop.
     chart_->layout()->invalidate();
     chart_->layout()->activate();
+    SeparateOriginLabels();
+}
+
+// The value axis's lowest label stands centred on the plot's bottom edge and the time axis's first
+// one centred on its left edge, so that in the corner where both axes start the two can run into
+// each other (chart 7's "0.00" and "0.0"): the value label is lifted clear of the time label.
+void ChartScene::SeparateOriginLabels()
+{
+    const QRectF plot = chart_->mapRectToScene(chart_->plotArea());
+    QList<QGraphicsTextItem*> valueLabels;
+    QList<QGraphicsTextItem*> timeLabels;
+    for (QGraphicsItem* item : items()) {
+        auto* label = dynamic_cast<QGraphicsTextItem*>(item);
+        if (label == nullptr || !label->isVisible() || label->toPlainText().isEmpty()) {
+            continue;
+        }
+        const QRectF box = label->sceneBoundingRect();
+        if (box.right() <= plot.left() + 1 && box.center().y() > plot.top()) {
+            valueLabels << label;
+        } else if (box.top() >= plot.bottom() - 1 && box.center().x() < plot.right()) {
+            timeLabels << label;
+        }
+    }
+    for (QGraphicsTextItem* value : valueLabels) {
+        for (const QGraphicsTextItem* time : timeLabels) {
+            // The text itself, without the document's margin around it, must not meet.
+            const double margin = value->document()->documentMargin();
+            const QRectF v = value->sceneBoundingRect().adjusted(margin, margin, -margin, -margin);
+            const QRectF t = time->sceneBoundingRect().adjusted(margin, margin, -margin, -margin);
+            if (v.intersects(t)) {
+                value->moveBy(0.0, t.top() - v.bottom());
+            }
+        }
+    }
 }
 
 void ChartScene::BuildSeries()

@@ -59,6 +59,7 @@ private:
     void ScaleAxes();
     void PlaceTexts();
     void BuildLegend();
+    void SeparateOriginLabels();
 
     ChartModel model_;
     QChart* chart_ = nullptr;

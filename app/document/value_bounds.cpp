@@ -18,6 +18,21 @@ bool Within(Real value, const ValueRange& r)
     return aboveLow && belowHigh;
 }
 
+// Whether the digits before the exponent are not all zeros: "1e-400" is no zero, though single
+// precision cannot hold it.
+bool HasNonZeroDigit(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('e') || c == QLatin1Char('E')) {
+            return false;
+        }
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool InRange(double value, const ValueRange& r)
@@ -46,6 +61,9 @@ QString TypedRefusal(const QString& text, const ValueRange& range)
     const float value = document::ParseNumber(text);
     if (!std::isfinite(value)) {
         return QLatin1Char('"') + text + QStringLiteral("\" is too large a number");
+    }
+    if (value == 0.0F && HasNonZeroDigit(text)) {
+        return QLatin1Char('"') + text + QStringLiteral("\" is too small a number");
     }
     if (!InRange(value, range)) {
         return OutOfRange(text, range);

@@ -45,8 +45,11 @@ inline constexpr ValueRange kLength{0.0, false, 1000.0, true, "greater than 0 an
 inline constexpr ValueRange kElevation{0.0, true, 1000.0, true, "from 0 to 1000 m"};
 // An area in square metres: the floor, the fire, up to a square hall of some 316 m.
 inline constexpr ValueRange kArea{0.0, false, 100000.0, true, "greater than 0 and at most 100000 m\u00b2"};
-// The area of a fire at one moment: none at all, up to the largest floor.
-inline constexpr ValueRange kFireArea{0.0, true, 100000.0, true, "from 0 to 100000 m\u00b2"};
+// The area of a fire at one moment: none at all, up to what the run log's echo of a fire point
+// prints (four decimals in ten characters).
+inline constexpr ValueRange kFireArea{0.0, true, 99999.0, true, "from 0 to 99999 m\u00b2"};
+// The heat release of a fire point in MW, which the run log echoes in W in ten characters.
+inline constexpr ValueRange kFireRelease{0.0, true, 999.0, true, "from 0 to 999 MW"};
 // The rate of heat release density of a design fire, in kW/m².
 inline constexpr ValueRange kReleaseDensity{0.0, false, 1000.0, true, "greater than 0 and at most 1000 kW/m\u00b2"};
 // A layer thickness in centimetres.
@@ -84,6 +87,26 @@ inline constexpr ValueRange kLayerRanges[] = {kThickness, kProperty, kProperty, 
 // A buckling length in centimetres.
 inline constexpr ValueRange kBucklingLength{0.0, false, 100000.0, true, "greater than 0 and at most 100000 cm"};
 
+// A field as a page names it, with the values it takes: the page's check and the solver-input
+// writer's both read these, so that the two name and bound it alike.
+struct NamedRange {
+    const char* caption;
+    ValueRange values;
+};
+// The columns of a user fire point: time (s), rate of heat release (MW), pyrolysis rate (kg/s),
+// fire area (m²).
+inline constexpr NamedRange kUserFireColumns[] = {
+    {"Time", kMoment}, {"RHR", kFireRelease}, {"mf", kRate}, {"Fire Area", kFireArea}};
+// The columns of a smoke extractor: its height, diameter and volume flow.
+inline constexpr NamedRange kExtractorColumns[] = {{"Height", kElevation}, {"Diameter", kLength}, {"Volume", kRate}};
+// The strategy page's criteria, txtStrategy(0) to (3): the upper layer and ignition temperatures in
+// °C, then the interface and fire-area shares (a share beyond 1 would switch the run to one zone at
+// its first step).
+inline constexpr NamedRange kStrategyCriteria[] = {{"Upper Layer Temperature", kCelsius},
+                                                   {"Combustible Ignition Temperature", kCelsius},
+                                                   {"Interface Height (x Compartment Height)", kFraction},
+                                                   {"Fire Area (x Floor Area)", kFraction}};
+
 // A print margin in centimetres: left and right together stay well within the narrowest sheet.
 inline constexpr ValueRange kMargin{0.0, true, 10.0, true, "from 0 to 10 cm"};
 } // namespace range
@@ -95,7 +118,9 @@ bool InRange(double value, const ValueRange& range);
 bool InRange(float value, const ValueRange& range);
 
 // Why a text typed in the user's locale cannot stand in the field, empty when it can: it is empty,
-// it is no number (IsValidNumber), it overflows single precision, or it lies outside the range.
+// it is no number (IsValidNumber), it overflows single precision, it is not 0 but single
+// precision cannot tell it from 0 ("1e-400", which the engine refuses as it refuses "1e400"), or it
+// lies outside the range.
 // The reason reads after the field's name: "\"abc\" is not a number".
 QString TypedRefusal(const QString& text, const ValueRange& range);
 

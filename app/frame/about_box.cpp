@@ -1,7 +1,7 @@
 #include "app/frame/about_box.h"
 
 #include "app/document/run_time_error.h"
-#include "app/frame/program_version.h"
+#include "app/frame/calc/program_version.h"
 #include "platform/widgets/twips.h"
 
 #include <QFrame>

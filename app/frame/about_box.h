@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/flame_field.h"
+#include "app/frame/calc/flame_field.h"
 
 #include <QDialog>
 #include <QImage>

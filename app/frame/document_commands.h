@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/project_path.h"
+#include "app/frame/calc/project_path.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "app/frame/flow_chart.h"
 
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 #include "platform/widgets/twips.h"
 
 #include <QGroupBox>

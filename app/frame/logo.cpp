@@ -1,7 +1,7 @@
 #include "app/frame/logo.h"
 
 #include "app/frame/interface_colour.h"
-#include "app/frame/logo_bands.h"
+#include "app/frame/calc/logo_bands.h"
 
 #include <QLabel>
 #include <QPainter>

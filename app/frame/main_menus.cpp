@@ -1,7 +1,7 @@
 #include "app/frame/main_menus.h"
 
 #include "app/charts/calc/chart_catalogue.h"
-#include "app/frame/mru_file_list.h"
+#include "app/frame/calc/mru_file_list.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 
 #include <QHash>
 #include <QKeySequence>

@@ -1,7 +1,7 @@
 #include "app/frame/run_guards.h"
 
 #include "app/document/run_time_error.h"
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 #include "app/pagekit/page.h"
 #include "platform/services/message_box.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/termination_signals.h"
+#include "app/frame/calc/termination_signals.h"
 
 #include <QObject>
 #include <QPointer>

@@ -4,11 +4,14 @@
 #include "platform/services/message_box.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace fyrel::frame {
 
@@ -16,6 +19,39 @@ namespace {
 
 // Waits this long for the desktop's answer to which program opens a type.
 constexpr int kQueryMilliseconds = 5000;
+
+// Whether the program of a desktop entry (its file name, "viewer.desktop") is installed: the entry
+// is found among the desktop's applications and the program its Exec line starts (or its TryExec
+// line names) is there.
+bool ProgramInstalled(const QString& entry)
+{
+    if (entry.trimmed().isEmpty()) {
+        return false;
+    }
+    const QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry.trimmed());
+    QFile desktop(file);
+    if (file.isEmpty() || !desktop.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return false;
+    }
+    QString exec;
+    QString tryExec;
+    bool inEntry = false;
+    while (!desktop.atEnd()) {
+        const QString line = QString::fromUtf8(desktop.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inEntry = line == QStringLiteral("[Desktop Entry]");
+        } else if (inEntry && line.startsWith(QStringLiteral("TryExec="))) {
+            tryExec = line.mid(8).trimmed();
+        } else if (inEntry && line.startsWith(QStringLiteral("Exec="))) {
+            exec = line.mid(5).trimmed();
+        }
+    }
+    const QString program = !tryExec.isEmpty() ? tryExec : QProcess::splitCommand(exec).value(0);
+    if (program.isEmpty()) {
+        return false;
+    }
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
 
 // Whether the desktop names a program for the file's type. The desktop opener hands a file on
 // without telling whether any program took it, so a machine without a program for the type is
@@ -34,7 +70,10 @@ bool DesktopHasProgramFor(const QString& path)
         answer.kill();
         return false;
     }
-    return !answer.readAllStandardOutput().trimmed().isEmpty();
+    // The desktop may still name a program that was removed since: only one whose entry and
+    // program are both still there counts.
+    const QStringList entries = QString::fromUtf8(answer.readAllStandardOutput()).trimmed().split(QLatin1Char(';'));
+    return std::any_of(entries.begin(), entries.end(), [](const QString& entry) { return ProgramInstalled(entry); });
 }
 
 } // namespace

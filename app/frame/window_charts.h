@@ -2,7 +2,7 @@
 
 #include "app/charts/chart_host.h"
 #include "app/pages/fire/calc/user_fire_table.h"
-#include "app/frame/frame_services.h"
+#include "app/frame/calc/frame_services.h"
 
 // The chart page as the main window holds it: drawn over the current view without changing
 // CurrentPage, its caption kept in SavedCaption, closed by every refresh of the result items.

@@ -1,6 +1,6 @@
 #include "app/frame/window_project_pages.h"
 
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 #include "app/frame/main_window.h"
 #include "app/pagekit/page.h"
 

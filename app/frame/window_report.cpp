@@ -2,7 +2,7 @@
 
 #include "app/charts/chart_page.h"
 #include "app/frame/main_window.h"
-#include "app/frame/program_version.h"
+#include "app/frame/calc/program_version.h"
 #include "app/frame/window_charts.h"
 #include "app/steel/calc/profile_catalogue.h"
 #include "app/steel/calc/yield_strength.h"

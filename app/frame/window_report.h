@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/frame/flow_steps.h"
-#include "app/frame/frame_services.h"
+#include "app/frame/calc/flow_steps.h"
+#include "app/frame/calc/frame_services.h"
 #include "app/report/report_command.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/frame_services.h"
+#include "app/frame/calc/frame_services.h"
 #include "app/steel/pages/steel_step_view.h"
 
 // The flow chart's steel steps as the main window holds them: the steps (app/steel/pages) decide

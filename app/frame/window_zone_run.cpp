@@ -1,7 +1,7 @@
 #include "app/frame/window_zone_run.h"
 
 #include "app/frame/flow_chart.h"
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 #include "app/frame/main_window.h"
 #include "app/frame/status_panels.h"
 #include "app/run/calc/zone_run.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/frame_services.h"
+#include "app/frame/calc/frame_services.h"
 
 #include <memory>
 

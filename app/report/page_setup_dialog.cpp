@@ -76,6 +76,12 @@ PageSetupDialog::PageSetupDialog(QWidget* owner, PrintMargins& margins, const QS
     cmdOK_->setDefault(true);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdOK_, &QPushButton::clicked, this, &PageSetupDialog::TakeMargins);
+    // Why Ok is greyed, on a line of its own above the buttons, as the pages and the other dialogs
+    // say it; the fixed dialog keeps room for two lines of it.
+    lblRefusal_ = new QLabel(this);
+    lblRefusal_->setObjectName(QStringLiteral("lblRefusal"));
+    lblRefusal_->setWordWrap(true);
+    lblRefusal_->setMinimumHeight(2 * lblRefusal_->fontMetrics().lineSpacing());
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdCancel);
@@ -84,6 +90,7 @@ PageSetupDialog::PageSetupDialog(QWidget* owner, PrintMargins& margins, const QS
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(printer);
     layout->addWidget(fraMargins);
+    layout->addWidget(lblRefusal_);
     layout->addLayout(buttons);
     // A fixed dialog: it neither stretches nor offers to be maximised.
     setFixedSize(layout->sizeHint().expandedTo(QSize(kWidth, kHeight)));
@@ -104,11 +111,14 @@ bool PageSetupDialog::eventFilter(QObject* watched, QEvent* event)
 
 void PageSetupDialog::Check()
 {
-    bool margins = true;
-    for (const QLineEdit* box : boxes_) {
-        margins = margins && document::IsTypedInRange(box->text(), document::range::kMargin);
+    document::FieldCheck check;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        QString caption = QString::fromUtf8(kBoxes[i].label).remove(QLatin1Char('&'));
+        caption.chop(1); // the colon
+        check.Typed(caption, boxes_[i]->text(), document::range::kMargin);
     }
-    cmdOK_->setEnabled(margins);
+    cmdOK_->setEnabled(check.Ok());
+    lblRefusal_->setText(check.Refusal());
 }
 
 void PageSetupDialog::TakeMargins()

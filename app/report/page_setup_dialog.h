@@ -12,8 +12,8 @@ class QPushButton;
 
 // "Page Setup" of the report window: the current printer's name and the four print margins in
 // centimetres, as numbers in the user's format. Ok takes them (left, right, top, bottom); Cancel
-// keeps the margins. Ok is greyed while a box holds no number, as the program's other input
-// checks grey their OK.
+// keeps the margins. Ok is greyed while a box holds no margin, and a line beside the buttons says
+// why, as the program's other input checks do.
 
 namespace fyrel::report {
 
@@ -34,6 +34,7 @@ private:
     // txtLeftMargin, txtRightMargin, txtTopMargin, txtBottomMargin.
     std::array<QLineEdit*, 4> boxes_{};
     QPushButton* cmdOK_ = nullptr;
+    QLabel* lblRefusal_ = nullptr;
 };
 
 } // namespace fyrel::report

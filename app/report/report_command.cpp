@@ -35,7 +35,9 @@ ReportOutcome ReportCommand::ShowReport(const ReportInput& input, const ChartPic
         window_ = new ReportWindow(owner_, margins_, seams_);
     }
     window_->SetBuilding(true);
-    ReportOutcome outcome = CreateReport(window_->Document(), input, MetafileFigures(charts));
+    ReportInput withMargins = input;
+    withMargins.margins = margins_;
+    ReportOutcome outcome = CreateReport(window_->Document(), withMargins, MetafileFigures(charts));
     window_->SetBuilding(false);
     building_ = false;
     window_->SetProposedName(input.project.ProjectFolder, ReportBasePath(input.project));

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -9,6 +10,8 @@
 #include <QTextObjectInterface>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace fyrel::report {
 namespace {
@@ -60,7 +63,7 @@ int LowestOffset(const Paragraph& paragraph)
 }
 
 // `lowest`: the offset in twips of the lowest run among the lines that the paragraph stands with.
-QTextBlockFormat BlockFormat(const Paragraph& paragraph, int lowest)
+QTextBlockFormat BlockFormat(const Paragraph& paragraph, int lowest, bool held)
 {
     QList<QTextOption::Tab> tabs;
     for (const double stop : paragraph.tabs) {
@@ -68,8 +71,12 @@ QTextBlockFormat BlockFormat(const Paragraph& paragraph, int lowest)
     }
     QTextBlockFormat format;
     format.setTabPositions(tabs);
-    if (paragraph.keepWithNext) {
+    if (held) {
         format.setProperty(kKeepWithNextProperty, true);
+    }
+    if (paragraph.hangingIndent > 0.0) {
+        format.setLeftMargin(paragraph.hangingIndent * kPixelsPerTwip);
+        format.setTextIndent(-paragraph.hangingIndent * kPixelsPerTwip);
     }
     // A lowered run reaches below its line, which the layout does not count in the line's height:
     // the lines stand that much further apart, so that the next line clears it.
@@ -103,6 +110,46 @@ void DrawFigures(QTextDocument& document)
     }
 }
 
+void FitToPage(QTextDocument& document, const QSizeF& room)
+{
+    // Each figure is one character of its own format; formats change after the walk, which they
+    // would disturb.
+    std::vector<std::pair<int, QTextCharFormat>> figures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat paragraph = block.blockFormat();
+        if (paragraph.leftMargin() > room.width() / 2) {
+            // Too narrow a page for a column of its own: the continuation starts at the margin.
+            paragraph.setLeftMargin(0);
+            paragraph.setTextIndent(0);
+            QTextCursor(block).setBlockFormat(paragraph);
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.objectType() != kFigureObject) {
+                continue;
+            }
+            for (int i = 0; i < fragment.length(); ++i) {
+                figures.emplace_back(fragment.position() + i, format);
+            }
+        }
+    }
+    for (auto& [position, format] : figures) {
+        const double width = format.doubleProperty(kFigureWidth);
+        const double height = format.doubleProperty(kFigureHeight);
+        const double scale = std::min({1.0, room.width() / width, room.height() / height});
+        if (scale >= 1.0) {
+            continue;
+        }
+        format.setProperty(kFigureWidth, width * scale);
+        format.setProperty(kFigureHeight, height * scale);
+        QTextCursor cursor(&document);
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
+}
+
 void FillTextDocument(QTextDocument& view, const ReportDocument& report)
 {
     view.clear();
@@ -127,9 +174,9 @@ void FillTextDocument(QTextDocument& view, const ReportDocument& report)
     for (std::size_t p = 0; p < paragraphs.size(); ++p) {
         const Paragraph& paragraph = paragraphs[p];
         if (p == 0) {
-            cursor.setBlockFormat(BlockFormat(paragraph, lowest[p]));
+            cursor.setBlockFormat(BlockFormat(paragraph, lowest[p], report.HeldWithNext(p)));
         } else {
-            cursor.insertBlock(BlockFormat(paragraph, lowest[p]));
+            cursor.insertBlock(BlockFormat(paragraph, lowest[p], report.HeldWithNext(p)));
         }
         for (const Inline& item : paragraph.items) {
             if (const auto* run = std::get_if<TextRun>(&item)) {

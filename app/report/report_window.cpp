@@ -166,7 +166,7 @@ void ReportWindow::SaveAs()
     if (path.isEmpty()) {
         return;
     }
-    if (SaveRtf(QFile::encodeName(path).toStdString(), document_) != 0) {
+    if (SaveRtf(QFile::encodeName(path).toStdString(), document_, margins_) != 0) {
         platform::ShowMessage(kWriteFailure, platform::msg::kCritical + platform::msg::kOk, document::kProgramCaption);
     }
 }

@@ -45,11 +45,11 @@ TEST(ChartItems, FilesAreFoundWithoutRegardToCase)
     ProjectFolder project;
     project.Copy("two_zone.pri", "Hall.PRI");
     project.Copy("two_zone.stt", "hall.stt");
-    const ResultFilesPresent found = FindResultFiles(project.Folder(), QStringLiteral("Hall"));
+    const ResultFilesPresent found = FindResultFiles(project.Folder() + QStringLiteral("Hall.fyr"));
     EXPECT_TRUE(found.zoneResults);
     EXPECT_TRUE(found.steelTemperatures);
     EXPECT_FALSE(found.gasTemperatures);
-    EXPECT_FALSE(FindResultFiles(project.Folder(), QString()).zoneResults);
+    EXPECT_FALSE(FindResultFiles(QString()).zoneResults);
 }
 
 TEST(ChartItems, TitlesKeysAndCaptions)

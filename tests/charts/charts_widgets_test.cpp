@@ -26,6 +26,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QTextDocument>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -37,6 +39,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 namespace fyrel::charts::test {
@@ -767,6 +770,52 @@ private slots:
             row.model.footnote = QStringLiteral("Analysis Name: Hall");
             scene.Show(row.model);
             QCOMPARE(shown->scale(), 1.0);
+        }
+    }
+
+    // Chart 7's axes both start at 0 ("0.00" or "0.0" up the side, "0.0" along the bottom): the two
+    // labels stand apart in the corner, on the page as in the report's figure and its print.
+    void OriginLabelsOfTheInterfaceChartStandApart()
+    {
+        page_->ShowChart(chart::kInterface, false);
+        page_->DrawReportFigure(chart::kInterface, 0, QStringLiteral("0"), QStringLiteral("0"));
+        struct Row {
+            const char* name;
+            ChartModel model;
+        };
+        const Row rows[] = {{"the chart page", page_->MainChart()}, {"a report figure", page_->ReportChart()}};
+        for (const Row& row : rows) {
+            ChartScene scene;
+            scene.Show(row.model);
+            // The two labels of 0, each as the box of its text without the margin its document
+            // keeps around it: the value axis's to the left of the time axis's.
+            QList<QRectF> zeros;
+            for (QGraphicsItem* item : scene.items()) {
+                auto* label = dynamic_cast<QGraphicsTextItem*>(item);
+                bool number = false;
+                if (label == nullptr || !label->isVisible() || label->toPlainText().toDouble(&number) != 0.0
+                    || !number) {
+                    continue;
+                }
+                const double margin = label->document()->documentMargin();
+                zeros << label->sceneBoundingRect().adjusted(margin, margin, -margin, -margin);
+            }
+            QVERIFY2(zeros.size() == 2, row.name);
+            std::sort(zeros.begin(), zeros.end(),
+                      [](const QRectF& a, const QRectF& b) { return a.center().x() < b.center().x(); });
+            const QRectF& value = zeros[0];
+            const QRectF& time = zeros[1];
+            QVERIFY2(value.bottom() <= time.top() || value.right() <= time.left(),
+                     qPrintable(QStringLiteral("%1: %2, %3 - %4, %5 and %6, %7 - %8, %9")
+                                    .arg(QString::fromLatin1(row.name))
+                                    .arg(value.left())
+                                    .arg(value.top())
+                                    .arg(value.right())
+                                    .arg(value.bottom())
+                                    .arg(time.left())
+                                    .arg(time.top())
+                                    .arg(time.right())
+                                    .arg(time.bottom())));
         }
     }
 };

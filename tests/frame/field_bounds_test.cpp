@@ -1,7 +1,7 @@
 #include "program_harness.h"
 
 #include "app/frame/flow_chart.h"
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 #include "app/pagekit/page.h"
 #include "platform/services/locale_access.h"
 

@@ -1,6 +1,6 @@
 #include "program_harness.h"
 
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "platform/services/locale_access.h"
 

@@ -1,8 +1,8 @@
 #include "window_test_support.h"
 #include "window_tests.h"
 
-#include "app/frame/instance_channel.h"
-#include "app/frame/previous_instance.h"
+#include "app/frame/calc/instance_channel.h"
+#include "app/frame/calc/previous_instance.h"
 #include "app/frame/startup.h"
 
 #include <QCoreApplication>

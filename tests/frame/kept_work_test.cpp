@@ -2,9 +2,9 @@
 #include "window_tests.h"
 
 #include "app/frame/flow_chart.h"
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 #include "app/frame/main_menus.h"
-#include "app/frame/mru_file_list.h"
+#include "app/frame/calc/mru_file_list.h"
 #include "app/frame/status_panels.h"
 #include "app/pages/parameters/user_parameters.h"
 

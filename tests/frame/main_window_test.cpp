@@ -5,7 +5,7 @@
 #include "app/document/registry.h"
 #include "app/frame/flow_chart.h"
 #include "app/frame/main_menus.h"
-#include "app/frame/mru_file_list.h"
+#include "app/frame/calc/mru_file_list.h"
 #include "app/frame/startup.h"
 #include "app/frame/status_panels.h"
 #include "app/frame/window_zone_run.h"

@@ -3,7 +3,7 @@
 #include "window_tests.h"
 
 #include "app/charts/chart_page.h"
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 #include "app/frame/main_menus.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/page.h"

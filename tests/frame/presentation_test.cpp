@@ -1,5 +1,5 @@
-#include "app/frame/flame_field.h"
-#include "app/frame/logo_bands.h"
+#include "app/frame/calc/flame_field.h"
+#include "app/frame/calc/logo_bands.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QScreen>
@@ -117,8 +118,9 @@ private slots:
     }
 
     // Help > "Technical References..." hands the reference printed beside the program to the
-    // desktop when the desktop names a program for PDF files; without one the message names the
-    // file and what it needs; a program folder without it answers "File not found" and opens nothing.
+    // desktop when the desktop names a program for PDF files that is installed; without one, or
+    // when the one it names was removed since, the message names the file and what it needs; a
+    // program folder without it answers "File not found" and opens nothing.
     void helpOpensTheTechnicalReferenceBesideTheProgram()
     {
         const QString name = QStringLiteral("Fyrel V2-Technical Reference.pdf");
@@ -132,6 +134,26 @@ private slots:
         const QString query = desktopTools.filePath(QStringLiteral("xdg-mime"));
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", desktopTools.path().toLocal8Bit() + ':' + path);
+        // The desktop's applications: an installed viewer, and the entries of two removed ones (the
+        // entry left behind without its program, and the entry gone as well).
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", desktopTools.filePath(QStringLiteral("data")).toLocal8Bit());
+        QVERIFY(QDir().mkpath(desktopTools.filePath(QStringLiteral("data/applications"))));
+        const auto writeFile = [&](const QString& relative, const QByteArray& content) {
+            QFile file(desktopTools.filePath(relative));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            file.close();
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        writeFile(QStringLiteral("pdf-viewer"), "#!/bin/sh\n");
+        writeFile(QStringLiteral("data/applications/viewer.desktop"),
+                  "[Desktop Entry]\nType=Application\nName=Viewer\nExec=\""
+                      + desktopTools.filePath(QStringLiteral("pdf-viewer")).toUtf8() + "\" %f\n");
+        writeFile(QStringLiteral("data/applications/removed.desktop"),
+                  "[Desktop Entry]\nType=Application\nName=Removed\nExec=removed-pdf-viewer-program %f\n");
+        const QStringList noViewer{QStringLiteral("No program on this machine opens\n") + built
+                                   + QStringLiteral("\nA PDF viewer is needed to open it.")};
         struct Row {
             const char* why;
             QString folder;
@@ -141,12 +163,9 @@ private slots:
         };
         const Row rows[] = {
             {"built beside the program", QStringLiteral(FYREL_BIN_DIR), "viewer.desktop", {}, true},
-            {"no PDF viewer",
-             QStringLiteral(FYREL_BIN_DIR),
-             "",
-             {QStringLiteral("No program on this machine opens\n") + built
-              + QStringLiteral("\nA PDF viewer is needed to open it.")},
-             false},
+            {"no PDF viewer", QStringLiteral(FYREL_BIN_DIR), "", noViewer, false},
+            {"a viewer whose program was removed", QStringLiteral(FYREL_BIN_DIR), "removed.desktop", noViewer, false},
+            {"a viewer removed with its entry", QStringLiteral(FYREL_BIN_DIR), "gone.desktop", noViewer, false},
             {"a folder without it", bare.Path(), "viewer.desktop", {QStringLiteral("File not found")}, false},
         };
         for (const Row& row : rows) {
@@ -167,6 +186,11 @@ private slots:
             QVERIFY2(desktop.opened == (row.opens ? expected : QList<QUrl>{}), row.why);
         }
         qputenv("PATH", path);
+        if (dataHome.isNull()) {
+            qunsetenv("XDG_DATA_HOME");
+        } else {
+            qputenv("XDG_DATA_HOME", dataHome);
+        }
         QVERIFY(QFile::exists(built));
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/frame/session_end.h"
-#include "app/frame/termination_signals.h"
+#include "app/frame/calc/termination_signals.h"
 #include "app/modules/program_modules.h"
 #include "window_test_support.h"
 

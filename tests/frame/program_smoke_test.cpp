@@ -1,7 +1,7 @@
 #include "window_test_support.h"
 #include "window_tests.h"
 
-#include "app/frame/instance_channel.h"
+#include "app/frame/calc/instance_channel.h"
 #include "platform/services/user_settings.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #include "app/charts/chart_page.h"
 #include "app/charts/legend_strip.h"
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 #include "app/frame/main_menus.h"
 #include "app/pagekit/page.h"
 

@@ -3,9 +3,9 @@
 
 #include "app/charts/chart_page.h"
 #include "app/frame/flow_chart.h"
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 #include "app/frame/main_menus.h"
-#include "app/frame/mru_file_list.h"
+#include "app/frame/calc/mru_file_list.h"
 #include "app/frame/status_panels.h"
 #include "app/run/calc/zone_run_end.h"
 
@@ -382,6 +382,36 @@ private slots:
         QVERIFY(!w.Results().ZoneResultsReady);
         QVERIFY(!w.Menus().Item(QStringLiteral("mnuViewHotTemp"))->isEnabled());
         w.hide();
+    }
+
+    // The window closes while a project handed over waits for the run's end: the user is told that
+    // it will not be opened, and it is first in the recent files, also in those stored.
+    void aHandOverThatTheCloseCutsShortIsInTheRecentFiles()
+    {
+        GoldenHall hall;
+        QVERIFY(hall.ready);
+        Harness& h = hall.h();
+        MainWindow& w = hall.w();
+        const QString other = h.WriteProject(QStringLiteral("Other"));
+        w.show();
+
+        QVERIFY(RunUntilRows(w, hall.base, 1) > 0);
+        w.HandOver(other);
+        h.box.Answer(msg::kResultYes);
+        w.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), kRunGuardMs);
+
+        const QStringList prompts = h.Prompts();
+        QCOMPARE(prompts.size(), 3);
+        QVERIFY2(prompts.at(1).startsWith(QStringLiteral("A zone run is under way. Stop the run")),
+                 qPrintable(prompts.at(1)));
+        QCOMPARE(prompts.at(2),
+                 QStringLiteral("Fyrel is closing: Other.fyr will not be opened. It is in the recent files."));
+        QCOMPARE(w.Document().ProjectName, QStringLiteral("Hall"));
+        QCOMPARE(w.RecentFiles().File(1), other);
+        ProgramHarness next;
+        QVERIFY(next.h.started);
+        QCOMPARE(next.h.window->RecentFiles().File(1), other);
     }
 
     // A project file named in another case opens from the command line and from Open, saves into

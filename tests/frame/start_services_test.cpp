@@ -1,7 +1,7 @@
 #include "app/frame/file_association.h"
-#include "app/frame/locale_check.h"
+#include "app/frame/calc/locale_check.h"
 #include "app/frame/program_icon.h"
-#include "app/frame/project_path.h"
+#include "app/frame/calc/project_path.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "app/frame/step_availability.h"
+#include "app/frame/calc/step_availability.h"
 
 #include <QDir>
 #include <QFile>

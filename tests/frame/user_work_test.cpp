@@ -3,7 +3,7 @@
 
 #include "app/document/project_reader.h"
 #include "app/frame/flow_chart.h"
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 #include "app/frame/main_menus.h"
 #include "app/frame/status_panels.h"
 #include "app/run/calc/zone_run_end.h"

@@ -3,9 +3,10 @@
 
 #include "app/charts/chart_page.h"
 #include "app/frame/flow_chart.h"
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 #include "app/frame/main_menus.h"
 #include "app/frame/status_panels.h"
+#include "app/pagekit/grid_editor/grid.h"
 #include "app/run/calc/zone_run_end.h"
 
 #include <QApplication>
@@ -15,12 +16,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
+#include <string_view>
 
 namespace fyrel::frame::test {
 namespace {
@@ -305,6 +309,60 @@ private slots:
         QVERIFY2(error.contains(QStringLiteral("Hall.nat")) && error.contains(QStringLiteral("Is a directory")),
                  qPrintable(error));
         QVERIFY(!reopened.h.window->Results().SteelResultsReady);
+    }
+
+    // A user fire given by its heat release alone ("Only RHR"): the pyrolysis rates and fire areas
+    // the page derives carry every digit of their quotients, longer than the solver input's fields,
+    // yet the run starts after the table and the largest fire area are edited, and again once the
+    // project is saved and opened anew.
+    void aUserFireOfOnlyItsHeatReleaseRunsAfterAnEditAndAReopen()
+    {
+        ProgramHarness program;
+        Harness& h = program.h;
+        QVERIFY(h.started);
+        MainWindow& w = *h.window;
+        QVERIFY(OpenProjectCopy(h, kVentedHall));
+        QVERIFY(BringToFront(w));
+        w.RunFlowStep(step::kFire);
+        pagekit::Page& fire = *w.PageAt(page::kFire);
+        fire.findChild<QRadioButton*>(QStringLiteral("optUser(1)"))->click();
+        auto* typedArea = fire.findChild<QCheckBox*>(QStringLiteral("chkUser"));
+        if (typedArea->isChecked())
+            typedArea->click();
+        // A fast growth to 5 MW, steady, then the decay: time and heat release typed row by row,
+        // the derived columns passed over.
+        auto* table = fire.findChild<pagekit::Grid*>(QStringLiteral("msgUserFire"));
+        table->SetCurrent(2, 1);
+        table->setFocus();
+        for (const char* value : {"0", "0", "60", "0.16", "150", "1.05", "326", "5", "900", "5", "1200", "0"}) {
+            for (const char c : std::string_view(value))
+                QTest::keyClick(QApplication::focusWidget(), c);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        auto* maxArea = fire.findChild<QLineEdit*>(QStringLiteral("txtFireArea"));
+        maxArea->setFocus();
+        maxArea->selectAll();
+        QTest::keyClicks(maxArea, QStringLiteral("500"));
+        QCOMPARE(table->TextMatrix(3, 3), QStringLiteral("0.011")); // 0.16 MW / 17.5 MJ/kg / 0.8
+        QVERIFY2(fire.OkButton()->isEnabled(), qPrintable(fire.Refusal()));
+        fire.OkButton()->click();
+        QVERIFY(w.Document().fire.UserFireData[1][2].DisplayText().size() > 15);
+
+        const QString project = h.PathOf(QStringLiteral("Hall.fyr"));
+        for (const bool reopened : {false, true}) {
+            if (reopened)
+                QVERIFY(w.Commands().OpenAnalysis(project));
+            QFile::remove(h.PathOf(QStringLiteral("Hall.dat")));
+            w.RunFlowStep(step::kZoneTemperature);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);
+            const QString prompts = h.Prompts().join(QStringLiteral(" | "));
+            QVERIFY2(!prompts.contains(QStringLiteral("Solver input not written")), qPrintable(prompts));
+            QVERIFY2(QFile::exists(h.PathOf(QStringLiteral("Hall.dat"))), qPrintable(prompts));
+            QFile log(h.PathOf(QStringLiteral("Hall.OUT")));
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            QVERIFY(!log.readAll().contains("Problem DAT"));
+            QCOMPARE(w.Document().fire.txtFireArea, QStringLiteral("500"));
+        }
     }
 
     // The compartment's OK writes its floor area into the fire page, which shows it and keeps it

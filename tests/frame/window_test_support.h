@@ -3,7 +3,7 @@
 #include "app/document/page_flags.h"
 #include "app/document/project_data.h"
 #include "app/frame/file_dialog.h"
-#include "app/frame/frame_services.h"
+#include "app/frame/calc/frame_services.h"
 #include "app/frame/main_window.h"
 #include "app/pagekit/page.h"
 #include "platform/services/locale_access.h"

@@ -1,6 +1,6 @@
 #include "app/document/new_analysis.h"
 #include "app/frame/flow_chart.h"
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 #include "app/frame/main_window.h"
 #include "app/frame/startup.h"
 #include "app/modules/parameter_pages_module.h"

@@ -3,7 +3,7 @@
 #include "../frame/window_test_support.h"
 
 #include "app/frame/document_commands.h"
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 #include "app/frame/status_panels.h"
 #include "app/modules/steel_member_pages.h"
 #include "platform/services/locale_access.h"

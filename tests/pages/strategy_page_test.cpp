@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 namespace fyrel::pages::test {
@@ -250,7 +251,12 @@ void StrategyPageTest::iconShowsItsPictureWhileThePointerRestsOnIt()
         // Resting on the icon: the window's top-left corner at the pointer, the icon's picture alone.
         MoveMouse(icon, QPoint(5, 6));
         QVERIFY(popup.isVisible());
-        QCOMPARE(popup.pos(), icon.mapToGlobal(QPoint(5, 6)));
+        // At the pointer where the picture fits there, and always inside the screen's free area.
+        const QRect available = icon.screen()->availableGeometry();
+        const QPoint pointer = icon.mapToGlobal(QPoint(5, 6));
+        QVERIFY(available.contains(popup.frameGeometry()));
+        if (available.contains(QRect(pointer, popup.size())))
+            QCOMPARE(popup.pos(), pointer);
         QVERIFY(icon.HoldsMouse());
         QVERIFY(popup.Image(index).isVisible());
         QVERIFY(!popup.Image(3 - index).isVisible());
@@ -270,17 +276,34 @@ void StrategyPageTest::iconShowsItsPictureWhileThePointerRestsOnIt()
         QVERIFY(!popup.isVisible());
         QVERIFY(!icon.HoldsMouse());
     }
-    // Esc closes the picture only: the page stays open with what was typed on it.
+    // Esc closes the picture only, whichever control has the keyboard: the page stays open with
+    // what was typed on it. A second Esc, with the picture gone, is the page's Cancel again.
     page.Open();
     page.Criterion(0).setText(QStringLiteral("650"));
-    MoveMouse(page.Icon(1), QPoint(5, 6));
-    QVERIFY(popup.isVisible());
-    host.calls.clear();
-    QTest::keyClick(&page, Qt::Key_Escape);
-    QVERIFY(!popup.isVisible());
-    QVERIFY2(!host.calls.contains(QStringLiteral("show flow chart")), qPrintable(host.calls.join(QLatin1Char(' '))));
-    QCOMPARE(page.Criterion(0).text(), QStringLiteral("650"));
-    page.Icon(1).releaseMouse();
+    page.Criterion(0).setFocus();
+    for (QWidget* keyboard : {static_cast<QWidget*>(&page.Criterion(0)), static_cast<QWidget*>(&page)}) {
+        MoveMouse(page.Icon(1), QPoint(5, 6));
+        QVERIFY(popup.isVisible());
+        host.calls.clear();
+        QTest::keyClick(keyboard, Qt::Key_Escape);
+        QVERIFY(!popup.isVisible());
+        QVERIFY2(!host.calls.contains(QStringLiteral("show flow chart")),
+                 qPrintable(host.calls.join(QLatin1Char(' '))));
+        QCOMPARE(page.Criterion(0).text(), QStringLiteral("650"));
+        page.Icon(1).releaseMouse();
+    }
+
+    // A picture near the screen's corner moves back inside its free area; one larger than the
+    // area shows its top-left part.
+    popup.SetImageNumber(2);
+    const QRect small(0, 0, 1280, 800);
+    popup.ShowAt(QPoint(1270, 790), small);
+    QCOMPARE(popup.frameGeometry().bottomRight(), small.bottomRight());
+    popup.hide();
+    const QRect tiny(100, 50, 40, 30);
+    popup.ShowAt(QPoint(120, 60), tiny);
+    QCOMPARE(popup.pos(), tiny.topLeft());
+    popup.hide();
     // The first-row icon is picInfo(2): the drawings of the criteria, the taller picture.
     QVERIFY(popup.Image(2).pixmap().height() > popup.Image(2).pixmap().width());
     QVERIFY(popup.Image(1).pixmap().width() > popup.Image(1).pixmap().height());

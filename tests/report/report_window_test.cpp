@@ -5,8 +5,10 @@
 
 #include "../document/project_examples.h"
 #include "tests/platform/test_locales.h"
+#include "app/document/value_bounds.h"
 #include "app/report/calc/report_builder.h"
 #include "app/report/calc/report_text.h"
+#include "app/report/calc/tab_sets.h"
 #include "app/report/page_setup_dialog.h"
 #include "app/report/report_command.h"
 #include "app/report/report_view.h"
@@ -35,6 +37,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace fyrel;
 using namespace fyrel::report;
@@ -217,6 +221,9 @@ private slots:
     void loweredRunsKeepClearOfTheNextLine();
     void printedPagesHoldTheirOwnLinesAndKeepGroupsTogether();
     void columnsHoldTheirLongestHeadingAndValue();
+    void everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins();
+    void aValueLongerThanItsColumnKeepsTheColumnsAfterIt();
+    void wordProcessorShowsTheSavedReportOnTheProgramsPages();
 
 private:
     QTemporaryDir* folder_ = nullptr;
@@ -459,13 +466,20 @@ void ReportWindowTest::marginsDialogShowsAndTakesTheMargins()
         // pasted lines: Ok stays unavailable.
         const QString otherSeparator =
             row.locale == &platform::test::kComma ? QStringLiteral("2.5") : QStringLiteral("2,5");
+        // The line above the buttons says why, in the words of the pages' checks.
+        auto* reason = dialog.findChild<QLabel*>(QStringLiteral("lblRefusal"));
+        QVERIFY2(reason != nullptr, row.name);
         for (const QString& bad : {QStringLiteral("two"), QString(), QStringLiteral("-5"), QStringLiteral("1000000000"),
                                    QStringLiteral("11"), otherSeparator, QStringLiteral("2\n3")}) {
             left->setText(bad);
             QVERIFY2(!ok->isEnabled(), qPrintable(QString::fromUtf8(row.name) + QStringLiteral(": ") + bad));
+            QCOMPARE(reason->text(), QStringLiteral("Left: ") + document::TypedRefusal(bad, document::range::kMargin)
+                                         + QLatin1Char('.'));
         }
+        QCOMPARE(reason->text(), QStringLiteral("Left: \"2\n3\" is not a number."));
         left->setText(QStringLiteral("0"));
         QVERIFY2(ok->isEnabled(), row.name);
+        QCOMPARE(reason->text(), QString());
         left->setText(QString::fromUtf8(row.left));
         QVERIFY2(ok->isEnabled(), row.name);
         if (row.ok) {
@@ -691,6 +705,315 @@ void ReportWindowTest::columnsHoldTheirLongestHeadingAndValue()
         QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(fixture) + QStringLiteral(": ") + fault));
         QVERIFY(tabs > 100);
         QVERIFY(report.PlainText().contains(QStringLiteral("Temp Dependent\tTemp Dependent\tTemp Dependent")));
+    }
+}
+
+// A word of a PDF file as a reader's text search finds it, with its box in points from the
+// paper's top left corner, and the page it stands on.
+struct PdfWord {
+    QString text;
+    QRectF box;
+    int page = 0;
+};
+
+QList<PdfWord> PdfWords(const QString& path, int* pageCount)
+{
+    QProcess extract;
+    extract.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                  {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!extract.waitForFinished() || extract.exitCode() != 0) {
+        return {};
+    }
+    QList<PdfWord> words;
+    int page = 0;
+    const QString html = QString::fromUtf8(extract.readAllStandardOutput());
+    static const QRegularExpression tag(QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                                       "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    for (auto match = tag.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        if (m.captured(0) == QStringLiteral("<page ")) {
+            ++page;
+            continue;
+        }
+        const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
+        words.append({m.captured(5), QRectF(from, to), page});
+    }
+    *pageCount = page;
+    return words;
+}
+
+QStringList SortedTexts(const QList<PdfWord>& words)
+{
+    QStringList texts;
+    for (const PdfWord& word : words) {
+        texts << word.text;
+    }
+    texts.sort();
+    return texts;
+}
+
+// The pages of a PDF file drawn at `dpi`, by poppler's pdftoppm.
+QList<QImage> PdfPageImages(const QString& path, int dpi)
+{
+    QTemporaryDir folder;
+    QProcess draw;
+    draw.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+               {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), path,
+                folder.filePath(QStringLiteral("page"))});
+    if (!draw.waitForFinished() || draw.exitCode() != 0) {
+        return {};
+    }
+    QList<QImage> images;
+    const QStringList files = QDir(folder.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        images << QImage(folder.filePath(file));
+    }
+    return images;
+}
+
+// The first pixel with ink outside `body` (points), with a pixel to spare; none: (-1, -1).
+QPoint InkOutside(const QImage& page, const QRectF& body, double pixelsPerPoint)
+{
+    const QRectF inner(body.left() * pixelsPerPoint - 1, body.top() * pixelsPerPoint - 1,
+                       body.width() * pixelsPerPoint + 2, body.height() * pixelsPerPoint + 2);
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (!inner.contains(QPointF(x + 0.5, y + 0.5)) && qGray(page.pixel(x, y)) < 128) {
+                return {x, y};
+            }
+        }
+    }
+    return {-1, -1};
+}
+
+QString SortedLetters(const QStringList& words)
+{
+    QString letters = words.join(QString());
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+// The report of each kind of analysis (a design fire and a user fire, both forms of compartment, a
+// run that ended early, a hall of 100 m x 100 m) printed at margins that move the page ends through
+// the whole text and narrow the text down to 5 cm: every print holds exactly the words of the print
+// at the start margins (nothing twice, nothing lost), every word within the margins, and no page
+// without a word. A run log with the engine's long lines ends in a summary that wraps.
+void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "pdftotext (poppler-utils, installed by scripts/deps) reads the printout's text");
+    const QByteArray runLog =
+        "The maximum fire area (  20.00m\xb2) is greater than 25% of the floor area (  30.00m\xb2). The fire load is "
+        "uniformly distributed.\r\n"
+        " All fire load is burning (Afi = Afi,max): Temperature of zone >300.0\xb0"
+        "C at time [s]     95.42\r\n"
+        " Switch to one zone + Fully engulfed fire: Temperature of zone >500.0\xb0"
+        "C at time [s]    245.77\r\n";
+    QVERIFY(document::test::WriteBytes(folder_->filePath(QStringLiteral("hall.out")), runLog));
+    struct Kind {
+        const char* fixture;
+        bool largeHall;
+    };
+    const Kind kinds[] = {{"rect_design_fire.fyr", false},
+                          {"any_user_fire.fyr", false},
+                          {"../../frame/vented_hall.fyr", false},
+                          {"rect_design_fire.fyr", true}};
+    // Top margins by 0.1 cm and 0.3 cm steps, so that every kind of line meets a page end.
+    const struct {
+        float top;
+        float bottom;
+        float sides;
+    } settings[] = {{1.0F, 1.0F, 0.0F},  {2.3F, 1.5F, 2.0F},  {3.0F, 1.25F, 2.0F}, {3.4F, 1.25F, 2.0F},
+                    {4.1F, 3.0F, 5.0F},  {5.0F, 1.25F, 2.0F}, {5.1F, 1.25F, 2.0F}, {5.2F, 1.25F, 2.0F},
+                    {6.3F, 1.25F, 2.0F}, {7.1F, 1.25F, 2.0F}, {7.2F, 1.25F, 2.0F}, {7.3F, 8.0F, 8.0F},
+                    {8.0F, 8.0F, 6.5F},  {1.0F, 8.0F, 8.0F},  {2.7F, 5.5F, 3.5F}};
+    const QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    constexpr double kPointsPerCentimetre = 72.0 / 2.54;
+    // A reader's word box stands a little off the line the layout gives the word (the font's own
+    // ascent and descent), by less than this.
+    constexpr double kWordBoxSlack = 0.5; // pt
+    for (const Kind& kind : kinds) {
+        TestSeams seams;
+        ReportCommand command(owner_, seams.Seams());
+        ReportInput input =
+            test::InputFor(test::ReadProjectFixture(QString::fromLatin1(kind.fixture), folder_->path()));
+        if (kind.largeHall) {
+            input.project.compartment.txtRectCompartment[0] = QStringLiteral("100");
+            input.project.compartment.txtRectCompartment[1] = QStringLiteral("100");
+        }
+        input.ResistanceDone = true;
+        input.figures = {true, true, true, true, true, true};
+        QVERIFY(command.ShowReport(input, DrawnCharts(QStringLiteral("CHART"))).Succeeded());
+        const QString name = QString::fromLatin1(kind.fixture).section(QLatin1Char('/'), -1)
+                             + (kind.largeHall ? QStringLiteral(" (100 m hall)") : QString());
+        seams.pdfFile = folder_->filePath(QStringLiteral("start.pdf"));
+        command.Window()->Print();
+        int pages = 0;
+        const QStringList expected = SortedTexts(PdfWords(seams.pdfFile, &pages));
+        QVERIFY2(expected.contains(QStringLiteral("Fire Resistance:").section(QLatin1Char(' '), 0, 0)),
+                 qPrintable(name));
+        QVERIFY2(expected.count(QStringLiteral("uniformly")) == 1, qPrintable(name));
+        for (const auto& setting : settings) {
+            const QString row = name
+                                + QStringLiteral(": top %1, bottom %2, sides %3 cm")
+                                      .arg(setting.top)
+                                      .arg(setting.bottom)
+                                      .arg(setting.sides);
+            command.Margins() = {setting.sides, setting.sides, setting.top, setting.bottom};
+            seams.pdfFile = folder_->filePath(QStringLiteral("swept.pdf"));
+            command.Window()->Print();
+            const QList<PdfWord> words = PdfWords(seams.pdfFile, &pages);
+            // Lines of the same width break alike; a narrower text may break a word where it may
+            // be broken ("[W/" "mK]"), and then its letters are compared.
+            const bool sameWidth = setting.sides <= PrintMargins().gLeftMargin;
+            const QStringList printed = SortedTexts(words);
+            const bool same = sameWidth ? printed == expected : SortedLetters(printed) == SortedLetters(expected);
+            if (!same) {
+                QStringList twice = printed;
+                QStringList lost = expected;
+                for (const QString& word : expected) {
+                    twice.removeOne(word);
+                }
+                for (const QString& word : printed) {
+                    lost.removeOne(word);
+                }
+                QFAIL(qPrintable(row + QStringLiteral(": more ") + twice.join(QLatin1Char(' '))
+                                 + QStringLiteral("; lost ") + lost.join(QLatin1Char(' '))));
+            }
+            const QRectF body(setting.sides * kPointsPerCentimetre, setting.top * kPointsPerCentimetre,
+                              paper.width() - 2 * setting.sides * kPointsPerCentimetre,
+                              paper.height() - (setting.top + setting.bottom) * kPointsPerCentimetre);
+            const QRectF allowed = body.adjusted(-kWordBoxSlack, -kWordBoxSlack, kWordBoxSlack, kWordBoxSlack);
+            QList<int> wordsOnPage(pages + 1, 0);
+            for (const PdfWord& word : words) {
+                ++wordsOnPage[word.page];
+                // The figures' own texts are looked at as drawn, below.
+                QVERIFY2(word.text == QStringLiteral("CHART") || allowed.contains(word.box),
+                         qPrintable(row
+                                    + QStringLiteral(", page %1: \"%2\" at %3, %4 - %5, %6 pt")
+                                          .arg(word.page)
+                                          .arg(word.text)
+                                          .arg(word.box.left())
+                                          .arg(word.box.top())
+                                          .arg(word.box.right())
+                                          .arg(word.box.bottom())));
+            }
+            for (int p = 1; p <= pages; ++p) {
+                QVERIFY2(wordsOnPage[p] > 0, qPrintable(row + QStringLiteral(", page %1 is blank").arg(p)));
+            }
+            // Nothing drawn in a margin, the figures included.
+            constexpr int kDotsPerInch = 30;
+            const QList<QImage> images = PdfPageImages(seams.pdfFile, kDotsPerInch);
+            QCOMPARE(images.size(), pages);
+            for (int p = 0; p < images.size(); ++p) {
+                const QPoint ink = InkOutside(images[p], body, kDotsPerInch / 72.0);
+                QVERIFY2(ink.x() < 0, qPrintable(row
+                                                 + QStringLiteral(", page %1: ink at %2, %3 pt")
+                                                       .arg(p + 1)
+                                                       .arg(ink.x() * 72.0 / kDotsPerInch)
+                                                       .arg(ink.y() * 72.0 / kDotsPerInch)));
+            }
+        }
+    }
+}
+
+// A material name longer than its column continues on lines of its own in that column; the layer's
+// values stay under their headings, in the window, in print and in the saved document alike.
+void ReportWindowTest::aValueLongerThanItsColumnKeepsTheColumnsAfterIt()
+{
+    ReportInput input = Input();
+    const QString material = QStringLiteral("Lightweight concrete with expanded clay aggregate, "
+                                            "class LC 12/13 (manufacturer's data sheet 2024)");
+    input.project.stores.WallLayers[5][0][document::layer::kMaterial] = document::StoreCell::Text(material);
+    ReportDocument report;
+    QVERIFY(CreateReport(report, input, {}).Succeeded());
+    const QString text = report.PlainText();
+    // The first line of the name carries the values; the rest stands alone, each piece in the column.
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    const qsizetype row =
+        lines.indexOf(QRegularExpression(QStringLiteral("^\tLightweight concrete.*\t.*\t.*\t.*\t.*$")));
+    QVERIFY2(row > 0, qPrintable(text));
+    QString joined = lines[row].section(QLatin1Char('\t'), 1, 1);
+    for (qsizetype i = row + 1; i < lines.size() && lines[i].count(QLatin1Char('\t')) == 1; ++i) {
+        joined += QLatin1Char(' ') + lines[i].mid(1);
+    }
+    QCOMPARE(joined, material);
+    // The thickness stands at the second stop, under its heading, as the view lays it out.
+    QTextDocument view;
+    FillTextDocument(view, report);
+    view.setDocumentMargin(0);
+    view.setTextWidth(17 * 567 * kPixelsPerTwip);
+    QTextBlock block = view.begin();
+    while (block.isValid() && !block.text().startsWith(lines[row].section(QLatin1Char('\t'), 0, 1))) {
+        block = block.next();
+    }
+    QVERIFY(block.isValid());
+    view.documentLayout()->blockBoundingRect(block);
+    const int thickness = static_cast<int>(block.text().indexOf(QLatin1Char('\t'), 1)) + 1;
+    const QTextLine line = block.layout()->lineForTextPosition(thickness);
+    QCOMPARE(line.lineNumber(), 0);
+    QVERIFY2(std::abs(line.cursorToX(thickness) - TabsGeneral[1] * kPixelsPerTwip) < 0.5,
+             qPrintable(QString::number(line.cursorToX(thickness))));
+}
+
+// The saved document as LibreOffice lays it out (scripts/deps installs it): on A4 within the print
+// margins of the report window, a heading or a table's heading lines never end a page, and every
+// word stands within the margins, the figures shrunk to the text width.
+void ReportWindowTest::wordProcessorShowsTheSavedReportOnTheProgramsPages()
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    QVERIFY2(!office.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "LibreOffice or pdftotext is not installed (libreoffice-writer-nogui and poppler-utils, installed by "
+             "scripts/deps)");
+    TestSeams seams;
+    ReportCommand command(owner_, seams.Seams());
+    // Margins that leave the figures less room than their own width (16 cm) and the text its own.
+    command.Margins() = {3.0F, 2.5F, 3.0F, 2.0F};
+    ReportInput input = Input();
+    input.ResistanceDone = true;
+    input.figures = {true, true, true, true, true, true};
+    QVERIFY(command.ShowReport(input, DrawnCharts(QStringLiteral("CHART"))).Succeeded());
+    const QStringList held = HeldLines(command.Window()->Document());
+
+    QProcess convert;
+    convert.setWorkingDirectory(folder_->path());
+    convert.start(office,
+                  {QStringLiteral("-env:UserInstallation=file://") + folder_->filePath(QStringLiteral("profile")),
+                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                   QStringLiteral("--outdir"), folder_->path(), folder_->filePath(QStringLiteral("hall.rtf"))});
+    QVERIFY(convert.waitForFinished(180000));
+    const QString pdf = folder_->filePath(QStringLiteral("hall.pdf"));
+    QVERIFY2(QFile::exists(pdf), convert.readAllStandardError().constData());
+
+    const QStringList pages = PdfPageTexts(pdf);
+    QVERIFY(pages.size() >= 3);
+    for (int p = 0; p < pages.size(); ++p) {
+        const QString last = LastLine(pages[p]).simplified();
+        QVERIFY2(!held.contains(last), qPrintable(QStringLiteral("page %1 ends with ").arg(p + 1) + last));
+    }
+    int count = 0;
+    const QList<PdfWord> words = PdfWords(pdf, &count);
+    QCOMPARE(count, pages.size());
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    constexpr double kPointsPerCentimetre = 72.0 / 2.54;
+    constexpr double kSlack = 1.0; // pt
+    const QRectF body(3.0 * kPointsPerCentimetre - kSlack, 3.0 * kPointsPerCentimetre - kSlack,
+                      a4.width() - 5.5 * kPointsPerCentimetre + 2 * kSlack,
+                      a4.height() - 5.0 * kPointsPerCentimetre + 2 * kSlack);
+    for (const PdfWord& word : words) {
+        QVERIFY2(word.text == QStringLiteral("CHART") || body.contains(word.box),
+                 qPrintable(QStringLiteral("page %1: %2").arg(word.page).arg(word.text)));
+    }
+    const QList<QImage> images = PdfPageImages(pdf, 30);
+    QCOMPARE(images.size(), pages.size());
+    for (int p = 0; p < images.size(); ++p) {
+        // A4 at 30 dots to the inch, give or take the rounding of the reader and of the size in whole points.
+        QVERIFY(std::abs(images[p].width() - a4.width() * 30 / 72) <= 2.0);
+        QVERIFY(std::abs(images[p].height() - a4.height() * 30 / 72) <= 2.0);
+        const QPoint ink = InkOutside(images[p], body, 30 / 72.0);
+        QVERIFY2(ink.x() < 0,
+                 qPrintable(QStringLiteral("page %1: ink at %2, %3").arg(p + 1).arg(ink.x()).arg(ink.y())));
     }
 }
 

@@ -78,11 +78,13 @@ const std::vector<BadDocument>& BadDocuments()
          "Strategy page, Combustible Ignition Temperature: \"300 C\" is not a number."},
         {"a criterion below absolute zero", [](ProjectData& p) { p.strategy.txtStrategy[0] = QStringLiteral("-300"); },
          "Strategy page, Upper Layer Temperature: -300 is out of range: it must be above -273 \u00b0C."},
-        {"a fraction too long for its field",
-         [](ProjectData& p) { p.strategy.txtStrategy[3] = QStringLiteral("0.0000000000000025"); },
-         "Strategy page, Fire Area (x Floor Area): \"0.0000000000000025\" does not fit its field of 15 characters in "
-         "the "
-         "solver input."},
+        // Beyond single precision either way: the answer of the page, the writer and the engine alike.
+        {"a fraction too small for single precision",
+         [](ProjectData& p) { p.strategy.txtStrategy[3] = QStringLiteral("1e-400"); },
+         "Strategy page, Fire Area (x Floor Area): \"1e-400\" is too small a number."},
+        {"a fraction too large for single precision",
+         [](ProjectData& p) { p.strategy.txtStrategy[2] = QStringLiteral("1e400"); },
+         "Strategy page, Interface Height (x Compartment Height): \"1e400\" is too large a number."},
         // Compartment page.
         {"an empty depth", [](ProjectData& p) { p.compartment.txtRectCompartment[1].clear(); },
          "Compartment page, Depth: the value is empty."},
@@ -132,10 +134,6 @@ const std::vector<BadDocument>& BadDocuments()
              p.stores.WallLayers[1][1] = test::TypedLayer("Plaster", "-2", "1200", "0.5", "1000", "0.9", "0.9");
          },
          "Layers page, Wall 2, Layer 2, Thickness: -2 is out of range: it must be greater than 0 and at most 1000 cm."},
-        {"a unit mass too long for its field of 10",
-         [](ProjectData& p) { p.stores.WallLayers[4][0][2] = Text("2300.000001"); },
-         "Layers page, Ceiling, Layer 1, Unit mass: \"2300.000001\" does not fit its field of 10 characters in the "
-         "solver input."},
         {"an emissivity above 1", [](ProjectData& p) { p.stores.WallLayers[2][0][6] = Text("1.2"); },
          "Layers page, Wall 3, Layer 1, Rel Emissivity Cold Surface: 1.2 is out of range: it must be from 0 to 1."},
         {"a unit mass the run log cannot print",
@@ -166,7 +164,7 @@ const std::vector<BadDocument>& BadDocuments()
              p.stores.HorzGroupCount = 1;
              p.stores.HorzOpenings[0] = {Text("1"), Text("2.5"), StoreCell::Integer(0)};
          },
-         "Layers page, Ceiling, Group 1, Number of Openings: \"2.5\" is not a whole number."},
+         "Layers page, Ceiling, Group 1, Number of Openings: it must be a whole number from 1 to 9999."},
         {"four groups of horizontal openings", [](ProjectData& p) { p.stores.HorzGroupCount = 4; },
          "Layers page, Ceiling, Equal Diameter Groups: 4 is out of range: it must be from 0 to 3."},
         // Parameters page.
@@ -185,8 +183,8 @@ const std::vector<BadDocument>& BadDocuments()
          [](ProjectData& p) { p.parameters.txtParameters[11] = QStringLiteral("1.2"); },
          "Parameters page, Bernoulli Coefficient: 1.2 is out of range: it must be greater than 0 and at most 1."},
         {"a percentage above 100", [](ProjectData& p) { p.parameters.msgBernoulli[1][1][1] = QStringLiteral("120"); },
-         "Parameters page, Linear Variation, point 2, % of Total Openings: 120 is out of range: it must be from 0 to "
-         "100."},
+         "Parameters page, Linear Variation, point 2, % of Total Openings: 120 is out of range: it must be greater "
+         "than 0 and at most 100."},
         {"a time law without its time", [](ProjectData& p) { p.parameters.msgBernoulli[2][1][0].clear(); },
          "Parameters page, Time Dependent Openings, point 2, Time: the value is empty."},
         {"an empty opening temperature", [](ProjectData& p) { p.parameters.txtParameters[3].clear(); },
@@ -230,7 +228,7 @@ const std::vector<BadDocument>& BadDocuments()
              UserFireOf(p, 4);
              p.fire.UserFireData[2][1] = StoreCell::Double(5000);
          },
-         "Fire page, user fire table, point 3, RHR: 5000 is out of range: it must be from 0 to 1000."},
+         "Fire page, user fire table, point 3, RHR: 5000 is out of range: it must be from 0 to 999 MW."},
         {"no combustion model", [](ProjectData& p) { p.fire.cboCombustion = -1; },
          "Fire page, Combustion Model: no model is chosen."},
         {"an empty fire area", [](ProjectData& p) { p.fire.txtFireArea.clear(); },

@@ -124,16 +124,18 @@ std::array<bool, chart::kCount + 1> ResultChartItems(const ResultFilesPresent& f
     return enabled;
 }
 
-ResultFilesPresent FindResultFiles(const QString& projectFolder, const QString& projectName)
+ResultFilesPresent FindResultFiles(const QString& projectFile)
 {
-    if (projectName.isEmpty())
+    if (projectFile.isEmpty())
         return {};
+    // The path up to and including the dot of its extension.
+    const QString base = projectFile.left(projectFile.size() - 3);
     const auto exists = [&](const char* extension) {
-        const QString path = projectFolder + projectName + QLatin1String(extension);
+        const QString path = base + QLatin1String(extension);
         const std::filesystem::path resolved = platform::ResolveFileName(QFile::encodeName(path).toStdString());
         return document::FileExists(QFile::decodeName(resolved.string().c_str()));
     };
-    return {exists(".pri"), exists(".nat"), exists(".stt")};
+    return {exists("pri"), exists("nat"), exists("stt")};
 }
 
 } // namespace fyrel::charts

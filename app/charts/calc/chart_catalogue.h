@@ -71,8 +71,8 @@ struct ResultFilesPresent {
 // heated by the hot zone (heating option 0); the steel temperatures 11.
 std::array<bool, chart::kCount + 1> ResultChartItems(const ResultFilesPresent& files, int strategy, int heatingOption);
 
-// The same from the files beside the project ProjectFolder & ProjectName, matched without regard to
-// case; an untitled project has none.
-ResultFilesPresent FindResultFiles(const QString& projectFolder, const QString& projectName);
+// The result files beside a project file (its path with the three-letter extension replaced),
+// matched without regard to case; an untitled project ("") has none.
+ResultFilesPresent FindResultFiles(const QString& projectFile);
 
 } // namespace fyrel::charts

@@ -9,6 +9,7 @@
 #include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
+#include "app/pages/fire/calc/design_fire_check.h"
 #include "app/pages/fire/design_fire_load_frames.h"
 #include "app/pages/fire/fire_area.h"
 #include "app/pages/fire/fire_widgets.h"
@@ -43,9 +44,6 @@ constexpr std::array<document::ValueRange, 3> kCombustionRanges = {
 
 constexpr int kExtendedFireDuration = 2;
 constexpr int kNoCombustionModel = 0;
-
-const QStringList kGrowthRates = {QStringLiteral("Slow"), QStringLiteral("Medium"), QStringLiteral("Fast"),
-                                  QStringLiteral("Ultra Fast")};
 
 template <typename Control>
 Control* Named(const QString& name, Control* control)
@@ -327,18 +325,7 @@ void FirePage::CheckInputs(document::FieldCheck& check) const
             check.Typed(kCombustionFields[i], box->text(), kCombustionRanges[i]);
     }
     if (DesignFireSelected()) {
-        const std::array<QString, 5> row = occupancy_->RowForCheck();
-        const QString growth = QStringLiteral("Fire Growth Rate");
-        if (occupancy_->UserDefined()) {
-            check.Typed(growth, row[1], range::kDuration);
-        } else {
-            check.Holds(kGrowthRates.contains(row[1], Qt::CaseSensitive), growth,
-                        QLatin1Char('"') + row[1] + QStringLiteral("\" is none of Slow, Medium, Fast and Ultra Fast"));
-        }
-        // RHRf in kW/m2, the fire load in MJ/m2 and the danger of activation.
-        check.Typed(QStringLiteral("RHRf"), row[2], range::kReleaseDensity);
-        check.Typed(QStringLiteral("Fire Load qf,k"), row[3], range::kPositive);
-        check.Typed(QStringLiteral("Danger of Fire Activation"), row[4], range::kPositive);
+        fire::CheckDesignFireRow(occupancy_->RowForCheck(), check);
         measures_->CheckDeltaQ1(check);
     } else {
         userFire_->CheckInputs(check);

@@ -369,26 +369,20 @@ void UserFireGrid::Commit(document::FirePage& fire) const
 
 void UserFireGrid::CheckInputs(document::FieldCheck& check) const
 {
-    static const std::array<QString, 4> kColumns = {QStringLiteral("Time"), QStringLiteral("RHR"), QStringLiteral("mf"),
-                                                    QStringLiteral("Fire Area")};
-    const fire::UserFireModes modes = Modes();
-    // Time (s), rate of heat release (MW), pyrolysis rate (kg/s), fire area (m2).
-    const std::array<document::ValueRange, 4> ranges = {document::range::kMoment, document::range::kRate,
-                                                        document::range::kRate, document::range::kFireArea};
-    const std::array<bool, 4> typed = {true, modes.columns != fire::UserFireColumns::OnlyMf,
-                                       modes.columns != fire::UserFireColumns::OnlyRhr, modes.areaInput};
     const auto open = page_.Cells().Open();
     const bool editing = open && open->grid == msgUserFire;
     const char separator = document::GetDecimalSeparator().toLatin1().at(0);
     for (int row = 1; row <= points_; ++row) {
         for (int col = 1; col <= 4; ++col) {
             const auto c = static_cast<std::size_t>(col - 1);
-            if (!typed[c])
-                continue;
             const bool edited = editing && TableRow(open->row) == row && open->col == col;
             const QString text =
                 edited ? page_.Cells().EditorText() : QString::fromStdString(work_.DisplayText(row, col, separator));
-            check.Typed(QStringLiteral("user fire table, point %1, ").arg(row) + kColumns[c], text, ranges[c]);
+            // Derived cells too: the run takes every column, and a derived value beyond its range
+            // (a pyrolysis rate from a tiny heat of combustion) must stop here, not at the run.
+            const document::range::NamedRange& column = document::range::kUserFireColumns[c];
+            check.Typed(QStringLiteral("user fire table, point %1, ").arg(row) + QString::fromUtf8(column.caption),
+                        text, column.values);
         }
     }
 }

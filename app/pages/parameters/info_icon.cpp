@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace fyrel::pages {
 namespace {
@@ -56,9 +57,8 @@ void InfoIcon::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     // The pointer has just come onto the icon.
-    popup_.move(QCursor::pos());
     popup_.SetImageNumber(index_);
-    popup_.show();
+    popup_.ShowAt(QCursor::pos(), screen()->availableGeometry());
     grabMouse();
 }
 

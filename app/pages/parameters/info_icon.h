@@ -4,7 +4,8 @@
 
 // picInfo(1), picInfo(2): the small information icons of the strategy page's criteria frame (a
 // blue disc with a white exclamation mark). Resting the pointer on one shows the pop-up window
-// with its picture, the window's top-left corner at the pointer; leaving the icon's rectangle hides
+// with its picture, the window's top-left corner at the pointer (or as near as the screen's
+// available area lets the whole picture show); leaving the icon's rectangle hides
 // it at once. While the pop-up is shown the icon holds the mouse, so it keeps receiving the
 // pointer's moves although the pop-up lies under the pointer; a click, which ends the hold, gives
 // it back, so that leaving the icon afterwards still hides the pop-up.

@@ -1,5 +1,6 @@
 #include "app/pages/parameters/parameters_page.h"
 
+#include "app/document/opening_law_check.h"
 #include "app/document/locale_numbers.h"
 #include "app/document/new_analysis.h"
 #include "app/document/page_flags.h"
@@ -58,37 +59,6 @@ constexpr int kFirstPointRow = 2;
 constexpr int kTablePoints[] = {document::kBernoulliRows, document::kBernoulliRows, document::kTimeBernoulliRows};
 constexpr int kTableColumnTwips = 1700;
 const QString kQuestionTitle = QStringLiteral("Fyrel");
-
-// A point of a temperature law: a temperature above 0 °C and a share of the openings.
-constexpr document::ValueRange kLawPointShare{0.0, false, 100.0, true, "greater than 0 and at most 100"};
-
-const char* const kLawNames[] = {"Stepwise Variation", "Linear Variation", "Time Dependent Openings"};
-const QString kPercent = QStringLiteral("% of Total Openings");
-
-// A cell of a table in the words of the solver input: "Linear Variation, point 2, Temperature".
-QString LawCellField(int table, int row, int col, bool timeLaw)
-{
-    const QString column = col == 1 ? kPercent : timeLaw ? QStringLiteral("Time") : QStringLiteral("Temperature");
-    return QString::fromLatin1(kLawNames[table - 1]) + QStringLiteral(", point %1, ").arg(row - kFirstPointRow + 1)
-           + column;
-}
-
-void CheckLawPointCell(document::FieldCheck& check, int table, int row, int col, const QString& text)
-{
-    check.Typed(LawCellField(table, row, col, false), text, col == 0 ? document::range::kPositive : kLawPointShare);
-}
-
-// The two cells of the time law the user types, with the bounds the solver input holds them to:
-// the share of the openings before the second point and the time of that point. The first time (0)
-// and the last share (100) are fixed.
-struct TimeLawCell {
-    int row;
-    int col;
-    document::ValueRange values;
-};
-// The second time follows the first (0): the two points may not share it.
-constexpr TimeLawCell kTimeLawCells[] = {{kFirstPointRow, 1, document::range::kPercentage},
-                                         {kFirstPointRow + 1, 0, document::range::kDuration}};
 
 QGroupBox* Frame(int index, const QString& caption, QWidget* parent)
 {
@@ -285,37 +255,32 @@ void ParametersPage::CheckInputs(document::FieldCheck& check) const
         }
     }
     const std::optional<pagekit::GridCellEditor::OpenEditor> open = cells_->Open();
-    const pagekit::Grid& timeLaw = Table(3);
-    for (const TimeLawCell& cell : kTimeLawCells) {
-        check.Typed(LawCellField(3, cell.row, cell.col, true), cells_->CellText(timeLaw, cell.row, cell.col),
-                    cell.values);
-    }
     const bool editingTemperatureLaw = open && (open->grid == &Table(1) || open->grid == &Table(2));
     if (editingTemperatureLaw) {
-        // Only the row being edited, with the editor's text in the cell it edits.
-        const int table = open->grid == &Table(1) ? 1 : 2;
+        // The time law, then only the row being edited, with the editor's text in the cell it
+        // edits; the other rows are tested once the edit ends.
+        const pagekit::Grid& timeLaw = Table(3);
+        for (const document::LawCell& cell : document::kTimeLawCells) {
+            document::CheckOpeningLawCell(check, document::kTimeLaw, cell.point, cell.column,
+                                          cells_->CellText(timeLaw, kFirstPointRow + cell.point, cell.column));
+        }
+        const int table = open->grid == &Table(1) ? document::kStepwiseLaw : document::kLinearLaw;
         for (int col = 0; col < 2; ++col) {
-            CheckLawPointCell(check, table, open->row, col, cells_->CellText(*open->grid, open->row, col));
+            document::CheckOpeningLawCell(check, table, open->row - kFirstPointRow, col,
+                                          cells_->CellText(*open->grid, open->row, col));
         }
         return;
     }
-    // An edit of the time law leaves the temperature laws to be tested as they stand; their
-    // temperatures rise from point to point, as the run interpolates between them.
-    for (int index = 1; index <= 2; ++index) {
-        const int lastRow = kFirstPointRow + document::kBernoulliRows - 1;
-        for (int row = kFirstPointRow; row <= lastRow; ++row) {
+    document::OpeningLawTables tables;
+    for (int index = 1; index <= 3; ++index) {
+        for (int point = 0; point < kTablePoints[index - 1]; ++point) {
             for (int col = 0; col < 2; ++col) {
-                CheckLawPointCell(check, index, row, col, Table(index).TextMatrix(row, col));
+                tables[static_cast<std::size_t>(index - 1)][static_cast<std::size_t>(point)]
+                      [static_cast<std::size_t>(col)] = cells_->CellText(Table(index), kFirstPointRow + point, col);
             }
         }
-        for (int row = kFirstPointRow + 1; check.Ok() && row <= lastRow; ++row) {
-            check.Holds(
-                *document::TypedNumber(Table(index).TextMatrix(row - 1, 0))
-                    < *document::TypedNumber(Table(index).TextMatrix(row, 0)),
-                LawCellField(index, row, 0, false),
-                QStringLiteral("it must be greater than the temperature of point %1").arg(row - kFirstPointRow));
-        }
     }
+    document::CheckOpeningLaws(tables, check);
 }
 
 document::PageFlagPair& ParametersPage::ChangeFlags()

@@ -179,18 +179,9 @@ void StrategyPage::Commit(document::ProjectData& project)
 
 void StrategyPage::CheckInputs(document::FieldCheck& check) const
 {
-    // Upper layer and ignition temperatures in °C, then the interface and fire-area shares: a
-    // share beyond 1 would switch the run to one zone at its first step.
-    struct Criterion {
-        const char* field;
-        document::ValueRange values;
-    };
-    static constexpr Criterion kCriteria[] = {{"Upper Layer Temperature", document::range::kCelsius},
-                                              {"Combustible Ignition Temperature", document::range::kCelsius},
-                                              {"Interface Height (x Compartment Height)", document::range::kFraction},
-                                              {"Fire Area (x Floor Area)", document::range::kFraction}};
     for (std::size_t i = 0; i < txtStrategy_.size(); ++i) {
-        check.Typed(QString::fromLatin1(kCriteria[i].field), txtStrategy_[i]->text(), kCriteria[i].values);
+        const document::range::NamedRange& criterion = document::range::kStrategyCriteria[i];
+        check.Typed(QString::fromUtf8(criterion.caption), txtStrategy_[i]->text(), criterion.values);
     }
 }
 

@@ -3,6 +3,7 @@
 // the boundary stores and the compartment page.
 
 #include "app/document/locale_numbers.h"
+#include "app/report/calc/column_text.h"
 #include "app/report/calc/report_sections.h"
 #include "app/report/calc/report_values.h"
 #include "app/report/calc/tab_sets.h"
@@ -48,8 +49,13 @@ void WriteBoundary(ReportText& out, const document::BoundaryStores& stores, int 
         if (l[layer::kMaterial].IsEmpty()) {
             continue;
         }
-        out.Text(TAB + Cell(l[layer::kMaterial]) + TAB + Cell(l[layer::kThickness]) + TAB + Cell(l[layer::kUnitMass])
-                 + TAB + Cell(l[layer::kConductivity]) + TAB + Cell(l[layer::kSpecificHeat]) + CRLF);
+        // A name too long for its column continues below itself, on lines of its own.
+        const QStringList name = ColumnLines(Cell(l[layer::kMaterial]), TabsGeneral[1] - TabsGeneral[0], kBaseFontSize);
+        out.Text(TAB + name.front() + TAB + Cell(l[layer::kThickness]) + TAB + Cell(l[layer::kUnitMass]) + TAB
+                 + Cell(l[layer::kConductivity]) + TAB + Cell(l[layer::kSpecificHeat]) + CRLF);
+        for (qsizetype i = 1; i < name.size(); ++i) {
+            out.Text(TAB + name.at(i) + CRLF);
+        }
     }
 }
 

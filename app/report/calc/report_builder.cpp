@@ -16,9 +16,10 @@ namespace {
 
 const QString kFailurePlace = QStringLiteral("Error Create Report ");
 
-std::optional<document::RunTimeError> SaveDocument(const ReportDocument& document, const QString& path)
+std::optional<document::RunTimeError> SaveDocument(const ReportDocument& document, const QString& path,
+                                                   const PrintMargins& margins)
 {
-    const int error = SaveRtf(QFile::encodeName(path).toStdString(), document);
+    const int error = SaveRtf(QFile::encodeName(path).toStdString(), document, margins);
     if (error == 0) {
         return std::nullopt;
     }
@@ -46,8 +47,11 @@ void WriteTitleBlock(ReportText& out, const ReportInput& input)
     const ProgramVersion& v = input.version;
     const document::ProjectData& project = input.project;
     out.Title(QStringLiteral("Fyrel V %1.%2.%3 Report").arg(v.major).arg(v.minor).arg(v.revision) + CRLF);
+    // A name or a path too long for the line continues under itself, not under its label.
+    out.Document().HangAt(TabsGeneral[1]);
     out.Text(TAB + "Analysis Name:" + TAB);
     out.Bold(project.txtName + CRLF);
+    out.Document().HangAt(TabsGeneral[1]);
     out.Text(TAB + "File Name:" + TAB + ReportBasePath(project) + ".fyr" + CRLF);
     out.Text(TAB + "Created: " + TAB + input.createdDate + " at " + input.createdTime + CRLF + CRLF);
 }
@@ -96,7 +100,7 @@ ReportOutcome CreateReport(ReportDocument& document, const ReportInput& input, c
         return outcome;
     }
     const QString path = basePath + ".rtf";
-    if (const auto error = SaveDocument(document, path)) {
+    if (const auto error = SaveDocument(document, path, input.margins)) {
         return fail(*error);
     }
     outcome.savedPath = path;

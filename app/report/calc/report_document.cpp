@@ -97,4 +97,24 @@ QString ReportDocument::PlainText() const
     return text;
 }
 
+bool ReportDocument::HeldWithNext(std::size_t p) const
+{
+    for (std::size_t i = p + 1; i-- > 0;) {
+        if (paragraphs_[i].keepWithNext) {
+            return true;
+        }
+        if (!paragraphs_[i].items.empty()) {
+            return false;
+        }
+    }
+    return false;
+}
+
+void ReportDocument::KeepTogether(std::size_t first)
+{
+    for (std::size_t p = first; p + 2 < paragraphs_.size(); ++p) {
+        paragraphs_[p].keepWithNext = true;
+    }
+}
+
 } // namespace fyrel::report

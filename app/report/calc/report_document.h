@@ -70,6 +70,9 @@ struct Paragraph {
     std::vector<Inline> items;
     // Printed on the page of the paragraph after it (a heading, a figure and its lines).
     bool keepWithNext = false;
+    // Twips from the left margin at which the lines after the paragraph's first one start, so that
+    // a value that wraps continues in its own column; 0 for none.
+    double hangingIndent = 0.0;
 };
 
 class ReportDocument {
@@ -93,6 +96,17 @@ public:
     // The paragraph at the end, which the next text goes into, is printed on the page of the
     // paragraph that follows it.
     void KeepWithNext() { paragraphs_.back().keepWithNext = true; }
+    // The paragraph at the end wraps its lines at the given stop (twips).
+    void HangAt(double twips) { paragraphs_.back().hangingIndent = twips; }
+    // The index of the paragraph at the end, which the next text goes into.
+    std::size_t OpenParagraph() const { return paragraphs_.size() - 1; }
+    // The paragraphs from `first` to the last one ended are printed on one page: each of them but
+    // the last stays with the next.
+    void KeepTogether(std::size_t first);
+    // Whether paragraph `p` is printed on the page of the one after it: it is marked so, or it is
+    // an empty line after such a paragraph, so that a run of headings with the empty lines between
+    // them stays with the first line of text that follows.
+    bool HeldWithNext(std::size_t p) const;
 
     // Appends a piece at the end. A line end (CR LF, or a CR or LF alone) closes the paragraph
     // and opens the next one.

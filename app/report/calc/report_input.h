@@ -2,6 +2,7 @@
 
 #include "app/document/project_data.h"
 #include "app/document/run_time_error.h"
+#include "app/report/calc/print_margins.h"
 #include "app/report/calc/report_document.h"
 
 #include <QByteArray>
@@ -89,6 +90,8 @@ struct ReportInput {
     QString gAt;
 
     ProgramVersion version;
+    // The print margins of the report window, which the saved document's pages take.
+    PrintMargins margins;
     // When the report was asked for, as the regional settings show a date (short form) and a time.
     QString createdDate;
     QString createdTime;

@@ -92,6 +92,12 @@ void WriteResults(ReportText& out, ResultForm form, const SteelResults& results,
     };
 
     out.SectionHeading(QStringLiteral("RESULTS"));
+    // The verdict is read as one: it stays on one page, whichever of its forms it takes.
+    struct Together {
+        ReportDocument& document;
+        std::size_t first = document.OpenParagraph();
+        ~Together() { document.KeepTogether(first); }
+    } together{out.Document()};
     if (c == kExceededAtAmbient) {
         // No critical temperature exists: the section fails already at room temperature.
         out.Text(indent + "The design effect exceeds the resistance at 20 °C." + CRLF);

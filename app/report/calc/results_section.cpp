@@ -49,6 +49,7 @@ std::optional<document::RunTimeError> WriteResultsSection(ReportText& out, const
         return std::nullopt;
     }
     out.SectionHeading(QStringLiteral("RESULTS"));
+    const std::size_t first = out.Document().OpenParagraph();
     out.Text(TAB + "Fire Area: " + log.verdict + CRLF);
     for (const QString* line : {&log.allFire, &log.switchToOneZone, &log.fullyEngulfed}) {
         if (!line->isEmpty()) {
@@ -59,6 +60,8 @@ std::optional<document::RunTimeError> WriteResultsSection(ReportText& out, const
         out.Text(TAB + earlyEnd + CRLF);
         out.Text(TAB + "The peak values below are those up to that time only." + CRLF);
     }
+    // The summary is read as one: it stays on one page.
+    out.Document().KeepTogether(first);
     return std::nullopt;
 }
 

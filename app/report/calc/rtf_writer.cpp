@@ -5,6 +5,7 @@
 #include "platform/files/whole_text_file.h"
 #include "platform/widgets/twips.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fyrel::report {
@@ -14,6 +15,9 @@ namespace {
 // line ends.
 constexpr std::size_t kHexLineLength = 128;
 constexpr int kTwipsPerHalfPoint = 10;
+// A4 paper, 210 mm x 297 mm, in twips.
+constexpr long kPaperWidth = 11906;
+constexpr long kPaperHeight = 16838;
 
 // One font: the characters the report shows in the Symbol font are written as the Unicode
 // characters that font shows, which every reader draws from Arial (or its stand-in), where a
@@ -39,20 +43,36 @@ long WholeTwips(double twips)
 
 class RtfComposer {
 public:
+    explicit RtfComposer(const PrintMargins& margins) : margins_(ToTwips(margins)) {}
+
     std::vector<std::string> Compose(const ReportDocument& document)
     {
         lines_.push_back(kHeader);
-        // The base attributes, written out so that the first run changes only what differs.
-        lines_.push_back("\\viewkind4\\uc1\\f0\\fs" + std::to_string(state_.size * 2));
+        // The page, then the base attributes, written out so that the first run changes only what
+        // differs.
+        lines_.push_back(
+            "\\paperw" + std::to_string(kPaperWidth) + "\\paperh" + std::to_string(kPaperHeight) + "\\margl"
+            + std::to_string(margins_.left) + "\\margr" + std::to_string(WholeTwips(margins_.right)) + "\\margt"
+            + std::to_string(WholeTwips(margins_.top)) + "\\margb" + std::to_string(WholeTwips(margins_.bottom))
+            + "\\viewkind4\\uc1\\f0\\fs" + std::to_string(state_.size * 2));
         const std::vector<Paragraph>& paragraphs = document.Paragraphs();
+        Layout previous;
         for (std::size_t p = 0; p < paragraphs.size(); ++p) {
             const Paragraph& paragraph = paragraphs[p];
-            if (p == 0 || paragraph.tabs != tabs_) {
+            const Layout layout{paragraph.tabs, paragraph.hangingIndent, document.HeldWithNext(p)};
+            if (p == 0 || !(layout == previous)) {
+                previous = layout;
                 line_ += "\\pard";
+                if (paragraph.hangingIndent > 0.0) {
+                    const std::string indent = std::to_string(WholeTwips(paragraph.hangingIndent));
+                    line_ += "\\li" + indent + "\\fi-" + indent;
+                }
+                if (layout.held) {
+                    line_ += "\\keepn";
+                }
                 for (const double stop : paragraph.tabs) {
                     line_ += "\\tx" + std::to_string(WholeTwips(stop));
                 }
-                tabs_ = paragraph.tabs;
                 pendingDelimiter_ = true;
             }
             for (const Inline& item : paragraph.items) {
@@ -73,6 +93,15 @@ public:
     }
 
 private:
+    // What a paragraph's "\\pard" sets.
+    struct Layout {
+        TabStops tabs;
+        double hangingIndent = 0.0;
+        bool held = false;
+
+        bool operator==(const Layout&) const = default;
+    };
+
     void EndLine()
     {
         if (!line_.empty()) {
@@ -142,11 +171,16 @@ private:
 
     void WritePicture(const Picture& picture)
     {
-        // A metafile's own size is given in hundredths of a millimetre, the size shown in twips.
+        // A metafile's own size is given in hundredths of a millimetre, the size shown in twips:
+        // within the room the margins leave.
+        const double roomWidth = static_cast<double>(kPaperWidth) - margins_.left - margins_.right;
+        const double roomHeight = static_cast<double>(kPaperHeight) - margins_.top - margins_.bottom;
+        const double scale = std::min({1.0, roomWidth / picture.widthTwips, roomHeight / picture.heightTwips});
         EndLine();
         lines_.push_back("{\\pict\\emfblip\\picw" + std::to_string(Himetric(picture.widthTwips)) + "\\pich"
                          + std::to_string(Himetric(picture.heightTwips)) + "\\picwgoal"
-                         + std::to_string(picture.widthTwips) + "\\pichgoal" + std::to_string(picture.heightTwips));
+                         + std::to_string(std::lround(std::floor(picture.widthTwips * scale))) + "\\pichgoal"
+                         + std::to_string(std::lround(std::floor(picture.heightTwips * scale))));
         std::string hex;
         for (const char byte : picture.emf) {
             hex += HexByte(static_cast<unsigned char>(byte));
@@ -164,20 +198,20 @@ private:
     std::vector<std::string> lines_;
     std::string line_;
     bool pendingDelimiter_ = false;
+    MarginTwips margins_;
     CharFormat state_;
-    TabStops tabs_;
 };
 
 } // namespace
 
-std::vector<std::string> RtfLines(const ReportDocument& document)
+std::vector<std::string> RtfLines(const ReportDocument& document, const PrintMargins& margins)
 {
-    return RtfComposer().Compose(document);
+    return RtfComposer(margins).Compose(document);
 }
 
-int SaveRtf(const std::filesystem::path& path, const ReportDocument& document)
+int SaveRtf(const std::filesystem::path& path, const ReportDocument& document, const PrintMargins& margins)
 {
-    return platform::SaveTextFile(path, RtfLines(document));
+    return platform::SaveTextFile(path, RtfLines(document, margins));
 }
 
 } // namespace fyrel::report

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/document/project_data.h"
+#include "app/pages/fire/calc/design_fire_check.h"
 #include "app/pages/fire/calc/design_fire_curve.h"
 
 #include <array>
@@ -12,7 +13,7 @@
 namespace fyrel::run {
 
 // The occupancy whose growth-rate cell holds t_alpha in seconds rather than a growth-rate word.
-inline const QString kUserDefinedOccupancy = QStringLiteral("User Defined");
+inline const QString kUserDefinedOccupancy = QString::fromLatin1(pages::fire::kUserDefinedOccupancy);
 
 // Every input that is missing or not a valid number in the user's locale reads as 0, as on the
 // fire page. `deltaFactors` are the twelve partial factors of the definition data (section

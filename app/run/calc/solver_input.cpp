@@ -94,17 +94,19 @@ void SolverInputComposer::Head()
     out_.PutInteger(s.optStrategy == 1 ? 3 : s.optStrategy == 2 ? 2 : 1, 10);
     out_.End();
 
-    // Group 2: the criteria temperatures in K, the two fractions as typed.
-    const QString flashOver = Where(page::kStrategy, QStringLiteral("Upper Layer Temperature"));
-    const QString ignition = Where(page::kStrategy, QStringLiteral("Combustible Ignition Temperature"));
-    const QString fireArea = Where(page::kStrategy, QStringLiteral("Fire Area (x Floor Area)"));
-    const QString interface = Where(page::kStrategy, QStringLiteral("Interface Height (x Compartment Height)"));
+    // Group 2: the criteria temperatures in K, then the fire-area and the interface shares.
+    FieldSource criteria[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const document::range::NamedRange& named = range::kStrategyCriteria[i];
+        criteria[i] = {Where(page::kStrategy, QString::fromUtf8(named.caption)), named.values};
+    }
     out_.Header(QStringLiteral("     TFlashOver     rTFuelIgni   rPercAfionAf     rPercZsonH"));
     out_.Begin();
-    out_.PutDouble(out_.DoubleNumber(s.txtStrategy[0], {flashOver, kCelsius}) + kCelsiusToKelvin, 15, flashOver);
-    out_.PutDouble(out_.DoubleNumber(s.txtStrategy[1], {ignition, kCelsius}) + kCelsiusToKelvin, 15, ignition);
-    out_.Put(out_.NumberText(s.txtStrategy[3], {fireArea, range::kFraction}), 15, fireArea);
-    out_.Put(out_.NumberText(s.txtStrategy[2], {interface, range::kFraction}), 15, interface);
+    for (std::size_t i : {0U, 1U}) {
+        out_.PutDouble(out_.DoubleNumber(s.txtStrategy[i], criteria[i]) + kCelsiusToKelvin, 15, criteria[i].where);
+    }
+    out_.PutNumber(s.txtStrategy[3], criteria[3], 15);
+    out_.PutNumber(s.txtStrategy[2], criteria[2], 15);
     out_.End();
 
     // Group 3.
@@ -130,6 +132,7 @@ void SolverInputComposer::Head()
         heightText = c.txtAnyCompartment[2];
     }
     height = out_.Number(heightText, {heightWhere, kLength});
+    height_ = height;
     out_.Header(QStringLiteral("   rAfloor        rHeight      zFireElev    rfuelheight"));
     out_.Begin();
     out_.PutSingle(out_.Single(floorArea, {floorWhere, kArea}), 10, floorWhere);
@@ -182,7 +185,7 @@ void SolverInputComposer::Head()
 
 void SolverInputComposer::PutTyped(const QString& typed, const QString& where, const ValueRange& values, int width)
 {
-    out_.PutSingle(out_.Number(typed, {where, values}), width, where);
+    out_.PutNumber(typed, {where, values}, width);
 }
 
 void SolverInputComposer::Counts()

@@ -1,6 +1,7 @@
 #include "app/run/calc/solver_input_composer.h"
 
 #include "app/document/locale_numbers.h"
+#include "app/pages/compartment/calc/layers_check.h"
 
 #include <cmath>
 
@@ -163,6 +164,14 @@ float SolverInputComposer::WallLength(int wall)
     return out_.Single(p_.stores.WallLengths[static_cast<std::size_t>(wall - 1)], {where, range::kLength});
 }
 
+QString SolverInputComposer::WallLengthText(int wall) const
+{
+    if (IsRectangular()) {
+        return p_.compartment.txtRectCompartment[wall % 2 == 1 ? 1 : 2];
+    }
+    return document::FormatGeneral(p_.stores.WallLengths[static_cast<std::size_t>(wall - 1)]);
+}
+
 void SolverInputComposer::Walls()
 {
     out_.Header(QStringLiteral("     WALLS"));
@@ -192,10 +201,8 @@ void SolverInputComposer::Materials()
         const MaterialKey& key = layerTable_[static_cast<std::size_t>(row)];
         const QString& where = layerWhere_[static_cast<std::size_t>(row)];
         out_.Begin();
-        for (std::size_t column = 1; column <= 3; ++column) { // unit mass, conductivity, specific heat as typed
-            out_.Put(key[column], 10, Where(where, document::layer::kHeadings[column]));
-        }
-        for (std::size_t column = 4; column <= 5; ++column) { // the emissivities in single precision
+        // Unit mass, conductivity, specific heat and the two emissivities, in single precision.
+        for (std::size_t column = 1; column <= 5; ++column) {
             out_.PutSingle(document::ParseNumber(key[column]), 10, Where(where, document::layer::kHeadings[column]));
         }
         out_.PutSingle(hot, 10, hotWhere);
@@ -225,13 +232,20 @@ void SolverInputComposer::Openings()
             if (cells[document::opening::kSill].IsEmpty()) {
                 continue;
             }
+            // The layers page's own check of the row, in its words.
+            document::FieldCheck check;
+            pages::CheckOpening({cells[document::opening::kSill].DisplayText(),
+                                 cells[document::opening::kSoffit].DisplayText(),
+                                 cells[document::opening::kWidth].DisplayText()},
+                                QStringLiteral("Opening %1, ").arg(o + 1), height_, WallLengthText(wall), check);
+            out_.RefuseChecked(Where(page::kLayers, BoundaryName(wall)), check);
             const QString where = Where(page::kLayers, BoundaryName(wall) + QStringLiteral(", Opening %1").arg(o + 1));
             const QString sillWhere = Where(where, QStringLiteral("Sill Height Hi"));
             const QString soffitWhere = Where(where, QStringLiteral("Soffit Height Hs"));
             const QString widthWhere = Where(where, QStringLiteral("Width"));
-            const QString sill = out_.CellText(cells[document::opening::kSill], {sillWhere, range::kElevation});
-            const QString soffit = out_.CellText(cells[document::opening::kSoffit], {soffitWhere, range::kLength});
-            if (!(document::ReadFileNumber(soffit) > document::ReadFileNumber(sill))) {
+            const float sill = out_.CellNumber(cells[document::opening::kSill], {sillWhere, range::kElevation});
+            const float soffit = out_.CellNumber(cells[document::opening::kSoffit], {soffitWhere, range::kLength});
+            if (!(soffit > sill)) {
                 out_.Refuse(soffitWhere, cells[document::opening::kSoffit].DisplayText()
                                              + QStringLiteral(" is not above the sill height ")
                                              + cells[document::opening::kSill].DisplayText());
@@ -239,9 +253,9 @@ void SolverInputComposer::Openings()
             const QString variationWhere = Where(where, QStringLiteral("Variation"));
             const QString adiabaticWhere = Where(where, QStringLiteral("Adiabatic"));
             out_.Begin();
-            out_.Put(sill, 10, sillWhere);
-            out_.Put(soffit, 10, soffitWhere);
-            out_.Put(out_.CellText(cells[document::opening::kWidth], {widthWhere, range::kLength}), 10, widthWhere);
+            out_.PutSingle(sill, 10, sillWhere);
+            out_.PutSingle(soffit, 10, soffitWhere);
+            out_.PutCell(cells[document::opening::kWidth], {widthWhere, range::kLength}, 10);
             out_.PutSingle(out_.Number(p_.parameters.txtParameters[11], {bernoulliWhere, range::kPartialFactor}), 10,
                            bernoulliWhere);
             out_.PutInteger(wall, 10);

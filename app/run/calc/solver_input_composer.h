@@ -73,6 +73,8 @@ private:
     void Openings();
     void ElementLines(const PlannedBoundary& boundary);
     float WallLength(int wall);
+    // The wall's length as the layers page shows it beside the wall.
+    QString WallLengthText(int wall) const;
     // The engine's opening law of a variation code as the pages store it.
     int OpeningLaw(const document::StoreCell& code, const QString& where);
 
@@ -90,6 +92,7 @@ private:
     const SolverInputContext& context_;
     SolverInputLines out_;
 
+    float height_ = 0.0F; // the compartment's height, m
     int nbwall_ = 0;
     int nbopen_ = 0;
     std::vector<PlannedBoundary> boundaries_; // walls 1 to nbwall, ceiling, floor

@@ -2,6 +2,7 @@
 
 #include "app/document/floor_area.h"
 #include "app/document/locale_numbers.h"
+#include "app/pages/fire/calc/design_fire_check.h"
 #include "app/run/calc/design_fire_input.h"
 
 // Group 12: the design fire by its key values, or the points of the user fire table.
@@ -11,9 +12,6 @@ namespace {
 
 constexpr float kKiloToUnit = 1000.0F;    // kW/m² to W/m²
 constexpr double kMegaToUnit = 1000000.0; // MW to W
-
-const QString kFireColumns[] = {QStringLiteral("Time"), QStringLiteral("RHR"), QStringLiteral("mf"),
-                                QStringLiteral("Fire Area")};
 
 } // namespace
 
@@ -34,20 +32,15 @@ void SolverInputComposer::DesignFire()
     // The inputs of the curve, each named should it be missing; the fire page's check asks the same.
     const QString areaWhere = Where(page::kFire, QStringLiteral("Max Fire Area"));
     const QString rhrfWhere = Where(page::kFire, QStringLiteral("RHRf"));
-    const QString growthWhere = Where(page::kFire, QStringLiteral("Fire Growth Rate"));
     const float area = out_.Number(f.txtFireArea, {areaWhere, kArea});
     if (const std::optional<float> floor = document::FloorArea(p_.compartment); floor && area > *floor) {
         out_.Refuse(areaWhere, document::MaxFireAreaBeyondFloor(f.txtFireArea, *floor));
     }
+    // The fire page's own check of the occupancy row, in its words.
+    document::FieldCheck check;
+    pages::fire::CheckDesignFireRow(cells, check);
+    out_.RefuseChecked(page::kFire, check);
     const float rhrf = out_.Number(cells[2], {rhrfWhere, kReleaseDensity});
-    out_.Number(cells[3], {Where(page::kFire, QStringLiteral("Fire Load qf,k")), kPositive});
-    out_.Number(cells[4], {Where(page::kFire, QStringLiteral("Danger of Fire Activation")), kPositive});
-    if (cells[0] == kUserDefinedOccupancy) {
-        out_.Number(cells[1], {growthWhere, kDuration});
-    } else if (pages::fire::GrowthTime(cells[1].toStdString()) == 0.0F) {
-        out_.Refuse(growthWhere,
-                    QLatin1Char('"') + cells[1] + QStringLiteral("\" is none of Slow, Medium, Fast and Ultra Fast"));
-    }
     out_.Number(f.txtFRArea, {Where(page::kFire, QStringLiteral("Fire Risk Area")), kArea});
 
     out_.Header(QStringLiteral("    rmfmax  tplateau tendplate  tendfire rfirearea      RHRf"));
@@ -88,20 +81,22 @@ void SolverInputComposer::UserFire()
     double largestRhr = 0.0;
     for (int j = 0; j < points; ++j) {
         const document::UserFireRow& row = f.UserFireData[static_cast<std::size_t>(j)];
-        QString where[4];
+        FieldSource source[4];
         for (std::size_t column = 0; column < 4; ++column) {
-            where[column] = Where(table, QStringLiteral("point %1, ").arg(j + 1) + kFireColumns[column]);
+            const document::range::NamedRange& named = range::kUserFireColumns[column];
+            source[column] = {Where(table, QStringLiteral("point %1, ").arg(j + 1) + QString::fromUtf8(named.caption)),
+                              named.values};
         }
         out_.Begin();
-        out_.Put(out_.CellText(row[0], {where[0], range::kMoment}), 10, where[0]);
-        const double rhr = out_.CellDouble(row[1], {where[1], range::kRate}) * kMegaToUnit;
-        out_.PutDouble(rhr, 15, where[1]);
-        out_.Put(out_.CellText(row[2], {where[2], range::kRate}), 15, where[2]);
-        const QString area = out_.CellText(row[3], {where[3], range::kFireArea});
-        out_.Put(area, 15, where[3]);
+        out_.PutCell(row[0], source[0], 10);
+        const double rhr = out_.CellDouble(row[1], source[1]) * kMegaToUnit;
+        out_.PutDouble(rhr, 15, source[1].where);
+        out_.PutCell(row[2], source[2], 15);
+        const float area = out_.CellNumber(row[3], source[3]);
+        out_.PutSingle(area, 15, source[3].where);
         out_.End();
         if (j > 0) {
-            largestArea = std::max(largestArea, document::ReadFileNumber(area));
+            largestArea = std::max(largestArea, static_cast<double>(area));
             largestRhr = std::max(largestRhr, rhr);
         }
     }

@@ -5,10 +5,10 @@
 #include "platform/files/number_field.h"
 #include "platform/services/cp1252_text.h"
 
-#include <QRegularExpression>
-
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 
 namespace fyrel::run {
@@ -17,12 +17,6 @@ namespace {
 // Significant digits of the general text of a single- and of a double-precision value.
 constexpr int kSingleDigits = 7;
 constexpr int kDoubleDigits = 15;
-
-const QRegularExpression& WholePattern()
-{
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]+$"));
-    return pattern;
-}
 
 QString Quoted(const QString& text)
 {
@@ -38,96 +32,75 @@ void SolverInputLines::Refuse(const QString& where, const QString& reason)
     }
 }
 
-QString SolverInputLines::TypedFileText(const QString& typed, const FieldSource& source)
+void SolverInputLines::RefuseChecked(const QString& page, const document::FieldCheck& check)
 {
-    if (typed.isEmpty()) {
-        Refuse(source.where, QStringLiteral("the value is empty"));
-        return QStringLiteral("0");
+    if (refusal_.isEmpty() && !check.Ok()) {
+        refusal_ = RefusalPrefix() + page + QStringLiteral(", ") + check.Refusal();
     }
-    const QString fileText = document::FormatFileNumber(typed, 0);
-    if (!document::IsValidNumber(typed)) {
-        Refuse(source.where, Quoted(typed) + QStringLiteral(" is not a number"));
-        return QStringLiteral("0");
-    }
-    return fileText;
 }
 
-QString SolverInputLines::StoredFileText(const document::StoreCell& cell, const FieldSource& source)
+double SolverInputLines::Checked(const QString& typed, const FieldSource& source)
 {
-    if (!cell.IsNumber()) {
-        return TypedFileText(cell.DisplayText(), source);
-    }
-    // A number held as such is written in its general form, which the typed grammar reads with
-    // "." as the separator; only a value that is no finite number ("NaN", "Infinity") fails here.
-    const QString fileText = cell.FileText();
-    if (!platform::ReadTypedNumber(fileText.toStdString(), '.')) {
-        Refuse(source.where, Quoted(fileText) + QStringLiteral(" is not a number"));
-        return QStringLiteral("0");
-    }
-    return fileText;
-}
-
-double SolverInputLines::Ranged(double value, const QString& shown, const FieldSource& source)
-{
-    if (!std::isfinite(value)) {
-        Refuse(source.where, Quoted(shown) + QStringLiteral(" is too large a number"));
+    // The very check the pages make, so that a refusal here reads as the page's would.
+    const QString reason = document::TypedRefusal(typed, source.range);
+    if (!reason.isEmpty()) {
+        Refuse(source.where, reason);
         return 0.0;
     }
-    if (!document::InRange(value, source.range)) {
-        Refuse(source.where, document::OutOfRange(shown, source.range));
-        return 0.0;
-    }
-    return value;
+    return document::TypedNumber(typed).value_or(0.0);
 }
 
 float SolverInputLines::Number(const QString& typed, const FieldSource& source)
 {
-    TypedFileText(typed, source);
-    return static_cast<float>(Ranged(document::ParseNumber(typed), typed, source));
+    const double value = Checked(typed, source);
+    return value == 0.0 ? 0.0F : document::ParseNumber(typed);
 }
 
 double SolverInputLines::DoubleNumber(const QString& typed, const FieldSource& source)
 {
-    return Ranged(document::ReadFileNumber(TypedFileText(typed, source)), typed, source);
-}
-
-QString SolverInputLines::NumberText(const QString& typed, const FieldSource& source)
-{
-    const QString fileText = TypedFileText(typed, source);
-    Ranged(document::ReadFileNumber(fileText), typed, source);
-    return fileText;
+    return Checked(typed, source);
 }
 
 float SolverInputLines::CellNumber(const document::StoreCell& cell, const FieldSource& source)
 {
-    const QString fileText = StoredFileText(cell, source);
-    return static_cast<float>(Ranged(document::ParseNumber(fileText), cell.DisplayText(), source));
+    // A number held as such reads through its displayed text, as a typed one does.
+    return Number(cell.DisplayText(), source);
 }
 
 double SolverInputLines::CellDouble(const document::StoreCell& cell, const FieldSource& source)
 {
-    return Ranged(document::ReadFileNumber(StoredFileText(cell, source)), cell.DisplayText(), source);
+    return DoubleNumber(cell.DisplayText(), source);
 }
 
 QString SolverInputLines::CellText(const document::StoreCell& cell, const FieldSource& source)
 {
-    const QString fileText = StoredFileText(cell, source);
-    Ranged(document::ReadFileNumber(fileText), cell.DisplayText(), source);
-    return fileText;
+    Checked(cell.DisplayText(), source);
+    return cell.IsNumber() ? cell.FileText() : document::FormatFileNumber(cell.DisplayText(), 0);
 }
 
-QString SolverInputLines::CellWholeText(const document::StoreCell& cell, const FieldSource& source)
+int SolverInputLines::CellWhole(const document::StoreCell& cell, const FieldSource& source)
 {
-    const QString fileText = CellText(cell, source);
-    if (!WholePattern().match(fileText).hasMatch()) {
+    const float value = CellNumber(cell, source);
+    if (value != std::floor(value) || std::fabs(value) > static_cast<float>(std::numeric_limits<std::int16_t>::max())) {
         Refuse(source.where, Quoted(cell.DisplayText()) + QStringLiteral(" is not a whole number"));
+        return 0;
     }
-    return fileText;
+    return static_cast<int>(value);
 }
 
 float SolverInputLines::Single(float value, const FieldSource& source)
 {
-    return static_cast<float>(Ranged(value, document::FormatGeneral(value), source));
+    return Number(document::FormatGeneral(value), source);
+}
+
+void SolverInputLines::PutNumber(const QString& typed, const FieldSource& source, int width)
+{
+    PutSingle(Number(typed, source), width, source.where);
+}
+
+void SolverInputLines::PutCell(const document::StoreCell& cell, const FieldSource& source, int width)
+{
+    PutSingle(CellNumber(cell, source), width, source.where);
 }
 
 void SolverInputLines::Header(const QString& text)

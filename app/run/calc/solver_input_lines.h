@@ -37,31 +37,38 @@ public:
     const QString& Refusal() const { return refusal_; }
     // Keeps the first refusal: "<where>: <reason>.".
     void Refuse(const QString& where, const QString& reason);
+    // Keeps the first refusal of a page's own check, with the page's name before it.
+    void RefuseChecked(const QString& page, const document::FieldCheck& check);
 
-    // Reading of the inputs. Each checks that the value is present, is a number and lies in the
-    // source's range, and refuses it otherwise; a refused value reads as 0.
+    // Reading of the inputs. Each checks the value with the pages' own check (a number of the one
+    // grammar, within single precision, in the source's range) and refuses it otherwise, in the
+    // page's words; a refused value reads as 0.
     // A text typed in the user's locale, as single precision (as the pages read it).
     float Number(const QString& typed, const FieldSource& source);
     // The same in double precision.
     double DoubleNumber(const QString& typed, const FieldSource& source);
-    // A typed text in its file form ("." as the decimal point), to be written as it stands.
-    QString NumberText(const QString& typed, const FieldSource& source);
     // An element of the stores: a typed text or a number held as such.
     float CellNumber(const document::StoreCell& cell, const FieldSource& source);
     double CellDouble(const document::StoreCell& cell, const FieldSource& source);
+    // The element's file text ("." as the decimal point), after the same check: what tells two
+    // materials apart.
     QString CellText(const document::StoreCell& cell, const FieldSource& source);
-    // The same for a whole number, which the engine reads as an integer: digits only.
-    QString CellWholeText(const document::StoreCell& cell, const FieldSource& source);
+    // A whole number, which the engine reads as an integer.
+    int CellWhole(const document::StoreCell& cell, const FieldSource& source);
     // A value the pages hold as a number (a wall length).
     float Single(float value, const FieldSource& source);
+
+    // The number read from a typed text or a stored element, written in single precision in the
+    // shortest form that fits the field: never the text as it was typed, whose digits may
+    // outrun the field.
+    void PutNumber(const QString& typed, const FieldSource& source, int width);
+    void PutCell(const document::StoreCell& cell, const FieldSource& source, int width);
 
     // Writing.
     // A fixed line, exactly as given.
     void Header(const QString& text);
     // Starts a value line; the fields follow with Put.
     void Begin();
-    // A field right-aligned in `width` characters; `where` names its source should it not fit.
-    void Put(const QString& text, int width, const QString& where);
     void PutInteger(int value, int width);
     // The general text of a single- or double-precision value (7 or 15 significant digits), with
     // fewer digits where the field cannot hold them all.
@@ -74,11 +81,10 @@ public:
     std::vector<std::string> Lines() const;
 
 private:
-    // The file form of a typed text or of a stored element; "0" after refusing it.
-    QString TypedFileText(const QString& typed, const FieldSource& source);
-    QString StoredFileText(const document::StoreCell& cell, const FieldSource& source);
-    // The value when it is finite and in the source's range; 0 after refusing it.
-    double Ranged(double value, const QString& shown, const FieldSource& source);
+    // A field right-aligned in `width` characters; `where` names its source should it not fit.
+    void Put(const QString& text, int width, const QString& where);
+    // The value of a typed text when the pages' check lets it stand; 0 after refusing it.
+    double Checked(const QString& typed, const FieldSource& source);
     bool Fits(const QString& text, int width) const;
     template <typename Real>
     void PutGeneral(Real value, int width, const QString& where);

@@ -161,7 +161,10 @@ void ElementPage::Build()
     row(grid3, 0,
         {label(fra3, 20, QStringLiteral("&N<sub>fi, d</sub> :"), txtNMfi_[0]), txtNMfi_[0],
          label(fra3, 22, QStringLiteral("kN"))});
-    row(grid3, 1, {label(fra3, 23, QStringLiteral("M<sub>&y, fi, d</sub> :"), txtNMfi_[1]), txtNMfi_[1]});
+    // Both moments are in kNm: the y row carries the unit the z row shows.
+    row(grid3, 1,
+        {label(fra3, 23, QStringLiteral("M<sub>&y, fi, d</sub> :"), txtNMfi_[1]), txtNMfi_[1],
+         label(fra3, 32, QStringLiteral("kNm"))});
     row(grid3, 2,
         {label(fra3, 28, QStringLiteral("M<sub>&z, fi, d</sub> :"), txtNMfi_[2]), txtNMfi_[2],
          label(fra3, 26, QStringLiteral("kNm"))});

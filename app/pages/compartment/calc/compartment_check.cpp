@@ -14,10 +14,6 @@ inline constexpr int kMaxWalls = 4;
 inline constexpr int kMaxExtractors = 3;
 inline constexpr int kFirstWallRow = 3; // rows 1 and 2 are the floor and the ceiling
 
-// The extractor's height, diameter and volume flow.
-constexpr document::ValueRange kExtractorRanges[] = {document::range::kElevation, document::range::kLength,
-                                                     document::range::kRate};
-
 void CheckDimensions(const CompartmentCheckInput& in, document::FieldCheck& check)
 {
     namespace range = document::range;
@@ -66,13 +62,14 @@ void CheckCompartment(const CompartmentCheckInput& in, document::FieldCheck& che
     if (!check.Holds(IsWholeCount(in.extractors, 0, kMaxExtractors), QStringLiteral("Smoke Extractors"),
                      QStringLiteral("it must be a whole number from 0 to 3")))
         return;
-    static const QString kColumns[] = {QStringLiteral("Height"), QStringLiteral("Diameter"), QStringLiteral("Volume")};
     const auto extractors = static_cast<std::size_t>(*TypedCount(in.extractors, 0, kMaxExtractors));
     for (std::size_t k = 0; k < extractors; ++k) {
         const auto& cells = in.extractorRows[k];
-        for (std::size_t column = 0; column < cells.size(); ++column)
-            check.Typed(QStringLiteral("Extractor %1, ").arg(k + 1) + kColumns[column], cells[column],
-                        kExtractorRanges[column]);
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            const document::range::NamedRange& named = document::range::kExtractorColumns[column];
+            check.Typed(QStringLiteral("Extractor %1, ").arg(k + 1) + QString::fromUtf8(named.caption), cells[column],
+                        named.values);
+        }
     }
 }
 

@@ -46,6 +46,8 @@ void CheckLayerRows(const LayersCheckInput& in, document::FieldCheck& check)
     }
 }
 
+} // namespace
+
 void CheckOpening(const std::array<QString, 3>& row, const QString& where, float height, const QString& wallLength,
                   document::FieldCheck& check)
 {
@@ -75,8 +77,6 @@ void CheckOpening(const std::array<QString, 3>& row, const QString& where, float
                 width + QStringLiteral(" is larger than the wall length ") + wallLength);
 }
 
-} // namespace
-
 void CheckLayers(const LayersCheckInput& in, document::FieldCheck& check)
 {
     CheckLayerRows(in, check);
@@ -92,12 +92,15 @@ void CheckLayers(const LayersCheckInput& in, document::FieldCheck& check)
         return;
     const auto groups = static_cast<std::size_t>(std::clamp(in.groupCount, 0, kMaxGroups));
     for (std::size_t g = 0; g < groups; ++g) {
-        const auto& group = in.groups[g];
-        const QString where = QStringLiteral("Group %1, ").arg(g + 1);
-        check.Typed(where + QStringLiteral("Diameter"), group[0], document::range::kLength);
-        check.Holds(IsWholeCount(group[1], 1, kMostHorzOpenings), where + QStringLiteral("Number of Openings"),
-                    QStringLiteral("it must be a whole number from 1 to 9999"));
+        CheckHorzGroup(in.groups[g], QStringLiteral("Group %1, ").arg(g + 1), check);
     }
+}
+
+void CheckHorzGroup(const std::array<QString, 2>& group, const QString& where, document::FieldCheck& check)
+{
+    check.Typed(where + QStringLiteral("Diameter"), group[0], document::range::kLength);
+    check.Holds(IsWholeCount(group[1], 1, kMostHorzOpenings), where + QStringLiteral("Number of Openings"),
+                QStringLiteral("it must be a whole number from 1 to 9999"));
 }
 
 bool CheckLayers(const LayersCheckInput& in)

@@ -43,6 +43,14 @@ struct LayersCheckInput {
 //     group in use has a valid diameter and number of openings.
 // The first rule broken is kept in `check`, in the words of the solver input's refusals.
 void CheckLayers(const LayersCheckInput& input, document::FieldCheck& check);
+// Rule 3 for one opening row: the texts of its sill height, soffit height and width, the words that
+// open each field's name ("Opening 1, "), the compartment's height in m and the wall length as its
+// text. The solver-input writer holds every opening it writes to it.
+void CheckOpening(const std::array<QString, 3>& row, const QString& where, float height, const QString& wallLength,
+                  document::FieldCheck& check);
+// Rule 5 for one group of horizontal openings in use: its diameter and number of openings as texts;
+// `where` opens each field's name ("Group 1, ").
+void CheckHorzGroup(const std::array<QString, 2>& group, const QString& where, document::FieldCheck& check);
 bool CheckLayers(const LayersCheckInput& input);
 
 } // namespace fyrel::pages

@@ -1,4 +1,4 @@
-#include "app/frame/termination_signals.h"
+#include "app/frame/calc/termination_signals.h"
 
 #include <QSocketNotifier>
 

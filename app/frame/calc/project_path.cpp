@@ -1,4 +1,4 @@
-#include "app/frame/project_path.h"
+#include "app/frame/calc/project_path.h"
 
 #include <QDir>
 

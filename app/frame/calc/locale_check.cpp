@@ -1,4 +1,4 @@
-#include "app/frame/locale_check.h"
+#include "app/frame/calc/locale_check.h"
 
 namespace fyrel::frame {
 

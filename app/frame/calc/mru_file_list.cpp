@@ -1,4 +1,4 @@
-#include "app/frame/mru_file_list.h"
+#include "app/frame/calc/mru_file_list.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/frame/window_fit.h"
+#include "app/frame/calc/window_fit.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/frame/flame_field.h"
+#include "app/frame/calc/flame_field.h"
 
 #include "platform/files/general_text.h"
 

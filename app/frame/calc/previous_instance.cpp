@@ -1,7 +1,7 @@
-#include "app/frame/previous_instance.h"
+#include "app/frame/calc/previous_instance.h"
 
 #include "app/document/run_time_error.h"
-#include "app/frame/instance_channel.h"
+#include "app/frame/calc/instance_channel.h"
 #include "platform/services/message_box.h"
 
 namespace fyrel::frame {

@@ -1,26 +1,13 @@
-#include "app/frame/step_availability.h"
+#include "app/frame/calc/step_availability.h"
 
-#include "app/document/file_exists.h"
-#include "platform/files/file_name.h"
-
-#include <QFile>
+#include "app/charts/calc/chart_catalogue.h"
 
 #include <initializer_list>
 
 namespace fyrel::frame {
 namespace {
 
-constexpr int kHotZoneHeating = 0;
 constexpr int kFirstNominalHeating = 3;
-constexpr int kOneZoneStrategy = 3;
-
-// The engine and the program may spell an extension in either case.
-bool ResultFileExists(const QString& path)
-{
-    const std::filesystem::path resolved =
-        platform::ResolveFileName(std::filesystem::path(QFile::encodeName(path).toStdString()));
-    return document::FileExists(QFile::decodeName(QByteArray::fromStdString(resolved.string())));
-}
 
 // Every listed panel must be marked; a panel that does not exist counts as unmarked. All of them
 // are looked at, as the check has always done.
@@ -35,13 +22,6 @@ bool AllMarked(const StepMarkReader& stepMark, std::initializer_list<int> panels
     }
     return marked;
 }
-
-// The items that follow the zone results file ".pri".
-constexpr ResultItem kZoneItems[] = {
-    ResultItem::ColdZoneTemperature, ResultItem::FireArea,          ResultItem::InterfaceElevation,
-    ResultItem::HotZoneTemperature,  ResultItem::OxygenMass,        ResultItem::FloorPressure,
-    ResultItem::RhrComputed,         ResultItem::PyrolysisComputed,
-};
 
 } // namespace
 
@@ -147,29 +127,21 @@ void StepAvailability::InitMenus(const QString& szFileName)
         Changed();
         return;
     }
-    // The path up to and including the dot of its three-letter extension.
-    const QString base = szFileName.left(szFileName.size() - 3);
-    const bool oneZone = project_.strategy.optStrategy == kOneZoneStrategy;
-
-    if (ResultFileExists(base + QStringLiteral("pri"))) {
+    charts::ResultFilesPresent files = charts::FindResultFiles(szFileName);
+    if (files.zoneResults) {
         results_.ZoneResultsReady = true;
         buttons_.at(step::kSteelTemperature) = CheckMain(step::kSteelTemperature, true);
-        for (const ResultItem item : kZoneItems) {
-            // One zone has no interface: its item stays off, as after the run itself.
-            At(items_, item) = item != ResultItem::InterfaceElevation || !oneZone;
-        }
-    } else {
-        for (const ResultItem item : kZoneItems) {
-            At(items_, item) = false;
-        }
+        // The check may have deleted steel files made stale: the steel items follow what is left.
+        const charts::ResultFilesPresent left = charts::FindResultFiles(szFileName);
+        files.gasTemperatures = left.gasTemperatures;
+        files.steelTemperatures = left.steelTemperatures;
     }
-
-    const bool nat = ResultFileExists(base + QStringLiteral("nat"));
-    const bool stt = ResultFileExists(base + QStringLiteral("stt"));
-    // The hot zone's own temperature is the gas temperature: no separate chart.
-    At(items_, ResultItem::GasTemperature) = project_.heating.optHeating != kHotZoneHeating && nat;
-    At(items_, ResultItem::SteelTemperature) = stt;
-    if (nat && stt) {
+    const auto enabled = charts::ResultChartItems(files, project_.strategy.optStrategy, project_.heating.optHeating);
+    for (int i = 0; i < kResultItemCount; ++i) {
+        const auto item = static_cast<ResultItem>(i);
+        At(items_, item) = enabled.at(static_cast<std::size_t>(ResultItemOf(item).chart));
+    }
+    if (files.gasTemperatures && files.steelTemperatures) {
         results_.SteelResultsReady = true;
         buttons_.at(step::kFireResistance) = CheckMain(step::kFireResistance, true);
     }

@@ -1,4 +1,4 @@
-#include "app/frame/instance_channel.h"
+#include "app/frame/calc/instance_channel.h"
 
 #include <QCryptographicHash>
 #include <QLocalServer>

@@ -1,4 +1,4 @@
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 
 namespace fyrel::frame {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/frame/logo_bands.h"
+#include "app/frame/calc/logo_bands.h"
 
 #include "platform/files/general_text.h"
 

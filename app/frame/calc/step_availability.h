@@ -2,7 +2,7 @@
 
 #include "app/document/project_data.h"
 #include "app/document/result_files.h"
-#include "app/frame/flow_steps.h"
+#include "app/frame/calc/flow_steps.h"
 
 #include <QString>
 

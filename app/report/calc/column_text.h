@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A value set in a column of the report, broken into lines that each fit the column, so that a
+// value longer than its column never pushes the values after it under the next column's heading.
+// Widths are those of the report's Arial (and of Liberation Sans, which has its metrics).
+
+namespace fyrel::report {
+
+// The width of `text` in twips, in Arial (regular) at `points`.
+double TextWidthTwips(const QString& text, int points);
+
+// `text` in lines that each fit `widthTwips` with a blank to spare before the next stop, broken
+// between words where it can and inside a word longer than the column; a text that fits is one line.
+QStringList ColumnLines(const QString& text, double widthTwips, int points);
+
+} // namespace fyrel::report
