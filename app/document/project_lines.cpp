@@ -5,8 +5,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fyrel::document {
 namespace {
@@ -28,17 +32,15 @@ double ProjectLines::LeadingNumberOf(const QString& line)
 
 std::optional<RunTimeError> ProjectLines::OpenFailure(const QString& path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
         return std::nullopt;
     }
-    return Failure(path, file);
-}
-
-RunTimeError ProjectLines::Failure(const QString& path, const QFile& file)
-{
-    const QString cause = QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString();
-    if (QFileInfo::exists(path)) {
+    const int error = errno;
+    const QString cause =
+        QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+    if (error != ENOENT && error != ENOTDIR) {
         return runtime::PathFileAccess(cause);
     }
     RunTimeError notFound = runtime::FileNotFound();
@@ -48,9 +50,13 @@ RunTimeError ProjectLines::Failure(const QString& path, const QFile& file)
 
 ProjectLines ProjectLines::Load(const QString& path)
 {
+    if (const std::optional<RunTimeError> failure = OpenFailure(path)) {
+        throw ReadFailure{*failure};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw ReadFailure{Failure(path, file)};
+        throw ReadFailure{
+            runtime::PathFileAccess(QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString())};
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {

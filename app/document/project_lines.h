@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-class QFile;
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -64,8 +62,6 @@ public:
     static float Single(double value);
 
 private:
-    static RunTimeError Failure(const QString& path, const QFile& file);
-
     QString Next();
 
     QStringList lines_;

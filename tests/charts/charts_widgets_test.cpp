@@ -18,6 +18,8 @@
 #include "app/document/run_time_error.h"
 #include "platform/services/message_box.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QAction>
 #include <QApplication>
 #include <QAbstractItemView>
@@ -279,9 +281,9 @@ private slots:
         noGrowth.growthTime = 0;
         const std::vector<Case> cases = {
             {"steel results gone", "Zone", chart::kHotZone, 4, worked,
-             "Error Chart 53: File not found (%1Zone.stt: No such file or directory)"},
+             "Error Chart 53: File not found (%1Zone.stt: %2)"},
             {"zone results gone", "Nothing", chart::kRhrData, 3, worked,
-             "Error Chart 53: File not found (%1Nothing.pri: No such file or directory)"},
+             "Error Chart 53: File not found (%1Nothing.pri: %2)"},
             {"a design fire without growth", "Hall", chart::kRhrComputed, 3, noGrowth,
              "The design fire needs a fire area, a heat release density, a growth time, a design fire load, a "
              "heat of combustion and a combustion efficiency greater than 0."},
@@ -306,7 +308,9 @@ private slots:
             page_->SeriesMenu().findChild<QAction*>(QStringLiteral("mnuSeries(%1)").arg(c.item))->trigger();
 
             QVERIFY2(box.ShownBoxes().size() == shown + 1, c.name);
-            QCOMPARE(box.ShownBoxes().back().prompt, QString::fromLatin1(c.message).arg(project_.Folder()));
+            QCOMPARE(
+                box.ShownBoxes().back().prompt,
+                QString::fromLatin1(c.message).arg(project_.Folder(), QString::fromLocal8Bit(std::strerror(ENOENT))));
             QVERIFY2(page_->MainChart().ColumnCount() == before.ColumnCount(), c.name);
             QCOMPARE(page_->MainChart().series.back().name, before.series.back().name);
             QCOMPARE(page_->Legend().caption, legend.caption);
@@ -351,8 +355,8 @@ private slots:
 
         QVERIFY(QFile::rename(pri + QStringLiteral(".kept"), pri));
         QCOMPARE(box.ShownBoxes().size(), 1);
-        QCOMPARE(box.ShownBoxes()[0].prompt,
-                 QStringLiteral("Error Chart 53: File not found (%1: No such file or directory)").arg(pri));
+        QCOMPARE(box.ShownBoxes()[0].prompt, QStringLiteral("Error Chart 53: File not found (%1: %2)")
+                                                 .arg(pri, QString::fromLocal8Bit(std::strerror(ENOENT))));
         QCOMPARE(box.ShownBoxes()[0].style, 16);
         QCOMPARE(box.ShownBoxes()[0].title, document::kApplicationTitle);
         // The page stays open, with the new series' name and nothing of the hot zone.

@@ -8,6 +8,8 @@
 #include "app/frame/status_panels.h"
 #include "app/pages/parameters/user_parameters.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -475,9 +477,8 @@ private slots:
 
         w.OpenRecentFile(2);
 
-        QCOMPARE(
-            h.Prompts(),
-            QStringList{QStringLiteral("Error Open File53: File not found (%1: No such file or directory)").arg(gone)});
+        QCOMPARE(h.Prompts(), QStringList{QStringLiteral("Error Open File53: File not found (%1: %2)")
+                                              .arg(gone, QString::fromLocal8Bit(std::strerror(ENOENT)))});
         QVERIFY(w.Document() == before);
         QCOMPARE(w.windowTitle(), QStringLiteral("Fyrel v2.2 - Hall"));
         QCOMPARE(w.StatusBar().Text(panel::kFile), QStringLiteral("Hall.fyr"));

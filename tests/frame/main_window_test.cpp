@@ -10,6 +10,8 @@
 #include "app/frame/status_panels.h"
 #include "app/frame/window_zone_run.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -116,7 +118,7 @@ private slots:
              "Gone.fyr",
              false,
              "",
-             {"Error Open File53: File not found (%1/Gone.fyr: No such file or directory)"}},
+             {"Error Open File53: File not found (%1/Gone.fyr: %2)"}},
         };
         for (const Row& row : rows) {
             const RowNote note(row.name);
@@ -134,7 +136,7 @@ private slots:
             QCOMPARE(w.Document().ProjectName, row.projectName);
             QStringList prompts;
             for (const QString& prompt : row.prompts) {
-                prompts << prompt.arg(folder.path());
+                prompts << prompt.arg(folder.path(), QString::fromLocal8Bit(std::strerror(ENOENT)));
             }
             QCOMPARE(h.Prompts(), prompts);
             const QString listed = folder.path() + QLatin1Char('/')

@@ -9,6 +9,7 @@
 #include "app/frame/status_panels.h"
 #include "app/run/calc/zone_run_end.h"
 
+#include <cstring>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -338,7 +339,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kHostGuardMs);
 
         const QString said = EarlyEndSaid(w);
-        QVERIFY2(said.endsWith(QStringLiteral(": Server ended by signal 9 (Killed).")), qPrintable(said));
+        QVERIFY2(
+            said.endsWith(
+                QStringLiteral(": Server ended by signal 9 (%1).").arg(QString::fromLocal8Bit(::strsignal(SIGKILL)))),
+            qPrintable(said));
         QVERIFY2(SummaryText(w).contains(said), qPrintable(SummaryText(w)));
         QVERIFY2(h.Prompts().isEmpty(), "rows there are: an early end, not a failure");
         QVERIFY(w.QueryClose());

@@ -9,6 +9,8 @@
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/run/calc/zone_run_end.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -306,7 +308,8 @@ private slots:
         const QString error = reopened.h.Prompts().last();
         QVERIFY2(error.startsWith(QStringLiteral("There was an error computing the Steel Temperature.")),
                  qPrintable(error));
-        QVERIFY2(error.contains(QStringLiteral("Hall.nat")) && error.contains(QStringLiteral("Is a directory")),
+        QVERIFY2(error.contains(QStringLiteral("Hall.nat"))
+                     && error.contains(QString::fromLocal8Bit(std::strerror(EISDIR))),
                  qPrintable(error));
         QVERIFY(!reopened.h.window->Results().SteelResultsReady);
     }
