@@ -1,12 +1,17 @@
 // Lays out the technical reference from its HTML chapters and prints it to PDF:
-//   reference_pdf <output.pdf> <title.html> <chapter.html>...
+//   reference_pdf <output.pdf> <fixtures folder> <Fyrel.sys> <title.html> <chapter.html>...
 // The title page carries a "<!-- contents -->" mark where the table of contents goes; the contents
-// list every chapter (h1) and section (h2) with the page it starts on. "<!-- version -->" and
-// "<!-- date -->" become the program's title as its windows show it and the date of the build.
-// Figures are images "figure:<name>" drawn by the program's own code.
+// list every chapter (h1) and section (h2) with the page it starts on. "<!-- title -->",
+// "<!-- version -->" and "<!-- build -->" become the program's title, version and build as the About
+// box shows them, "<!-- date -->" the date the reference was printed.
+// Figures are images "figure:<name>" drawn by the program's own code; the numbers of the comparison
+// with measurements, "<!-- n:NAME -->" and "<!-- rows:NAME -->", come from the engine's runs.
 
 #include <QDate>
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QList>
 #include <QPageLayout>
@@ -22,19 +27,25 @@
 #include <QAbstractTextDocumentLayout>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 
 #include "app/document/program_title.h"
+#include "app/frame/calc/program_version.h"
 #include "doc/figures.h"
+#include "doc/reference_runs.h"
 
 namespace fyrel::doc {
 namespace {
 
 const QString kTitle = document::kApplicationTitle + QStringLiteral(" - Technical Reference");
 const QString kContentsMark = QStringLiteral("<!-- contents -->");
+const QString kTitleMark = QStringLiteral("<!-- title -->");
 const QString kVersionMark = QStringLiteral("<!-- version -->");
+const QString kBuildMark = QStringLiteral("<!-- build -->");
 const QString kDateMark = QStringLiteral("<!-- date -->");
 constexpr int kDotsPerInch = 300;
+constexpr int kShortTableRows = 6; // header included
 constexpr qreal kPointsPerInch = 72.0;
 constexpr qreal kFooterPoints = 24.0;     // the band under the text that holds the page line
 constexpr qreal kFooterLinePoints = 12.0; // the page line, at the foot of that band
@@ -143,7 +154,7 @@ void Tables(QTextFrame* frame, QList<QTextTable*>& tables)
     }
 }
 
-// The first table with a row whose text runs over a page's end, or null.
+// The first table with a row whose text runs over a page's end, or a short table that does, or null.
 QTextTable* TableWithSplitRow(QTextDocument& document)
 {
     const qreal pageHeight = document.pageSize().height();
@@ -167,6 +178,16 @@ QTextTable* TableWithSplitRow(QTextDocument& document)
                     }
                 }
             }
+            if (bottom > top && int(top / pageHeight) != int((bottom - 1.0) / pageHeight)) {
+                return table;
+            }
+        }
+        // A short table is read as one: split between its rows, it would leave a row or two under
+        // its repeated header.
+        if (table->rows() <= kShortTableRows) {
+            const qreal top = LinesExtent(document, table->cellAt(0, 0).firstCursorPosition().block()).first;
+            const qreal bottom =
+                LinesExtent(document, table->cellAt(table->rows() - 1, 0).lastCursorPosition().block()).second;
             if (bottom > top && int(top / pageHeight) != int((bottom - 1.0) / pageHeight)) {
                 return table;
             }
@@ -243,6 +264,11 @@ void SplitParagraph(QTextDocument& document, int at)
 {
     QTextCursor cursor(&document);
     cursor.setPosition(at);
+    // A line that a break (<br/>) starts: the break goes, or it would leave an empty line at the end
+    // of the first half, on the later page, to be split off again and again.
+    if (at > cursor.block().position() && document.characterAt(at - 1) == QChar::LineSeparator) {
+        cursor.deletePreviousChar();
+    }
     QTextBlockFormat first = cursor.blockFormat();
     QTextBlockFormat second = first;
     first.setBottomMargin(0);
@@ -353,6 +379,26 @@ bool Print(const QTextDocument& document, QPdfWriter& writer)
     return painter.end();
 }
 
+// The marks of measured numbers replaced by the runs' texts; false when a mark names none.
+bool FillMeasuredNumbers(QString& body, const ReferenceFolders& folders)
+{
+    QMap<QString, QString> marks;
+    QString problem;
+    if (!MeasureReference(folders, marks, problem)) {
+        std::fprintf(stderr, "reference_pdf: %s\n", qPrintable(problem));
+        return false;
+    }
+    static const QRegularExpression kMark(QStringLiteral("<!-- ((?:n|rows):[a-z0-9.]+) -->"));
+    for (QRegularExpressionMatch m = kMark.match(body); m.hasMatch(); m = kMark.match(body, m.capturedStart())) {
+        if (!marks.contains(m.captured(1))) {
+            std::fprintf(stderr, "reference_pdf: no measured number \"%s\"\n", qPrintable(m.captured(1)));
+            return false;
+        }
+        body.replace(m.capturedStart(), m.capturedLength(), marks.value(m.captured(1)));
+    }
+    return true;
+}
+
 } // namespace
 } // namespace fyrel::doc
 
@@ -360,20 +406,30 @@ int main(int argc, char** argv)
 {
     using namespace fyrel::doc;
     QGuiApplication application(argc, argv);
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: reference_pdf <output.pdf> <title.html> <chapter.html>...\n");
+    // The application takes the user's locale; the engine reads and writes its files with "."
+    // decimals, as its host process does, whatever the locale the build runs under.
+    std::setlocale(LC_NUMERIC, "C");
+    if (argc < 6) {
+        std::fprintf(
+            stderr, "usage: reference_pdf <output.pdf> <fixtures folder> <Fyrel.sys> <title.html> <chapter.html>...\n");
         return 2;
     }
     QString body;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = 4; i < argc; ++i) {
         QString text;
         if (!ReadText(QString::fromLocal8Bit(argv[i]), text)) {
             return 1;
         }
         body += text;
     }
-    body.replace(kVersionMark, fyrel::document::kApplicationTitle.toHtmlEscaped());
+    body.replace(kTitleMark, fyrel::document::kApplicationTitle.toHtmlEscaped());
+    body.replace(kVersionMark, fyrel::frame::VersionText().toHtmlEscaped());
+    body.replace(kBuildMark, fyrel::frame::BuildText().toHtmlEscaped());
     body.replace(kDateMark, QDate::currentDate().toString(Qt::ISODate));
+    const QTemporaryDir scratch;
+    if (!scratch.isValid() || !FillMeasuredNumbers(body, {argv[2], argv[3], scratch.path().toStdString()})) {
+        return 1;
+    }
 
     QPdfWriter writer(QString::fromLocal8Bit(argv[1]));
     writer.setTitle(kTitle);

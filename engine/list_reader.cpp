@@ -61,6 +61,11 @@ bool ParseListInteger(std::string_view text, int& value)
 
 bool ParseListReal(std::string_view text, double& value)
 {
+    return ReadListReal(text, value) == RealReading::Read;
+}
+
+RealReading ReadListReal(std::string_view text, double& value)
+{
     // Checked by hand first: std::from_chars also takes "inf", "nan" and hexadecimal forms.
     std::string normal(WithoutPlus(text));
     std::size_t i = (!normal.empty() && normal.front() == '-') ? 1 : 0;
@@ -77,11 +82,11 @@ bool ParseListReal(std::string_view text, double& value)
         }
     }
     if (mantissaDigits == 0)
-        return false;
+        return RealReading::NoNumber;
     if (i < normal.size()) {
         const char letter = normal[i];
         if (letter != 'E' && letter != 'e' && letter != 'D' && letter != 'd')
-            return false;
+            return RealReading::NoNumber;
         normal[i] = 'e';
         ++i;
         if (i < normal.size() && (normal[i] == '+' || normal[i] == '-'))
@@ -90,14 +95,22 @@ bool ParseListReal(std::string_view text, double& value)
         while (i < normal.size() && IsDigit(normal[i]))
             ++i;
         if (i == exponentStart || i != normal.size())
-            return false;
+            return RealReading::NoNumber;
     }
     double parsed = 0;
     const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), parsed);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Beyond double precision: below its smallest value when the exponent, or a text without
+        // one whose digits start after the point, makes the number small.
+        const std::size_t exponent = normal.find('e');
+        const bool small = exponent != std::string::npos ? normal.compare(exponent, 2, "e-") == 0
+                                                         : normal.find_first_not_of("-0") == normal.find('.');
+        return small ? RealReading::TooSmall : RealReading::TooLarge;
+    }
     if (result.ec != std::errc{} || result.ptr != normal.data() + normal.size() || !std::isfinite(parsed))
-        return false;
+        return RealReading::NoNumber;
     value = parsed;
-    return true;
+    return RealReading::Read;
 }
 
 ListReader::ListReader(LineSource nextLine) : nextLine_(std::move(nextLine)) {}
@@ -129,9 +142,14 @@ bool ListReader::Assign(const ListItem& item, std::string_view text)
         error_ = item.name + " on line " + std::to_string(lineNumber_) + ": " + Shown(text) + " is no integer";
         return false;
     }
-    if (ParseListReal(text, *std::get<double*>(item.target)))
+    const RealReading reading = ReadListReal(text, *std::get<double*>(item.target));
+    if (reading == RealReading::Read)
         return true;
-    error_ = item.name + " on line " + std::to_string(lineNumber_) + ": " + Shown(text) + " is no number";
+    // The words of the pages' own refusals of such a number.
+    const char* const why = reading == RealReading::TooSmall   ? " is too small a number"
+                            : reading == RealReading::TooLarge ? " is too large a number"
+                                                               : " is no number";
+    error_ = item.name + " on line " + std::to_string(lineNumber_) + ": " + Shown(text) + why;
     return false;
 }
 

@@ -61,5 +61,8 @@ private:
 bool ParseListInteger(std::string_view text, int& value);
 // Integer, decimal or exponent text (exponent letter E or D, either case), finite.
 bool ParseListReal(std::string_view text, double& value);
+// The same, telling a number beyond double precision ("1e-400", "1e400") from a text that is none.
+enum class RealReading { Read, NoNumber, TooSmall, TooLarge };
+RealReading ReadListReal(std::string_view text, double& value);
 
 } // namespace fyrel::engine

@@ -107,6 +107,22 @@ inline constexpr NamedRange kStrategyCriteria[] = {{"Upper Layer Temperature", k
                                                    {"Interface Height (x Compartment Height)", kFraction},
                                                    {"Fire Area (x Floor Area)", kFraction}};
 
+// The boxes txtParameters(0) to (13), by their index; (9), (10) and (13) sit on the fire page.
+inline constexpr NamedRange kParameterFields[] = {{"Initial Temperature", kProperty},
+                                                  {"Initial Pressure", kProperty},
+                                                  {"Radiation Through Closed Openings", kPartialFactor},
+                                                  {"Temperature Dependent", kCelsius},
+                                                  {"Convection Coefficient at the Hot Surface", kProperty},
+                                                  {"Convection Coefficient at the Cold Surface", kProperty},
+                                                  {"End of Calculation", kDuration},
+                                                  {"Time Step for Printing Results", kDuration},
+                                                  {"Maximum Time Step for Calculation", kDuration},
+                                                  {"Combustion Heat of Fuel", kHeatOfCombustion},
+                                                  {"Combustion Efficiency Factor", kPartialFactor},
+                                                  {"Bernoulli Coefficient", kPartialFactor},
+                                                  {"\u03b3M,fi", kGammaMfi},
+                                                  {"Stoichiometric Coefficient", kPositive}};
+
 // A print margin in centimetres: left and right together stay well within the narrowest sheet.
 inline constexpr ValueRange kMargin{0.0, true, 10.0, true, "from 0 to 10 cm"};
 } // namespace range

@@ -57,7 +57,7 @@ AboutBox::AboutBox(QWidget* parent)
     big.setPointSize(18);
     title->setFont(big);
     AddLabel(this, QStringLiteral("lblVersion"), VersionText(), TwipsRect(1380, 660, 4500, 285));
-    AddLabel(this, QStringLiteral("lblBuild"), QStringLiteral("Build: 29/03/09"), TwipsRect(1380, 960, 4500, 285));
+    AddLabel(this, QStringLiteral("lblBuild"), BuildText(), TwipsRect(1380, 960, 4500, 285));
 
     auto* credits = new QFrame(this);
     credits->setObjectName(QStringLiteral("fraAbout"));

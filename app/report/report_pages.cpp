@@ -3,9 +3,9 @@
 #include "app/report/report_view.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QPainter>
 #include <QTextLayout>
 
 namespace fyrel::report {

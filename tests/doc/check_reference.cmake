@@ -1,7 +1,8 @@
 # Reads the printed technical reference as a reader's tools do (poppler's pdfinfo and pdftotext):
-#   cmake -DPDF=<file> -DTITLE_HEADER=<app/document/program_title.h> -P check_reference.cmake
-# It must be a whole PDF that opens, of more than a few pages, titled with the program's version as
-# its windows show it, with a build date on the title page, whose contents list every chapter with
+#   cmake -DPDF=<file> -DTITLE_HEADER=<app/document/program_title.h>
+#         -DVERSION_HEADER=<app/frame/calc/program_version.h> -P check_reference.cmake
+# It must be a whole PDF that opens, of more than a few pages, titled with the program's title as
+# its windows show it, with the version and build of the About box on the title page, whose contents list every chapter with
 # the page it starts on, and whose text layer holds each line once (no line of a page's end again
 # at the next page's top).
 
@@ -19,6 +20,19 @@ if(NOT header MATCHES "kApplicationTitle = QStringLiteral\\(\"([^\"]+)\"\\)")
   message(FATAL_ERROR "${TITLE_HEADER} holds no kApplicationTitle")
 endif()
 set(version "${CMAKE_MATCH_1}")
+
+file(READ "${VERSION_HEADER}" header)
+foreach(part Major Minor Revision)
+  if(NOT header MATCHES "kVersion${part} = ([0-9]+);")
+    message(FATAL_ERROR "${VERSION_HEADER} holds no kVersion${part}")
+  endif()
+  set(${part} "${CMAKE_MATCH_1}")
+endforeach()
+set(numbered "Version ${Major}.${Minor}.${Revision}")
+if(NOT header MATCHES "kBuildDate = QStringLiteral\\(\"([^\"]+)\"\\)")
+  message(FATAL_ERROR "${VERSION_HEADER} holds no kBuildDate")
+endif()
+set(build "Build: ${CMAKE_MATCH_1}")
 
 if(NOT EXISTS "${PDF}")
   message(FATAL_ERROR "No technical reference at ${PDF}")
@@ -62,8 +76,14 @@ endif()
 if(NOT contents MATCHES "${version}")
   message(FATAL_ERROR "The title page does not carry the program's version \"${version}\":\n${contents}")
 endif()
-if(NOT contents MATCHES "built [0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]")
-  message(FATAL_ERROR "The title page does not carry the build date:\n${contents}")
+foreach(identity IN ITEMS "${numbered}" "${build}")
+  string(FIND "${contents}" "${identity}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "The title page does not name the program as its About box does, \"${identity}\":\n${contents}")
+  endif()
+endforeach()
+if(NOT contents MATCHES "printed [0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]")
+  message(FATAL_ERROR "The title page does not carry the date it was printed:\n${contents}")
 endif()
 # The contents run on from the title page up to the page of the first chapter.
 list(GET chapters 0 first)

@@ -7,7 +7,9 @@
 #include "tests/platform/test_locales.h"
 #include "app/document/value_bounds.h"
 #include "app/report/calc/report_builder.h"
+#include "app/report/calc/column_text.h"
 #include "app/report/calc/report_text.h"
+#include "app/report/calc/rtf_writer.h"
 #include "app/report/calc/tab_sets.h"
 #include "app/report/page_setup_dialog.h"
 #include "app/report/report_command.h"
@@ -223,6 +225,7 @@ private slots:
     void columnsHoldTheirLongestHeadingAndValue();
     void everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins();
     void aValueLongerThanItsColumnKeepsTheColumnsAfterIt();
+    void aLongAnalysisNameContinuesInItsColumn();
     void wordProcessorShowsTheSavedReportOnTheProgramsPages();
 
 private:
@@ -542,8 +545,15 @@ QStringList HeldLines(const ReportDocument& report)
     return held;
 }
 
-// The lowest and highest edge, in points from the paper's top, of the words of each page of a PDF file.
-QList<QPair<double, double>> PdfWordExtents(const QString& path)
+// A word of a PDF file as a reader's text search finds it, with its box in points from the
+// paper's top left corner, and the page it stands on.
+struct PdfWord {
+    QString text;
+    QRectF box;
+    int page = 0;
+};
+
+QList<PdfWord> PdfWords(const QString& path, int* pageCount)
 {
     QProcess extract;
     extract.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
@@ -551,20 +561,35 @@ QList<QPair<double, double>> PdfWordExtents(const QString& path)
     if (!extract.waitForFinished() || extract.exitCode() != 0) {
         return {};
     }
-    QList<QPair<double, double>> pages;
+    QList<PdfWord> words;
+    int page = 0;
     const QString html = QString::fromUtf8(extract.readAllStandardOutput());
-    static const QRegularExpression tag(QStringLiteral("<page |<word [^>]*yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\""));
+    static const QRegularExpression tag(QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                                       "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     for (auto match = tag.globalMatch(html); match.hasNext();) {
         const QRegularExpressionMatch m = match.next();
         if (m.captured(0) == QStringLiteral("<page ")) {
-            pages.append({1e9, 0.0});
+            ++page;
             continue;
         }
-        if (pages.isEmpty()) {
-            continue;
-        }
-        pages.back().first = std::min(pages.back().first, m.captured(1).toDouble());
-        pages.back().second = std::max(pages.back().second, m.captured(2).toDouble());
+        const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
+        words.append({m.captured(5), QRectF(from, to), page});
+    }
+    *pageCount = page;
+    return words;
+}
+
+// The lowest and highest edge, in points from the paper's top, of the words of each page of a PDF file.
+QList<QPair<double, double>> PdfWordExtents(const QString& path)
+{
+    int count = 0;
+    const QList<PdfWord> words = PdfWords(path, &count);
+    QList<QPair<double, double>> pages(count, {1e9, 0.0});
+    for (const PdfWord& word : words) {
+        QPair<double, double>& page = pages[word.page - 1];
+        page.first = std::min(page.first, word.box.top());
+        page.second = std::max(page.second, word.box.bottom());
     }
     return pages;
 }
@@ -708,41 +733,6 @@ void ReportWindowTest::columnsHoldTheirLongestHeadingAndValue()
     }
 }
 
-// A word of a PDF file as a reader's text search finds it, with its box in points from the
-// paper's top left corner, and the page it stands on.
-struct PdfWord {
-    QString text;
-    QRectF box;
-    int page = 0;
-};
-
-QList<PdfWord> PdfWords(const QString& path, int* pageCount)
-{
-    QProcess extract;
-    extract.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                  {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    if (!extract.waitForFinished() || extract.exitCode() != 0) {
-        return {};
-    }
-    QList<PdfWord> words;
-    int page = 0;
-    const QString html = QString::fromUtf8(extract.readAllStandardOutput());
-    static const QRegularExpression tag(QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
-                                                       "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    for (auto match = tag.globalMatch(html); match.hasNext();) {
-        const QRegularExpressionMatch m = match.next();
-        if (m.captured(0) == QStringLiteral("<page ")) {
-            ++page;
-            continue;
-        }
-        const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
-        const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
-        words.append({m.captured(5), QRectF(from, to), page});
-    }
-    *pageCount = page;
-    return words;
-}
-
 QStringList SortedTexts(const QList<PdfWord>& words)
 {
     QStringList texts;
@@ -845,6 +835,10 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
         input.ResistanceDone = true;
         input.figures = {true, true, true, true, true, true};
         QVERIFY(command.ShowReport(input, DrawnCharts(QStringLiteral("CHART"))).Succeeded());
+        const QStringList held = HeldLines(command.Window()->Document());
+        QVERIFY(
+            held.contains(QStringLiteral("Fire Area: The maximum fire area ( 20.00m²) is greater than 25% of the floor "
+                                         "area ( 30.00m²). The fire load is uniformly distributed.")));
         const QString name = QString::fromLatin1(kind.fixture).section(QLatin1Char('/'), -1)
                              + (kind.largeHall ? QStringLiteral(" (100 m hall)") : QString());
         seams.pdfFile = folder_->filePath(QStringLiteral("start.pdf"));
@@ -899,6 +893,14 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
                                           .arg(word.box.right())
                                           .arg(word.box.bottom())));
             }
+            // A heading, a table's heading lines, a figure's value line and a block of results
+            // never end a page.
+            const QStringList pageTexts = PdfPageTexts(seams.pdfFile);
+            for (int p = 0; p < pageTexts.size(); ++p) {
+                const QString last = LastLine(pageTexts[p]).simplified();
+                QVERIFY2(!held.contains(last),
+                         qPrintable(row + QStringLiteral(", page %1 ends with ").arg(p + 1) + last));
+            }
             for (int p = 1; p <= pages; ++p) {
                 QVERIFY2(wordsOnPage[p] > 0, qPrintable(row + QStringLiteral(", page %1 is blank").arg(p)));
             }
@@ -939,6 +941,12 @@ void ReportWindowTest::aValueLongerThanItsColumnKeepsTheColumnsAfterIt()
         joined += QLatin1Char(' ') + lines[i].mid(1);
     }
     QCOMPARE(joined, material);
+    // The report's measure of a text is the font's own.
+    const QFontMetricsF arial(QFont(QStringLiteral("Arial"), kBaseFontSize));
+    const double measured = arial.horizontalAdvance(material) * platform::kTwipsPerPixel;
+    QVERIFY2(
+        std::abs(TextWidthTwips(material, kBaseFontSize) - measured) < 0.01 * measured,
+        qPrintable(QStringLiteral("%1 twips, the font %2").arg(TextWidthTwips(material, kBaseFontSize)).arg(measured)));
     // The thickness stands at the second stop, under its heading, as the view lays it out.
     QTextDocument view;
     FillTextDocument(view, report);
@@ -955,6 +963,41 @@ void ReportWindowTest::aValueLongerThanItsColumnKeepsTheColumnsAfterIt()
     QCOMPARE(line.lineNumber(), 0);
     QVERIFY2(std::abs(line.cursorToX(thickness) - TabsGeneral[1] * kPixelsPerTwip) < 0.5,
              qPrintable(QString::number(line.cursorToX(thickness))));
+}
+
+// An analysis name too long for its line continues under its own first line, at the value column,
+// not under its label: in the window (and the print, laid out alike) and in the saved document.
+void ReportWindowTest::aLongAnalysisNameContinuesInItsColumn()
+{
+    ReportInput input = Input();
+    input.project.txtName = QStringLiteral("Warehouse with high-bay racking, north hall, second variant with the "
+                                           "sprinklers out of service and the smoke vents closed");
+    ReportDocument report;
+    QVERIFY(CreateReport(report, input, {}).Succeeded());
+    QTextDocument view;
+    FillTextDocument(view, report);
+    view.setDocumentMargin(0);
+    view.setTextWidth(17 * 567 * kPixelsPerTwip);
+    QTextBlock block = view.begin();
+    while (block.isValid() && !block.text().startsWith(QStringLiteral("\tAnalysis Name:"))) {
+        block = block.next();
+    }
+    QVERIFY(block.isValid());
+    view.documentLayout()->blockBoundingRect(block);
+    const QTextLayout* layout = block.layout();
+    QVERIFY(layout->lineCount() >= 2);
+    const double column = TabsGeneral[1] * kPixelsPerTwip;
+    const int name = static_cast<int>(block.text().lastIndexOf(QLatin1Char('\t'))) + 1;
+    QVERIFY(std::abs(layout->lineAt(0).cursorToX(name) - column) < 0.5);
+    for (int i = 1; i < layout->lineCount(); ++i) {
+        QVERIFY2(std::abs(layout->lineAt(i).x() - column) < 0.5, qPrintable(QString::number(layout->lineAt(i).x())));
+    }
+    bool hung = false;
+    for (const std::string& line : RtfLines(report)) {
+        hung =
+            hung || (line.starts_with("\\pard\\li3969\\fi-3969") && line.find("Analysis Name:") != std::string::npos);
+    }
+    QVERIFY(hung);
 }
 
 // The saved document as LibreOffice lays it out (scripts/deps installs it): on A4 within the print

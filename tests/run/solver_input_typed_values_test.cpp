@@ -271,8 +271,8 @@ TEST_F(SolverInputTypedValues, EveryCountOfHorizontalOpeningsThePageTakesRuns)
     }
 }
 
-// A number beyond single precision, either way, gets one answer on the page and in the writer,
-// in the same words; the engine's reader refuses the very text.
+// A number beyond single precision, either way, gets one answer on the page, in the writer and in
+// the engine's reader, in the same words.
 TEST_F(SolverInputTypedValues, BeyondSinglePrecisionIsRefusedAlikeEverywhere)
 {
     ScopedLocale locale(kPoint);
@@ -289,9 +289,10 @@ TEST_F(SolverInputTypedValues, BeyondSinglePrecisionIsRefusedAlikeEverywhere)
                   "Solver input not written. Compartment page, Extractor 1, Height: " + page.toStdString() + ".")
             << text;
     }
+    // The engine's reader, given the same texts in a file made elsewhere, refuses them in the same words.
     double value = 0;
-    EXPECT_FALSE(engine::ParseListReal("1e-400", value));
-    EXPECT_FALSE(engine::ParseListReal("1e400", value));
+    EXPECT_EQ(engine::ReadListReal("1e-400", value), engine::RealReading::TooSmall);
+    EXPECT_EQ(engine::ReadListReal("1e400", value), engine::RealReading::TooLarge);
 }
 
 } // namespace

@@ -38,9 +38,6 @@ constexpr int kHeatOfCombustion = 9;
 constexpr int kEfficiency = 10;
 constexpr int kStoichiometric = 13;
 constexpr std::array<int, 3> kCombustionBoxes = {kHeatOfCombustion, kEfficiency, kStoichiometric};
-// Heat of combustion (MJ/kg), combustion efficiency factor, stoichiometric coefficient.
-constexpr std::array<document::ValueRange, 3> kCombustionRanges = {
-    document::range::kHeatOfCombustion, document::range::kPartialFactor, document::range::kPositive};
 
 constexpr int kExtendedFireDuration = 2;
 constexpr int kNoCombustionModel = 0;
@@ -307,9 +304,6 @@ document::PageFlagPair& FirePage::ChangeFlags()
 void FirePage::CheckInputs(document::FieldCheck& check) const
 {
     namespace range = document::range;
-    static const std::array<QString, 3> kCombustionFields = {QStringLiteral("Combustion Heat of Fuel"),
-                                                             QStringLiteral("Combustion Efficiency Factor"),
-                                                             QStringLiteral("Stoichiometric Coefficient")};
     const QString maxFireArea = QStringLiteral("Max Fire Area");
     if (txtFireArea->isEnabledTo(this) && check.Typed(maxFireArea, txtFireArea->text(), range::kArea)) {
         // The fire cannot spread beyond the floor the compartment's OK gave.
@@ -321,8 +315,12 @@ void FirePage::CheckInputs(document::FieldCheck& check) const
     check.Typed(QStringLiteral("Fuel Height"), txtFuelHeight->text(), range::kElevation);
     for (std::size_t i = 0; i < kCombustionBoxes.size(); ++i) {
         QLineEdit* box = CombustionBoxes()[i];
-        if (box->isEnabledTo(this))
-            check.Typed(kCombustionFields[i], box->text(), kCombustionRanges[i]);
+        if (box->isEnabledTo(this)) {
+            // Heat of combustion (MJ/kg), combustion efficiency factor, stoichiometric coefficient.
+            const document::range::NamedRange& field =
+                document::range::kParameterFields[static_cast<std::size_t>(kCombustionBoxes[i])];
+            check.Typed(QString::fromUtf8(field.caption), box->text(), field.values);
+        }
     }
     if (DesignFireSelected()) {
         fire::CheckDesignFireRow(occupancy_->RowForCheck(), check);

@@ -29,24 +29,8 @@ namespace fyrel::pages {
 namespace {
 
 constexpr int kSnapshotSlot = 8;
-// The boxes the check tests and the values each takes; 9 lies on the fire page.
-struct TestedBox {
-    int index;
-    const char* field;
-    document::ValueRange values;
-};
-constexpr TestedBox kTestedBoxes[] = {{0, "Initial Temperature", document::range::kProperty},
-                                      {1, "Initial Pressure", document::range::kProperty},
-                                      {2, "Radiation Through Closed Openings", document::range::kPartialFactor},
-                                      {3, "Temperature Dependent", document::range::kCelsius},
-                                      {4, "Convection Coefficient at the Hot Surface", document::range::kProperty},
-                                      {5, "Convection Coefficient at the Cold Surface", document::range::kProperty},
-                                      {6, "End of Calculation", document::range::kDuration},
-                                      {7, "Time Step for Printing Results", document::range::kDuration},
-                                      {8, "Maximum Time Step for Calculation", document::range::kDuration},
-                                      {9, "Combustion Heat of Fuel", document::range::kHeatOfCombustion},
-                                      {11, "Bernoulli Coefficient", document::range::kPartialFactor},
-                                      {12, "\u03b3M,fi", document::range::kGammaMfi}};
+// The boxes the check tests (9 lies on the fire page); their names and values are the document's.
+constexpr int kTestedBoxes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12};
 constexpr int kEndOfCalculation = 6;
 // The steps that may not pass the end of the calculation: printing and the largest time step.
 constexpr int kStepsWithinTheEnd[] = {7, 8};
@@ -243,14 +227,16 @@ void ParametersPage::Commit(document::ProjectData& project)
 void ParametersPage::CheckInputs(document::FieldCheck& check) const
 {
     const QString& heatOfCombustion = Host().Document().parameters.txtParameters[kHeatOfCombustion];
-    for (const TestedBox& box : kTestedBoxes) {
-        const QString text = box.index == kHeatOfCombustion ? heatOfCombustion : Box(box.index)->text();
-        check.Typed(QString::fromUtf8(box.field), text, box.values);
+    for (const int index : kTestedBoxes) {
+        const QString text = index == kHeatOfCombustion ? heatOfCombustion : Box(index)->text();
+        const document::range::NamedRange& field = document::range::kParameterFields[index];
+        check.Typed(QString::fromUtf8(field.caption), text, field.values);
     }
     if (check.Ok()) {
         const double end = *document::TypedNumber(Box(kEndOfCalculation)->text());
         for (const int step : kStepsWithinTheEnd) {
-            check.Holds(*document::TypedNumber(Box(step)->text()) <= end, QString::fromUtf8(kTestedBoxes[step].field),
+            check.Holds(*document::TypedNumber(Box(step)->text()) <= end,
+                        QString::fromUtf8(document::range::kParameterFields[step].caption),
                         QStringLiteral("it must not be larger than the End of Calculation"));
         }
     }

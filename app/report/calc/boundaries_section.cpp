@@ -49,12 +49,11 @@ void WriteBoundary(ReportText& out, const document::BoundaryStores& stores, int 
         if (l[layer::kMaterial].IsEmpty()) {
             continue;
         }
-        // A name too long for its column continues below itself, on lines of its own.
-        const QStringList name = ColumnLines(Cell(l[layer::kMaterial]), TabsGeneral[1] - TabsGeneral[0], kBaseFontSize);
-        out.Text(TAB + name.front() + TAB + Cell(l[layer::kThickness]) + TAB + Cell(l[layer::kUnitMass]) + TAB
-                 + Cell(l[layer::kConductivity]) + TAB + Cell(l[layer::kSpecificHeat]) + CRLF);
-        for (qsizetype i = 1; i < name.size(); ++i) {
-            out.Text(TAB + name.at(i) + CRLF);
+        // A name too long for its column continues below itself, in its column.
+        const QStringList cells{Cell(l[layer::kMaterial]), Cell(l[layer::kThickness]), Cell(l[layer::kUnitMass]),
+                                Cell(l[layer::kConductivity]), Cell(l[layer::kSpecificHeat])};
+        for (const QString& line : ColumnRow(cells, TabsGeneral, TabsGeneral, kBaseFontSize)) {
+            out.Text(line + CRLF);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "app/report/calc/column_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace fyrel::report {
@@ -70,6 +71,46 @@ QStringList ColumnLines(const QString& text, double widthTwips, int points)
         }
     }
     if (!line.isEmpty() || lines.isEmpty()) {
+        lines << line;
+    }
+    return lines;
+}
+
+QStringList ColumnRow(const QStringList& cells, const std::vector<double>& starts, const std::vector<double>& stops,
+                      int points)
+{
+    std::vector<QStringList> pieces;
+    qsizetype rows = 1;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        pieces.push_back(index + 1 < starts.size() ? ColumnLines(cells[i], starts[index + 1] - starts[index], points)
+                                                   : QStringList{cells[i]});
+        rows = std::max(rows, pieces.back().size());
+    }
+    QStringList lines;
+    for (qsizetype r = 0; r < rows; ++r) {
+        QString line;
+        double x = 0.0; // where the text reaches, in twips from the margin
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            // The first line carries every cell, so that its tabs stand as the table's heading's do;
+            // the lines below only the cells that go on.
+            const bool shown = r < pieces[i].size() && (r == 0 || !pieces[i][r].isEmpty());
+            if (!shown) {
+                continue;
+            }
+            // Each tab goes on to the first stop beyond the text.
+            for (const double stop : stops) {
+                if (x >= starts[i]) {
+                    break;
+                }
+                if (stop > x) {
+                    line += QLatin1Char('\t');
+                    x = stop;
+                }
+            }
+            line += pieces[i][r];
+            x += TextWidthTwips(pieces[i][r], points);
+        }
         lines << line;
     }
     return lines;

@@ -2,6 +2,7 @@
 // fire-fighting measures with their partial factors and the design fire load; for a user fire the
 // table of fire points; then the combustion settings.
 
+#include "app/report/calc/column_text.h"
 #include "app/report/calc/fire_labels.h"
 #include "app/report/calc/report_sections.h"
 #include "app/report/calc/report_values.h"
@@ -116,11 +117,18 @@ void WriteDesignFire(ReportText& out, const ReportInput& input)
     out.TableHead(TAB + "Occupancy" + TAB + "Fire Growth" + TAB + "RHRf" + TAB + "Fire Load qf,k" + TAB
                   + "Danger of Fire" + CRLF);
     out.TableHead(TAB + TAB + "Rate" + TAB + "[kw/m²]" + TAB + "[MJ/m²]" + TAB + "Activation" + CRLF);
-    out.Text(TAB + values[0] + TAB + values[1] + TAB + values[2] + TAB + values[3] + TAB + values[4] + CRLF);
+    // Texts too long for their columns (a long occupancy, descriptions typed on the page) continue
+    // below themselves, each in its column.
+    const auto row = [&out](const QStringList& cells, const std::vector<double>& starts) {
+        for (const QString& line : ColumnRow(cells, starts, TabsDesignFire, kBaseFontSize)) {
+            out.Text(line + CRLF);
+        }
+    };
+    row({values[0], values[1], values[2], values[3], values[4]}, TabsDesignFire);
     // The page shows its grid of descriptions only for the occupancy "User Defined".
     if (values[0] == kUserDefinedOccupancy) {
-        out.Text("Description" + TAB + descriptions[1] + TAB + descriptions[2] + TAB + descriptions[3] + TAB
-                 + descriptions[4] + CRLF);
+        row({QStringLiteral("Description"), descriptions[1], descriptions[2], descriptions[3], descriptions[4]},
+            {0.0, TabsDesignFire[1], TabsDesignFire[2], TabsDesignFire[3], TabsDesignFire[4]});
     }
     out.Text(CRLF);
 

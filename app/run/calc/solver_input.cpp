@@ -38,6 +38,14 @@ QString QtPath(const std::filesystem::path& path)
 
 } // namespace
 
+FieldSource ParameterField(int index)
+{
+    // The combustion boxes sit on the fire page.
+    const bool fire = index == 9 || index == 10 || index == 13;
+    const document::range::NamedRange& field = range::kParameterFields[static_cast<std::size_t>(index)];
+    return {Where(fire ? page::kFire : page::kParameters, QString::fromUtf8(field.caption)), field.values};
+}
+
 int SolverInputComposer::RoofOption() const
 {
     const int roof = p_.compartment.optFlat;
@@ -147,45 +155,37 @@ void SolverInputComposer::Head()
                         + QStringLiteral(" m"));
     }
     out_.PutSingle(elevation, 15, elevationWhere);
-    PutTyped(p_.fire.txtFuelHeight, Where(page::kFire, QStringLiteral("Fuel Height")), kElevation, 15);
+    out_.PutNumber(p_.fire.txtFuelHeight, {Where(page::kFire, QStringLiteral("Fuel Height")), kElevation}, 15);
     out_.End();
 
     // Group 4: the effective heat of combustion, net heat times efficiency, in J/kg.
-    const QString heat = Where(page::kFire, QStringLiteral("Combustion Heat of Fuel"));
     out_.Header(QStringLiteral("      Tini      rPinitial           rDHc    repsilglass      rstoechO2"));
     out_.Begin();
-    PutTyped(par[0], Where(page::kParameters, QStringLiteral("Initial Temperature")), kProperty, 10);
-    PutTyped(par[1], Where(page::kParameters, QStringLiteral("Initial Pressure")), kProperty, 15);
-    const float effectiveHeat =
-        out_.Number(par[9], {heat, kHeatOfCombustion})
-        * out_.Number(par[10], {Where(page::kFire, QStringLiteral("Combustion Efficiency Factor")), kPartialFactor});
-    out_.PutSingle(out_.Single(effectiveHeat * kMegaToUnit, {heat, kPositive}), 15, heat);
-    PutTyped(par[2], Where(page::kParameters, QStringLiteral("Radiation Through Closed Openings")), kPartialFactor, 15);
-    PutTyped(par[13], Where(page::kFire, QStringLiteral("Stoichiometric Coefficient")), kPositive, 15);
+    out_.PutNumber(par[0], ParameterField(0), 10);
+    out_.PutNumber(par[1], ParameterField(1), 15);
+    const FieldSource heat = ParameterField(9);
+    const float effectiveHeat = out_.Number(par[9], heat) * out_.Number(par[10], ParameterField(10));
+    out_.PutSingle(out_.Single(effectiveHeat * kMegaToUnit, {heat.where, kPositive}), 15, heat.where);
+    out_.PutNumber(par[2], ParameterField(2), 15);
+    out_.PutNumber(par[13], ParameterField(13), 15);
     out_.End();
 
     // Group 5.
     out_.Header(QStringLiteral(" xtimestep      printstep        timemax"));
     out_.Begin();
-    PutTyped(par[8], Where(page::kParameters, QStringLiteral("Maximum Time Step for Calculation")), kDuration, 10);
-    PutTyped(par[7], Where(page::kParameters, QStringLiteral("Time Step for Printing Results")), kDuration, 15);
-    PutTyped(par[6], Where(page::kParameters, QStringLiteral("End of Calculation")), kDuration, 15);
+    out_.PutNumber(par[8], ParameterField(8), 10);
+    out_.PutNumber(par[7], ParameterField(7), 15);
+    out_.PutNumber(par[6], ParameterField(6), 15);
     out_.End();
     // A step beyond the end of the calculation, as the parameters page refuses it.
     const std::optional<double> end = document::TypedNumber(par[6]);
-    for (const auto& [index, name] :
-         {std::pair{8, "Maximum Time Step for Calculation"}, std::pair{7, "Time Step for Printing Results"}}) {
+    for (const int index : {8, 7}) {
         const std::optional<double> step = document::TypedNumber(par[static_cast<std::size_t>(index)]);
         if (end && step && *step > *end) {
-            out_.Refuse(Where(page::kParameters, QString::fromLatin1(name)),
+            out_.Refuse(ParameterField(index).where,
                         QStringLiteral("it must not be larger than the End of Calculation"));
         }
     }
-}
-
-void SolverInputComposer::PutTyped(const QString& typed, const QString& where, const ValueRange& values, int width)
-{
-    out_.PutNumber(typed, {where, values}, width);
 }
 
 void SolverInputComposer::Counts()

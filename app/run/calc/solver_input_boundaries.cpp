@@ -191,10 +191,12 @@ void SolverInputComposer::Walls()
 void SolverInputComposer::Materials()
 {
     const auto& par = p_.parameters.txtParameters;
-    const QString hotWhere = Where(page::kParameters, QStringLiteral("Convection Coefficient at the Hot Surface"));
-    const QString coldWhere = Where(page::kParameters, QStringLiteral("Convection Coefficient at the Cold Surface"));
-    const float hot = out_.Number(par[4], {hotWhere, range::kProperty});
-    const float cold = out_.Number(par[5], {coldWhere, range::kProperty});
+    const FieldSource hotSource = ParameterField(4);
+    const FieldSource coldSource = ParameterField(5);
+    const QString& hotWhere = hotSource.where;
+    const QString& coldWhere = coldSource.where;
+    const float hot = out_.Number(par[4], hotSource);
+    const float cold = out_.Number(par[5], coldSource);
     out_.Header(QStringLiteral("MATERIAL FOR PARTITIONS"));
     out_.Header(QStringLiteral("       rho        rk        rc repsilint repsilext     rhint     rhext"));
     for (int row : materials_.layerOfMaterial) {
@@ -223,7 +225,7 @@ int SolverInputComposer::OpeningLaw(const document::StoreCell& code, const QStri
 
 void SolverInputComposer::Openings()
 {
-    const QString bernoulliWhere = Where(page::kParameters, QStringLiteral("Bernoulli Coefficient"));
+    const FieldSource bernoulli = ParameterField(11);
     out_.Header(QStringLiteral("     rsill   rsoffit    rwidth    rcvent   nopwall   iopevol     iadia"));
     for (int wall = 1; wall <= nbwall_; ++wall) {
         const auto& openings = p_.stores.WallOpenings[static_cast<std::size_t>(wall - 1)];
@@ -256,8 +258,7 @@ void SolverInputComposer::Openings()
             out_.PutSingle(sill, 10, sillWhere);
             out_.PutSingle(soffit, 10, soffitWhere);
             out_.PutCell(cells[document::opening::kWidth], {widthWhere, range::kLength}, 10);
-            out_.PutSingle(out_.Number(p_.parameters.txtParameters[11], {bernoulliWhere, range::kPartialFactor}), 10,
-                           bernoulliWhere);
+            out_.PutNumber(p_.parameters.txtParameters[11], bernoulli, 10);
             out_.PutInteger(wall, 10);
             out_.PutInteger(OpeningLaw(cells[document::opening::kVariation], variationWhere), 10);
             const float adiabatic =

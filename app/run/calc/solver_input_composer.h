@@ -34,6 +34,9 @@ inline QString Where(const QString& page, const QString& field)
     return page + QStringLiteral(", ") + field;
 }
 
+// The box txtParameters(index) as its page names and bounds it.
+FieldSource ParameterField(int index);
+
 class SolverInputComposer {
 public:
     SolverInputComposer(const document::ProjectData& project, const SolverInputContext& context)
@@ -60,8 +63,6 @@ private:
     void Head();
     void Counts();
     bool IsRectangular() const { return p_.compartment.optCompartment == 0; }
-    // A typed number written in single precision.
-    void PutTyped(const QString& typed, const QString& where, const ValueRange& values, int width);
     // 0 flat, 1 single pitch, 2 double pitch, as the roof options stand.
     int RoofOption() const;
 

@@ -49,10 +49,9 @@ void SolverInputComposer::OpeningLaws()
     }
     out_.End();
 
-    const QString threshold = Where(page::kParameters, QStringLiteral("Temperature Dependent"));
     out_.Header(QStringLiteral("               ropT0"));
     out_.Begin();
-    out_.PutNumber(p_.parameters.txtParameters[3], {threshold, range::kCelsius}, 20);
+    out_.PutNumber(p_.parameters.txtParameters[3], ParameterField(3), 20);
     out_.End();
 }
 
