@@ -11,6 +11,7 @@
 #include "engine/zone_geometry.h"
 #include "platform/files/cp1252.h"
 #include "platform/files/fixed_format.h"
+#include "platform/files/run_files.h"
 
 namespace fyrel::engine {
 
@@ -114,17 +115,17 @@ std::string ResultFiles::Open(const std::string& basePath)
     const auto open = [&basePath](platform::TextFileWriter& file, const char* extension) {
         return file.Create(basePath + extension);
     };
-    if (!open(pri_, ".pri")) {
-        return basePath + ".pri";
+    if (!open(pri_, platform::result_file::kZone)) {
+        return basePath + platform::result_file::kZone;
     }
     if (!input_.extendedResults) {
         return {};
     }
-    if (!open(pwr_, ".pwr")) {
-        return basePath + ".pwr";
+    if (!open(pwr_, platform::result_file::kPower)) {
+        return basePath + platform::result_file::kPower;
     }
-    if (!open(mas_, ".mas")) {
-        return basePath + ".mas";
+    if (!open(mas_, platform::result_file::kMass)) {
+        return basePath + platform::result_file::kMass;
     }
     struct Planned {
         std::string extension;

@@ -20,13 +20,13 @@
 #include "engine/zone_switch.h"
 #include "platform/files/fixed_format.h"
 #include "platform/files/text_file_writer.h"
+#include "platform/files/run_files.h"
 
 namespace fyrel::engine {
 
 namespace {
 
 // Problem lines of the driver: the main program shows such a line from its 14th character on.
-constexpr const char* kRunProblem = " Problem RUN: ";
 constexpr const char* kSolverProblem = " Problem ODE: ";
 // Lines of the integrator library's own errors and warnings.
 constexpr const char* kSolverLine = " Solver ";
@@ -107,7 +107,7 @@ public:
     RunEnd Go(const std::string& basePath)
     {
         if (const std::string failed = files_.Open(basePath); !failed.empty()) {
-            log_.WriteLine(kRunProblem + std::string("Cannot open the result file ") + failed);
+            log_.WriteLine(platform::kRunProblem + std::string("Cannot open the result file ") + failed);
             return RunEnd::ModelError;
         }
         files_.WriteHeaders();
@@ -298,7 +298,7 @@ private:
     bool FilesWritten()
     {
         if (const std::string failure = files_.Flush(); !failure.empty()) {
-            log_.WriteLine(kRunProblem + std::string("Cannot write the result file ") + failure);
+            log_.WriteLine(platform::kRunProblem + std::string("Cannot write the result file ") + failure);
             return false;
         }
         return !log_.Failed();
@@ -363,7 +363,7 @@ RunEnd RunZone(const std::string& basePath, const RunCallbacks& callbacks, const
     RunEnd end = run.Go(basePath);
     const bool filesWritten = run.CloseFiles();
     if (!filesWritten && (end == RunEnd::Completed || end == RunEnd::Stopped)) {
-        log.WriteLine(kRunProblem + std::string("A result file could not be written completely"));
+        log.WriteLine(platform::kRunProblem + std::string("A result file could not be written completely"));
         end = RunEnd::ModelError;
     }
     if (!log.Close()) {

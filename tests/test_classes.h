@@ -6,7 +6,7 @@
 #include <vector>
 
 // A test program that holds several QtTest classes, each of which CTest runs as an entry of its own
-// (fyrel_qtest_classes in tests/CMakeLists.txt), so that one crash hides no other class and
+// (the CLASSES of fyrel_qtest in tests/CMakeLists.txt), so that one crash hides no other class and
 // `ctest -R` picks one.
 namespace fyrel::test {
 

@@ -7,15 +7,15 @@ namespace fyrel::document {
 std::optional<float> FloorArea(const CompartmentPage& compartment)
 {
     const auto valid = [](const QString& text) { return document::IsValidNumber(text); };
-    if (compartment.optCompartment == 0) {
-        const QString& depth = compartment.txtRectCompartment[1];
-        const QString& length = compartment.txtRectCompartment[2];
+    if (compartment.Rectangular()) {
+        const QString& depth = compartment.txtRectCompartment[CompartmentPage::kRectDepth];
+        const QString& length = compartment.txtRectCompartment[CompartmentPage::kRectLength];
         if (!valid(depth) || !valid(length)) {
             return std::nullopt;
         }
         return document::ParseNumber(depth) * document::ParseNumber(length);
     }
-    const QString& area = compartment.txtAnyCompartment[0];
+    const QString& area = compartment.txtAnyCompartment[CompartmentPage::kAnyFloorArea];
     if (!valid(area)) {
         return std::nullopt;
     }

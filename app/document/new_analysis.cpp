@@ -26,8 +26,6 @@ constexpr double kStrategyDefaults[] = {500, 300, 0.2, 0.25};
 constexpr double kHeatOfCombustion = 17.5;
 constexpr double kCombustionEfficiency = 0.8;
 constexpr double kStoichiometric = 1.27;
-// The heating defaults are the definition data's entries for "maximum of both".
-constexpr int kMaximumOfBoth = 2;
 
 QString Text(double value)
 {
@@ -49,11 +47,14 @@ void InitFireCurve(ProjectData& project)
 
 void InitHeating(HeatingPage& heating, const SystemData* systemData)
 {
-    heating.optHeating = kMaximumOfBoth;
-    heating.txtHeating[0] = Text(0);
+    // The heating defaults are the definition data's entries for "maximum of both".
+    heating.optHeating = HeatingPage::kMaximumOfBoth;
+    heating.txtHeating[HeatingPage::kDistance] = Text(0);
     if (systemData != nullptr) {
-        heating.txtHeating[1] = document::FormatGeneral(systemData->ConvectionCoefficients[kMaximumOfBoth]);
-        heating.txtHeating[2] = document::FormatGeneral(systemData->Emissivities[kMaximumOfBoth]);
+        heating.txtHeating[HeatingPage::kConvection] =
+            document::FormatGeneral(systemData->ConvectionCoefficients[HeatingPage::kMaximumOfBoth]);
+        heating.txtHeating[HeatingPage::kEmissivity] =
+            document::FormatGeneral(systemData->Emissivities[HeatingPage::kMaximumOfBoth]);
     }
 }
 

@@ -74,12 +74,21 @@ using HorzCells = std::array<StoreCell, kHorzProperties>;
 using UserFireRow = std::array<StoreCell, kUserFireColumns>; // time s, RHR MW, mf kg/s, fire area m²
 
 struct CompartmentPage {
-    int optCompartment = 0; // 0 "&Rectangular Floor", 1 "Any Co&mpartment"
-    int optFlat = 0;        // roof of a rectangular floor: 0 flat, 1 single pitch, 2 double pitch
-    // txtRectCompartment(0) to (3): height, depth (walls 1 and 3), length (walls 2 and 4), ceiling height of a
-    // pitched roof [m].
+    // optCompartment.
+    static constexpr int kRectangularFloor = 0; // "&Rectangular Floor"
+    static constexpr int kAnyCompartment = 1;   // "Any Co&mpartment"
+    // Positions in txtRectCompartment and txtAnyCompartment.
+    static constexpr std::size_t kRectHeight = 0;   // m
+    static constexpr std::size_t kRectDepth = 1;    // m, walls 1 and 3
+    static constexpr std::size_t kRectLength = 2;   // m, walls 2 and 4
+    static constexpr std::size_t kRectCeiling = 3;  // m, ceiling height of a pitched roof
+    static constexpr std::size_t kAnyFloorArea = 0; // m²
+    static constexpr std::size_t kAnyWalls = 1;     // number of walls
+    static constexpr std::size_t kAnyHeight = 2;    // m
+
+    int optCompartment = kRectangularFloor;
+    int optFlat = 0; // roof of a rectangular floor: 0 flat, 1 single pitch, 2 double pitch
     std::array<QString, 4> txtRectCompartment;
-    // txtAnyCompartment(0) to (2): floor area [m²], number of walls, height [m].
     std::array<QString, 3> txtAnyCompartment{QString(), QStringLiteral("4"), QString()};
     std::int32_t updAnyCompartment = 4; // number of walls
     std::int32_t updExtractors = 0;     // smoke extractors in use
@@ -88,6 +97,13 @@ struct CompartmentPage {
     std::array<std::array<QString, kVentilationColumns>, kExtractors> msgVentilation;
 
     bool operator==(const CompartmentPage&) const = default;
+
+    bool Rectangular() const { return optCompartment == kRectangularFloor; }
+    // The compartment height [m] as typed, in the form that is chosen.
+    const QString& HeightText() const
+    {
+        return Rectangular() ? txtRectCompartment[kRectHeight] : txtAnyCompartment[kAnyHeight];
+    }
 };
 
 // The per-boundary stores; boundary b (1 to 6) is element [b-1].
@@ -126,12 +142,19 @@ struct FirePage {
 };
 
 struct StrategyPage {
-    int optStrategy = 1; // 1 combination, 2 two zones, 3 one zone
+    // optStrategy.
+    static constexpr int kCombination = 1; // two zones with the transition to one zone
+    static constexpr int kTwoZones = 2;
+    static constexpr int kOneZone = 3; // "1 Z&one": no interface between two zones
+
+    int optStrategy = kCombination;
     // txtStrategy(0) to (3): upper-layer temperature [°C], fuel ignition temperature [°C],
     // interface height / compartment height, fire area / floor area.
     std::array<QString, 4> txtStrategy;
 
     bool operator==(const StrategyPage&) const = default;
+
+    bool OneZone() const { return optStrategy == kOneZone; }
 };
 
 struct ParametersPage {
@@ -153,8 +176,13 @@ struct SteelPage {
     int cboProfile = -1;
     int optExposure = 0;   // 0 four sides, 1 three sides
     int optEncasement = 0; // 0 contour, 1 hollow
-    int optProtection = 0; // 0 from the catalogue, 1 constant, 2 temperature dependent
-    QString txtThickness;  // mm
+    // optProtection: the protection material's law.
+    static constexpr int kProtectionFromCatalogue = 0;
+    static constexpr int kProtectionConstant = 1;
+    static constexpr int kProtectionTemperatureDependent = 2; // the msgProtection table
+
+    int optProtection = kProtectionFromCatalogue;
+    QString txtThickness; // mm
     QString txtMaterial;
     int cboMaterial = -1;
     // msgProtection data rows from grid row 2: [r][c] holds row r + 2, column c (temperature,
@@ -165,12 +193,29 @@ struct SteelPage {
 };
 
 struct HeatingPage {
-    int optHeating = 2; // 0 hot zone, 1 localised, 2 maximum of both, 3 ISO, 4 ASTM E119, 5 hydrocarbon
-    // txtHeating(0) distance fire axis to profile [m], (1) convection coefficient [W/m²K],
-    // (2) relative emissivity.
+    // optHeating: how the member is heated; the nominal curves need no zone run.
+    static constexpr int kHotZone = 0;
+    static constexpr int kLocalisedFire = 1;
+    static constexpr int kMaximumOfBoth = 2;
+    static constexpr int kIso834 = 3;
+    static constexpr int kAstmE119 = 4;
+    static constexpr int kHydrocarbon = 5;
+    static constexpr int kLastZone = kMaximumOfBoth; // the options up to here heat by the zone run
+    static constexpr int kFirstNominal = kIso834;
+    static constexpr int kOptionCount = 6;
+
+    // Positions in txtHeating.
+    static constexpr std::size_t kDistance = 0;   // m, fire axis to profile
+    static constexpr std::size_t kConvection = 1; // W/m²K
+    static constexpr std::size_t kEmissivity = 2; // relative
+
+    int optHeating = kMaximumOfBoth;
     std::array<QString, 3> txtHeating;
 
     bool operator==(const HeatingPage&) const = default;
+
+    static constexpr bool IsNominal(int option) { return option >= kFirstNominal && option < kOptionCount; }
+    bool Nominal() const { return IsNominal(optHeating); }
 };
 
 // The record of one bending-moment diagram (axis y or z).

@@ -124,7 +124,7 @@ private:
         }
         CompartmentPage& c = d_.compartment;
         if (line == keyword::kRect) {
-            c.optCompartment = 0;
+            c.optCompartment = CompartmentPage::kRectangularFloor;
             const qsizetype roof = keyword::kRoofs.indexOf(in_.T());
             c.optFlat = roof == 0 || roof == 1 ? static_cast<int>(roof) : 2;
             for (QString& box : c.txtRectCompartment) {
@@ -132,12 +132,12 @@ private:
             }
             return;
         }
-        c.optCompartment = 1;
-        c.txtAnyCompartment[0] = in_.V();
+        c.optCompartment = CompartmentPage::kAnyCompartment;
+        c.txtAnyCompartment[CompartmentPage::kAnyFloorArea] = in_.V();
         const QString walls = in_.T();
-        c.txtAnyCompartment[1] = ProjectLines::NumberText(walls);
+        c.txtAnyCompartment[CompartmentPage::kAnyWalls] = ProjectLines::NumberText(walls);
         c.updAnyCompartment = ProjectLines::Rounded<std::int32_t>(ProjectLines::WholeNumberOf(walls));
-        c.txtAnyCompartment[2] = in_.V();
+        c.txtAnyCompartment[CompartmentPage::kAnyHeight] = in_.V();
     }
 
     void ReadWallLengths()
@@ -421,11 +421,11 @@ private:
     void ReadProtectionHeatingAndElement()
     {
         SteelPage& s = d_.steel;
-        if (s.optProtection == 1) {
+        if (s.optProtection == SteelPage::kProtectionConstant) {
             for (std::size_t column = 1; column < kProtectionColumns; ++column) {
                 s.msgProtection[0][column] = in_.V();
             }
-        } else if (s.optProtection == 2) {
+        } else if (s.optProtection == SteelPage::kProtectionTemperatureDependent) {
             const int rows = in_.I();
             for (int row = 0; row < rows; ++row) {
                 if (row >= kProtectionRows) {
@@ -444,13 +444,13 @@ private:
         }
         if (r_ < since::kHeatingCoefficients) {
             Warn(QStringLiteral("Using default values for heating parameters."));
-            h.txtHeating[1] = kOldConvection;
-            h.txtHeating[2] = document::FormatGeneral(kOldEmissivityOfHeating);
+            h.txtHeating[HeatingPage::kConvection] = kOldConvection;
+            h.txtHeating[HeatingPage::kEmissivity] = document::FormatGeneral(kOldEmissivityOfHeating);
         } else {
-            h.txtHeating[1] = in_.V();
-            h.txtHeating[2] = in_.V();
+            h.txtHeating[HeatingPage::kConvection] = in_.V();
+            h.txtHeating[HeatingPage::kEmissivity] = in_.V();
         }
-        h.txtHeating[0] = in_.V();
+        h.txtHeating[HeatingPage::kDistance] = in_.V();
         pages_.ConfirmHeating(d_);
 
         ElementPage& e = d_.element;

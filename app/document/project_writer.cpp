@@ -67,7 +67,7 @@ private:
 void WriteCompartment(Lines& out, const ProjectData& p)
 {
     const CompartmentPage& c = p.compartment;
-    if (c.optCompartment == 0) {
+    if (c.Rectangular()) {
         out.K(keyword::kRect);
         out.K(keyword::kRoofs.at(c.optFlat == 0 || c.optFlat == 1 ? c.optFlat : 2));
         for (const QString& box : c.txtRectCompartment) {
@@ -218,7 +218,10 @@ void WriteSteel(Lines& out, const ProjectData& p)
     out.I(s.cboProfile);
     out.K(s.optExposure == 0 ? keyword::kFourSides : keyword::kThreeSides);
     out.K(s.optEncasement == 0 ? keyword::kContour : keyword::kHollow);
-    const int protection = s.optProtection == 0 || s.optProtection == 1 ? s.optProtection : 2;
+    const int protection =
+        s.optProtection == SteelPage::kProtectionFromCatalogue || s.optProtection == SteelPage::kProtectionConstant
+            ? s.optProtection
+            : SteelPage::kProtectionTemperatureDependent;
     out.K(keyword::kProtections.at(protection));
     out.N(s.txtThickness);
     out.T(s.txtMaterial);
@@ -252,9 +255,9 @@ void WriteHeatingAndElement(Lines& out, const ProjectData& p)
     const HeatingPage& h = p.heating;
     // With no option selected the last keyword stands, as for any option past the fifth.
     out.K(keyword::kHeatings.at(h.optHeating >= 0 && h.optHeating < keyword::kHeatings.size() ? h.optHeating : 5));
-    out.N(h.txtHeating[1]);
-    out.N(h.txtHeating[2]);
-    out.N(h.txtHeating[0]);
+    out.N(h.txtHeating[HeatingPage::kConvection]);
+    out.N(h.txtHeating[HeatingPage::kEmissivity]);
+    out.N(h.txtHeating[HeatingPage::kDistance]);
 
     const ElementPage& e = p.element;
     out.I(e.cboAnalysis);

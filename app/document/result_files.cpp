@@ -1,6 +1,7 @@
 #include "app/document/result_files.h"
 
 #include "app/document/file_exists.h"
+#include "platform/files/run_files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,16 +9,19 @@
 namespace fyrel::document {
 namespace {
 
-// Heating options whose gas temperature comes from the zone results: hot zone, localised fire,
-// the maximum of both. The others are nominal curves.
-constexpr int kLastZoneHeating = 2;
+// An extension without its dot: the stems below end in one.
+QString Bare(const char* extension)
+{
+    return QString::fromLatin1(extension).mid(1);
+}
 
 // What the engine writes of the zone results; with the run log and the solver input, what a zone
 // input change makes stale.
-const QStringList kRunResults = {QStringLiteral("pri"), QStringLiteral("pwr"), QStringLiteral("tcf"),
-                                 QStringLiteral("mas")};
+const QStringList kRunResults = {Bare(platform::result_file::kZone), Bare(platform::result_file::kPower),
+                                 Bare(platform::result_file::kTcf), Bare(platform::result_file::kMass)};
 const QStringList kZoneResults = QStringList{QStringLiteral("out"), QStringLiteral("dat")} + kRunResults;
-const QStringList kSteelResults = {QStringLiteral("nat"), QStringLiteral("stt")};
+const QStringList kSteelResults = {Bare(platform::result_file::kGasTemperature),
+                                   Bare(platform::result_file::kSteelTemperature)};
 
 // Deletes the file of that name in every case the engine and the main program may have given it
 // (".OUT" from the engine, ".out" from us), but never the project file.
@@ -66,8 +70,8 @@ void DeleteStaleResults(const ProjectData& project, const ConfirmedChanges& chan
     }
     results.ZoneResultsReady = false;
     const int heating = project.heating.optHeating;
-    const bool zoneHeating = heating >= 0 && heating <= kLastZoneHeating;
-    const bool nominalCurve = heating > kLastZoneHeating;
+    const bool zoneHeating = heating >= 0 && heating <= HeatingPage::kLastZone;
+    const bool nominalCurve = heating > HeatingPage::kLastZone;
     if (!nominalCurve) {
         results.SteelResultsReady = false;
     }
@@ -93,7 +97,7 @@ bool DeleteResultsBeforeRun(const ProjectData& project)
     const QString projectFile = stem + QStringLiteral("fyr");
     DeleteSet(stem, QStringList{QStringLiteral("out")} + kRunResults, projectFile);
     const int heating = project.heating.optHeating;
-    if (heating < 0 || heating > kLastZoneHeating) {
+    if (heating < 0 || heating > HeatingPage::kLastZone) {
         return false;
     }
     DeleteSet(stem, kSteelResults, projectFile);

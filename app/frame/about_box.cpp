@@ -96,11 +96,6 @@ void AboutBox::EnableAnimation(bool enabled)
     }
 }
 
-bool AboutBox::AnimationEnabled() const
-{
-    return timer_->isActive();
-}
-
 void AboutBox::done(int result)
 {
     // OK, Enter, Esc and the close box all end here: the fire stops with the box.

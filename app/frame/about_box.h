@@ -22,7 +22,6 @@ public:
 
     // Timer1: enabled by the Help menu before the box is shown.
     void EnableAnimation(bool enabled);
-    bool AnimationEnabled() const;
 
 protected:
     void done(int result) override;

@@ -37,11 +37,6 @@ void cLogo::SetStartColor(std::uint32_t oColor)
     SetColour(start_, oColor);
 }
 
-void cLogo::SetEndColor(std::uint32_t oColor)
-{
-    SetColour(end_, oColor);
-}
-
 void cLogo::Draw()
 {
     if (picture_ == nullptr || picture_->width() <= 0 || picture_->height() <= 0) {

@@ -18,10 +18,7 @@ public:
     const QString& Caption() const { return caption_; }
     void SetDrawingObject(QLabel* picThis) { picture_ = picThis; }
 
-    std::uint32_t StartColor() const { return start_; }
     void SetStartColor(std::uint32_t oColor);
-    std::uint32_t EndColor() const { return end_; }
-    void SetEndColor(std::uint32_t oColor);
 
     void Draw();
 

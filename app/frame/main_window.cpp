@@ -715,7 +715,7 @@ void MainWindow::StoreRecentFiles()
     }
     document::cRegistry registry;
     registry.SetClassKey(document::HKEY_CURRENT_USER);
-    registry.SetSectionKey(QStringLiteral("Software\\Fyrel\\Files"));
+    registry.SetSectionKey(kRecentFilesKey);
     mru_.Save(registry);
 }
 

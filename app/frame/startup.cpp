@@ -38,7 +38,7 @@ void LoadRecentFiles(MainWindow& window)
 {
     document::cRegistry registry;
     registry.SetClassKey(document::HKEY_CURRENT_USER);
-    registry.SetSectionKey(QStringLiteral("Software\\Fyrel\\Files"));
+    registry.SetSectionKey(kRecentFilesKey);
     window.RecentFiles().Load(registry);
     window.RecentFiles().SetMaxFileCount(kRecentFileCapacity);
     window.DisplayMRU();

@@ -141,19 +141,6 @@ void StatusPanels::RemoveLastPanel()
     --count_;
 }
 
-void StatusPanels::AddPanel(const QString& text)
-{
-    if (count_ >= kPanels) {
-        return;
-    }
-    ++count_;
-    QLabel& label = Label(count_);
-    texts_.at(static_cast<std::size_t>(count_ - 1)) = text;
-    label.setText(text);
-    label.setEnabled(true);
-    label.show();
-}
-
 void StatusPanels::RestorePanel()
 {
     if (count_ >= kPanels) {

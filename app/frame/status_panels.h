@@ -41,10 +41,9 @@ public:
     void SetEnabled(int panel, bool enabled);
     void SetMinWidth(int panel, int twips);
 
-    // Takes the last panel away, or puts panel Count() + 1 back with a text, or with the text and
-    // mark it kept while it was away.
+    // Takes the last panel away, or puts panel Count() + 1 back with the text and mark it kept while
+    // it was away.
     void RemoveLastPanel();
-    void AddPanel(const QString& text);
     void RestorePanel();
 
     QProgressBar& Progress() const { return *progress_; }

@@ -8,6 +8,7 @@
 #include "app/steel/calc/yield_strength.h"
 
 #include "platform/files/file_name.h"
+#include "platform/files/run_files.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -84,7 +85,9 @@ WindowReport::Basis WindowReport::CurrentBasis() const
     basis.fireResistance = steel.SteelFireResistance;
     basis.steelClass = steel.SteelClass;
     if (!project.ProjectName.isEmpty()) {
-        const std::array<const char*, 4> extensions{".out", ".pri", ".nat", ".stt"};
+        const std::array<const char*, 4> extensions{".out", platform::result_file::kZone,
+                                                    platform::result_file::kGasTemperature,
+                                                    platform::result_file::kSteelTemperature};
         for (std::size_t i = 0; i < extensions.size(); ++i) {
             const std::filesystem::path file = platform::ResolveFileName(
                 QFile::encodeName(basis.project + QLatin1String(extensions[i])).toStdString());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -338,6 +339,34 @@ TEST(ZoneRunEnd, RealEngineRunShowsItsRunLog)
     EXPECT_EQ(view.reports.front().barX, 0);
     EXPECT_EQ(view.reports.back().percent, 100);
     EXPECT_GT(view.reports.back().barHeight, 0);
+}
+
+// The installed program's run: the zone run starts the Server of the installed folder, which loads
+// the computation library beside it. Run by the install entry of CTest once the build is installed
+// (FYREL_INSTALLED_FOLDER); without that folder there is nothing installed to run.
+TEST(ZoneRunInstalled, RunsTheServerOfTheInstalledFolder)
+{
+    const char* installed = std::getenv("FYREL_INSTALLED_FOLDER");
+    if (installed == nullptr) {
+        GTEST_SKIP() << "runs from the install entry";
+    }
+    const std::string server = std::string(installed) + "/Server";
+    ASSERT_TRUE(std::filesystem::exists(server)) << server;
+    // The project's folder only: its Server and library are not the ones that run.
+    HostFolder folder(std::string(installed) + "/libFyrel.so");
+    const document::ProjectData project = ProjectIn(folder);
+    RecordingView view;
+    platform::ScriptedMessageBox box;
+    platform::ScopedMessageBox scoped(box);
+    ZoneRun run(view, project, Q(server));
+
+    RunToTheEnd(run);
+
+    EXPECT_TRUE(box.ShownBoxes().isEmpty()) << box.ShownBoxes().front().prompt.toStdString();
+    EXPECT_TRUE(view.zoneResultsReady);
+    ASSERT_EQ(view.summaries.size(), 1);
+    EXPECT_TRUE(view.summaries.front().startsWith(QStringLiteral("Results:\r\n\r\nFire Area: The maximum fire area (")))
+        << view.summaries.front().toStdString();
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "app/charts/calc/chart_catalogue.h"
 
 #include "app/document/file_exists.h"
+#include "app/document/project_data.h"
 #include "platform/files/file_name.h"
+#include "platform/files/run_files.h"
 
 #include <QFile>
 
@@ -61,14 +63,6 @@ constexpr std::array<ToolbarKey, 12> kToolbarKeys{{{"prd", 2},
                                                    {"st", 11},
                                                    {"gt", 12}}};
 
-constexpr int kOneZoneStrategy = 3;
-constexpr int kHotZoneHeating = 0;
-
-bool IsNominal(int heatingOption)
-{
-    return heatingOption >= kFirstNominalHeating && heatingOption <= kLastHeating;
-}
-
 } // namespace
 
 std::span<const ViewChartItem> ViewChartItems()
@@ -87,15 +81,15 @@ QString ViewItemName(int chartType)
 
 QString GasTemperatureCaption(int heatingOption)
 {
-    return IsNominal(heatingOption) ? QStringLiteral("&Nominal Fire Temperature")
-                                    : QStringLiteral("&Localised Fire Temperature");
+    return document::HeatingPage::IsNominal(heatingOption) ? QStringLiteral("&Nominal Fire Temperature")
+                                                           : QStringLiteral("&Localised Fire Temperature");
 }
 
 QString ChartWindowTitle(int chartType, int heatingOption)
 {
     if (chartType == chart::kGasTemperature) {
-        return IsNominal(heatingOption) ? QStringLiteral("Nominal Fire Temperature")
-                                        : QStringLiteral("Localised Fire Temperature");
+        return document::HeatingPage::IsNominal(heatingOption) ? QStringLiteral("Nominal Fire Temperature")
+                                                               : QStringLiteral("Localised Fire Temperature");
     }
     if (chartType < 1 || chartType > chart::kCount)
         return {};
@@ -117,9 +111,9 @@ std::array<bool, chart::kCount + 1> ResultChartItems(const ResultFilesPresent& f
     for (int type = chart::kPyrolysisComputed; type <= chart::kOxygen; ++type) {
         enabled[static_cast<std::size_t>(type)] = files.zoneResults;
     }
-    if (strategy == kOneZoneStrategy)
+    if (strategy == document::StrategyPage::kOneZone)
         enabled[chart::kInterface] = false;
-    enabled[chart::kGasTemperature] = files.gasTemperatures && heatingOption != kHotZoneHeating;
+    enabled[chart::kGasTemperature] = files.gasTemperatures && heatingOption != document::HeatingPage::kHotZone;
     enabled[chart::kSteel] = files.steelTemperatures;
     return enabled;
 }
@@ -128,14 +122,15 @@ ResultFilesPresent FindResultFiles(const QString& projectFile)
 {
     if (projectFile.isEmpty())
         return {};
-    // The path up to and including the dot of its extension.
-    const QString base = projectFile.left(projectFile.size() - 3);
+    // The path up to its three-letter extension's dot.
+    const QString base = projectFile.left(projectFile.size() - 4);
     const auto exists = [&](const char* extension) {
         const QString path = base + QLatin1String(extension);
         const std::filesystem::path resolved = platform::ResolveFileName(QFile::encodeName(path).toStdString());
         return document::FileExists(QFile::decodeName(resolved.string().c_str()));
     };
-    return {exists("pri"), exists("nat"), exists("stt")};
+    return {exists(platform::result_file::kZone), exists(platform::result_file::kGasTemperature),
+            exists(platform::result_file::kSteelTemperature)};
 }
 
 } // namespace fyrel::charts

@@ -27,11 +27,6 @@ inline constexpr int kGasTemperature = 12;
 inline constexpr int kCount = 12;
 } // namespace chart
 
-// Heating options of the heating page (optHeating): 0 hot zone, 1 localised fire, 2 the maximum of
-// both; 3 to 5 the nominal curves.
-inline constexpr int kFirstNominalHeating = 3;
-inline constexpr int kLastHeating = 5;
-
 // One chart item of the View menu, in menu order. Separators have chartType 0.
 struct ViewChartItem {
     const char* name;     // the item's objectName

@@ -6,14 +6,6 @@
 
 namespace fyrel::charts {
 
-namespace {
-
-constexpr int kRectangularFloor = 0;
-constexpr std::size_t kLength = 1; // txtRectCompartment(1)
-constexpr std::size_t kDepth = 2;  // txtRectCompartment(2)
-
-} // namespace
-
 FireChartInput FireChartInputOf(const document::ProjectData& project, const std::array<float, 12>& deltaFactors,
                                 pages::fire::UserFireTable& table)
 {
@@ -37,8 +29,9 @@ FireChartInput FireChartInputOf(const document::ProjectData& project, const std:
     input.userPoints = points;
 
     const auto& rect = project.compartment.txtRectCompartment;
-    input.floorAreaNil =
-        project.compartment.optCompartment == kRectangularFloor && (rect[kLength].isEmpty() || rect[kDepth].isEmpty());
+    using Compartment = document::CompartmentPage;
+    input.floorAreaNil = project.compartment.Rectangular()
+                         && (rect[Compartment::kRectDepth].isEmpty() || rect[Compartment::kRectLength].isEmpty());
     return input;
 }
 

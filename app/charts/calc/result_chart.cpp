@@ -2,8 +2,10 @@
 
 #include "app/charts/calc/chart_catalogue.h"
 #include "app/charts/calc/chart_numbers.h"
+#include "app/document/project_data.h"
 #include "platform/files/number_field.h"
 #include "platform/files/whole_text_file.h"
+#include "platform/files/run_files.h"
 
 #include <QFile>
 
@@ -28,17 +30,24 @@ const QString kCelsius = QStringLiteral("°C");
 ResultChartSource Pri(int column, const char* name, const char* title, const QString& axisTitle, const QString& unit,
                       int axisDecimals, bool lowest, int peakDecimals)
 {
-    return {".pri", column,      QString::fromUtf8(name), QString::fromUtf8(title), axisTitle, unit, axisDecimals,
-            lowest, peakDecimals};
+    return {platform::result_file::kZone,
+            column,
+            QString::fromUtf8(name),
+            QString::fromUtf8(title),
+            axisTitle,
+            unit,
+            axisDecimals,
+            lowest,
+            peakDecimals};
 }
 
 ResultChartSource GasTemperatureSource(int heatingOption)
 {
-    if (heatingOption == 0)
+    if (heatingOption == document::HeatingPage::kHotZone)
         return Pri(19, "Localised Fire", "Gas Temperature", kTemperatureTitle, kCelsius, 0, false, 2);
     ResultChartSource source = Pri(9, "Localised Fire", "Gas Temperature", kTemperatureTitle, kCelsius, 0, false, 2);
-    source.extension = ".nat";
-    if (heatingOption >= kFirstNominalHeating)
+    source.extension = platform::result_file::kGasTemperature;
+    if (heatingOption >= document::HeatingPage::kFirstNominal)
         source.seriesName = QStringLiteral("Nominal Fire");
     return source;
 }
@@ -88,11 +97,11 @@ std::optional<ResultChartSource> SourceOfChart(int chartType, int heatingOption)
         // Every line is drawn, the last one too: it holds the member's latest and usually highest
         // temperature, which the peak must not leave out.
         ResultChartSource source = Pri(19, "Steel", "Steel Temperature", kTemperatureTitle, kCelsius, 0, false, 0);
-        source.extension = ".stt";
+        source.extension = platform::result_file::kSteelTemperature;
         return source;
     }
     case chart::kGasTemperature:
-        if (heatingOption < 0 || heatingOption > kLastHeating)
+        if (heatingOption < 0 || heatingOption >= document::HeatingPage::kOptionCount)
             return std::nullopt;
         return GasTemperatureSource(heatingOption);
     default: return std::nullopt;
@@ -109,7 +118,7 @@ ResultSeriesRead ReadResultSeries(const std::filesystem::path& path, const Resul
     ResultSeriesRead read;
     std::vector<std::string> lines;
     // The engine may still be writing the zone results, or have died in the middle of a row.
-    const bool zoneResults = std::string_view(source.extension) == ".pri";
+    const bool zoneResults = std::string_view(source.extension) == platform::result_file::kZone;
     const int error = zoneResults ? platform::ReadCompleteLines(path, lines) : platform::ReadTextFile(path, lines);
     if (error != 0) {
         read.error = ReadFailure(error, path);
@@ -158,8 +167,8 @@ namespace {
 // gas and steel temperatures of a member heated by the hot zone or the localised fire.
 bool FromZoneRun(const ResultChartSource& source, int heatingOption)
 {
-    constexpr int kLastZoneHeating = 2;
-    return std::string_view(source.extension) == ".pri" || heatingOption <= kLastZoneHeating;
+    return std::string_view(source.extension) == platform::result_file::kZone
+           || heatingOption <= document::HeatingPage::kLastZone;
 }
 
 } // namespace

@@ -80,11 +80,6 @@ bool InstanceChannel::Listen()
     return false;
 }
 
-bool InstanceChannel::Listening() const
-{
-    return server_ != nullptr && server_->isListening();
-}
-
 void InstanceChannel::Accept()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {

@@ -29,7 +29,6 @@ public:
     bool HandOver(const QString& text) const;
     // Starts listening; a socket left by a copy that ended without closing it is taken over.
     bool Listen();
-    bool Listening() const;
 
 signals:
     // A text handed over by another copy (possibly empty), after that copy has closed the

@@ -16,6 +16,8 @@ namespace fyrel::frame {
 inline constexpr int kRecentFileCapacity = 4;
 // The longest path an entry may hold; a longer stored value is no path this program wrote.
 inline constexpr int kLongestRecentPath = 4096;
+// The user's key under which the list is kept.
+inline const QString kRecentFilesKey = QStringLiteral("Software\\Fyrel\\Files");
 
 class cMRUFileList {
 public:

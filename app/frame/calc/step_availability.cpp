@@ -7,8 +7,6 @@
 namespace fyrel::frame {
 namespace {
 
-constexpr int kFirstNominalHeating = 3;
-
 // Every listed panel must be marked; a panel that does not exist counts as unmarked. All of them
 // are looked at, as the check has always done.
 bool AllMarked(const StepMarkReader& stepMark, std::initializer_list<int> panels)
@@ -48,7 +46,7 @@ bool StepRule(int index, bool nominalHeating, bool zoneResultsReady, bool steelR
 
 bool IsNominalHeating(const document::ProjectData& project)
 {
-    return project.heating.optHeating >= kFirstNominalHeating;
+    return project.heating.Nominal();
 }
 
 StepAvailability::StepAvailability(const document::ProjectData& project, document::ResultState& results,

@@ -123,11 +123,6 @@ int Grid::Col() const
     return std::max(currentColumn(), 0) + fixedCols_;
 }
 
-void Grid::SetRow(int row)
-{
-    SetCurrent(row, Col());
-}
-
 void Grid::SetCol(int col)
 {
     SetCurrent(Row(), col);

@@ -51,7 +51,6 @@ public:
     // or column outside the data cells is ignored.
     int Row() const;
     int Col() const;
-    void SetRow(int row);
     void SetCol(int col);
     void SetCurrent(int row, int col);
     // Tab (key Tab) or Shift+Tab (key Backtab) from the cell (row, col): the current cell moves to
@@ -68,7 +67,7 @@ public:
     void SetCellGreyed(int row, int col, bool greyed);
     bool IsCellGreyed(int row, int col) const;
 
-    // Column width in twips (15 twips to a pixel), the fixed column's included. A column is never
+    // Column width in twips (platform/widgets/twips.h), the fixed column's included. A column is never
     // narrower than its heading, nor the fixed column than its row labels, so that every heading
     // can be read whatever the font.
     void SetColWidth(int col, int twips);
@@ -120,8 +119,5 @@ private:
     std::vector<int> askedWidths_;
     bool fitted_ = false;
 };
-
-// Twips per pixel, as a real number for the rounded conversions of the grids.
-inline constexpr double kTwipsPerPixel = platform::kTwipsPerPixel;
 
 } // namespace fyrel::pagekit

@@ -39,13 +39,7 @@ namespace fyrel::pages {
 namespace {
 
 constexpr int kMaxWalls = 4;
-constexpr int kRectHeight = 0;
-constexpr int kRectDepth = 1;
-constexpr int kRectLength = 2;
-constexpr int kRectCeiling = 3;
-constexpr int kAnyArea = 0;
-constexpr int kAnyWalls = 1;
-constexpr int kAnyHeight = 2;
+using CompartmentData = document::CompartmentPage;
 
 pagekit::PageInfo CompartmentInfo()
 {
@@ -149,11 +143,14 @@ void CompartmentPage::BuildForm()
     for (int i = 0; i < 4; ++i)
         txtRectCompartment_[static_cast<std::size_t>(i)] =
             Named(new QLineEdit(rectFrame_), Indexed("txtRectCompartment", i));
-    AddDimension(*rect, 0, QStringLiteral("&Height:"), *txtRectCompartment_[kRectHeight], QStringLiteral("m"));
-    AddDimension(*rect, 1, QStringLiteral("D&epth:"), *txtRectCompartment_[kRectDepth], QStringLiteral("m"));
-    AddDimension(*rect, 2, QStringLiteral("Len&gth:"), *txtRectCompartment_[kRectLength], QStringLiteral("m"));
-    AddDimension(*rect, 3, QStringLiteral("Ceilling Height:"), *txtRectCompartment_[kRectCeiling], QStringLiteral("m"),
-                 &ceilingLabel_, &ceilingUnit_);
+    AddDimension(*rect, 0, QStringLiteral("&Height:"), *txtRectCompartment_[CompartmentData::kRectHeight],
+                 QStringLiteral("m"));
+    AddDimension(*rect, 1, QStringLiteral("D&epth:"), *txtRectCompartment_[CompartmentData::kRectDepth],
+                 QStringLiteral("m"));
+    AddDimension(*rect, 2, QStringLiteral("Len&gth:"), *txtRectCompartment_[CompartmentData::kRectLength],
+                 QStringLiteral("m"));
+    AddDimension(*rect, 3, QStringLiteral("Ceilling Height:"), *txtRectCompartment_[CompartmentData::kRectCeiling],
+                 QStringLiteral("m"), &ceilingLabel_, &ceilingUnit_);
     ceilingLabel_->setObjectName(Indexed("lblCompartment", 10));
     ceilingUnit_->setObjectName(Indexed("lblCompartment", 11));
     layout->addWidget(rectFrame_);
@@ -163,15 +160,17 @@ void CompartmentPage::BuildForm()
     for (int i = 0; i < 3; ++i)
         txtAnyCompartment_[static_cast<std::size_t>(i)] =
             Named(new QLineEdit(anyFrame_), Indexed("txtAnyCompartment", i));
-    updAnyCompartment_ =
-        new UpDown(QStringLiteral("updAnyCompartment"), *txtAnyCompartment_[kAnyWalls], 1, kMaxWalls, anyFrame_);
+    updAnyCompartment_ = new UpDown(QStringLiteral("updAnyCompartment"),
+                                    *txtAnyCompartment_[CompartmentData::kAnyWalls], 1, kMaxWalls, anyFrame_);
     updAnyCompartment_->setValue(kMaxWalls);
-    txtAnyCompartment_[kAnyWalls]->setText(QString::number(kMaxWalls));
-    AddDimension(*any, 0, QStringLiteral("&Number of Walls:"), *txtAnyCompartment_[kAnyWalls], QString());
+    txtAnyCompartment_[CompartmentData::kAnyWalls]->setText(QString::number(kMaxWalls));
+    AddDimension(*any, 0, QStringLiteral("&Number of Walls:"), *txtAnyCompartment_[CompartmentData::kAnyWalls],
+                 QString());
     any->addWidget(updAnyCompartment_, 0, 2);
-    AddDimension(*any, 1, QStringLiteral("Floor &Area:"), *txtAnyCompartment_[kAnyArea],
+    AddDimension(*any, 1, QStringLiteral("Floor &Area:"), *txtAnyCompartment_[CompartmentData::kAnyFloorArea],
                  QStringLiteral("m<sup>2</sup>"));
-    AddDimension(*any, 2, QStringLiteral("&Height:"), *txtAnyCompartment_[kAnyHeight], QStringLiteral("m"));
+    AddDimension(*any, 2, QStringLiteral("&Height:"), *txtAnyCompartment_[CompartmentData::kAnyHeight],
+                 QStringLiteral("m"));
     layout->addWidget(anyFrame_);
 
     // The design state: rectangular, flat roof, no ceiling height.
@@ -179,7 +178,7 @@ void CompartmentPage::BuildForm()
     optFlat_[0]->setChecked(true);
     anyFrame_->hide();
     for (QWidget* ceiling : {static_cast<QWidget*>(ceilingLabel_), static_cast<QWidget*>(ceilingUnit_),
-                             static_cast<QWidget*>(txtRectCompartment_[kRectCeiling])})
+                             static_cast<QWidget*>(txtRectCompartment_[CompartmentData::kRectCeiling])})
         ceiling->hide();
 
     for (int i = 0; i < 2; ++i)
@@ -289,10 +288,10 @@ CompartmentShape CompartmentPage::Shape() const
     CompartmentShape shape;
     shape.rectangular = IsRectangular();
     shape.flatRoof = optFlat_[0]->isChecked();
-    shape.height =
-        shape.rectangular ? txtRectCompartment_[kRectHeight]->text() : txtAnyCompartment_[kAnyHeight]->text();
-    shape.depth = txtRectCompartment_[kRectDepth]->text();
-    shape.length = txtRectCompartment_[kRectLength]->text();
+    shape.height = shape.rectangular ? txtRectCompartment_[CompartmentData::kRectHeight]->text()
+                                     : txtAnyCompartment_[CompartmentData::kAnyHeight]->text();
+    shape.depth = txtRectCompartment_[CompartmentData::kRectDepth]->text();
+    shape.length = txtRectCompartment_[CompartmentData::kRectLength]->text();
     return shape;
 }
 
@@ -304,13 +303,13 @@ void CompartmentPage::Load(const document::ProjectData& project)
     const document::PageFlagPair flags = ChangeFlags();
     const document::CompartmentPage& c = project.compartment;
     optFlat_[static_cast<std::size_t>(std::clamp(c.optFlat, 0, 2))]->setChecked(true);
-    optCompartment_[c.optCompartment == 1 ? 1 : 0]->setChecked(true);
+    optCompartment_[c.Rectangular() ? 0 : 1]->setChecked(true);
     for (std::size_t i = 0; i < txtRectCompartment_.size(); ++i)
         txtRectCompartment_[i]->setText(c.txtRectCompartment[i]);
-    txtAnyCompartment_[kAnyArea]->setText(c.txtAnyCompartment[kAnyArea]);
-    txtAnyCompartment_[kAnyHeight]->setText(c.txtAnyCompartment[kAnyHeight]);
+    txtAnyCompartment_[CompartmentData::kAnyFloorArea]->setText(c.txtAnyCompartment[CompartmentData::kAnyFloorArea]);
+    txtAnyCompartment_[CompartmentData::kAnyHeight]->setText(c.txtAnyCompartment[CompartmentData::kAnyHeight]);
     updAnyCompartment_->setValue(c.updAnyCompartment);
-    txtAnyCompartment_[kAnyWalls]->setText(c.txtAnyCompartment[kAnyWalls]);
+    txtAnyCompartment_[CompartmentData::kAnyWalls]->setText(c.txtAnyCompartment[CompartmentData::kAnyWalls]);
     ventilation_->Load(c);
     // The form and roof derive the rest, whether or not the options changed.
     FormSwitch(IsRectangular() ? 0 : 1);
@@ -328,7 +327,7 @@ void CompartmentPage::Commit(document::ProjectData& project)
 {
     document::CompartmentPage& c = project.compartment;
     const std::optional<float> floorBefore = document::FloorArea(c);
-    c.optCompartment = IsRectangular() ? 0 : 1;
+    c.optCompartment = IsRectangular() ? CompartmentData::kRectangularFloor : CompartmentData::kAnyCompartment;
     c.optFlat = Roof();
     for (std::size_t i = 0; i < txtRectCompartment_.size(); ++i)
         c.txtRectCompartment[i] = txtRectCompartment_[i]->text();
@@ -426,7 +425,7 @@ void CompartmentPage::RoofSwitch(int index)
     const bool pitched = index != 0;
     ceilingLabel_->setVisible(pitched);
     ceilingUnit_->setVisible(pitched);
-    txtRectCompartment_[kRectCeiling]->setVisible(pitched);
+    txtRectCompartment_[CompartmentData::kRectCeiling]->setVisible(pitched);
     Recheck();
     MarkChangedAlways();
 }
@@ -454,8 +453,9 @@ void CompartmentPage::WallCountChanged()
 void CompartmentPage::AnyDimensionChanged(int index)
 {
     Recheck();
-    if (index == kAnyWalls) {
-        if (const std::optional<int> walls = TypedCount(txtAnyCompartment_[kAnyWalls]->text(), 1, kMaxWalls))
+    if (index == static_cast<int>(CompartmentData::kAnyWalls)) {
+        if (const std::optional<int> walls =
+                TypedCount(txtAnyCompartment_[CompartmentData::kAnyWalls]->text(), 1, kMaxWalls))
             updAnyCompartment_->setValue(*walls);
     }
     MarkChangedAlways();
@@ -474,8 +474,8 @@ void CompartmentPage::UpdateWallLengths(const document::BoundaryStores& stores)
         const auto asTyped = [](const QLineEdit* box) {
             return document::IsValidNumber(box->text()) ? box->text() : QString();
         };
-        const QString depth = asTyped(txtRectCompartment_[kRectDepth]);
-        const QString length = asTyped(txtRectCompartment_[kRectLength]);
+        const QString depth = asTyped(txtRectCompartment_[CompartmentData::kRectDepth]);
+        const QString length = asTyped(txtRectCompartment_[CompartmentData::kRectLength]);
         for (int wall = 1; wall <= kMaxWalls; ++wall)
             msgWalls_->ShowLength(wall, wall % 2 == 1 ? depth : length);
         return;

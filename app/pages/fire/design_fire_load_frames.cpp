@@ -197,6 +197,7 @@ void DesignFireLoad::UpdateActiveFactors()
     lblActive(kDetectionSubscript).setText(Delta(QString::fromStdString(factors.detectionSubscript)));
     lblActive(kBrigadeSubscript).setText(Delta(QString::fromStdString(factors.brigadeSubscript)));
     lblActive(0).setText(Shown(factors.deltaNText));
+    deltaN_ = factors.deltaN;
     UpdateDesignFireLoad();
 }
 
@@ -207,14 +208,12 @@ void DesignFireLoad::UpdateDesignFireLoad()
 
 void DesignFireLoad::UpdateDesignFireLoad(const QString& fireLoad)
 {
-    const QString deltaN = lblActive(0).text();
-    for (const QString& text : {fireLoad, lblGamma1->text(), lblGamma2->text(), deltaN}) {
-        if (!document::IsValidNumber(text))
-            return; // q_f,d keeps what it showed
-    }
+    // dq2 and the combustion efficiency are typed on this page and the parameters page.
+    const QString deltaQ2 = lblGamma2->text();
+    if (!deltaQ1_ || !document::IsValidNumber(fireLoad) || !document::IsValidNumber(deltaQ2))
+        return; // q_f,d keeps what it showed
     const float qfd =
-        fire::DesignFireLoadDensity(document::ParseNumber(fireLoad), document::ParseNumber(lblGamma1->text()),
-                                    document::ParseNumber(lblGamma2->text()), document::ParseNumber(deltaN),
+        fire::DesignFireLoadDensity(document::ParseNumber(fireLoad), *deltaQ1_, document::ParseNumber(deltaQ2), deltaN_,
                                     document::ParseNumber(page_.txtParameters(10).text()));
     lblqfd->setText(Shown(fire::DesignFireLoadText(qfd)));
 }
@@ -231,15 +230,22 @@ void DesignFireLoad::CheckDeltaQ1(document::FieldCheck& check) const
     check.Typed(QStringLiteral("Fire Risk Area"), txtFRArea->text(), document::range::kArea);
 }
 
+void DesignFireLoad::ShowDeltaQ1(const QString& area)
+{
+    const std::optional<double> deltaQ1 = fire::DeltaQ1(document::ReadFileNumber(document::FormatFileNumber(area)));
+    if (!deltaQ1)
+        return;
+    deltaQ1_ = static_cast<float>(*deltaQ1);
+    lblGamma1->setText(document::FormatGeneral(*deltaQ1_));
+}
+
 void DesignFireLoad::FireRiskAreaChanged()
 {
     if (page_.Quiet())
         return;
     const QString area = txtFRArea->text();
     if (document::IsValidNumber(area) && document::ParseNumber(area) > 0.0F) {
-        const std::optional<double> deltaQ1 = fire::DeltaQ1(document::ReadFileNumber(document::FormatFileNumber(area)));
-        if (deltaQ1)
-            lblGamma1->setText(document::FormatGeneral(static_cast<float>(*deltaQ1)));
+        ShowDeltaQ1(area);
         UpdateDesignFireLoad();
     }
     page_.MarkChangedAlways();
@@ -265,11 +271,10 @@ void DesignFireLoad::Load(const document::FirePage& fire)
     optWater[2]->setEnabled(extinguishing);
     // The factors of this document only: nothing of an analysis shown before stays.
     lblGamma1->clear();
+    deltaQ1_.reset();
     const QString area = fire.txtFRArea;
-    if (document::IsValidNumber(area) && document::ParseNumber(area) > 0.0F) {
-        if (const auto deltaQ1 = fire::DeltaQ1(document::ReadFileNumber(document::FormatFileNumber(area))))
-            lblGamma1->setText(document::FormatGeneral(static_cast<float>(*deltaQ1)));
-    }
+    if (document::IsValidNumber(area) && document::ParseNumber(area) > 0.0F)
+        ShowDeltaQ1(area);
     lblGamma2->setText(fire.msgFireCurve1[4]);
     lblqfd->setText(Shown("0.0"));
     UpdateActiveFactors();

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -68,9 +69,14 @@ public:
 private:
     void BoxClicked(int box);
     void FireRiskAreaChanged();
+    // dq1 of a fire risk area as typed or stored, shown in lblGamma1; nothing for no area.
+    void ShowDeltaQ1(const QString& area);
 
     FirePage& page_;
     std::array<QLabel*, 40> lblActive_{};
+    // The factors the labels show, as computed: q_f,d takes these, not the labels' texts.
+    std::optional<float> deltaQ1_;
+    float deltaN_ = 1.0F;
 };
 
 } // namespace fyrel::pages

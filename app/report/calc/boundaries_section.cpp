@@ -131,7 +131,7 @@ void WriteBoundariesSection(ReportText& out, const document::CompartmentPage& c,
     if (stores.HorzGroupCount != 0) {
         WriteHorizontalOpenings(out, stores);
     }
-    const bool rectangular = c.optCompartment == 0;
+    const bool rectangular = c.Rectangular();
     const int walls = rectangular ? kRectangularWalls : std::clamp(c.updAnyCompartment, 0, kRectangularWalls);
     for (int w = 1; w <= walls; ++w) {
         WriteBoundary(out, stores, w, QStringLiteral("Wall %1").arg(w), !rectangular);

@@ -5,7 +5,6 @@
 namespace fyrel::report {
 namespace {
 
-constexpr int kRectangular = 0;
 constexpr int kFlatRoof = 0;
 constexpr int kSinglePitch = 1;
 
@@ -15,7 +14,7 @@ void WriteCompartmentSection(ReportText& out, const document::CompartmentPage& c
 {
     out.SectionHeading(QStringLiteral("COMPARTMENT"));
     const QString form = TAB + "Form of Compartment:" + TAB;
-    if (c.optCompartment == kRectangular) {
+    if (c.Rectangular()) {
         const auto& box = c.txtRectCompartment;
         out.Text(form + "Rectangular Floor" + CRLF);
         out.Text(TAB + "Height:" + TAB + box[0] + TAB + "m" + CRLF);

@@ -9,8 +9,6 @@ namespace {
 
 constexpr int kUnprotected = 0;
 constexpr int kProtected = 1;
-constexpr int kFromCatalogue = 0;
-constexpr int kConstantValues = 1;
 
 // The heating options in the order of the page's buttons.
 const char* const kHeatingTexts[] = {
@@ -21,26 +19,28 @@ const char* const kHeatingTexts[] = {
     "ASTME 119 Fire",
     "Hydrocarbon Fire",
 };
-constexpr int kHeatingOptions = 6;
 
 // The page's "Localised Fire" frame, which holds the distance, is enabled for the localised fire
 // and for the maximum of both.
 bool DistanceApplies(int optHeating)
 {
-    return optHeating == 1 || optHeating == 2;
+    return optHeating == document::HeatingPage::kLocalisedFire || optHeating == document::HeatingPage::kMaximumOfBoth;
 }
 
 void WriteProtection(ReportText& out, const document::SteelPage& s, const QString& cboMaterial)
 {
     out.Text(TAB + (s.optEncasement == 0 ? QStringLiteral("Contour Encasement") : QStringLiteral("Hollow Encasement"))
              + CRLF);
-    const bool table = s.optProtection != kFromCatalogue && s.optProtection != kConstantValues;
-    const QString kind = s.optProtection == kFromCatalogue    ? QStringLiteral("From Catalog")
-                         : s.optProtection == kConstantValues ? QStringLiteral("With Contant Values")
-                                                              : QStringLiteral("Temperature Dependent Values");
+    const bool table = s.optProtection != document::SteelPage::kProtectionFromCatalogue
+                       && s.optProtection != document::SteelPage::kProtectionConstant;
+    const QString kind =
+        s.optProtection == document::SteelPage::kProtectionFromCatalogue ? QStringLiteral("From Catalog")
+        : s.optProtection == document::SteelPage::kProtectionConstant    ? QStringLiteral("With Contant Values")
+                                                                      : QStringLiteral("Temperature Dependent Values");
     out.Text(TAB + "Protection Material:" + TAB + kind + CRLF);
     out.Text(TAB + "Protection Thickness:" + TAB + s.txtThickness + " mm" + CRLF);
-    out.Text(TAB + "Material Name:" + TAB + (s.optProtection == kFromCatalogue ? cboMaterial : s.txtMaterial) + CRLF);
+    out.Text(TAB + "Material Name:" + TAB
+             + (s.optProtection == document::SteelPage::kProtectionFromCatalogue ? cboMaterial : s.txtMaterial) + CRLF);
     const QString temperature = table ? TAB + "Temperature" : QString();
     const QString temperatureUnit = table ? TAB + "[°C]" : QString();
     out.TableHead(temperature + TAB + "Unit Mass" + TAB + "Specific Heat" + TAB + "Thermal Conductivity" + CRLF);
@@ -71,7 +71,7 @@ void WriteSteelProfileSection(ReportText& out, const ReportInput& input)
         TAB
         + (s.optSection == kUnprotected ? QStringLiteral("Unprotected Section") : QStringLiteral("Protected Section"))
         + CRLF);
-    if (s.optSteel == kFromCatalogue) {
+    if (s.optSteel == document::SteelPage::kProtectionFromCatalogue) {
         out.Text(TAB + "Catalog Profile:" + TAB + input.cboProfile + CRLF);
     }
     out.Text(TAB + "Exposed to Fire on:" + TAB
@@ -86,14 +86,15 @@ void WriteHeatingSection(ReportText& out, const document::HeatingPage& heating)
 {
     out.Text(CRLF);
     out.SectionHeading(QStringLiteral("HEATING"));
-    if (heating.optHeating >= 0 && heating.optHeating < kHeatingOptions) {
+    if (heating.optHeating >= 0 && heating.optHeating < document::HeatingPage::kOptionCount) {
         out.Text(TAB + "Profile heated by:" + TAB + QString::fromUtf8(kHeatingTexts[heating.optHeating]) + CRLF);
     }
-    out.Text(TAB + "Convection coefficient:" + TAB + heating.txtHeating[1] + " W/m²K" + CRLF);
-    out.Text(TAB + "Relative emissivity:" + TAB + heating.txtHeating[2] + CRLF);
+    out.Text(TAB + "Convection coefficient:" + TAB + heating.txtHeating[document::HeatingPage::kConvection] + " W/m²K"
+             + CRLF);
+    out.Text(TAB + "Relative emissivity:" + TAB + heating.txtHeating[document::HeatingPage::kEmissivity] + CRLF);
     if (DistanceApplies(heating.optHeating)) {
-        out.Text(TAB + "Horizontal Distance Between Fire Axis and Profile:" + TAB + heating.txtHeating[0] + " m"
-                 + CRLF);
+        out.Text(TAB + "Horizontal Distance Between Fire Axis and Profile:" + TAB
+                 + heating.txtHeating[document::HeatingPage::kDistance] + " m" + CRLF);
     }
     out.Text(CRLF);
 }

@@ -7,9 +7,6 @@
 namespace fyrel::report {
 namespace {
 
-constexpr int kCombination = 1;
-constexpr int kTwoZones = 2;
-
 // One opening schedule: its column titles, units and rows of (temperature or time, percentage).
 void WriteSchedule(ReportText& out, const QString& firstTitle, const QString& firstUnit,
                    const std::array<std::array<QString, 2>, document::kBernoulliRows>& table, int rows)
@@ -28,14 +25,14 @@ void WriteStrategySection(ReportText& out, const document::StrategyPage& strateg
 {
     out.SectionHeading(QStringLiteral("ANALYSIS STRATEGY"));
     const QString label = TAB + "Selected strategy:" + TAB;
-    if (strategy.optStrategy == kCombination) {
+    if (strategy.optStrategy == document::StrategyPage::kCombination) {
         out.Text(label + "Combination 2Zones - 1 Zone Model" + CRLF);
-    } else if (strategy.optStrategy == kTwoZones) {
+    } else if (strategy.optStrategy == document::StrategyPage::kTwoZones) {
         out.Text(label + "2 Zones Model" + CRLF + CRLF);
     } else {
         out.Text(label + "1 Zone Model" + CRLF + CRLF);
     }
-    if (strategy.optStrategy != kCombination) {
+    if (strategy.optStrategy != document::StrategyPage::kCombination) {
         return;
     }
     const auto& criteria = strategy.txtStrategy;

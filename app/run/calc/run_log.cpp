@@ -7,6 +7,7 @@
 #include "platform/files/file_name.h"
 #include "platform/files/whole_text_file.h"
 #include "platform/services/cp1252_text.h"
+#include "platform/files/run_files.h"
 
 namespace fyrel::run {
 
@@ -35,7 +36,7 @@ bool Begins(const QString& line, qsizetype length, const QString& word)
 
 // A problem line is shown from its 14th character on: past " Problem XXX: ".
 constexpr qsizetype kProblemTextStart = 13;
-const QByteArray kRunProblem = QByteArrayLiteral(" Problem RUN: ");
+const QByteArray kRunProblem = QByteArray(platform::kRunProblem);
 
 std::filesystem::path RunLogPath(const QString& basePath)
 {

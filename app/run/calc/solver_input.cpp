@@ -99,7 +99,10 @@ void SolverInputComposer::Head()
     // Group 1. The strategy page numbers the strategies the other way round.
     out_.Header(QStringLiteral(" iStrategy"));
     out_.Begin();
-    out_.PutInteger(s.optStrategy == 1 ? 3 : s.optStrategy == 2 ? 2 : 1, 10);
+    out_.PutInteger(s.optStrategy == document::StrategyPage::kCombination ? 3
+                    : s.optStrategy == document::StrategyPage::kTwoZones  ? 2
+                                                                          : 1,
+                    10);
     out_.End();
 
     // Group 2: the criteria temperatures in K, then the fire-area and the interface shares.
@@ -123,23 +126,20 @@ void SolverInputComposer::Head()
     float height = 0.0F;
     QString floorWhere;
     QString heightWhere;
-    QString heightText;
     if (IsRectangular()) {
         floorWhere = Where(page::kCompartment, QStringLiteral("Depth x Length"));
         heightWhere = Where(page::kCompartment, QStringLiteral("Height"));
-        const float depth =
-            out_.Number(c.txtRectCompartment[1], {Where(page::kCompartment, QStringLiteral("Depth")), kLength});
-        const float length =
-            out_.Number(c.txtRectCompartment[2], {Where(page::kCompartment, QStringLiteral("Length")), kLength});
+        const float depth = out_.Number(c.txtRectCompartment[document::CompartmentPage::kRectDepth],
+                                        {Where(page::kCompartment, QStringLiteral("Depth")), kLength});
+        const float length = out_.Number(c.txtRectCompartment[document::CompartmentPage::kRectLength],
+                                         {Where(page::kCompartment, QStringLiteral("Length")), kLength});
         floorArea = depth * length;
-        heightText = c.txtRectCompartment[0];
     } else {
         floorWhere = Where(page::kCompartment, QStringLiteral("Floor Area"));
         heightWhere = Where(page::kCompartment, QStringLiteral("Height"));
-        floorArea = out_.Number(c.txtAnyCompartment[0], {floorWhere, kArea});
-        heightText = c.txtAnyCompartment[2];
+        floorArea = out_.Number(c.txtAnyCompartment[document::CompartmentPage::kAnyFloorArea], {floorWhere, kArea});
     }
-    height = out_.Number(heightText, {heightWhere, kLength});
+    height = out_.Number(c.HeightText(), {heightWhere, kLength});
     height_ = height;
     out_.Header(QStringLiteral("   rAfloor        rHeight      zFireElev    rfuelheight"));
     out_.Begin();
@@ -151,8 +151,8 @@ void SolverInputComposer::Head()
     if (height > 0.0F && elevation >= height) {
         out_.Refuse(elevationWhere,
                     p_.fire.txtFireElevation
-                        + QStringLiteral(" is out of range: it must be below the compartment's height of ") + heightText
-                        + QStringLiteral(" m"));
+                        + QStringLiteral(" is out of range: it must be below the compartment's height of ")
+                        + c.HeightText() + QStringLiteral(" m"));
     }
     out_.PutSingle(elevation, 15, elevationWhere);
     out_.PutNumber(p_.fire.txtFuelHeight, {Where(page::kFire, QStringLiteral("Fuel Height")), kElevation}, 15);
@@ -196,10 +196,12 @@ void SolverInputComposer::Counts()
     } else {
         // The text rounds to a whole number as the up-down control beside it takes it.
         const QString walls = Where(page::kCompartment, QStringLiteral("Number of Walls"));
-        const double typed = out_.DoubleNumber(c.txtAnyCompartment[1], {walls, range::kAny});
+        const double typed =
+            out_.DoubleNumber(c.txtAnyCompartment[document::CompartmentPage::kAnyWalls], {walls, range::kAny});
         nbwall_ = static_cast<int>(std::clamp(platform::RoundHalfEven(typed), 0.0, 99.0));
         if (nbwall_ < 1 || nbwall_ > kMostWalls) {
-            out_.Refuse(walls, c.txtAnyCompartment[1] + QStringLiteral(" is out of range: it must be from 1 to 4"));
+            out_.Refuse(walls, c.txtAnyCompartment[document::CompartmentPage::kAnyWalls]
+                                   + QStringLiteral(" is out of range: it must be from 1 to 4"));
             nbwall_ = std::clamp(nbwall_, 1, kMostWalls); // the stores hold four walls
         }
     }

@@ -127,7 +127,7 @@ void SolverInputComposer::CeilingAndFloor()
     // count line for a pitched roof, and again on the floor's for a double pitch. The engine takes
     // it only for a rectangular compartment.
     const QString riseWhere = Where(page::kCompartment, QStringLiteral("Ceilling Height"));
-    const QString& riseText = p_.compartment.txtRectCompartment[3];
+    const QString& riseText = p_.compartment.txtRectCompartment[document::CompartmentPage::kRectCeiling];
     float rise = 0.0F;
     if (RoofOption() != 0) {
         rise = IsRectangular() ? out_.Number(riseText, {riseWhere, range::kLength})
@@ -158,7 +158,9 @@ float SolverInputComposer::WallLength(int wall)
         // Walls 1 and 3 run along the depth, walls 2 and 4 along the length.
         const bool depth = wall % 2 == 1;
         const QString where = Where(page::kCompartment, depth ? QStringLiteral("Depth") : QStringLiteral("Length"));
-        return out_.Number(p_.compartment.txtRectCompartment[depth ? 1 : 2], {where, range::kLength});
+        return out_.Number(p_.compartment.txtRectCompartment[depth ? document::CompartmentPage::kRectDepth
+                                                                   : document::CompartmentPage::kRectLength],
+                           {where, range::kLength});
     }
     const QString where = Where(page::kLayers, BoundaryName(wall) + QStringLiteral(", Wall Length"));
     return out_.Single(p_.stores.WallLengths[static_cast<std::size_t>(wall - 1)], {where, range::kLength});

@@ -62,7 +62,7 @@ private:
     void Title();
     void Head();
     void Counts();
-    bool IsRectangular() const { return p_.compartment.optCompartment == 0; }
+    bool IsRectangular() const { return p_.compartment.Rectangular(); }
     // 0 flat, 1 single pitch, 2 double pitch, as the roof options stand.
     int RoofOption() const;
 

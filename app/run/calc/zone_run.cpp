@@ -1,7 +1,5 @@
 #include "app/run/calc/zone_run.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -27,8 +25,6 @@ namespace msg = platform::msg;
 // The host's end is seen as it happens; one that must wait until a message of the run has been
 // answered is looked for again once a second.
 constexpr int kPollingIntervalMs = 1000;
-// optStrategy(3), "1 Z&one": a one-zone run has no interface between two zones.
-constexpr int kOneZoneStrategy = 3;
 // The flow-chart step "&Steel Temperature", which goes on once the zone run it started has ended.
 constexpr int kSteelStep = 5;
 // The parameters page's end of calculation, s.
@@ -58,11 +54,6 @@ ZoneRun::~ZoneRun()
 {
     receiver_.reset();
     shell_.reset();
-}
-
-QString ZoneRun::ServerBesideProgram()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Server"));
 }
 
 QString ZoneRun::BasePath() const
@@ -282,7 +273,7 @@ void ZoneRun::Terminated()
         emit Ended();
         return;
     }
-    view_.EnableZoneCharts(project_.strategy.optStrategy != kOneZoneStrategy);
+    view_.EnableZoneCharts(!project_.strategy.OneZone());
     view_.ShowRunSummary(RunSummaryText(log, run::EarlyEndText(end)));
     if (view_.PendingStep() == kSteelStep) {
         view_.ComputeSteelTemperature();

@@ -40,9 +40,6 @@ public:
     ZoneRun(const ZoneRun&) = delete;
     ZoneRun& operator=(const ZoneRun&) = delete;
 
-    // "Server" in the main program's own folder.
-    static QString ServerBesideProgram();
-
     // Starts a run; returns once the host has been started (or nothing was started). The run then
     // goes on in the event loop.
     void ComputeZoneTemperature();

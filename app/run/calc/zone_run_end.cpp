@@ -4,6 +4,7 @@
 #include "app/run/calc/run_log.h"
 #include "platform/files/number_field.h"
 #include "platform/files/whole_text_file.h"
+#include "platform/files/run_files.h"
 
 #include <QFile>
 
@@ -50,7 +51,8 @@ ZoneRunEnd ReadZoneRunEnd(const QString& basePath, const RunTimes& times, const 
     ZoneRunEnd end;
     end.endOfCalculation = times.endOfCalculation;
     std::vector<std::string> lines;
-    const std::filesystem::path pri(QFile::encodeName(basePath + QStringLiteral(".pri")).toStdString());
+    const std::filesystem::path pri(
+        QFile::encodeName(basePath + QLatin1String(platform::result_file::kZone)).toStdString());
     if (platform::ReadCompleteLines(pri, lines) != 0) {
         return end;
     }

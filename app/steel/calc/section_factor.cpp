@@ -1,5 +1,6 @@
 #include "app/steel/calc/section_factor.h"
 
+#include "app/document/project_data.h"
 #include "app/steel/calc/steel_constants.h"
 
 namespace fyrel::steel {
@@ -11,9 +12,6 @@ namespace {
 // fire or the larger of both) takes (4.26b) without it, and the ASTM E119 curve keeps 1.0.
 constexpr float kShadowFactorNominal = 0.9F;
 constexpr float kShadowFactorNatural = 1.0F;
-constexpr int kHeatingIso = 3;
-constexpr int kHeatingHydrocarbon = 5;
-constexpr int kHeatingOptions = 6;
 
 float PerVolume(float perimeter, const SectionProperties& section)
 {
@@ -42,10 +40,10 @@ SectionPerimeters Perimeters(const SectionProperties& s, Exposure exposure)
 
 float ShadowFactorK(int heatingOption)
 {
-    if (heatingOption < 0 || heatingOption >= kHeatingOptions) {
+    if (heatingOption < 0 || heatingOption >= document::HeatingPage::kOptionCount) {
         return 0;
     }
-    if (heatingOption == kHeatingIso || heatingOption == kHeatingHydrocarbon) {
+    if (heatingOption == document::HeatingPage::kIso834 || heatingOption == document::HeatingPage::kHydrocarbon) {
         return kShadowFactorNominal;
     }
     return kShadowFactorNatural;

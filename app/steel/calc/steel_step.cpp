@@ -9,6 +9,7 @@
 #include "app/steel/calc/steel_step_input.h"
 #include "app/steel/calc/steel_temperature_file.h"
 #include "app/steel/calc/steel_temperature_run.h"
+#include "platform/files/run_files.h"
 
 namespace fyrel::steel {
 
@@ -104,8 +105,8 @@ SteelTemperatureStepOutcome ComputeSteelTemperature(const document::ProjectData&
         if (!project.ProjectName.isEmpty()) {
             const std::filesystem::path base = ProjectBasePath(project);
             std::error_code ignored;
-            std::filesystem::remove(WithExtension(base, ".nat"), ignored);
-            std::filesystem::remove(WithExtension(base, ".stt"), ignored);
+            std::filesystem::remove(WithExtension(base, platform::result_file::kGasTemperature), ignored);
+            std::filesystem::remove(WithExtension(base, platform::result_file::kSteelTemperature), ignored);
         }
         out.message = kSteelTemperatureError + build.message;
         return out;
@@ -153,7 +154,8 @@ FireResistanceStepOutcome ComputeFireResistance(const document::ProjectData& pro
 
     // A resistance time without the steel's history would be no result at all: the window is not
     // shown then.
-    const SteelTemperatureRead stt = ReadSteelTemperatureFile(WithExtension(ProjectBasePath(project), ".stt"));
+    const SteelTemperatureRead stt =
+        ReadSteelTemperatureFile(WithExtension(ProjectBasePath(project), platform::result_file::kSteelTemperature));
     if (!stt.ok) {
         out.message = stt.message;
         return out;

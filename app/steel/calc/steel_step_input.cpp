@@ -18,20 +18,15 @@ namespace fyrel::steel {
 
 namespace {
 
+using Heating = document::HeatingPage;
+
 // txtParameters indexes of the parameters page.
 constexpr std::size_t kInitialTemperature = 0; // K
 constexpr std::size_t kEndOfCalculation = 6;   // s
 constexpr std::size_t kPrintingStep = 7;       // s
 constexpr std::size_t kGammaMfi = 12;
-// txtHeating indexes of the heating page.
-constexpr std::size_t kDistance = 0;   // m
-constexpr std::size_t kConvection = 1; // W/m2K
-constexpr std::size_t kEmissivity = 2;
 // Option indexes of the pages.
-constexpr int kRectangularFloor = 0;
 constexpr int kUserDefinedSection = 1;
-constexpr int kTemperatureDependent = 2;
-constexpr int kHeatingOptions = 6;
 constexpr int kAnalyses = 4;
 
 // Reads text boxes as numbers and keeps the first one that holds none.
@@ -80,7 +75,7 @@ std::vector<ProtectionRow> ProtectionTable(const document::SteelPage& steel, Tex
 {
     static constexpr std::array<const char*, document::kProtectionColumns> kCells{
         "temperature", "unit mass", "specific heat", "thermal conductivity"};
-    const bool temperatureDependent = steel.optProtection == kTemperatureDependent;
+    const bool temperatureDependent = steel.optProtection == document::SteelPage::kProtectionTemperatureDependent;
     std::vector<ProtectionRow> table;
     for (std::size_t row = 0; row < steel.msgProtection.size(); ++row) {
         const auto& cells = steel.msgProtection[row];
@@ -105,12 +100,6 @@ std::vector<ProtectionRow> ProtectionTable(const document::SteelPage& steel, Tex
     std::stable_sort(table.begin(), table.end(),
                      [](const ProtectionRow& a, const ProtectionRow& b) { return a.temperature < b.temperature; });
     return table;
-}
-
-const QString& CompartmentHeight(const document::CompartmentPage& compartment)
-{
-    return compartment.optCompartment == kRectangularFloor ? compartment.txtRectCompartment[0]
-                                                           : compartment.txtAnyCompartment[2];
 }
 
 MomentDiagram DiagramOf(const document::MomentDiagram& d)
@@ -179,7 +168,7 @@ SteelTemperatureJobBuild BuildSteelTemperatureJob(const document::ProjectData& p
 {
     SteelTemperatureJobBuild build;
     const int option = project.heating.optHeating;
-    if (option < 0 || option >= kHeatingOptions) {
+    if (option < 0 || option >= document::HeatingPage::kOptionCount) {
         build.message = "No heating is chosen on the heating page.";
         return build;
     }
@@ -199,13 +188,13 @@ SteelTemperatureJobBuild BuildSteelTemperatureJob(const document::ProjectData& p
 
     TextNumbers numbers;
     namespace range = document::range;
-    const float convection = numbers.Read(heating[kConvection], "convection coefficient of the heating page",
-                                          range::kHeatingRanges[kConvection]);
+    const float convection = numbers.Read(heating[Heating::kConvection], "convection coefficient of the heating page",
+                                          range::kHeatingRanges[Heating::kConvection]);
     // The resultant emissivity heats an unprotected member and balances the localised fire's flux.
-    const float emissivity =
-        !protectedSection || localised
-            ? numbers.Read(heating[kEmissivity], "emissivity of the heating page", range::kHeatingRanges[kEmissivity])
-            : 0.0F;
+    const float emissivity = !protectedSection || localised
+                                 ? numbers.Read(heating[Heating::kEmissivity], "emissivity of the heating page",
+                                                range::kHeatingRanges[Heating::kEmissivity])
+                                 : 0.0F;
     job.heating.endTime =
         numbers.Read(parameters[kEndOfCalculation], "end of calculation of the parameters page", range::kDuration);
     job.heating.printStep =
@@ -217,12 +206,12 @@ SteelTemperatureJobBuild BuildSteelTemperatureJob(const document::ProjectData& p
     }
     if (localised) {
         job.localised.ceilingHeight =
-            numbers.Read(CompartmentHeight(project.compartment), "height of the compartment page", range::kLength);
+            numbers.Read(project.compartment.HeightText(), "height of the compartment page", range::kLength);
         job.localised.fireElevation =
             numbers.Read(project.fire.txtFireElevation, "fire elevation of the fire page", range::kElevation);
-        job.localised.distance =
-            numbers.ReadOrZero(heating[kDistance], "distance between the fire axis and the profile on the heating page",
-                               range::kHeatingRanges[kDistance]);
+        job.localised.distance = numbers.ReadOrZero(
+            heating[Heating::kDistance], "distance between the fire axis and the profile on the heating page",
+            range::kHeatingRanges[Heating::kDistance]);
         job.localised.convection = convection;
         job.localised.emissivity = emissivity;
     }

@@ -3,6 +3,7 @@
 #include "app/steel/calc/nominal_fire_curve.h"
 #include "app/steel/calc/steel_temperature_file.h"
 #include "app/steel/calc/zone_result_file.h"
+#include "platform/files/run_files.h"
 
 namespace fyrel::steel {
 
@@ -52,9 +53,9 @@ bool IsNominalCurve(HeatingOption option)
 SteelTemperatureOutcome ComputeSteelTemperatureFiles(const SteelTemperatureJob& job,
                                                      const std::function<void(double)>& progress)
 {
-    const std::filesystem::path pri = WithExtension(job.basePath, ".pri");
-    const std::filesystem::path nat = WithExtension(job.basePath, ".nat");
-    const std::filesystem::path stt = WithExtension(job.basePath, ".stt");
+    const std::filesystem::path pri = WithExtension(job.basePath, platform::result_file::kZone);
+    const std::filesystem::path nat = WithExtension(job.basePath, platform::result_file::kGasTemperature);
+    const std::filesystem::path stt = WithExtension(job.basePath, platform::result_file::kSteelTemperature);
     std::vector<GasPoint> curve;
     bool gasFileWritten = false;
     if (job.option == HeatingOption::HotZone) {

@@ -7,18 +7,20 @@
 #include <functional>
 #include <string>
 
+#include "app/document/project_data.h"
 #include "app/steel/calc/localised_fire.h"
 #include "app/steel/calc/steel_heating.h"
 
 namespace fyrel::steel {
 
+// The heating page's options, by the document's codes.
 enum class HeatingOption {
-    HotZone = 0,
-    LocalisedFire = 1,
-    MaximumOfBoth = 2,
-    Iso834 = 3,
-    AstmE119 = 4,
-    Hydrocarbon = 5,
+    HotZone = document::HeatingPage::kHotZone,
+    LocalisedFire = document::HeatingPage::kLocalisedFire,
+    MaximumOfBoth = document::HeatingPage::kMaximumOfBoth,
+    Iso834 = document::HeatingPage::kIso834,
+    AstmE119 = document::HeatingPage::kAstmE119,
+    Hydrocarbon = document::HeatingPage::kHydrocarbon,
 };
 
 // Nominal curves need no zone run.

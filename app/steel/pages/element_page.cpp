@@ -76,6 +76,13 @@ QString LoadCaption(bool concentrated)
     return concentrated ? QStringLiteral("P<sub>fi, d</sub> :") : QStringLiteral("p<sub>fi, d</sub> :");
 }
 
+void AddRow(QGridLayout* grid, int r, std::initializer_list<QWidget*> cells)
+{
+    int c = 0;
+    for (QWidget* cell : cells)
+        grid->addWidget(cell, r, c++);
+}
+
 QLabel* InfoIcon(QWidget* parent, const QString& name, const QString& tip)
 {
     auto* icon = Named<QLabel>(parent, name);
@@ -99,140 +106,23 @@ ElementPage::ElementPage(pagekit::PageHost& host, SteelPageSources sources, QWid
     ShowAnalysis();
 }
 
+QLabel* ElementPage::Label(QWidget* parent, int index, const QString& text, QWidget* buddy)
+{
+    lblElement_[static_cast<std::size_t>(index)] = Caption(parent, ArrayName("lblElement", index), text, buddy);
+    return lblElement_[static_cast<std::size_t>(index)];
+}
+
 void ElementPage::Build()
 {
-    const auto label = [this](QWidget* parent, int index, const QString& text, QWidget* buddy = nullptr) {
-        lblElement_[static_cast<std::size_t>(index)] = Caption(parent, ArrayName("lblElement", index), text, buddy);
-        return lblElement_[static_cast<std::size_t>(index)];
-    };
-    const auto text = [](QWidget* parent, const QString& name) { return Named<QLineEdit>(parent, name); };
-    const auto row = [](QGridLayout* grid, int r, std::initializer_list<QWidget*> cells) {
-        int c = 0;
-        for (QWidget* cell : cells)
-            grid->addWidget(cell, r, c++);
-    };
-
     // Made in the order a snapshot writes them back: the lists whose handlers compute the moment
     // come before the typed moment and kappa2.
-    cboAnalysis_ = Named<QComboBox>(this, QStringLiteral("cboAnalysis"));
-    cboAnalysis_->addItems(AnalysisList());
-    cboSteel_ = Named<QComboBox>(this, QStringLiteral("cboSteel"));
-    cboSteel_->addItems(GradeList());
-    auto* head = new QGridLayout;
-    // The lists and the texts take the whole row; the yield strength stands beside its unit.
-    const auto wide = [head](int r, QWidget* caption, QWidget* value) {
-        head->addWidget(caption, r, 0);
-        head->addWidget(value, r, 1, 1, 4);
-    };
-    wide(0, label(this, 122, QStringLiteral("&Analysis:"), cboAnalysis_), cboAnalysis_);
-    wide(1, label(this, 121, QStringLiteral("Nominal Steel &Grade:"), cboSteel_), cboSteel_);
-    wide(2, label(this, 38, QStringLiteral("Section:")), label(this, 1, QString()));
-    imgInfo_[1] = InfoIcon(this, QStringLiteral("imgInfo(1)"), QString());
-    row(head, 3,
-        {label(this, 36, QStringLiteral("f<sub>y,20</sub> :")), label(this, 4, QString()),
-         label(this, 41, QStringLiteral("N/mm\u00B2")), imgInfo_[1]});
-    wide(4, label(this, 35, QStringLiteral("Class:")), label(this, 3, QString()));
-    head->setColumnStretch(4, 1);
-
-    auto* fra1 = Named<QGroupBox>(this, QStringLiteral("fraElement(1)"),
-                                  QStringLiteral("Design effect of actions in fire situation"));
-    txtNfid_ = text(fra1, QStringLiteral("txtNfid"));
-    auto* grid1 = new QGridLayout(fra1);
-    row(grid1, 0,
-        {label(fra1, 43, QStringLiteral("&N<sub>fi, d</sub> :"), txtNfid_), txtNfid_,
-         label(fra1, 6, QStringLiteral("kN"))});
-
-    auto* fra2 = Named<QGroupBox>(this, QStringLiteral("fraElement(2)"), QStringLiteral("Fire Design Buckling Length"));
-    txtBLength_[0] = text(fra2, QStringLiteral("txtBLength(1)"));
-    txtBLength_[1] = text(fra2, QStringLiteral("txtBLength(2)"));
-    auto* grid2 = new QGridLayout(fra2);
-    row(grid2, 0,
-        {label(fra2, 7, QStringLiteral("Buckling Length About Ma&jor Axis  (y - y) :"), txtBLength_[0]), txtBLength_[0],
-         label(fra2, 9, QStringLiteral("cm"))});
-    row(grid2, 1,
-        {label(fra2, 8, QStringLiteral("Buckling Length About M&inor Axis  (z - z) :"), txtBLength_[1]), txtBLength_[1],
-         label(fra2, 10, QStringLiteral("cm"))});
-
-    auto* fra3 = Named<QGroupBox>(this, QStringLiteral("fraElement(3)"),
-                                  QStringLiteral("Design effect of actions in fire situation"));
-    for (int i = 0; i < 3; ++i)
-        txtNMfi_[static_cast<std::size_t>(i)] = text(fra3, ArrayName("txtNMfi", i));
-    auto* grid3 = new QGridLayout(fra3);
-    row(grid3, 0,
-        {label(fra3, 20, QStringLiteral("&N<sub>fi, d</sub> :"), txtNMfi_[0]), txtNMfi_[0],
-         label(fra3, 22, QStringLiteral("kN"))});
-    // Both moments are in kNm: the y row carries the unit the z row shows.
-    row(grid3, 1,
-        {label(fra3, 23, QStringLiteral("M<sub>&y, fi, d</sub> :"), txtNMfi_[1]), txtNMfi_[1],
-         label(fra3, 32, QStringLiteral("kNm"))});
-    row(grid3, 2,
-        {label(fra3, 28, QStringLiteral("M<sub>&z, fi, d</sub> :"), txtNMfi_[2]), txtNMfi_[2],
-         label(fra3, 26, QStringLiteral("kNm"))});
-
-    // fraElement(6) has no border: it only keeps the loading and the adaptation factors together.
-    auto* fra6 = Named<QWidget>(this, QStringLiteral("fraElement(6)"));
-    auto* fra7 = Named<QGroupBox>(fra6, QStringLiteral("fraElement(7)"), QString());
-    cboElement_ = Named<QComboBox>(fra7, QStringLiteral("cboElement"));
-    cboElement_->addItems(StaticSystems());
-    cboElement_->setCurrentIndex(-1);
-    txtPfid_ = text(fra7, QStringLiteral("txtPfid"));
-    txtSpan_ = text(fra7, QStringLiteral("txtSpan"));
-    chkElement_ =
-        Named<QCheckBox>(fra7, QStringLiteral("chkElement"), QStringLiteral("&User Defined Value of Design Moment"));
-    txtMfid_ = text(fra7, QStringLiteral("txtMfid"));
-    imgInfo_[2] = InfoIcon(fra7, QStringLiteral("imgInfo(2)"), QStringLiteral("Plastic Redistribution"));
-    imgInfo_[2]->hide();
-    auto* grid7 = new QGridLayout(fra7);
-    grid7->addWidget(label(fra7, 0, QStringLiteral("Select L&oading:"), cboElement_), 0, 0);
-    grid7->addWidget(cboElement_, 0, 1, 1, 3);
-    row(grid7, 1, {label(fra7, 17, LoadCaption(true), txtPfid_), txtPfid_, label(fra7, 16, QStringLiteral("kN"))});
-    row(grid7, 2,
-        {label(fra7, 18, QStringLiteral("&Span:"), txtSpan_), txtSpan_, label(fra7, 19, QStringLiteral("m"))});
-    grid7->addWidget(chkElement_, 3, 0, 1, 3);
-    row(grid7, 4,
-        {label(fra7, 13, QStringLiteral("&M<sub>fi, d</sub> :"), txtMfid_), txtMfid_,
-         label(fra7, 15, QStringLiteral("kNm")), imgInfo_[2]});
-
-    auto* fra4 = Named<QGroupBox>(fra6, QStringLiteral("fraElement(4)"), QStringLiteral("Adaptation Factors"));
-    txtk1_ = text(fra4, QStringLiteral("txtk1"));
-    txtk2_ = text(fra4, QStringLiteral("txtk2"));
-    imgInfo_[0] = InfoIcon(
-        fra4, QStringLiteral("imgInfo(0)"),
-        QStringLiteral("The values of this coefficient depend on the exposure and protection set in the window "
-                       "Steel Profile"));
-    auto* grid4 = new QGridLayout(fra4);
-    row(grid4, 0,
-        {label(fra4, 81, QStringLiteral("\u03BA<sub>1</sub> :"), txtk1_),
-         label(fra4, 71, QStringLiteral("Non-uniform Temperature Across the &Cross-Section"), txtk1_), txtk1_,
-         imgInfo_[0]});
-    row(grid4, 1,
-        {label(fra4, 11, QStringLiteral("\u03BA<sub>2</sub> :"), txtk2_),
-         label(fra4, 101, QStringLiteral("Non-uniform Temperature Along the &Beam"), txtk2_), txtk2_});
-    SetLocked(*txtk1_, true);
-    auto* layout6 = new QVBoxLayout(fra6);
-    layout6->setContentsMargins(0, 0, 0, 0);
-    layout6->addWidget(fra7);
-    layout6->addWidget(fra4);
-
-    auto* fra8 = Named<QGroupBox>(this, QStringLiteral("fraElement(8)"),
-                                  QStringLiteral("Select Shape of the Bending Moment Diagram"));
-    auto* grid8 = new QGridLayout(fra8);
-    for (int axis = 0; axis < 2; ++axis) {
-        // Each axis's button has an access key of its own.
-        auto* define = Named<QPushButton>(fra8, ArrayName("cmdBending", axis),
-                                          axis == 0 ? QStringLiteral("&Define") : QStringLiteral("D&efine"));
-        row(grid8, axis,
-            {label(fra8, axis == 0 ? 25 : 29,
-                   axis == 0 ? QStringLiteral("Shape of the Bending Moment Axis y:")
-                             : QStringLiteral("Shape of the Bending Moment Axis z:")),
-             label(fra8, 30 + axis, kNotDefined), define});
-        connect(define, &QPushButton::clicked, this, [this, axis] {
-            if (diagramPage_ != nullptr)
-                diagramPage_->OpenForAxis(axis + 1);
-        });
-    }
-
-    fraElement_ = {this, fra1, fra2, fra3, fra4, nullptr, fra6, fra7, fra8};
+    QGridLayout* head = BuildHead();
+    QWidget* fra1 = BuildAxialForce();
+    QWidget* fra2 = BuildBucklingLengths();
+    QWidget* fra3 = BuildCombinedActions();
+    QWidget* fra6 = BuildLoading();
+    QWidget* fra8 = BuildDiagrams();
+    fraElement_[0] = this;
 
     auto* sketches = new QWidget(this);
     auto* sketchLayout = new QGridLayout(sketches);
@@ -245,6 +135,186 @@ void ElementPage::Build()
     auto* cmdElement = Named<QPushButton>(this, QStringLiteral("cmdElement"), QStringLiteral("OK"));
     auto* cmdEscElement = Named<QPushButton>(this, QStringLiteral("cmdEscElement"), QStringLiteral("Cancel"));
     SetButtons(cmdElement, cmdEscElement);
+    SetHelp();
+
+    auto* inputs = new QVBoxLayout;
+    inputs->addLayout(head);
+    for (QWidget* frame : {fra1, fra2, fra3, fra6, fra8})
+        inputs->addWidget(frame);
+    inputs->addStretch();
+    auto* body = new QHBoxLayout;
+    body->addLayout(inputs);
+    body->addWidget(sketches, 0, Qt::AlignTop);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdElement);
+    buttons->addWidget(cmdEscElement);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(body);
+    page->addLayout(buttons);
+    SetLocked(*txtMfid_, true);
+    SetLocked(*txtk2_, true);
+
+    ConnectHandlers();
+}
+
+QGridLayout* ElementPage::BuildHead()
+{
+    cboAnalysis_ = Named<QComboBox>(this, QStringLiteral("cboAnalysis"));
+    cboAnalysis_->addItems(AnalysisList());
+    cboSteel_ = Named<QComboBox>(this, QStringLiteral("cboSteel"));
+    cboSteel_->addItems(GradeList());
+    auto* head = new QGridLayout;
+    // The lists and the texts take the whole row; the yield strength stands beside its unit.
+    const auto wide = [head](int r, QWidget* caption, QWidget* value) {
+        head->addWidget(caption, r, 0);
+        head->addWidget(value, r, 1, 1, 4);
+    };
+    wide(0, Label(this, 122, QStringLiteral("&Analysis:"), cboAnalysis_), cboAnalysis_);
+    wide(1, Label(this, 121, QStringLiteral("Nominal Steel &Grade:"), cboSteel_), cboSteel_);
+    wide(2, Label(this, 38, QStringLiteral("Section:")), Label(this, 1, QString()));
+    imgInfo_[1] = InfoIcon(this, QStringLiteral("imgInfo(1)"), QString());
+    AddRow(head, 3,
+           {Label(this, 36, QStringLiteral("f<sub>y,20</sub> :")), Label(this, 4, QString()),
+            Label(this, 41, QStringLiteral("N/mm\u00B2")), imgInfo_[1]});
+    wide(4, Label(this, 35, QStringLiteral("Class:")), Label(this, 3, QString()));
+    head->setColumnStretch(4, 1);
+
+    return head;
+}
+
+QWidget* ElementPage::BuildAxialForce()
+{
+    auto* fra1 = Named<QGroupBox>(this, QStringLiteral("fraElement(1)"),
+                                  QStringLiteral("Design effect of actions in fire situation"));
+    txtNfid_ = Named<QLineEdit>(fra1, QStringLiteral("txtNfid"));
+    auto* grid1 = new QGridLayout(fra1);
+    AddRow(grid1, 0,
+           {Label(fra1, 43, QStringLiteral("&N<sub>fi, d</sub> :"), txtNfid_), txtNfid_,
+            Label(fra1, 6, QStringLiteral("kN"))});
+
+    fraElement_[1] = fra1;
+    return fra1;
+}
+
+QWidget* ElementPage::BuildBucklingLengths()
+{
+    auto* fra2 = Named<QGroupBox>(this, QStringLiteral("fraElement(2)"), QStringLiteral("Fire Design Buckling Length"));
+    txtBLength_[0] = Named<QLineEdit>(fra2, QStringLiteral("txtBLength(1)"));
+    txtBLength_[1] = Named<QLineEdit>(fra2, QStringLiteral("txtBLength(2)"));
+    auto* grid2 = new QGridLayout(fra2);
+    AddRow(grid2, 0,
+           {Label(fra2, 7, QStringLiteral("Buckling Length About Ma&jor Axis  (y - y) :"), txtBLength_[0]),
+            txtBLength_[0], Label(fra2, 9, QStringLiteral("cm"))});
+    AddRow(grid2, 1,
+           {Label(fra2, 8, QStringLiteral("Buckling Length About M&inor Axis  (z - z) :"), txtBLength_[1]),
+            txtBLength_[1], Label(fra2, 10, QStringLiteral("cm"))});
+
+    fraElement_[2] = fra2;
+    return fra2;
+}
+
+QWidget* ElementPage::BuildCombinedActions()
+{
+    auto* fra3 = Named<QGroupBox>(this, QStringLiteral("fraElement(3)"),
+                                  QStringLiteral("Design effect of actions in fire situation"));
+    for (int i = 0; i < 3; ++i)
+        txtNMfi_[static_cast<std::size_t>(i)] = Named<QLineEdit>(fra3, ArrayName("txtNMfi", i));
+    auto* grid3 = new QGridLayout(fra3);
+    AddRow(grid3, 0,
+           {Label(fra3, 20, QStringLiteral("&N<sub>fi, d</sub> :"), txtNMfi_[0]), txtNMfi_[0],
+            Label(fra3, 22, QStringLiteral("kN"))});
+    // Both moments are in kNm: the y row carries the unit the z row shows.
+    AddRow(grid3, 1,
+           {Label(fra3, 23, QStringLiteral("M<sub>&y, fi, d</sub> :"), txtNMfi_[1]), txtNMfi_[1],
+            Label(fra3, 32, QStringLiteral("kNm"))});
+    AddRow(grid3, 2,
+           {Label(fra3, 28, QStringLiteral("M<sub>&z, fi, d</sub> :"), txtNMfi_[2]), txtNMfi_[2],
+            Label(fra3, 26, QStringLiteral("kNm"))});
+
+    fraElement_[3] = fra3;
+    return fra3;
+}
+
+QWidget* ElementPage::BuildLoading()
+{
+    // fraElement(6) has no border: it only keeps the loading and the adaptation factors together.
+    auto* fra6 = Named<QWidget>(this, QStringLiteral("fraElement(6)"));
+    auto* fra7 = Named<QGroupBox>(fra6, QStringLiteral("fraElement(7)"), QString());
+    cboElement_ = Named<QComboBox>(fra7, QStringLiteral("cboElement"));
+    cboElement_->addItems(StaticSystems());
+    cboElement_->setCurrentIndex(-1);
+    txtPfid_ = Named<QLineEdit>(fra7, QStringLiteral("txtPfid"));
+    txtSpan_ = Named<QLineEdit>(fra7, QStringLiteral("txtSpan"));
+    chkElement_ =
+        Named<QCheckBox>(fra7, QStringLiteral("chkElement"), QStringLiteral("&User Defined Value of Design Moment"));
+    txtMfid_ = Named<QLineEdit>(fra7, QStringLiteral("txtMfid"));
+    imgInfo_[2] = InfoIcon(fra7, QStringLiteral("imgInfo(2)"), QStringLiteral("Plastic Redistribution"));
+    imgInfo_[2]->hide();
+    auto* grid7 = new QGridLayout(fra7);
+    grid7->addWidget(Label(fra7, 0, QStringLiteral("Select L&oading:"), cboElement_), 0, 0);
+    grid7->addWidget(cboElement_, 0, 1, 1, 3);
+    AddRow(grid7, 1, {Label(fra7, 17, LoadCaption(true), txtPfid_), txtPfid_, Label(fra7, 16, QStringLiteral("kN"))});
+    AddRow(grid7, 2,
+           {Label(fra7, 18, QStringLiteral("&Span:"), txtSpan_), txtSpan_, Label(fra7, 19, QStringLiteral("m"))});
+    grid7->addWidget(chkElement_, 3, 0, 1, 3);
+    AddRow(grid7, 4,
+           {Label(fra7, 13, QStringLiteral("&M<sub>fi, d</sub> :"), txtMfid_), txtMfid_,
+            Label(fra7, 15, QStringLiteral("kNm")), imgInfo_[2]});
+
+    auto* fra4 = Named<QGroupBox>(fra6, QStringLiteral("fraElement(4)"), QStringLiteral("Adaptation Factors"));
+    txtk1_ = Named<QLineEdit>(fra4, QStringLiteral("txtk1"));
+    txtk2_ = Named<QLineEdit>(fra4, QStringLiteral("txtk2"));
+    imgInfo_[0] = InfoIcon(
+        fra4, QStringLiteral("imgInfo(0)"),
+        QStringLiteral("The values of this coefficient depend on the exposure and protection set in the window "
+                       "Steel Profile"));
+    auto* grid4 = new QGridLayout(fra4);
+    AddRow(grid4, 0,
+           {Label(fra4, 81, QStringLiteral("\u03BA<sub>1</sub> :"), txtk1_),
+            Label(fra4, 71, QStringLiteral("Non-uniform Temperature Across the &Cross-Section"), txtk1_), txtk1_,
+            imgInfo_[0]});
+    AddRow(grid4, 1,
+           {Label(fra4, 11, QStringLiteral("\u03BA<sub>2</sub> :"), txtk2_),
+            Label(fra4, 101, QStringLiteral("Non-uniform Temperature Along the &Beam"), txtk2_), txtk2_});
+    SetLocked(*txtk1_, true);
+    auto* layout6 = new QVBoxLayout(fra6);
+    layout6->setContentsMargins(0, 0, 0, 0);
+    layout6->addWidget(fra7);
+    layout6->addWidget(fra4);
+
+    fraElement_[4] = fra4;
+    fraElement_[6] = fra6;
+    fraElement_[7] = fra7;
+    return fra6;
+}
+
+QWidget* ElementPage::BuildDiagrams()
+{
+    auto* fra8 = Named<QGroupBox>(this, QStringLiteral("fraElement(8)"),
+                                  QStringLiteral("Select Shape of the Bending Moment Diagram"));
+    auto* grid8 = new QGridLayout(fra8);
+    for (int axis = 0; axis < 2; ++axis) {
+        // Each axis's button has an access key of its own.
+        auto* define = Named<QPushButton>(fra8, ArrayName("cmdBending", axis),
+                                          axis == 0 ? QStringLiteral("&Define") : QStringLiteral("D&efine"));
+        AddRow(grid8, axis,
+               {Label(fra8, axis == 0 ? 25 : 29,
+                      axis == 0 ? QStringLiteral("Shape of the Bending Moment Axis y:")
+                                : QStringLiteral("Shape of the Bending Moment Axis z:")),
+                Label(fra8, 30 + axis, kNotDefined), define});
+        connect(define, &QPushButton::clicked, this, [this, axis] {
+            if (diagramPage_ != nullptr)
+                diagramPage_->OpenForAxis(axis + 1);
+        });
+    }
+
+    fraElement_[8] = fra8;
+    return fra8;
+}
+
+void ElementPage::SetHelp()
+{
     pagekit::SetHelpTexts(
         *this,
         {
@@ -275,27 +345,11 @@ void ElementPage::Build()
             {"cmdBending(0)", "Opens the shape of the bending moment diagram about the axis y."},
             {"cmdBending(1)", "Opens the shape of the bending moment diagram about the axis z."},
         });
+}
 
-    auto* inputs = new QVBoxLayout;
-    inputs->addLayout(head);
-    for (QWidget* frame : {static_cast<QWidget*>(fra1), static_cast<QWidget*>(fra2), static_cast<QWidget*>(fra3), fra6,
-                           static_cast<QWidget*>(fra8)})
-        inputs->addWidget(frame);
-    inputs->addStretch();
-    auto* body = new QHBoxLayout;
-    body->addLayout(inputs);
-    body->addWidget(sketches, 0, Qt::AlignTop);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdElement);
-    buttons->addWidget(cmdEscElement);
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(body);
-    page->addLayout(buttons);
-    SetLocked(*txtMfid_, true);
-    SetLocked(*txtk2_, true);
-
-    // --- Handlers: each also runs for a value set by the program, and marks the page changed then.
+void ElementPage::ConnectHandlers()
+{
+    // Each handler also runs for a value set by the program, and marks the page changed then.
     connect(cboAnalysis_, &QComboBox::currentIndexChanged, this, [this] {
         if (ShowAnalysis() == kBending) {
             if (cboElement_->currentIndex() < 0)

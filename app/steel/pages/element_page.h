@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -59,6 +60,17 @@ private:
     };
 
     void Build();
+    // The frames of the page, each with its controls, in the order a snapshot writes them back.
+    QGridLayout* BuildHead();
+    QWidget* BuildAxialForce();
+    QWidget* BuildBucklingLengths();
+    QWidget* BuildCombinedActions();
+    QWidget* BuildLoading();
+    QWidget* BuildDiagrams();
+    void SetHelp();
+    void ConnectHandlers();
+    // lblElement(index), made and kept.
+    QLabel* Label(QWidget* parent, int index, const QString& text, QWidget* buddy = nullptr);
     // Algorithm of the analysis type: the frames and sketch it shows. Returns the analysis.
     int ShowAnalysis();
     // The user-defined moment's enabling, locks and sketch.

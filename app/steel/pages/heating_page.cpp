@@ -26,14 +26,7 @@ namespace fyrel::steel {
 
 namespace {
 
-constexpr int kHotZone = 0;
-constexpr int kLocalisedFire = 1;
-constexpr int kMaximumOfBoth = 2;
-// The strategy page's "1 Z&one".
-constexpr int kOneZoneStrategy = 3;
-constexpr int kDistance = 0;
-constexpr int kConvection = 1;
-constexpr int kEmissivity = 2;
+using Heating = document::HeatingPage;
 
 const std::array<const char*, 6> kHeatings{"Hot &Zone Temperature", "L&ocalised Fire Temperature",
                                            "&Maximum Between Both", "&ISO 834 Fire Curve",
@@ -82,8 +75,8 @@ HeatingPage::HeatingPage(pagekit::PageHost& host, SteelPageSources sources, QWid
     Build();
     {
         // The design state; the page loads the coefficients from the document.
-        const QSignalBlocker quiet(optHeating_[kMaximumOfBoth]);
-        optHeating_[kMaximumOfBoth]->setChecked(true);
+        const QSignalBlocker quiet(optHeating_[Heating::kMaximumOfBoth]);
+        optHeating_[Heating::kMaximumOfBoth]->setChecked(true);
     }
     ShowHeating();
 }
@@ -99,37 +92,39 @@ void HeatingPage::Build()
     }
 
     fraLocalised_ = Named<QGroupBox>(this, QStringLiteral("fraHeating(2)"), QStringLiteral("Localised Fire"));
-    txtHeating_[kDistance] = Named<QLineEdit>(fraLocalised_, QStringLiteral("txtHeating(0)"));
-    lblHeating_[0] =
-        Caption(fraLocalised_, QStringLiteral("lblHeating(0)"),
-                QStringLiteral("Horizontal &Distance Between Fire Axis and Profile (r):"), txtHeating_[kDistance]);
+    txtHeating_[Heating::kDistance] = Named<QLineEdit>(fraLocalised_, QStringLiteral("txtHeating(0)"));
+    lblHeating_[0] = Caption(fraLocalised_, QStringLiteral("lblHeating(0)"),
+                             QStringLiteral("Horizontal &Distance Between Fire Axis and Profile (r):"),
+                             txtHeating_[Heating::kDistance]);
     lblHeating_[2] = Caption(fraLocalised_, QStringLiteral("lblHeating(2)"), QStringLiteral("m"));
     auto* localised = new QHBoxLayout(fraLocalised_);
     localised->addWidget(lblHeating_[0]);
-    localised->addWidget(txtHeating_[kDistance]);
+    localised->addWidget(txtHeating_[Heating::kDistance]);
     localised->addWidget(lblHeating_[2]);
 
     // The coefficients are shown, never typed: their frame is always disabled, and it is no part
     // of the page's snapshot (the heating's own values come back with the heating option).
     fraConvCoeff_ =
         Named<QGroupBox>(this, QStringLiteral("fraConvCoeff"), QStringLiteral("Heat transfer coefficients"));
-    txtHeating_[kConvection] = Named<QLineEdit>(fraConvCoeff_, QStringLiteral("txtHeating(1)"), QStringLiteral("35"));
-    txtHeating_[kEmissivity] = Named<QLineEdit>(fraConvCoeff_, QStringLiteral("txtHeating(2)"), QStringLiteral("0.50"));
+    txtHeating_[Heating::kConvection] =
+        Named<QLineEdit>(fraConvCoeff_, QStringLiteral("txtHeating(1)"), QStringLiteral("35"));
+    txtHeating_[Heating::kEmissivity] =
+        Named<QLineEdit>(fraConvCoeff_, QStringLiteral("txtHeating(2)"), QStringLiteral("0.50"));
     lblHeating_[4] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(4)"), QStringLiteral("&Convection coefficient:"),
-                             txtHeating_[kConvection]);
+                             txtHeating_[Heating::kConvection]);
     lblHeating_[3] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(3)"), QStringLiteral("W/m<sup>2</sup>K"));
     lblHeating_[6] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(6)"),
-                             QStringLiteral("&Emissivity              :"), txtHeating_[kEmissivity]);
+                             QStringLiteral("&Emissivity              :"), txtHeating_[Heating::kEmissivity]);
     lblHeating_[5] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(5)"), QStringLiteral("(0 - 1)"));
     // The resultant emissivity: that of the member times that of the fire.
     lblHeating_[8] = Caption(fraConvCoeff_, QStringLiteral("lblHeating(8)"),
                              QStringLiteral("\u03B5<sub>m</sub> \u00D7 \u03B5<sub>f</sub>"));
     auto* coefficients = new QGridLayout(fraConvCoeff_);
     coefficients->addWidget(lblHeating_[4], 0, 0);
-    coefficients->addWidget(txtHeating_[kConvection], 0, 1);
+    coefficients->addWidget(txtHeating_[Heating::kConvection], 0, 1);
     coefficients->addWidget(lblHeating_[3], 0, 2);
     coefficients->addWidget(lblHeating_[6], 1, 0);
-    coefficients->addWidget(txtHeating_[kEmissivity], 1, 1);
+    coefficients->addWidget(txtHeating_[Heating::kEmissivity], 1, 1);
     coefficients->addWidget(lblHeating_[5], 1, 2);
     coefficients->addWidget(lblHeating_[8], 1, 3);
     fraConvCoeff_->setEnabled(false);
@@ -192,9 +187,9 @@ void HeatingPage::Build()
 void HeatingPage::ShowHeating()
 {
     const int heating = SelectedIndex(optHeating_);
-    const bool localised = heating == kLocalisedFire || heating == kMaximumOfBoth;
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{fraLocalised_, lblHeating_[0], lblHeating_[2], txtHeating_[kDistance]})
+    const bool localised = heating == Heating::kLocalisedFire || heating == Heating::kMaximumOfBoth;
+    for (QWidget* control : std::initializer_list<QWidget*>{fraLocalised_, lblHeating_[0], lblHeating_[2],
+                                                            txtHeating_[Heating::kDistance]})
         control->setEnabled(localised);
     if (caption_ && heating >= 0)
         caption_(heating);
@@ -206,8 +201,8 @@ void HeatingPage::TakeCoefficients()
     if (heating < 0 || sources_.systemData == nullptr)
         return;
     const auto i = static_cast<std::size_t>(heating);
-    txtHeating_[kConvection]->setText(document::FormatGeneral(sources_.systemData->ConvectionCoefficients[i]));
-    txtHeating_[kEmissivity]->setText(document::FormatGeneral(sources_.systemData->Emissivities[i]));
+    txtHeating_[Heating::kConvection]->setText(document::FormatGeneral(sources_.systemData->ConvectionCoefficients[i]));
+    txtHeating_[Heating::kEmissivity]->setText(document::FormatGeneral(sources_.systemData->Emissivities[i]));
 }
 
 void HeatingPage::Load(const document::ProjectData& project)
@@ -252,12 +247,12 @@ document::PageFlagPair& HeatingPage::ChangeFlags()
 
 void HeatingPage::Prepare()
 {
-    const bool oneZone = Host().Document().strategy.optStrategy == kOneZoneStrategy;
-    optHeating_[kHotZone]->setEnabled(true);
+    const bool oneZone = Host().Document().strategy.OneZone();
+    optHeating_[Heating::kHotZone]->setEnabled(true);
     if (oneZone)
-        optHeating_[kHotZone]->setChecked(true);
-    optHeating_[kLocalisedFire]->setEnabled(!oneZone);
-    optHeating_[kMaximumOfBoth]->setEnabled(!oneZone);
+        optHeating_[Heating::kHotZone]->setChecked(true);
+    optHeating_[Heating::kLocalisedFire]->setEnabled(!oneZone);
+    optHeating_[Heating::kMaximumOfBoth]->setEnabled(!oneZone);
 }
 
 void HeatingPage::RefreshSteps()

@@ -24,7 +24,6 @@ constexpr int kFirstDataRow = 2;
 constexpr int kColumns = document::kProtectionColumns;
 constexpr int kSingleRowGrid = kFixedRows + 1;
 constexpr int kTableGrid = kFixedRows + document::kProtectionRows;
-constexpr int kTemperatureDependent = 2;
 
 // Columns 0 to 2 are 1500 twips wide; the last one takes the rest of the grid.
 constexpr int kColumnTwips = 1500;
@@ -35,8 +34,8 @@ constexpr int kGridHeightTwips = 2400;
 
 int ScrollBarTwips(const QWidget& grid)
 {
-    return static_cast<int>(
-        platform::RoundHalfEven(pagekit::kTwipsPerPixel * grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    return static_cast<int>(platform::RoundHalfEven(double{platform::kTwipsPerPixel}
+                                                    * grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
 }
 
 const std::array<const char*, kColumns> kHeadings{"Temperature", "Unit Mass", "Specific Heat", "Thermal Conductivity"};
@@ -84,7 +83,7 @@ void ProtectionGrid::LayOut()
 
 void ProtectionGrid::SetMode(int option)
 {
-    const bool table = option == kTemperatureDependent;
+    const bool table = option == document::SteelPage::kProtectionTemperatureDependent;
     grid_->SetRows(table ? kTableGrid : kSingleRowGrid);
     grid_->setEnabled(option != 0);
     // Only the temperature of the table is typed: a single row of constant values has none.
@@ -98,7 +97,7 @@ void ProtectionGrid::SetWidths()
     // With p twips to the pixel and s the width of a vertical scroll bar: the last column fills
     // the grid inside its border less half a pixel, and leaves room for the scroll bar when the
     // table scrolls.
-    const double p = pagekit::kTwipsPerPixel;
+    const double p = platform::kTwipsPerPixel;
     const int s = ScrollBarTwips(*grid_);
     const double width = (grid_->width() - 2 * grid_->frameWidth()) * p;
     const int d = static_cast<int>(platform::RoundHalfEven(width - s - 3 * kColumnTwips - p / 2));

@@ -26,9 +26,6 @@ namespace fyrel::steel {
 
 namespace {
 
-constexpr int kCatalogueProtection = 0;
-constexpr int kTemperatureDependent = 2;
-
 QGroupBox* Frame(QWidget* parent, int index, const char* caption)
 {
     auto* frame = Named<QGroupBox>(parent, ArrayName("fraSteel", index), QString::fromUtf8(caption));
@@ -75,6 +72,47 @@ void SteelProfilePage::Build()
 {
     // Controls are made in the order a snapshot writes them back: the lists before the options,
     // the protection option before the cells of its grid.
+    BuildProfileSource();
+    BuildCrossSection();
+    BuildProtection();
+    BuildExposure();
+    BuildEncasement();
+
+    auto* sketches = new QWidget(this);
+    auto* sketchLayout = new QGridLayout(sketches);
+    for (int n = 1; n <= 6; ++n) {
+        const SketchKind kind{n >= 3, n % 2 == 0, n >= 5};
+        auto* sketch = Named<SteelProfileSketch>(sketches, ArrayName("picSteel", n), kind);
+        picSteel_[static_cast<std::size_t>(n - 1)] = sketch;
+        sketchLayout->addWidget(sketch, 0, 0);
+    }
+
+    auto* cmdSteel = Named<QPushButton>(this, QStringLiteral("cmdSteel"), QStringLiteral("OK"));
+    auto* cmdEscSteel = Named<QPushButton>(this, QStringLiteral("cmdEscSteel"), QStringLiteral("Cancel"));
+    SetButtons(cmdSteel, cmdEscSteel);
+    SetHelp();
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(fraSteel_[3]);
+    options->addWidget(fraSteel_[4]);
+    options->addWidget(sketches);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSteel);
+    buttons->addWidget(cmdEscSteel);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(fraSteel_[1]);
+    page->addWidget(fraSteel_[5]);
+    page->addWidget(fraSteel_[2]);
+    page->addLayout(options);
+    page->addStretch();
+    page->addLayout(buttons);
+
+    ConnectHandlers();
+}
+
+void SteelProfilePage::BuildProfileSource()
+{
     fraSteel_[1] = Frame(this, 1, "Steel Profile");
     optSteel_ = Options<2>(fraSteel_[1], "optSteel", {"Fro&m Catalog", "Us&er Defined"});
     cboType_ = Named<QComboBox>(fraSteel_[1], QStringLiteral("cboType"));
@@ -95,14 +133,20 @@ void SteelProfilePage::Build()
     optSteel_[0]->setChecked(true);
     optSteel_[0]->hide();
     optSteel_[1]->hide();
+}
 
+void SteelProfilePage::BuildCrossSection()
+{
     fraSteel_[5] = Frame(this, 5, "Cross Section");
     optSection_ = Options<2>(fraSteel_[5], "optSection", {"&Unprotected Cross Section", "Pr&otected Cross Section"});
     auto* section = new QHBoxLayout(fraSteel_[5]);
     section->addWidget(optSection_[0]);
     section->addWidget(optSection_[1]);
     optSection_[0]->setChecked(true);
+}
 
+void SteelProfilePage::BuildProtection()
+{
     fraSteel_[2] = Frame(this, 2, "Protection Material");
     optProtection_ =
         Options<3>(fraSteel_[2], "optProtection", {"From C&atalog", "&Constant Values", "Tempe&rature Dependent"});
@@ -126,33 +170,30 @@ void SteelProfilePage::Build()
     material->addWidget(lblSection_[7], 3, 2);
     material->addWidget(&protection_->Table(), 4, 0, 1, 3);
     optProtection_[0]->setChecked(true);
+}
 
+void SteelProfilePage::BuildExposure()
+{
     fraSteel_[3] = Frame(this, 3, "Exposure");
     optExposure_ = Options<2>(fraSteel_[3], "optExposure", {"Exposed on Four Sides", "Exposed on Three Sides"});
     auto* exposure = new QVBoxLayout(fraSteel_[3]);
     exposure->addWidget(optExposure_[0]);
     exposure->addWidget(optExposure_[1]);
     optExposure_[0]->setChecked(true);
+}
 
+void SteelProfilePage::BuildEncasement()
+{
     fraSteel_[4] = Frame(this, 4, "Encasement");
     optEncasement_ = Options<2>(fraSteel_[4], "optEncasement", {"Contour Encasement", "Hollow Encasement"});
     auto* encasement = new QVBoxLayout(fraSteel_[4]);
     encasement->addWidget(optEncasement_[0]);
     encasement->addWidget(optEncasement_[1]);
     optEncasement_[0]->setChecked(true);
+}
 
-    auto* sketches = new QWidget(this);
-    auto* sketchLayout = new QGridLayout(sketches);
-    for (int n = 1; n <= 6; ++n) {
-        const SketchKind kind{n >= 3, n % 2 == 0, n >= 5};
-        auto* sketch = Named<SteelProfileSketch>(sketches, ArrayName("picSteel", n), kind);
-        picSteel_[static_cast<std::size_t>(n - 1)] = sketch;
-        sketchLayout->addWidget(sketch, 0, 0);
-    }
-
-    auto* cmdSteel = Named<QPushButton>(this, QStringLiteral("cmdSteel"), QStringLiteral("OK"));
-    auto* cmdEscSteel = Named<QPushButton>(this, QStringLiteral("cmdEscSteel"), QStringLiteral("Cancel"));
-    SetButtons(cmdSteel, cmdEscSteel);
+void SteelProfilePage::SetHelp()
+{
     pagekit::SetHelpTexts(
         *this,
         {
@@ -179,24 +220,11 @@ void SteelProfilePage::Build()
             {"optEncasement(0)", "The protection follows the contour of the profile."},
             {"optEncasement(1)", "The protection boxes the profile in."},
         });
+}
 
-    auto* options = new QHBoxLayout;
-    options->addWidget(fraSteel_[3]);
-    options->addWidget(fraSteel_[4]);
-    options->addWidget(sketches);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSteel);
-    buttons->addWidget(cmdEscSteel);
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(fraSteel_[1]);
-    page->addWidget(fraSteel_[5]);
-    page->addWidget(fraSteel_[2]);
-    page->addLayout(options);
-    page->addStretch();
-    page->addLayout(buttons);
-
-    // --- Handlers. Each runs alike for an edit and for a value set by the program.
+void SteelProfilePage::ConnectHandlers()
+{
+    // Each handler runs alike for an edit and for a value set by the program.
     connect(cboType_, &QComboBox::currentIndexChanged, this, [this] {
         if (IgnoreChange())
             return; // a restore brings the profile list back itself
@@ -234,7 +262,7 @@ void SteelProfilePage::Build()
             if (!on)
                 return;
             ApplyProtectionMode();
-            if (optProtection_[kCatalogueProtection]->isChecked())
+            if (optProtection_[document::SteelPage::kProtectionFromCatalogue]->isChecked())
                 FillMaterialRow();
             Recheck();
             MarkChanged();
@@ -312,7 +340,7 @@ void SteelProfilePage::ApplyProtectionMode()
 {
     const int option = SelectedIndex(optProtection_);
     protection_->SetMode(option);
-    const bool catalogue = option == kCatalogueProtection;
+    const bool catalogue = option == document::SteelPage::kProtectionFromCatalogue;
     cboMaterial_->setVisible(catalogue);
     txtMaterial_->setVisible(!catalogue);
 }
@@ -357,7 +385,7 @@ void SteelProfilePage::Load(const document::ProjectData& project)
         ApplyProtectionMode();
         // A catalogue insulation's row comes from the definition data file (the project file
         // keeps only its name); typed properties come from the document.
-        if (optProtection_[kCatalogueProtection]->isChecked())
+        if (optProtection_[document::SteelPage::kProtectionFromCatalogue]->isChecked())
             FillMaterialRow();
         else
             protection_->Load(steel);
@@ -397,7 +425,7 @@ void SteelProfilePage::CheckInputs(document::FieldCheck& check) const
     if (!IsProtected())
         return;
     check.Typed(QStringLiteral("Thickness"), txtThickness_->text(), document::range::kProtectionThickness);
-    protection_->CheckRows(optProtection_[kTemperatureDependent]->isChecked(), check);
+    protection_->CheckRows(optProtection_[document::SteelPage::kProtectionTemperatureDependent]->isChecked(), check);
 }
 
 document::PageFlagPair& SteelProfilePage::ChangeFlags()

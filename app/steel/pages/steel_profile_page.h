@@ -49,6 +49,14 @@ public:
 
 private:
     void Build();
+    // The frames of the page, each with its controls, in the order a snapshot writes them back.
+    void BuildProfileSource();
+    void BuildCrossSection();
+    void BuildProtection();
+    void BuildExposure();
+    void BuildEncasement();
+    void SetHelp();
+    void ConnectHandlers();
     void FillProfiles();
     void FillMaterialRow();
     void ShowSource();

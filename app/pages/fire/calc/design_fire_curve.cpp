@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/pages/fire/calc/design_fire_load.h"
 #include "app/pages/fire/calc/user_fire_table.h"
 #include "platform/files/fixed_format.h"
 #include "platform/files/general_text.h"
@@ -56,7 +57,7 @@ std::array<std::string, 4> DesignFireKeys::KeyTexts() const
 DesignFireKeys ComputeDesignFireKeys(const DesignFireInput& in)
 {
     DesignFireKeys keys;
-    keys.designFireLoad = in.fireLoad * in.deltaQ1 * in.deltaQ2 * in.deltaN * in.efficiency;
+    keys.designFireLoad = DesignFireLoadDensity(in.fireLoad, in.deltaQ1, in.deltaQ2, in.deltaN, in.efficiency);
     const double area = in.fireArea;
     const double tAlpha = in.growthTime;
     const double qfd = keys.designFireLoad;

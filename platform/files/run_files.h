@@ -1,0 +1,22 @@
+#pragma once
+
+// What the engine and the main program agree on about the files of a run beside the project: the
+// extensions of the result files, and the start of the run log's line that tells why a run ended.
+// Both processes write and look for these names, so each is named here once.
+
+namespace fyrel::platform {
+
+namespace result_file {
+inline constexpr char kZone[] = ".pri";             // the zones' state, one row a print step
+inline constexpr char kPower[] = ".pwr";            // the balance terms of each row
+inline constexpr char kMass[] = ".mas";             // the gas masses of each row
+inline constexpr char kTcf[] = ".tcf";              // written by earlier engines: stale with the zone results
+inline constexpr char kGasTemperature[] = ".nat";   // the steel step's gas temperature at the member
+inline constexpr char kSteelTemperature[] = ".stt"; // the steel step's member temperature
+} // namespace result_file
+
+// A run log's problem line of the run itself (a result file that cannot be written, a host that
+// ended without its stop line); the main program shows such a line from its 14th character on.
+inline constexpr char kRunProblem[] = " Problem RUN: ";
+
+} // namespace fyrel::platform
