@@ -4,6 +4,7 @@
 #include "app/frame/calc/project_path.h"
 #include "app/frame/startup.h"
 #include "app/frame/calc/termination_signals.h"
+#include "app/frame/session_end.h"
 #include "app/modules/program_modules.h"
 #include "platform/services/message_box.h"
 #include "platform/services/user_settings.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPointer>
 #include <QStandardPaths>
 
 using namespace fyrel;
@@ -24,25 +24,8 @@ int main(int argc, char** argv)
     platform::QtMessageBox messageBox;
     platform::InstallMessageBox(&messageBox);
 
-    // The session's request to end closes the window as its close box would. Before the window is
-    // shown it closes the start-up box that waits for an answer, asks nothing more, and the
-    // program ends without showing its window.
-    frame::TerminationSignals termination;
-    QPointer<frame::MainWindow> shown;
-    bool ending = false;
-    QObject::connect(&termination, &frame::TerminationSignals::CloseRequested, [&shown, &ending] {
-        if (shown != nullptr) {
-            shown->close();
-            return;
-        }
-        ending = true;
-        platform::InstallMessageBox(nullptr);
-        while (QWidget* modal = QApplication::activeModalWidget()) {
-            if (!modal->close()) {
-                break;
-            }
-        }
-    });
+    // SIGTERM, SIGHUP and SIGINT close the window as its close box does, or join its close.
+    frame::SessionEnd sessionEnd;
 
     const QStringList arguments = QApplication::arguments();
     const QString currentFolder = QDir::currentPath();
@@ -51,7 +34,7 @@ int main(int argc, char** argv)
     frame::InstanceChannel channel(frame::InstanceChannel::ChannelName(platform::UserSettings::FilePath()));
     const frame::InstanceDecision decision =
         frame::CheckPreviousInstance(channel, frame::CommandLineText(arguments, currentFolder));
-    if (decision == frame::InstanceDecision::End || ending) {
+    if (decision == frame::InstanceDecision::End || sessionEnd.Ending()) {
         return 0;
     }
     if (decision == frame::InstanceDecision::Run) {
@@ -71,11 +54,11 @@ int main(int argc, char** argv)
     if (!frame::RunStartup(window, startup)) {
         return 1;
     }
-    if (ending) {
+    if (sessionEnd.Ending()) {
         return 0;
     }
     platform::CentreOnScreen(window);
     window.show();
-    shown = &window;
+    sessionEnd.Watch(window);
     return QApplication::exec();
 }

@@ -10,6 +10,7 @@
 
 #include "host/engine_library.h"
 #include "host/progress_number.h"
+#include "platform/files/whole_text_file.h"
 
 namespace fyrel::host {
 
@@ -84,6 +85,9 @@ int Server::Run()
     if (status != kHostNormal) {
         return status;
     }
+    if (mainGone_) {
+        RecordMainGone();
+    }
     Unload();
     return mainGone_ ? kHostMainGone : kHostNormal;
 }
@@ -103,6 +107,16 @@ int Server::CallZone()
         return kHostEngineFailed;
     }
     return kHostNormal;
+}
+
+// The engine ended its run at the stop the host gave it because the main program went (killed, or
+// ended without stopping the run): its " User break" would read as the user's stop.
+void Server::RecordMainGone()
+{
+    const int error = platform::AppendLine(*runPath_ + ".OUT", std::string(kMainGoneProblem));
+    if (error != 0) {
+        Report("the run log could not be written: " + platform::DescribeError(error));
+    }
 }
 
 void Server::ProgressThunk(float* time, float* tempUpper, std::int32_t* stop)

@@ -19,6 +19,10 @@ enum HostExit : int {
     kHostMainGone = 4,     // the main program went away; the engine was stopped at its next report
 };
 
+// The run log's line when the main program went during the run.
+inline constexpr std::string_view kMainGoneProblem =
+    " Problem RUN: Fyrel ended during the run; Server stopped the engine";
+
 // The channel descriptor named by Server's one argument: decimal digits only, an open socket.
 // -1, with `error` saying why, otherwise.
 int ChannelFromArgument(std::string_view text, std::string& error);
@@ -49,6 +53,7 @@ private:
     void Yield();
     void Unload();
     int CallZone();
+    void RecordMainGone();
 
     platform::Channel channel_;
     std::optional<std::string> runPath_;

@@ -3,9 +3,14 @@
 #include "app/document/locale_numbers.h"
 #include "platform/services/cp1252_text.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fyrel::document {
 namespace {
@@ -25,16 +30,38 @@ double ProjectLines::LeadingNumberOf(const QString& line)
     return value;
 }
 
+std::optional<RunTimeError> ProjectLines::OpenFailure(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const int error = errno;
+    const QString cause =
+        QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+    if (error != ENOENT && error != ENOTDIR) {
+        return runtime::PathFileAccess(cause);
+    }
+    RunTimeError notFound = runtime::FileNotFound();
+    notFound.description += QStringLiteral(" (%1)").arg(cause);
+    return notFound;
+}
+
 ProjectLines ProjectLines::Load(const QString& path)
 {
+    if (const std::optional<RunTimeError> failure = OpenFailure(path)) {
+        throw ReadFailure{*failure};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw ReadFailure{QFileInfo::exists(path) ? runtime::PathFileAccess(file.errorString())
-                                                  : runtime::FileNotFound()};
+        throw ReadFailure{
+            runtime::PathFileAccess(QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString())};
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        throw ReadFailure{runtime::DeviceIo(file.errorString())};
+        throw ReadFailure{
+            runtime::DeviceIo(QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString())};
     }
     QStringList lines = platform::DecodeCp1252(bytes).split(QLatin1Char('\n'));
     // The ending of the last line leaves an empty piece that is no line.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace fyrel::document {
 
@@ -25,6 +26,9 @@ class ProjectLines {
 public:
     // The file's lines (CR LF or LF alone), decoded from CP1252.
     static ProjectLines Load(const QString& path);
+    // Why the file cannot be opened for reading (naming it and the system's reason); nothing when
+    // it can.
+    static std::optional<RunTimeError> OpenFailure(const QString& path);
     explicit ProjectLines(QStringList lines) : lines_(std::move(lines)) {}
 
     bool AtEnd() const { return next_ >= lines_.size(); }

@@ -547,6 +547,17 @@ private:
 
 } // namespace
 
+bool RefuseUnopenable(const QString& FName)
+{
+    const std::optional<RunTimeError> failure = ProjectLines::OpenFailure(ResolveName(FName));
+    if (!failure) {
+        return false;
+    }
+    platform::ShowMessage(FailureText(QStringLiteral("Error Open File"), *failure), platform::msg::kCritical,
+                          kApplicationTitle);
+    return true;
+}
+
 bool ReadFile(ProjectData& project, const QString& name, ProjectPages& pages)
 {
     // "Upper.FYR" is the project "Upper" as much as "Upper.fyr" is.

@@ -18,4 +18,9 @@ namespace fyrel::document {
 // program writes is refused with a message naming its revision, and the document stays as it was.
 bool ReadFile(ProjectData& project, const QString& FName, ProjectPages& pages);
 
+// A project file that cannot be opened for reading (gone, or not readable) is refused with
+// "Error Open File", naming the file and the system's reason, before anything of the open
+// analysis is touched: true when it was refused.
+bool RefuseUnopenable(const QString& FName);
+
 } // namespace fyrel::document

@@ -9,9 +9,12 @@
 #include "platform/services/cp1252_text.h"
 #include "platform/services/message_box.h"
 
+#include <QDir>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace fyrel::document {
 namespace {
@@ -290,6 +293,21 @@ void WriteHeatingAndElement(Lines& out, const ProjectData& p)
     }
 }
 
+// What a write took, and the system's reason when it took less than everything (its file
+// object keeps no error number, only a text that may not name it).
+struct Written {
+    qint64 count = 0;
+    int error = 0;
+};
+
+Written WriteAll(QSaveFile& file, const QByteArray& bytes)
+{
+    errno = 0;
+    const qint64 count = file.write(bytes);
+    const int error = errno;
+    return {count, count == bytes.size() ? 0 : (error != 0 ? error : EIO)};
+}
+
 } // namespace
 
 QByteArray ProjectFileBytes(const ProjectData& project)
@@ -321,14 +339,19 @@ bool WriteFile(const ProjectData& project, const QString& name, bool Overwriting
     RunTimeError error;
     // Unbuffered, so that a short write (a full disk) shows in the count written: a buffered save
     // file reports a partial flush as success and would put a truncated project in place.
+    // Each error names the file and the system's reason.
+    const QString named = QDir::toNativeSeparators(FName) + QStringLiteral(": ");
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error = runtime::PathFileAccess(file.errorString());
-    } else if (const qint64 written = file.write(bytes); written != bytes.size()) {
+        error = runtime::PathFileAccess(named + file.errorString());
+    } else if (const Written written = WriteAll(file, bytes); written.error != 0) {
         // The disk took less than the whole file (full, or over a size limit).
-        error = runtime::DeviceIo(
-            QStringLiteral("%1 of %2 bytes written").arg(std::max<qint64>(written, 0)).arg(bytes.size()));
+        error = runtime::DeviceIo(named
+                                  + QStringLiteral("%1, %2 of %3 bytes written")
+                                        .arg(QString::fromLocal8Bit(std::strerror(written.error)))
+                                        .arg(std::max<qint64>(written.count, 0))
+                                        .arg(bytes.size()));
     } else if (!file.commit()) {
-        error = runtime::DeviceIo(file.errorString());
+        error = runtime::DeviceIo(named + file.errorString());
     } else {
         return true;
     }

@@ -33,6 +33,7 @@ public:
 
 const QString kRunUnderWay =
     QStringLiteral("A zone run is under way. Wait for its end, or press Esc to stop it, then try again.");
+const QString kRunStopping = QStringLiteral("The zone run is being stopped. Wait for its end, then try again.");
 
 } // namespace
 
@@ -63,7 +64,8 @@ bool DocumentCommands::RefusedDuringRun() const
     if (run == nullptr || !run->Running()) {
         return false;
     }
-    platform::ShowMessage(kRunUnderWay, platform::msg::kInformation, document::kApplicationTitle);
+    platform::ShowMessage(run->Stopping() ? kRunStopping : kRunUnderWay, platform::msg::kInformation,
+                          document::kApplicationTitle);
     return true;
 }
 
@@ -87,7 +89,15 @@ void DocumentCommands::ResetAll()
 
 bool DocumentCommands::OpenAnalysis(const QString& path)
 {
-    if (RefusedDuringRun() || !SavePrompt()) {
+    if (RefusedDuringRun()) {
+        return false;
+    }
+    // A named file that is gone (a recent file) is found gone before anything is asked or reset.
+    if (const std::optional<ProjectPath> named = SplitProjectPath(path);
+        !path.isEmpty() && named && document::RefuseUnopenable(named->ProjectFile())) {
+        return false;
+    }
+    if (!SavePrompt()) {
         return false;
     }
     QString chosen = path;
@@ -109,7 +119,7 @@ bool DocumentCommands::OpenAnalysis(const QString& path)
 bool DocumentCommands::OpenProject(const ProjectPath& path)
 {
     // Refused before the reset, so that the open analysis stays as it was.
-    if (document::RefuseNewerRevision(path.ProjectFile())) {
+    if (document::RefuseUnopenable(path.ProjectFile()) || document::RefuseNewerRevision(path.ProjectFile())) {
         return false;
     }
     ResetAll();

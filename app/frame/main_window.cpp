@@ -578,6 +578,13 @@ void MainWindow::HandOver(const QString& text)
     activateWindow();
     // The run's project stays open until the run ends; the project handed over opens then, and
     // the user is told so now.
+    if (closeAfterRun_) {
+        pendingHandOvers_.append(text);
+        AddHandOversToRecentFiles();
+        StoreRecentFiles();
+        WithdrawHandOvers();
+        return;
+    }
     if (run_ != nullptr && run_->Running()) {
         pendingHandOvers_.append(text);
         AnnounceHandOver(text);
@@ -635,40 +642,114 @@ void MainWindow::ShowContextHelp(QWidget& control)
 
 bool MainWindow::QueryClose()
 {
-    // A second request while the first one waits for the run to stop (a click, a signal) adds
-    // nothing: the first one closes the window.
+    // A request while an earlier one asks its questions or waits for the run to stop (a click, a
+    // signal, File > Exit) adds nothing: the first one closes the window.
     if (closing_) {
         return false;
     }
+    if (closeAfterRun_) {
+        return run_ == nullptr || !run_->Running() ? FinishClose() : false;
+    }
     const QScopedValueRollback closing(closing_, true);
     // QueryUnload: the recent files are stored first, except by a copy that ran beside another,
-    // which would overwrite the first copy's list.
-    if (!options_.secondCopy) {
-        document::cRegistry registry;
-        registry.SetClassKey(document::HKEY_CURRENT_USER);
-        registry.SetSectionKey(kRecentFilesKey);
-        mru_.Save(registry);
-    }
-    // A run under way is stopped only when the user says so; its rows stay as an early end.
+    // which would overwrite the first copy's list. A project handed over and not yet opened is
+    // among them, so that the user finds it there should the window close first.
+    AddHandOversToRecentFiles();
+    StoreRecentFiles();
+    // A run under way is stopped only when the user says so (unless a stop is already under
+    // way); its rows stay as an early end.
     const bool running = run_ != nullptr && run_->Running();
-    if (running && !ConfirmStopRunAndClose()) {
+    if (running && !run_->Stopping() && !ConfirmStopRunAndClose()) {
+        QMetaObject::invokeMethod(this, &MainWindow::OpenHandedOver, Qt::QueuedConnection);
         return false;
     }
     // Unload: a cancelled or failed save keeps the window and the unsaved changes.
     if (!commands_.SavePrompt()) {
+        QMetaObject::invokeMethod(this, &MainWindow::OpenHandedOver, Qt::QueuedConnection);
         return false;
     }
-    if (run_ != nullptr) {
+    if (run_ != nullptr && run_->Running()) {
         // Every row the engine wrote stays, and its stop line reaches the run log, before the
-        // window goes.
-        if (run_->Running()) {
-            run_->StopAndWait();
-        }
+        // window goes: it closes once the run's end has been handled (RunEnded).
+        closeAfterRun_ = true;
+        run_->StopForClose();
+    }
+    // The window goes: nothing handed over is opened in it any more, and the user is told so
+    // (the run may end meanwhile).
+    WithdrawHandOvers();
+    if (closeAfterRun_ && run_->Running()) {
+        return false;
+    }
+    return FinishClose();
+}
+
+bool MainWindow::FinishClose()
+{
+    closeAfterRun_ = false;
+    if (run_ != nullptr) {
         run_->CloseRunWindows();
     }
-    // The window goes: nothing handed over is opened in it any more.
-    pendingHandOvers_.clear();
     return true;
+}
+
+void MainWindow::RequestClose()
+{
+    if (!closing_ && !closeAfterRun_) {
+        close();
+    }
+}
+
+void MainWindow::RunEnded()
+{
+    if (closeAfterRun_) {
+        close();
+        return;
+    }
+    OpenHandedOver();
+}
+
+void MainWindow::StoreRecentFiles()
+{
+    if (options_.secondCopy) {
+        return;
+    }
+    document::cRegistry registry;
+    registry.SetClassKey(document::HKEY_CURRENT_USER);
+    registry.SetSectionKey(kRecentFilesKey);
+    mru_.Save(registry);
+}
+
+QStringList MainWindow::HandedOverFiles() const
+{
+    QStringList files;
+    for (const QString& text : pendingHandOvers_) {
+        if (text.contains(QLatin1Char('/')) && !QFileInfo(text).fileName().isEmpty()) {
+            files.append(document::ResolveName(text));
+        }
+    }
+    return files;
+}
+
+void MainWindow::AddHandOversToRecentFiles()
+{
+    const QStringList files = HandedOverFiles();
+    for (const QString& file : files) {
+        mru_.AddFile(file);
+    }
+    if (!files.isEmpty()) {
+        DisplayMRU();
+    }
+}
+
+void MainWindow::WithdrawHandOvers()
+{
+    const QStringList files = HandedOverFiles();
+    pendingHandOvers_.clear();
+    for (const QString& file : files) {
+        platform::ShowMessage(QStringLiteral("Fyrel is closing: %1 will not be opened. It is in the recent files.")
+                                  .arg(QFileInfo(file).fileName()),
+                              platform::msg::kInformation, document::kApplicationTitle);
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event)

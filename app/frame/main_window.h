@@ -179,8 +179,16 @@ public:
     // Status panel 1: the project file's name, or empty while the project is untitled.
     QString ProjectFileText() const;
 
-    // QueryUnload and Unload: whether the window may close (the save question may keep it).
+    // QueryUnload and Unload: whether the window may close (the save question may keep it). During
+    // a zone run the window closes only once the run's end has been handled: the run is stopped
+    // and false returned, and RunEnded closes the window.
     bool QueryClose();
+    // A close request from outside the window (the session's end): joins a close under way, which
+    // a second close of the window would cut short.
+    void RequestClose();
+    // The zone run's end has been handled: the window closes when a close waited for it; otherwise
+    // the projects handed over meanwhile open.
+    void RunEnded();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -190,6 +198,14 @@ protected:
 private:
     // Tells the user that the project handed over during a zone run opens at the run's end.
     void AnnounceHandOver(const QString& text);
+    // The window may go: the run windows close.
+    bool FinishClose();
+    void StoreRecentFiles();
+    // The project files handed over and not yet opened.
+    QStringList HandedOverFiles() const;
+    void AddHandOversToRecentFiles();
+    // The window goes: what was handed over is not opened, and the user is told so.
+    void WithdrawHandOvers();
     // The report command's key, which no control of the window keeps for itself.
     bool IsReportKey(const QKeyEvent& key) const;
     void ApplySteps();
@@ -210,7 +226,8 @@ private:
     bool readingProject_ = false;
     bool resistanceDone_ = false;
     bool busy_ = false;
-    bool closing_ = false; // QueryClose is under way
+    bool closing_ = false;       // QueryClose is under way
+    bool closeAfterRun_ = false; // the window closes once the stopped run's end has been handled
     bool announcingHandOver_ = false;
     steel::SteelCheckResults steelResults_;
     int pendingStep_ = 0;

@@ -41,8 +41,8 @@ WindowZoneRun::WindowZoneRun(MainWindow& window, const QString& serverProgram)
     layout->addWidget(graph_, 0, Qt::AlignRight | Qt::AlignBottom);
     summary_ = new run::RunSummaryWindow(&window);
     run_ = std::make_unique<run::ZoneRun>(*this, window.Document(), serverProgram);
-    // A project handed over during the run opens once the run's end has been handled.
-    QObject::connect(run_.get(), &run::ZoneRun::Ended, &window, &MainWindow::OpenHandedOver, Qt::QueuedConnection);
+    // A window closing waits for the run's end; a project handed over during the run opens then.
+    QObject::connect(run_.get(), &run::ZoneRun::Ended, &window, &MainWindow::RunEnded, Qt::QueuedConnection);
 }
 
 WindowZoneRun::~WindowZoneRun() = default;
@@ -62,9 +62,14 @@ void WindowZoneRun::Kill()
     run_->Kill();
 }
 
-void WindowZoneRun::StopAndWait()
+bool WindowZoneRun::Stopping() const
 {
-    run_->StopAndWait(run::ZoneRun::kStopBound);
+    return run_->Stopping();
+}
+
+void WindowZoneRun::StopForClose()
+{
+    run_->StopForClose();
 }
 
 void WindowZoneRun::CloseRunWindows()

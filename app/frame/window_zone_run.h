@@ -33,8 +33,9 @@ public:
     // --- ZoneRunService
     void ComputeZoneTemperature() override;
     bool Running() const override;
+    bool Stopping() const override;
     void Kill() override;
-    void StopAndWait() override;
+    void StopForClose() override;
     void CloseRunWindows() override;
     void ClearRunGraph() override;
 

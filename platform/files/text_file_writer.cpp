@@ -1,6 +1,8 @@
 #include "platform/files/text_file_writer.h"
 
+#include <stdio_ext.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <utility>
@@ -16,7 +18,8 @@ TextFileWriter::~TextFileWriter()
 
 TextFileWriter::TextFileWriter(TextFileWriter&& other) noexcept
     : file_(std::exchange(other.file_, nullptr)), path_(std::move(other.path_)),
-      failed_(std::exchange(other.failed_, false)), error_(std::exchange(other.error_, 0)), lineFlush_(other.lineFlush_)
+      failed_(std::exchange(other.failed_, false)), error_(std::exchange(other.error_, 0)),
+      lineFlush_(other.lineFlush_), whole_(std::exchange(other.whole_, 0))
 {
 }
 
@@ -29,6 +32,7 @@ TextFileWriter& TextFileWriter::operator=(TextFileWriter&& other) noexcept
         failed_ = std::exchange(other.failed_, false);
         error_ = std::exchange(other.error_, 0);
         lineFlush_ = other.lineFlush_;
+        whole_ = std::exchange(other.whole_, 0);
     }
     return *this;
 }
@@ -39,6 +43,7 @@ bool TextFileWriter::Create(const std::filesystem::path& path)
     path_ = ResolveFileName(path);
     failed_ = false;
     error_ = 0;
+    whole_ = 0;
     // Binary mode: the bytes and the CR LF line ends are written exactly as given.
     file_ = std::fopen(path_.c_str(), "wb");
     if (file_ == nullptr)
@@ -48,9 +53,16 @@ bool TextFileWriter::Create(const std::filesystem::path& path)
 
 void TextFileWriter::Fail(int error)
 {
-    if (!failed_)
-        error_ = error != 0 ? error : EIO;
+    if (failed_)
+        return;
+    error_ = error != 0 ? error : EIO;
     failed_ = true;
+    // What the buffer still holds would go part-way at the close: it is dropped, and a line the
+    // failed write left cut goes with it.
+    if (file_ != nullptr) {
+        ::__fpurge(file_);
+        [[maybe_unused]] const int cut = ::ftruncate(::fileno(file_), whole_);
+    }
 }
 
 void TextFileWriter::WriteLine(std::string_view text)
@@ -59,6 +71,8 @@ void TextFileWriter::WriteLine(std::string_view text)
         Fail(EBADF);
         return;
     }
+    if (failed_)
+        return;
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fwrite("\r\n", 1, 2, file_) != 2)
         Fail(errno);
     if (lineFlush_)
@@ -71,8 +85,12 @@ bool TextFileWriter::Flush()
         Fail(EBADF);
         return false;
     }
+    if (failed_)
+        return false;
     if (std::fflush(file_) != 0)
         Fail(errno);
+    else
+        whole_ = ::ftello(file_);
     return !failed_;
 }
 

@@ -5,6 +5,8 @@
 // replaced rather than joined by a second one.
 
 #include <cstdio>
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string_view>
 
@@ -25,7 +27,9 @@ public:
     // The name actually opened (after case resolution).
     const std::filesystem::path& Path() const { return path_; }
 
-    // Appends the text and CR LF. A failed write is remembered and reported by Close.
+    // Appends the text and CR LF. A failed write is remembered and reported by Close; the file is
+    // then cut back to the lines it held whole at the last flush, so that a reader never finds a
+    // line cut in the middle (a full disk), and nothing more is written to it.
     void WriteLine(std::string_view text);
     // Every line is handed to the operating system as it is written (a log that a reader follows,
     // or that must outlive a process that dies), instead of in blocks.
@@ -48,6 +52,7 @@ private:
     bool failed_ = false;
     int error_ = 0;
     bool lineFlush_ = false;
+    off_t whole_ = 0; // the bytes on disk at the last flush that succeeded: whole lines only
 
     void Fail(int error);
 };

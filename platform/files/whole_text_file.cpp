@@ -98,4 +98,22 @@ std::string DescribeError(int error)
     return std::to_string(error) + ": " + std::strerror(error);
 }
 
+int AppendLine(const std::filesystem::path& path, const std::string& line)
+{
+    std::FILE* file = std::fopen(ResolveFileName(path).c_str(), "ab+");
+    if (file == nullptr) {
+        return errno;
+    }
+    std::string bytes = line + "\r\n";
+    if (std::fseek(file, -1, SEEK_END) == 0 && std::fgetc(file) != '\n') {
+        bytes.insert(0, "\r\n");
+    }
+    std::fseek(file, 0, SEEK_END);
+    int error = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() ? 0 : errno;
+    if (std::fclose(file) != 0 && error == 0) {
+        error = errno;
+    }
+    return error;
+}
+
 } // namespace fyrel::platform

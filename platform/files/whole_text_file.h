@@ -26,6 +26,11 @@ int ReadCompleteLines(const std::filesystem::path& path, std::vector<std::string
 // failure; no temporary file is left behind either way.
 int SaveTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
+// Adds `line` and CR LF at the end of the file (made when missing), after a line end of its own
+// when the file's last line was left unfinished (a writer that died in the middle of it). Returns
+// 0, or the operating system's error number of the failure.
+int AppendLine(const std::filesystem::path& path, const std::string& line);
+
 // An error number as "number: description", the way the program names failures ("2: No such file
 // or directory").
 std::string DescribeError(int error);

@@ -237,7 +237,7 @@ std::string PriRows(int count)
     return text.str();
 }
 
-TEST(ResultChartData, FailuresKeepTheEarlierPointsAndReportTheErrorNumber)
+TEST(ResultChartData, FailuresShowNothingOfTheEarlierChartAndReportTheErrorNumber)
 {
     struct Case {
         const char* name;
@@ -262,10 +262,12 @@ TEST(ResultChartData, FailuresKeepTheEarlierPointsAndReportTheErrorNumber)
         const auto error = DrawResultChart(6, false, ChartLook::Screen, chart, legend, Context(project.Base()));
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->number, c.number);
-        // The series is renamed and laid out, but its points and the title stay.
+        // The series is renamed and laid out, with no point and no title of the earlier chart.
         EXPECT_EQ(chart.series[0].name, QStringLiteral("Hot Zone"));
-        EXPECT_EQ(chart.series[0].points, (std::vector<ChartPoint>{{5, 5}}));
-        EXPECT_EQ(chart.title, QStringLiteral("Earlier"));
+        EXPECT_TRUE(chart.series[0].points.empty());
+        EXPECT_EQ(chart.rowCount, 0);
+        EXPECT_EQ(chart.title, QStringLiteral("Gas Temperature"));
+        EXPECT_TRUE(legend.Caption(label::kPeak).isEmpty());
         EXPECT_EQ(legend.Caption(label::kUnit), QStringLiteral("°C"));
     }
 

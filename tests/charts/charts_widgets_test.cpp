@@ -18,6 +18,8 @@
 #include "app/document/run_time_error.h"
 #include "platform/services/message_box.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QAction>
 #include <QApplication>
 #include <QAbstractItemView>
@@ -278,8 +280,10 @@ private slots:
         pages::fire::DesignFireInput noGrowth = worked;
         noGrowth.growthTime = 0;
         const std::vector<Case> cases = {
-            {"steel results gone", "Zone", chart::kHotZone, 4, worked, "Error Chart 53: File not found"},
-            {"zone results gone", "Nothing", chart::kRhrData, 3, worked, "Error Chart 53: File not found"},
+            {"steel results gone", "Zone", chart::kHotZone, 4, worked,
+             "Error Chart 53: File not found (%1Zone.stt: %2)"},
+            {"zone results gone", "Nothing", chart::kRhrData, 3, worked,
+             "Error Chart 53: File not found (%1Nothing.pri: %2)"},
             {"a design fire without growth", "Hall", chart::kRhrComputed, 3, noGrowth,
              "The design fire needs a fire area, a heat release density, a growth time, a design fire load, a "
              "heat of combustion and a combustion efficiency greater than 0."},
@@ -304,7 +308,9 @@ private slots:
             page_->SeriesMenu().findChild<QAction*>(QStringLiteral("mnuSeries(%1)").arg(c.item))->trigger();
 
             QVERIFY2(box.ShownBoxes().size() == shown + 1, c.name);
-            QCOMPARE(box.ShownBoxes().back().prompt, QLatin1String(c.message));
+            QCOMPARE(
+                box.ShownBoxes().back().prompt,
+                QString::fromLatin1(c.message).arg(project_.Folder(), QString::fromLocal8Bit(std::strerror(ENOENT))));
             QVERIFY2(page_->MainChart().ColumnCount() == before.ColumnCount(), c.name);
             QCOMPARE(page_->MainChart().series.back().name, before.series.back().name);
             QCOMPARE(page_->Legend().caption, legend.caption);
@@ -332,19 +338,35 @@ private slots:
         QCOMPARE(strip.findChild<QLabel*>(QStringLiteral("lbltfire(2)"))->text(), QStringLiteral("2400"));
     }
 
+    // A chart whose file cannot be read is reported with the file and the system's reason, and the
+    // page shows nothing of the chart drawn before it: no curve, no peak.
     void MissingResultFileIsReported()
     {
         platform::ScriptedMessageBox box;
         platform::ScopedMessageBox scoped(box);
-        Prepare("Nothing");
-        page_->ShowChart(chart::kSteel, false);
+        Prepare("Zone");
+        page_->ShowChart(chart::kHotZone, false);
+        QVERIFY(!page_->MainChart().series[0].points.empty());
+        QVERIFY(!page_->Peak().isEmpty());
+        const QString pri = project_.Folder() + QStringLiteral("Zone.pri");
+        QVERIFY(QFile::rename(pri, pri + QStringLiteral(".kept")));
+
+        page_->ShowChart(chart::kColdZone, false);
+
+        QVERIFY(QFile::rename(pri + QStringLiteral(".kept"), pri));
         QCOMPARE(box.ShownBoxes().size(), 1);
-        QCOMPARE(box.ShownBoxes()[0].prompt, QStringLiteral("Error Chart 53: File not found"));
+        QCOMPARE(box.ShownBoxes()[0].prompt, QStringLiteral("Error Chart 53: File not found (%1: %2)")
+                                                 .arg(pri, QString::fromLocal8Bit(std::strerror(ENOENT))));
         QCOMPARE(box.ShownBoxes()[0].style, 16);
         QCOMPARE(box.ShownBoxes()[0].title, document::kApplicationTitle);
-        // The page opens all the same, with the new series' name.
+        // The page stays open, with the new series' name and nothing of the hot zone.
         QVERIFY(page_->IsOpen());
-        QCOMPARE(page_->MainChart().series[0].name, QStringLiteral("Steel"));
+        QCOMPARE(page_->MainChart().series.size(), std::size_t{1});
+        QCOMPARE(page_->MainChart().series[0].name, QStringLiteral("Cold Zone"));
+        QVERIFY(page_->MainChart().series[0].points.empty());
+        QCOMPARE(page_->MainChart().rowCount, 0);
+        QVERIFY(page_->Peak().isEmpty());
+        QVERIFY(page_->Strip().Label(label::kPeak).text().isEmpty());
     }
 
     void FloorAreaWarningComesBeforeTheFireCurve()

@@ -9,6 +9,8 @@
 #include "platform/services/locale_access.h"
 #include "platform/services/message_box.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -490,8 +492,10 @@ TEST(ProjectFileReader, AMissingFileIsReported)
     RecordingPages pages;
     ProjectData p = Prepared();
     EXPECT_FALSE(ReadFile(p, folder.filePath(QStringLiteral("none.fyr")), pages));
-    EXPECT_EQ(ShownOf(box), (std::vector<Shown>{{QStringLiteral("Error Open File53: File not found"), 16,
-                                                 QStringLiteral("Fyrel V2.2")}}));
+    const QString none = folder.filePath(QStringLiteral("none.fyr"));
+    EXPECT_EQ(ShownOf(box), (std::vector<Shown>{{QStringLiteral("Error Open File53: File not found (%1: %2)")
+                                                     .arg(none, QString::fromLocal8Bit(std::strerror(ENOENT))),
+                                                 16, QStringLiteral("Fyrel V2.2")}}));
     EXPECT_EQ(pages.calls, QStringList{QStringLiteral("Failed")});
 }
 

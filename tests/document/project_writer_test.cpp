@@ -7,6 +7,8 @@
 #include "platform/services/locale_access.h"
 #include "platform/services/message_box.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -225,7 +227,10 @@ TEST(ProjectFileWriter, AFailedSaveLeavesThePreviousFileAndSaysWhy)
     // Only the project file is left: the results of the name went first, no temporary remains.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("hall.fyr")});
     ASSERT_EQ(box.ShownBoxes().size(), 1);
-    EXPECT_TRUE(box.ShownBoxes()[0].prompt.startsWith(QStringLiteral("Error Save File 57: Device I/O error (1000 of ")))
+    // The file and the system's reason, as a full disk gives its own ("No space left on device").
+    EXPECT_TRUE(
+        box.ShownBoxes()[0].prompt.startsWith(QStringLiteral("Error Save File 57: Device I/O error (%1: %2, 1000 of ")
+                                                  .arg(path, QString::fromLocal8Bit(std::strerror(EFBIG)))))
         << box.ShownBoxes()[0].prompt.toStdString();
     EXPECT_EQ(box.ShownBoxes()[0].style, 16);
     EXPECT_EQ(box.ShownBoxes()[0].title, QStringLiteral("Fyrel V2.2"));

@@ -8,6 +8,8 @@
 #include "app/frame/status_panels.h"
 #include "app/pages/parameters/user_parameters.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -456,6 +458,31 @@ private slots:
             QCOMPARE(w.windowTitle(), QStringLiteral("Fyrel v2.2 - Hall"));
             QCOMPARE(w.RecentFiles().File(1), opened.project);
         }
+    }
+
+    // A recent file that is gone is found gone before the open project is touched: the message
+    // names the file and the system's reason, and the project stays open as it was.
+    void aMissingRecentFileLeavesTheOpenProject()
+    {
+        const OpenedProgram opened(kGolden);
+        QVERIFY(opened.ready);
+        Harness& h = opened.h();
+        MainWindow& w = opened.w();
+        const QString gone = WriteVariant(kGolden, h.PathOf(QStringLiteral("Gone.fyr")), {});
+        QVERIFY(w.Commands().OpenAnalysis(gone));
+        QVERIFY(w.Commands().OpenAnalysis(opened.project));
+        QCOMPARE(w.RecentFiles().File(2), gone);
+        QVERIFY(QFile::remove(gone));
+        const document::ProjectData before = w.Document();
+
+        w.OpenRecentFile(2);
+
+        QCOMPARE(h.Prompts(), QStringList{QStringLiteral("Error Open File53: File not found (%1: %2)")
+                                              .arg(gone, QString::fromLocal8Bit(std::strerror(ENOENT)))});
+        QVERIFY(w.Document() == before);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Fyrel v2.2 - Hall"));
+        QCOMPARE(w.StatusBar().Text(panel::kFile), QStringLiteral("Hall.fyr"));
+        QVERIFY(!w.Flags().CheckIsDirty());
     }
 };
 

@@ -10,6 +10,8 @@
 #include "app/frame/status_panels.h"
 #include "app/frame/window_zone_run.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -112,7 +114,11 @@ private slots:
         const Row rows[] = {
             {"a project file", "Hall.fyr", true, "Hall", {}},
             {"another extension reads the project of that name", "Hall.dat", true, "Hall", {}},
-            {"a missing file is reported and not listed", "Gone.fyr", false, "", {"Error Open File53: File not found"}},
+            {"a missing file is reported by its name and not listed",
+             "Gone.fyr",
+             false,
+             "",
+             {"Error Open File53: File not found (%1/Gone.fyr: %2)"}},
         };
         for (const Row& row : rows) {
             const RowNote note(row.name);
@@ -128,7 +134,11 @@ private slots:
             QVERIFY2(h.started, row.name);
             MainWindow& w = *h.window;
             QCOMPARE(w.Document().ProjectName, row.projectName);
-            QCOMPARE(h.Prompts(), row.prompts);
+            QStringList prompts;
+            for (const QString& prompt : row.prompts) {
+                prompts << prompt.arg(folder.path(), QString::fromLocal8Bit(std::strerror(ENOENT)));
+            }
+            QCOMPARE(h.Prompts(), prompts);
             const QString listed = folder.path() + QLatin1Char('/')
                                    + QString(row.argument).replace(QStringLiteral(".dat"), QStringLiteral(".fyr"));
             QCOMPARE(w.RecentFiles().File(1), row.fileExists ? listed : QString());

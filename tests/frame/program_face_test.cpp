@@ -6,6 +6,8 @@
 #include "app/frame/main_menus.h"
 #include "app/frame/program_icon.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -239,7 +241,9 @@ private slots:
         w.ShowChart(11);
         const QString peak = page->Peak();
         SeriesItem(*page, 5)->trigger();
-        QCOMPARE(h.Prompts(), QStringList{QStringLiteral("Error Chart 53: File not found")});
+        QCOMPARE(h.Prompts(), QStringList{QStringLiteral("Error Chart 53: File not found (%1: %2)")
+                                              .arg(h.PathOf(QStringLiteral("Any.nat")),
+                                                   QString::fromLocal8Bit(std::strerror(ENOENT)))});
         QCOMPARE(page->MainChart().ColumnCount(), 2);
         QCOMPARE(page->Peak(), peak);
         QVERIFY(!SeriesItem(*page, 5)->isChecked());

@@ -8,6 +8,9 @@ ProgramHarness::ProgramHarness(QStringList arguments, const QString& programFold
     : h(std::move(arguments), programFolder,
         [this](MainWindow& window) { modules = std::make_unique<fyrel::modules::ProgramModules>(window); })
 {
+    if (h.window != nullptr) {
+        sessionEnd.Watch(*h.window);
+    }
 }
 
 ProgramFolder::ProgramFolder(const QString& engineLibrary)

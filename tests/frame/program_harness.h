@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/frame/session_end.h"
+#include "app/frame/calc/termination_signals.h"
 #include "app/modules/program_modules.h"
 #include "window_test_support.h"
 
@@ -19,9 +21,12 @@ struct ProgramHarness {
     explicit ProgramHarness(QStringList arguments = {},
                             const QString& programFolder = QString::fromLatin1(FYREL_BIN_DIR));
 
+    // The session's end requests (SIGTERM, SIGHUP, SIGINT) reach the window as in the program.
+    bool signalsInstalled = TerminationSignals::Install();
     // Declared first, so that it outlives the window, which refers to it until it is gone.
     std::unique_ptr<fyrel::modules::ProgramModules> modules;
     Harness h;
+    SessionEnd sessionEnd;
 };
 
 // A program folder laid out as the build's bin/: the definition data, the profile catalogue and

@@ -9,6 +9,7 @@
 #include "app/frame/status_panels.h"
 #include "app/run/calc/zone_run_end.h"
 
+#include <cstring>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <csignal>
@@ -39,6 +41,7 @@ constexpr int kHostGuardMs = 60000;
 
 const QString kGolden = QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr");
 const QString kComputing = QStringLiteral("Computing... Press Esc to Cancel.");
+const QString kStopping = QStringLiteral("Stopping the run. Please Wait ... ");
 
 // The engine host this process started: the child whose command is "Server".
 pid_t HostPid()
@@ -142,9 +145,11 @@ private slots:
     void init() { ClearSettings(); }
 
     // The tester's way: the host is held (SIGSTOP) while the window is closed with Yes to "Stop the
-    // run and close Fyrel?", and let go a moment later. The window waits for the host: every row
-    // written before the close stays whole, the run log gets the stop, and the reopened project
-    // says "stopped by the user" where its results are read.
+    // run and close Fyrel?"; while the status says "Stopping", the session asks twice to end
+    // (SIGTERM, as a logout does), Ctrl+C comes (SIGINT) and the close box is clicked again. Each
+    // joins the stop under way: no second question, the window stays until the host, let go, has
+    // written its last row and its stop line; then it closes, every row written stays whole, and
+    // the reopened project says "stopped by the user" where its results are read.
     void closingDuringARunStopsItAndKeepsItsRows()
     {
         GoldenHall hall;
@@ -153,16 +158,32 @@ private slots:
         MainWindow& w = hall.w();
         const QString& project = hall.project;
         const QString& base = hall.base;
+        w.show();
 
         const pid_t host = RunUntilRows(w, base, 2);
         QVERIFY2(host > 0, "the run is under way with rows written");
         QCOMPARE(w.StatusBar().ShownText(panel::kFile), kComputing);
         QCOMPARE(::kill(host, SIGSTOP), 0);
+        // A test that fails while the host is held lets it go, so that it ends with the window.
+        const auto letGo = qScopeGuard([host] { ::kill(host, SIGCONT); });
         const int rowsBefore = Rows(base);
-        QTimer::singleShot(500, [host] { ::kill(host, SIGCONT); });
 
         h.box.Answer(msg::kResultYes);
-        QVERIFY(w.close());
+        QVERIFY2(!w.close(), "the window waits for the run's end");
+        QCOMPARE(w.StatusBar().ShownText(panel::kFile), kStopping);
+        for (const int signal : {SIGTERM, SIGTERM, SIGINT}) {
+            QCOMPARE(::raise(signal), 0);
+            QTest::qWait(100);
+        }
+        QVERIFY(!w.close());
+        QTest::qWait(200);
+        QVERIFY2(w.isVisible(), "a second request does not cut the stop short");
+        QVERIFY(w.ZoneRun()->Running());
+        QCOMPARE(w.StatusBar().ShownText(panel::kFile), kStopping);
+        QCOMPARE(::kill(host, 0), 0);
+
+        QCOMPARE(::kill(host, SIGCONT), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), kHostGuardMs);
         QVERIFY(!w.ZoneRun()->Running());
         QVERIFY2(h.Prompts().value(0).startsWith(QStringLiteral("A zone run is under way. Stop the run")),
                  qPrintable(h.Prompts().join(QStringLiteral(" | "))));
@@ -178,6 +199,127 @@ private slots:
         const QString said = EarlyEndSaid(again);
         QVERIFY2(said.endsWith(QStringLiteral(": stopped by the user")), qPrintable(said));
         QVERIFY2(ChartFootnote(again).endsWith(QStringLiteral(" - ") + said), qPrintable(ChartFootnote(again)));
+    }
+
+    // A host that does not answer at all (held for good): Esc on the flow chart, or a close with
+    // SIGTERMs after it, shows "Stopping" at once; New says the run is being stopped; after the
+    // bound the host is ended, and the run log says why, so that the reopened project says so too.
+    void anEndRequestOnAHeldHostEndsItAfterTheBound_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("Esc") << false;
+        QTest::newRow("close, then SIGTERM twice") << true;
+    }
+    void anEndRequestOnAHeldHostEndsItAfterTheBound()
+    {
+        QFETCH(bool, close);
+        GoldenHall hall;
+        QVERIFY(hall.ready);
+        Harness& h = hall.h();
+        MainWindow& w = hall.w();
+        w.show();
+        QVERIFY(BringToFront(w));
+
+        const pid_t host = RunUntilRows(w, hall.base, 1);
+        QVERIFY2(host > 0, "the run is under way with rows written");
+        QCOMPARE(::kill(host, SIGSTOP), 0);
+        // A test that fails while the host is held lets it go, so that it ends with the window.
+        const auto letGo = qScopeGuard([host] { ::kill(host, SIGCONT); });
+        if (close) {
+            h.box.Answer(msg::kResultYes);
+            QVERIFY(!w.close());
+            QCOMPARE(::raise(SIGTERM), 0);
+            QCOMPARE(::raise(SIGTERM), 0);
+        } else {
+            QTest::keyClick(&w, Qt::Key_Escape);
+            w.Commands().NewAnalysis();
+            QCOMPARE(h.Prompts().value(0),
+                     QStringLiteral("The zone run is being stopped. Wait for its end, then try again."));
+        }
+        QCOMPARE(w.StatusBar().ShownText(panel::kFile), kStopping);
+
+        QElapsedTimer waited;
+        waited.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kHostGuardMs);
+        QVERIFY(waited.elapsed() < kHostGuardMs);
+        QTRY_COMPARE_WITH_TIMEOUT(::kill(host, 0), -1, kHostGuardMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w.isVisible(), !close, kHostGuardMs);
+        const QString said = EarlyEndSaid(w);
+        QVERIFY2(said.endsWith(QStringLiteral(": stopped by the user; Server did not end within 30 s and was ended")),
+                 qPrintable(said));
+        if (!close) {
+            QVERIFY2(SummaryText(w).contains(said), qPrintable(SummaryText(w)));
+            QVERIFY(w.QueryClose());
+            w.hide();
+        }
+
+        ProgramHarness reopened({hall.project});
+        QVERIFY(reopened.h.started);
+        QCOMPARE(EarlyEndSaid(*reopened.h.window), said);
+    }
+
+    // The window goes while its run goes on, as when the main program is ended without its close:
+    // the host stops the engine, and the run log says that the main program ended, not the user.
+    void aRunWhoseProgramWentSaysSoAfterAReopen()
+    {
+        QString project;
+        pid_t host = 0;
+        {
+            GoldenHall hall;
+            QVERIFY(hall.ready);
+            project = hall.project;
+            host = RunUntilRows(hall.w(), hall.base, 2);
+            QVERIFY2(host > 0, "the run is under way with rows written");
+            hall.h().window.reset();
+            QTRY_COMPARE_WITH_TIMEOUT(::kill(host, 0), -1, kHostGuardMs);
+
+            ProgramHarness reopened({project});
+            QVERIFY(reopened.h.started);
+            const QString said = EarlyEndSaid(*reopened.h.window);
+            QVERIFY2(said.endsWith(QStringLiteral(": Fyrel ended during the run; Server stopped the engine")),
+                     qPrintable(said));
+        }
+    }
+
+    // A second copy that would start a run of the project whose run the first copy has under way
+    // says so and starts nothing; nothing of the first run is deleted, and it ends as it would.
+    void aSecondCopyStartsNoRunOfAProjectUnderWay()
+    {
+        GoldenHall hall;
+        QVERIFY(hall.ready);
+        MainWindow& first = hall.w();
+        const pid_t host = RunUntilRows(first, hall.base, 2);
+        QVERIFY2(host > 0, "the run is under way with rows written");
+        QCOMPARE(::kill(host, SIGSTOP), 0);
+        // A test that fails while the host is held lets it go, so that it ends with the window.
+        const auto letGo = qScopeGuard([host] { ::kill(host, SIGCONT); });
+        const int rows = Rows(hall.base);
+        const QStringList files = QDir(hall.h().folder.path()).entryList(QDir::Files);
+
+        ProgramHarness second({hall.project});
+        QVERIFY(second.h.started);
+        MainWindow& other = *second.h.window;
+        QCOMPARE(other.Document().ProjectName, QStringLiteral("Hall"));
+        other.RunFlowStep(step::kZoneTemperature);
+        QCOMPARE(second.h.Prompts(),
+                 QStringList{QStringLiteral("A zone run of Hall.fyr is under way in another copy of Fyrel. Nothing "
+                                            "was started: wait for the end of that run, then try again.")});
+        QVERIFY(!other.ZoneRun()->Running());
+        QCOMPARE(other.StatusBar().ShownText(panel::kFile), QStringLiteral("Hall.fyr"));
+        QCOMPARE(QDir(hall.h().folder.path()).entryList(QDir::Files), files);
+        QCOMPARE(Rows(hall.base), rows);
+
+        QCOMPARE(::kill(host, SIGCONT), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!first.ZoneRun()->Running(), kRunGuardMs);
+        QVERIFY2(EarlyEndSaid(first).isEmpty(), qPrintable(EarlyEndSaid(first)));
+        QVERIFY(Rows(hall.base) > rows);
+
+        // The first run has ended: the second copy may run the project now.
+        other.RunFlowStep(step::kZoneTemperature);
+        QVERIFY(other.ZoneRun()->Running());
+        other.ZoneRun()->Kill();
+        QTRY_VERIFY_WITH_TIMEOUT(!other.ZoneRun()->Running(), kRunGuardMs);
+        QCOMPARE(second.h.Prompts().size(), 1);
     }
 
     // A host killed in the middle of a run: the summary gives the reason, and the run log keeps it,
@@ -197,7 +339,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kHostGuardMs);
 
         const QString said = EarlyEndSaid(w);
-        QVERIFY2(said.contains(QStringLiteral(": Server ended abnormally: ")), qPrintable(said));
+        QVERIFY2(
+            said.endsWith(
+                QStringLiteral(": Server ended by signal 9 (%1).").arg(QString::fromLocal8Bit(::strsignal(SIGKILL)))),
+            qPrintable(said));
         QVERIFY2(SummaryText(w).contains(said), qPrintable(SummaryText(w)));
         QVERIFY2(h.Prompts().isEmpty(), "rows there are: an early end, not a failure");
         QVERIFY(w.QueryClose());
@@ -241,6 +386,36 @@ private slots:
         QVERIFY(!w.Results().ZoneResultsReady);
         QVERIFY(!w.Menus().Item(QStringLiteral("mnuViewHotTemp"))->isEnabled());
         w.hide();
+    }
+
+    // The window closes while a project handed over waits for the run's end: the user is told that
+    // it will not be opened, and it is first in the recent files, also in those stored.
+    void aHandOverThatTheCloseCutsShortIsInTheRecentFiles()
+    {
+        GoldenHall hall;
+        QVERIFY(hall.ready);
+        Harness& h = hall.h();
+        MainWindow& w = hall.w();
+        const QString other = h.WriteProject(QStringLiteral("Other"));
+        w.show();
+
+        QVERIFY(RunUntilRows(w, hall.base, 1) > 0);
+        w.HandOver(other);
+        h.box.Answer(msg::kResultYes);
+        w.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), kRunGuardMs);
+
+        const QStringList prompts = h.Prompts();
+        QCOMPARE(prompts.size(), 3);
+        QVERIFY2(prompts.at(1).startsWith(QStringLiteral("A zone run is under way. Stop the run")),
+                 qPrintable(prompts.at(1)));
+        QCOMPARE(prompts.at(2),
+                 QStringLiteral("Fyrel is closing: Other.fyr will not be opened. It is in the recent files."));
+        QCOMPARE(w.Document().ProjectName, QStringLiteral("Hall"));
+        QCOMPARE(w.RecentFiles().File(1), other);
+        ProgramHarness next;
+        QVERIFY(next.h.started);
+        QCOMPARE(next.h.window->RecentFiles().File(1), other);
     }
 
     // A project file named in another case opens from the command line and from Open, saves into

@@ -401,7 +401,8 @@ private slots:
         w.RunFlowStep(step::kZoneTemperature);
         QVERIFY(w.ZoneRun()->Running());
         h.box.Answer(msg::kResultYes);
-        QVERIFY(w.QueryClose());
+        QVERIFY2(!w.QueryClose(), "the window closes once the run's end has been handled");
+        QCOMPARE(w.StatusBar().ShownText(panel::kFile), QStringLiteral("Stopping the run. Please Wait ... "));
         QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);
         const QString earlyEnd = run::EarlyEndText(run::ReadZoneRunEnd(w.Document()));
         QVERIFY2(earlyEnd.startsWith(QStringLiteral("Run ended early at ")), qPrintable(earlyEnd));

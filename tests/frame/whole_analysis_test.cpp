@@ -9,6 +9,8 @@
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/run/calc/zone_run_end.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -291,6 +293,25 @@ private slots:
         QVERIFY(reopened.h.started);
         QCOMPARE(reopened.h.window->Document().ProjectName, QStringLiteral("Hall"));
         saidEverywhere(reopened.h);
+        QVERIFY(!QTest::currentTestFailed());
+
+        // A steel step that fails after the early end (its gas file cannot be written) shows its
+        // error, naming the file and the system's reason, and nothing that says steel was heated.
+        const QString nat = h.PathOf(QStringLiteral("Hall.nat"));
+        QVERIFY(QFile::remove(nat));
+        QVERIFY(QDir().mkpath(nat + QStringLiteral("/kept")));
+        const qsizetype prompts = reopened.h.Prompts().size();
+        reopened.h.window->RunFlowStep(step::kSteelTemperature);
+        QTRY_COMPARE_WITH_TIMEOUT(reopened.h.Prompts().size(), prompts + 1, kRunGuardMs);
+        QTest::qWait(100);
+        QCOMPARE(reopened.h.Prompts().size(), prompts + 1);
+        const QString error = reopened.h.Prompts().last();
+        QVERIFY2(error.startsWith(QStringLiteral("There was an error computing the Steel Temperature.")),
+                 qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("Hall.nat"))
+                     && error.contains(QString::fromLocal8Bit(std::strerror(EISDIR))),
+                 qPrintable(error));
+        QVERIFY(!reopened.h.window->Results().SteelResultsReady);
     }
 
     // A user fire given by its heat release alone ("Only RHR"): the pyrolysis rates and fire areas

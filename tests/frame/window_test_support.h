@@ -118,10 +118,11 @@ class FakeZoneRun final : public ZoneRunService {
 public:
     void ComputeZoneTemperature() override { ++started; }
     bool Running() const override { return running; }
+    bool Stopping() const override { return false; }
     void Kill() override { ++killed; }
-    void StopAndWait() override
+    void StopForClose() override
     {
-        ++stoppedAndWaited;
+        ++stoppedForClose;
         running = false;
     }
     void CloseRunWindows() override { ++closed; }
@@ -130,7 +131,7 @@ public:
     bool running = false;
     int started = 0;
     int killed = 0;
-    int stoppedAndWaited = 0;
+    int stoppedForClose = 0;
     int closed = 0;
 };
 

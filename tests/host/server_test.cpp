@@ -196,8 +196,10 @@ TEST(Server, MainProgramGoneStopsTheEngineAtItsNextReport)
     host.CloseChannel();
     EXPECT_EQ(host.Wait(), host::kHostMainGone);
     const Lines log = folder.EngineLog();
-    ASSERT_GE(log.size(), 3u);
-    EXPECT_EQ((Lines{log.end() - 3, log.end()}), (Lines{"report 4", "stop 4 -1", "user break"}));
+    ASSERT_GE(log.size(), 4u);
+    // The engine's stop reads as the user's; the line after it says who went (CR LF ended).
+    EXPECT_EQ((Lines{log.end() - 4, log.end()}),
+              (Lines{"report 4", "stop 4 -1", "user break", std::string(host::kMainGoneProblem) + "\r"}));
 }
 
 TEST(Server, RefusesAnArgumentThatIsNotItsChannel)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/document/file_size_limit.h"
 #include "tests/platform/scratch_folder.h"
 #include "platform/files/text_file_reader.h"
 #include "platform/files/text_file_writer.h"
@@ -61,6 +62,24 @@ TEST_F(TextFileTest, WriterReportsAFailedWrite)
     ASSERT_TRUE(writer.Create("/dev/full"));
     writer.WriteLine("a line the device cannot take");
     EXPECT_FALSE(writer.Close());
+}
+
+// A file that takes only part of a line (a full disk, here a file size limit) is cut back to the
+// lines it held whole, and takes nothing more.
+TEST_F(TextFileTest, AFailedWriteLeavesOnlyWholeLines)
+{
+    const std::string line(10, 'x');
+    TextFileWriter writer;
+    ASSERT_TRUE(writer.Create(folder_ / "Hall.pri"));
+    writer.SetLineFlush(true);
+    document::test::WithFileSizeLimit(30, [&] {
+        for (int i = 0; i < 4; ++i) {
+            writer.WriteLine(line);
+        }
+    });
+    EXPECT_FALSE(writer.Close());
+    EXPECT_EQ(writer.Error(), EFBIG);
+    EXPECT_EQ(Bytes(folder_ / "Hall.pri"), line + "\r\n" + line + "\r\n");
 }
 
 TEST_F(TextFileTest, ReaderTakesCrLfAndLfLines)

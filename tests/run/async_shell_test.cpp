@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/run/calc/run_receiver.h"
+#include "host/server.h"
 #include "tests/host/host_folder.h"
 
 namespace fyrel::run::test {
@@ -319,11 +320,13 @@ TEST(AsyncShell, ReleasedDuringARunTheHostStopsWithinOneReport)
     EXPECT_EQ(terminated, 0);
     EXPECT_LT(draws, kReports);
     const Lines log = folder.EngineLog();
-    ASSERT_GE(log.size(), 2u);
-    EXPECT_EQ(log.back(), "user break");
+    ASSERT_GE(log.size(), 3u);
+    // The run log says that the main program went, after the engine's own stop line.
+    EXPECT_EQ(log.back(), std::string(host::kMainGoneProblem) + "\r");
+    EXPECT_EQ(log[log.size() - 2], "user break");
     const Lines lastReport{"stop " + std::to_string(draws + 1) + " -1", "stop " + std::to_string(draws + 2) + " -1"};
-    EXPECT_NE(std::find(lastReport.begin(), lastReport.end(), log[log.size() - 2]), lastReport.end())
-        << "stopped at \"" << log[log.size() - 2] << "\" after " << draws << " reports drawn";
+    EXPECT_NE(std::find(lastReport.begin(), lastReport.end(), log[log.size() - 3]), lastReport.end())
+        << "stopped at \"" << log[log.size() - 3] << "\" after " << draws << " reports drawn";
 }
 
 } // namespace

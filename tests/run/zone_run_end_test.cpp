@@ -1,5 +1,7 @@
 // How a zone run ends, driven as the main window drives it: the real solver input writer and the
 // real host Server, with a scripted engine library (or the computation library itself) beside it.
+#include <csignal>
+#include <cstring>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -122,7 +124,8 @@ TEST(ZoneRunEnd, TellsTheOutcomeFromThisRunAlone)
          0,
          5,
          End::Early,
-         QStringLiteral("Results:\r\n\r\nRun ended early at 60 s of 7200 s: Server ended abnormally"),
+         QStringLiteral("Results:\r\n\r\nRun ended early at 60 s of 7200 s: Server ended by signal 6 (%1).")
+             .arg(QString::fromLocal8Bit(::strsignal(SIGABRT))),
          {},
          2},
         {"a problem before any row: a failure",
@@ -259,7 +262,10 @@ TEST(ZoneRunEnd, ClosingStopsTheRunAndWaitsForItsEnd)
         view.onProgress = [&](const RunProgress&) {
             if (!stopped) {
                 stopped = true;
-                QTimer::singleShot(0, &run, [&run, &row] { run.StopAndWait(row.bound); });
+                QTimer::singleShot(0, &run, [&run, &row] {
+                    run.SetStopBound(row.bound);
+                    run.StopForClose();
+                });
             }
         };
 

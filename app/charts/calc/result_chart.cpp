@@ -57,11 +57,17 @@ bool IsBlank(const std::string& field)
     return field.find_first_not_of(' ') == std::string::npos;
 }
 
-document::RunTimeError ReadFailure(int error)
+// The error names the file and the system's reason.
+document::RunTimeError ReadFailure(int error, const std::filesystem::path& path)
 {
-    if (error == ENOENT || error == ENOTDIR)
-        return document::runtime::FileNotFound();
-    return document::runtime::PathFileAccess(QString::fromLocal8Bit(std::strerror(error)));
+    const QString cause =
+        QFile::decodeName(path.c_str()) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+    if (error == ENOENT || error == ENOTDIR) {
+        document::RunTimeError notFound = document::runtime::FileNotFound();
+        notFound.description += QStringLiteral(" (%1)").arg(cause);
+        return notFound;
+    }
+    return document::runtime::PathFileAccess(cause);
 }
 
 } // namespace
@@ -115,7 +121,7 @@ ResultSeriesRead ReadResultSeries(const std::filesystem::path& path, const Resul
     const bool zoneResults = std::string_view(source.extension) == platform::result_file::kZone;
     const int error = zoneResults ? platform::ReadCompleteLines(path, lines) : platform::ReadTextFile(path, lines);
     if (error != 0) {
-        read.error = ReadFailure(error);
+        read.error = ReadFailure(error, path);
         return read;
     }
     if (lines.size() < kHeaderLines) {
@@ -203,8 +209,21 @@ std::optional<document::RunTimeError> DrawResultChart(int chartType, bool addSer
     }
 
     ResultSeriesRead read = ReadResultSeries(ResultFilePath(context.projectBase, source->extension), *source);
-    if (read.error)
+    if (read.error) {
+        // A chart that cannot be read shows nothing of the chart drawn before it: no curve, no
+        // title, no peak.
+        if (!addSerie) {
+            target.title = source->title;
+            target.y.title = source->axisTitle;
+            target.series.back().points.clear();
+            target.rowCount = 0;
+            legend.gPeak.clear();
+            legend.gAt.clear();
+            legend.Set(kPeak, QString());
+            legend.Set(kTime1, QString());
+        }
         return read.error;
+    }
     const ResultSeries& series = read.series;
 
     if (source->lowestIsPeak) {

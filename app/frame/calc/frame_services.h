@@ -44,11 +44,14 @@ public:
     virtual void ComputeZoneTemperature() = 0;
     // A run is in progress.
     virtual bool Running() const = 0;
-    // Asks the engine host to stop; the run then ends as usual.
+    // The stop has been asked for and the run's end not yet handled.
+    virtual bool Stopping() const = 0;
+    // Asks the engine host to stop, within a bound after which it is ended by force; the run
+    // then ends as usual. A second request joins the stop under way.
     virtual void Kill() = 0;
-    // The window closes during a run: stops it as Kill does and waits, for a bounded time, until
-    // the host has written its last row and its stop line and the end has been recorded.
-    virtual void StopAndWait() = 0;
+    // The window closes during a run: stops it as Kill does (or lets the stop under way go on);
+    // its end is recorded but not shown, and the window's RunEnded follows.
+    virtual void StopForClose() = 0;
     // Closes the run summary window, if shown.
     virtual void CloseRunWindows() = 0;
     // Empties the run graph of the flow chart (a new analysis, an opened project).

@@ -153,7 +153,11 @@ void AsyncShell::Tick()
         NoteFailure(
             QStringLiteral("Server could not be started: %1: %2").arg(process_->program(), process_->errorString()));
     } else if (process_->exitStatus() == QProcess::CrashExit) {
-        NoteFailure(QStringLiteral("Server ended abnormally: %1").arg(process_->errorString()));
+        // A crashed host's exit code is the number of the signal that ended it.
+        const int signal = process_->exitCode();
+        NoteFailure(QStringLiteral("Server ended by signal %1 (%2).")
+                        .arg(signal)
+                        .arg(QString::fromLocal8Bit(::strsignal(signal))));
     } else if (process_->exitCode() != 0) {
         NoteFailure(QStringLiteral("Server ended with status %1.").arg(process_->exitCode()));
     }

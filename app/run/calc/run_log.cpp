@@ -2,8 +2,6 @@
 
 #include <QFile>
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 
 #include "platform/files/file_name.h"
@@ -88,25 +86,7 @@ int ReadRunLog(const QString& basePath, RunLog& log)
 
 int RecordRunLogProblem(const QString& basePath, const QString& reason)
 {
-    const std::filesystem::path path = platform::ResolveFileName(RunLogPath(basePath));
-    std::FILE* file = std::fopen(path.c_str(), "ab+");
-    if (file == nullptr) {
-        return errno;
-    }
-    QByteArray line = kRunProblem + platform::EncodeCp1252(reason) + "\r\n";
-    // A line the engine left unfinished keeps its own line; the problem goes on the next.
-    if (std::fseek(file, -1, SEEK_END) == 0 && std::fgetc(file) != '\n') {
-        line.prepend("\r\n");
-    }
-    std::fseek(file, 0, SEEK_END);
-    int error = std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), file)
-                        == static_cast<std::size_t>(line.size())
-                    ? 0
-                    : errno;
-    if (std::fclose(file) != 0 && error == 0) {
-        error = errno;
-    }
-    return error;
+    return platform::AppendLine(RunLogPath(basePath), (kRunProblem + platform::EncodeCp1252(reason)).toStdString());
 }
 
 } // namespace fyrel::run

@@ -1,6 +1,5 @@
 #include "app/run/calc/zone_run.h"
 
-#include <QEventLoop>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -34,6 +33,9 @@ constexpr std::size_t kEndOfCalculation = 6;
 const QString kWritingFiles = QStringLiteral("Writing Files. Please Wait ... ");
 const QString kComputing = QStringLiteral("Computing... Press Esc to Cancel.");
 const QString kStopping = QStringLiteral("Stopping the run. Please Wait ... ");
+const QString kRunInAnotherCopy = QStringLiteral(
+    "A zone run of %1 is under way in another copy of Fyrel. Nothing was started: wait for the end of that "
+    "run, then try again.");
 // A host killed by force takes a moment to be reaped.
 constexpr std::chrono::milliseconds kForcedEndBound{10000};
 
@@ -42,6 +44,8 @@ constexpr std::chrono::milliseconds kForcedEndBound{10000};
 ZoneRun::ZoneRun(RunView& view, const document::ProjectData& project, QString serverProgram, QObject* parent)
     : QObject(parent), view_(view), project_(project), serverProgram_(std::move(serverProgram))
 {
+    bound_.setSingleShot(true);
+    connect(&bound_, &QTimer::timeout, this, &ZoneRun::BoundPassed);
 }
 
 // A host still running when the window goes is not ended by force: its channel closes and it
@@ -71,9 +75,20 @@ void ZoneRun::ComputeZoneTemperature()
     starting_ = true;
     const auto started = qScopeGuard([this] { starting_ = false; });
     closing_ = false;
+    stopping_ = false;
     forced_ = false;
 
+    // Nothing of a run that another copy has under way is touched: not even the save, which
+    // deletes the results of the project it writes.
+    if (!project_.ProjectName.isEmpty() && !LockProject()) {
+        return;
+    }
     if (!SaveProject()) {
+        lock_.Release();
+        return;
+    }
+    // An untitled project has just been named, or saved under another name.
+    if (lockedBase_ != BasePath() && !LockProject()) {
         return;
     }
     view_.EnterRunLayout();
@@ -81,6 +96,7 @@ void ZoneRun::ComputeZoneTemperature()
     view_.SetBusyPointer(true);
     view_.SetStatusText(kWritingFiles);
     if (!WriteInput()) {
+        lock_.Release();
         view_.LeaveRunLayout();
         view_.SetStatusText(StatusFileName());
         view_.SetBusyPointer(false);
@@ -101,6 +117,22 @@ void ZoneRun::ComputeZoneTemperature()
         QMetaObject::invokeMethod(this, &ZoneRun::Terminated, Qt::QueuedConnection);
     }
     view_.SetBusyPointer(false);
+}
+
+bool ZoneRun::LockProject()
+{
+    if (lock_.Acquire(BasePath())) {
+        lockedBase_ = BasePath();
+        return true;
+    }
+    lockedBase_.clear();
+    // A folder that takes no lock file takes none of the run's files either: the save or the
+    // solver input says so with its own message.
+    if (!lock_.Failure().isEmpty()) {
+        return true;
+    }
+    platform::ShowMessage(kRunInAnotherCopy.arg(StatusFileName()), msg::kInformation, document::kApplicationTitle);
+    return false;
 }
 
 // The run works on the saved project: an untitled one is named first, unsaved changes are
@@ -130,38 +162,37 @@ bool ZoneRun::WriteInput()
 
 void ZoneRun::Kill()
 {
-    if (shell_ != nullptr) {
-        shell_->Kill();
+    if (!Running() || stopping_) {
+        return;
     }
+    stopping_ = true;
+    view_.SetStatusText(kStopping);
+    view_.SetBusyPointer(true);
+    shell_->Kill();
+    bound_.start(stopBound_);
 }
 
-void ZoneRun::StopAndWait(std::chrono::milliseconds bound)
+void ZoneRun::StopForClose()
 {
     if (!Running()) {
         return;
     }
     closing_ = true;
-    stopBound_ = bound;
-    view_.SetStatusText(kStopping);
-    view_.SetBusyPointer(true);
     Kill();
-    WaitForEnd(bound);
-    if (Running()) {
-        forced_ = true;
-        shell_->EndByForce();
-        WaitForEnd(kForcedEndBound);
-    }
-    view_.SetBusyPointer(false);
 }
 
-void ZoneRun::WaitForEnd(std::chrono::milliseconds bound)
+void ZoneRun::BoundPassed()
 {
-    QEventLoop loop;
-    connect(this, &ZoneRun::Ended, &loop, &QEventLoop::quit);
-    QTimer::singleShot(bound, &loop, &QEventLoop::quit);
-    if (Running()) {
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!Running()) {
+        return;
     }
+    if (!forced_) {
+        forced_ = true;
+        shell_->EndByForce();
+        bound_.start(kForcedEndBound);
+        return;
+    }
+    Terminated();
 }
 
 void ZoneRun::RecordReason(const RunLog& log, const QString& reason)
@@ -203,7 +234,11 @@ void ZoneRun::Terminated()
         forced_ ? kStoppedByForce.arg(std::chrono::duration_cast<std::chrono::seconds>(stopBound_).count())
                 : shell_->Failure();
     const bool endSeen = receiver_->NormalEnd();
+    bound_.stop();
+    stopping_ = false;
     Release();
+    // The end has been read below from files that are whole: another copy may start its run.
+    const auto unlock = qScopeGuard([this] { lock_.Release(); });
 
     view_.LeaveRunLayout();
     view_.SetStatusText(StatusFileName());

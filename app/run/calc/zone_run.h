@@ -2,11 +2,13 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <chrono>
 #include <memory>
 
 #include "app/document/project_data.h"
+#include "app/run/calc/project_run_lock.h"
 #include "app/run/calc/run_log.h"
 
 namespace fyrel::run {
@@ -41,18 +43,23 @@ public:
     // Starts a run; returns once the host has been started (or nothing was started). The run then
     // goes on in the event loop.
     void ComputeZoneTemperature();
-    // The stop request (Esc, or the main window closing): the host stops the engine at its next
-    // report, and the run ends early with the rows written so far.
+    // The stop request (Esc, or the main window closing): the status says "Stopping", the host
+    // stops the engine at its next report, and the run ends early with the rows written so far. A
+    // host that has not ended within the stop bound is ended by force, and the run log says so.
+    // Every request after the first joins the stop under way: there is one stop and one bound.
     void Kill();
+    // The window closes during the run: the run is stopped as Kill stops it (or the stop under
+    // way goes on). Its end is recorded as any end is, but nothing is shown and no steel step
+    // follows: the window is going, once Ended has been raised.
+    void StopForClose();
     // A host has been started and its end not yet handled.
     bool Running() const { return shell_ != nullptr; }
-    // The window closes during the run: the run is stopped as Kill stops it, and this waits, up to
-    // `bound`, until the host has written its last row and its stop line and ended; a host that
-    // has not ended by then is ended by force, and the run log says so. The end is recorded as any
-    // end is, but nothing is shown and no steel step follows: the window is going.
-    void StopAndWait(std::chrono::milliseconds bound);
+    // The host has been asked to stop and its end not yet handled.
+    bool Stopping() const { return Running() && stopping_; }
+    // How long a stopped host may take before it is ended by force (for the tests' own bounds).
+    void SetStopBound(std::chrono::milliseconds bound) { stopBound_ = bound; }
 
-    // How long a closing window waits for a stopped host.
+    // How long a stopped host may take to write its last row and its stop line.
     static constexpr std::chrono::milliseconds kStopBound{30000};
 
 signals:
@@ -62,15 +69,17 @@ signals:
 private:
     QString BasePath() const;
     QString StatusFileName() const;
+    // The project's run lock; false, with a message, while another copy's run keeps it.
+    bool LockProject();
     bool SaveProject();
     bool WriteInput();
     void Draw();
     void ShellError(const QString& message);
     void Terminated();
     void Release();
-    // Waits in the event loop, without user input, until the run's end has been handled or
-    // `bound` has passed.
-    void WaitForEnd(std::chrono::milliseconds bound);
+    // The stop bound has passed: the host is ended by force; a host that is not even then seen
+    // to end within a further bound is given up, and the run's end handled without it.
+    void BoundPassed();
     // The early end's reason, in the run log where every reader after a reopen finds it, when
     // only this session knows it (a host that crashed, was killed or ended by force).
     void RecordReason(const run::RunLog& log, const QString& reason);
@@ -84,8 +93,12 @@ private:
     std::unique_ptr<RunReceiver> receiver_;
     bool starting_ = false; // inside ComputeZoneTemperature, whose waits let other clicks through
     bool closing_ = false;  // the window closes: the end is recorded, not shown
+    bool stopping_ = false; // the host has been asked to stop
     bool forced_ = false;   // the host did not stop when asked and was ended by force
     std::chrono::milliseconds stopBound_{kStopBound};
+    QTimer bound_;        // the stop's bound, then the forced end's
+    ProjectRunLock lock_; // held from the run's start to the end's handling
+    QString lockedBase_;  // the project the lock is held for
 };
 
 } // namespace fyrel::run

@@ -116,7 +116,10 @@ SteelTemperatureStepOutcome ComputeSteelTemperature(const document::ProjectData&
     const SteelTemperatureOutcome run = ComputeSteelTemperatureFiles(
         build.job, [&](double t) { percent(HeatingProgressPercent(t, endOfCalculation)); });
     out.ok = run.ok;
-    out.notice = WithEarlyEnd(project, run.notice);
+    // A step that failed heated nothing: only its error is told.
+    if (run.ok) {
+        out.notice = WithEarlyEnd(project, run.notice);
+    }
     out.gasFileWritten = run.gasFileWritten;
     out.steelFileWritten = run.ok;
     if (!run.ok) {

@@ -1,0 +1,60 @@
+#include "app/run/calc/project_run_lock.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fyrel::run {
+
+ProjectRunLock::~ProjectRunLock()
+{
+    Release();
+}
+
+bool ProjectRunLock::Acquire(const QString& basePath)
+{
+    Release();
+    failure_.clear();
+    const QString path = basePath + QStringLiteral(".lck");
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        failure_ = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    // The holder before may have removed the file between our open and our lock: the lock then
+    // belongs to a file no other copy finds any more.
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) != 0 || ::stat(name.constData(), &named) != 0 || held.st_ino != named.st_ino
+        || held.st_dev != named.st_dev) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    path_ = path;
+    return true;
+}
+
+void ProjectRunLock::Release()
+{
+    if (fd_ < 0) {
+        return;
+    }
+    // Removed while still held, so that no copy takes a lock on a file that is going.
+    ::unlink(QFile::encodeName(path_).constData());
+    ::close(fd_);
+    fd_ = -1;
+    path_.clear();
+}
+
+} // namespace fyrel::run
