@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/document/project_data.h"
 #include "app/steel/calc/nominal_fire_curve.h"
 #include "app/steel/calc/steel_heating.h"
 
@@ -18,8 +19,6 @@ constexpr double kSampling = 1.0;            // s, where the gap of the chords i
 constexpr double kAstmTableEnd = 240.0;      // min, the last point of the program's ASTM E119 table
 constexpr double kAstmEightHours = 480.0;    // min
 constexpr double kAstmAtEightHours = 1260.0; // degC, ASTM E119's own curve there
-constexpr int kIso834 = 3;                   // the heating options' places in the definition data
-constexpr int kHydrocarbon = 5;
 
 struct Curve {
     steel::NominalCurve curve;
@@ -57,8 +56,9 @@ void MeasureCurveChords(const document::SystemData& system, QMap<QString, QStrin
     marks.insert(QStringLiteral("n:astm.tableend"), QString::number(atTableEnd, 'f', 0));
     marks.insert(QStringLiteral("n:astm.held"), QString::number(atEightHours, 'f', 1));
     marks.insert(QStringLiteral("n:astm.gap"), QString::number(kAstmAtEightHours - atEightHours, 'f', 0));
-    for (const Curve& c : {Curve{steel::NominalCurve::Iso834, kIso834, "iso"},
-                           Curve{steel::NominalCurve::Hydrocarbon, kHydrocarbon, "hydrocarbon"}}) {
+    for (const Curve& c :
+         {Curve{steel::NominalCurve::Iso834, document::HeatingPage::kIso834, "iso"},
+          Curve{steel::NominalCurve::Hydrocarbon, document::HeatingPage::kHydrocarbon, "hydrocarbon"}}) {
         const QString key = QStringLiteral("n:chord.") + QString::fromLatin1(c.name);
         // The chords, as the heating reads its gas temperature file, and the curve itself.
         std::vector<steel::GasPoint> chords{{0.0, kAmbient}};

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/project_data.h"
 #include "app/document/system_data.h"
 #include "app/steel/calc/localised_fire.h"
 #include "app/steel/calc/zone_result_file.h"
@@ -27,7 +28,6 @@ namespace {
 using Change = std::function<bool(std::string&)>;
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 constexpr double kMeasuredAmbient = 20.0; // degC, the air of the experiments' laboratory
-constexpr int kLocalisedFireHeating = 1;  // the heating option's place in the definition data
 
 // One experiment of the compared series: its solver input and the highest upper-layer temperature
 // measured, as the report's abstract gives it (degC, rounded).
@@ -294,8 +294,8 @@ bool MeasureReference(const ReferenceFolders& folders, QMap<QString, QString>& m
     }
     steel::LocalisedFireInput member;
     member.distance = 0.0F; // the member on the fire's axis, where the flux is highest
-    member.convection = system.ConvectionCoefficients[kLocalisedFireHeating];
-    member.emissivity = system.Emissivities[kLocalisedFireHeating];
+    member.convection = system.ConvectionCoefficients[document::HeatingPage::kLocalisedFire];
+    member.emissivity = system.Emissivities[document::HeatingPage::kLocalisedFire];
     // The heatings' defaults of the definition data, one resultant emissivity for all of them.
     for (std::size_t i = 0; i < system.ConvectionCoefficients.size(); ++i) {
         marks.insert(QStringLiteral("n:heating.convection%1").arg(i), Fixed(system.ConvectionCoefficients[i], 0));
