@@ -124,7 +124,6 @@ public:
     document::ResultState& Results() { return results_; }
     bool ResistanceDone() const { return resistanceDone_; }
     int PendingStep() const { return pendingStep_; }
-    void SetPendingStep(int step) { pendingStep_ = step; }
     const document::SystemData& SystemData() const { return systemData_; }
     bool LoadSystemData();
     StepAvailability& Steps() { return steps_; }
