@@ -79,7 +79,7 @@ PlumeResult PLUME(const ModelInput& in, const PlumeConditions& s)
 {
     const double qk = s.heatRelease / kWattsPerKilowatt;
     const double qc = (1.0 - in.radiativeFraction) * qk; // convective part, kW
-    const double z = s.interfaceHeight - in.zFireElev; // interface above the fire base, m
+    const double z = s.interfaceHeight - in.zFireElev;   // interface above the fire base, m
     const double d = s.fireDiameter;
 
     PlumeResult r;
