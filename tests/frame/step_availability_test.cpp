@@ -160,9 +160,10 @@ TEST_F(StepAvailabilityTest, ResultItemsFollowTheFilesBesideTheProject)
 TEST_F(StepAvailabilityTest, OneZoneTurnsTheInterfaceItemOff)
 {
     Touch(QStringLiteral("pri"));
-    project_.strategy.optStrategy = 3;
     StepAvailability steps = Make(".....");
-    steps.SetItem(ResultItem::InterfaceElevation, true);
+    steps.InitMenus(ProjectFile());
+    ASSERT_TRUE(steps.ItemEnabled(ResultItem::InterfaceElevation)) << "two zones have an interface";
+    project_.strategy.optStrategy = document::StrategyPage::kOneZone;
     steps.InitMenus(ProjectFile());
     EXPECT_FALSE(steps.ItemEnabled(ResultItem::InterfaceElevation));
     EXPECT_TRUE(steps.ItemEnabled(ResultItem::HotZoneTemperature));
