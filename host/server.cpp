@@ -260,18 +260,7 @@ void Server::Take(const platform::Frame& frame)
 
 void Server::Yield()
 {
-    platform::Frame frame;
-    while (!mainGone_) {
-        const platform::Channel::Status status = channel_.Receive(frame, false);
-        if (status == platform::Channel::Status::Nothing) {
-            break;
-        }
-        if (status == platform::Channel::Status::Closed) {
-            mainGone_ = true;
-            break;
-        }
-        Take(frame);
-    }
+    MainStillThere();
     if (closeRequested_) {
         Unload();
     }

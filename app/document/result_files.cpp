@@ -82,6 +82,9 @@ ResultSets StaleResultSets(const ProjectData& project, const ConfirmedChanges& c
 
 ResultSets DeleteStaleResults(const ProjectData& project, const ConfirmedChanges& changes, ResultState& results)
 {
+    if (project.ProjectName.isEmpty()) {
+        return {};
+    }
     const ResultSets sets = StaleResultSets(project, changes);
     if (changes.SteelDirty || changes.HeatingDirty) {
         results.SteelResultsReady = false;

@@ -19,8 +19,7 @@ TextFileWriter::~TextFileWriter()
 TextFileWriter::TextFileWriter(TextFileWriter&& other) noexcept
     : file_(std::exchange(other.file_, nullptr)), path_(std::move(other.path_)),
       failed_(std::exchange(other.failed_, false)), error_(std::exchange(other.error_, 0)),
-      lineFlush_(other.lineFlush_), whole_(std::exchange(other.whole_, 0)),
-      pending_(std::exchange(other.pending_, 0))
+      lineFlush_(other.lineFlush_), whole_(std::exchange(other.whole_, 0)), pending_(std::exchange(other.pending_, 0))
 {
 }
 

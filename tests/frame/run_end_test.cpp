@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QScopeGuard>
 #include <QTimer>
@@ -158,6 +159,33 @@ struct GoldenHall {
     QString project;
     QString base; // the run's files, without extension
     bool ready = false;
+};
+
+// The hall's run under way with rows written and its host held (SIGSTOP), with what its folder
+// held then. The host is let go when this goes, so that a test that fails while it is held ends
+// with its window.
+struct HeldRun {
+    HeldRun()
+    {
+        host = hall.ready ? RunUntilRows(hall.w(), hall.base, 2) : 0;
+        held = host > 0 && ::kill(host, SIGSTOP) == 0;
+        rows = Rows(hall.base);
+        files = QDir(hall.h().folder.path()).entryList(QDir::Files);
+    }
+    ~HeldRun()
+    {
+        if (host > 0) {
+            ::kill(host, SIGCONT);
+        }
+    }
+    HeldRun(const HeldRun&) = delete;
+    HeldRun& operator=(const HeldRun&) = delete;
+
+    GoldenHall hall;
+    pid_t host = 0;
+    bool held = false;
+    int rows = 0;
+    QStringList files;
 };
 
 } // namespace
@@ -309,16 +337,13 @@ private slots:
     // says so and starts nothing; nothing of the first run is deleted, and it ends as it would.
     void aSecondCopyStartsNoRunOfAProjectUnderWay()
     {
-        GoldenHall hall;
-        QVERIFY(hall.ready);
+        HeldRun run;
+        QVERIFY2(run.held, "the run is under way with rows written, its host held");
+        GoldenHall& hall = run.hall;
         MainWindow& first = hall.w();
-        const pid_t host = RunUntilRows(first, hall.base, 2);
-        QVERIFY2(host > 0, "the run is under way with rows written");
-        QCOMPARE(::kill(host, SIGSTOP), 0);
-        // A test that fails while the host is held lets it go, so that it ends with the window.
-        const auto letGo = qScopeGuard([host] { ::kill(host, SIGCONT); });
-        const int rows = Rows(hall.base);
-        const QStringList files = QDir(hall.h().folder.path()).entryList(QDir::Files);
+        const pid_t host = run.host;
+        const int rows = run.rows;
+        const QStringList& files = run.files;
 
         ProgramHarness second({hall.project});
         QVERIFY(second.h.started);
@@ -376,15 +401,13 @@ private slots:
     // and says what becomes of the results; once that run has ended they go, stale for the change.
     void anotherCopysChangeLeavesTheFilesOfARunUnderWay()
     {
-        GoldenHall hall;
-        QVERIFY(hall.ready);
+        HeldRun run;
+        QVERIFY2(run.held, "the run is under way with rows written, its host held");
+        GoldenHall& hall = run.hall;
         MainWindow& first = hall.w();
-        const pid_t host = RunUntilRows(first, hall.base, 2);
-        QVERIFY2(host > 0, "the run is under way with rows written");
-        QCOMPARE(::kill(host, SIGSTOP), 0);
-        const auto letGo = qScopeGuard([host] { ::kill(host, SIGCONT); });
-        const int rows = Rows(hall.base);
-        const QStringList files = QDir(hall.h().folder.path()).entryList(QDir::Files);
+        const pid_t host = run.host;
+        const int rows = run.rows;
+        const QStringList& files = run.files;
 
         ProgramHarness second({hall.project});
         QVERIFY(second.h.started);
@@ -424,12 +447,10 @@ private slots:
     // own last line, and the new run reads as complete.
     void aLateHostWritesNothingIntoTheNextRunsFiles()
     {
-        GoldenHall hall;
-        QVERIFY(hall.ready);
-        const pid_t host = RunUntilRows(hall.w(), hall.base, 2);
-        QVERIFY2(host > 0, "the run is under way with rows written");
-        QCOMPARE(::kill(host, SIGSTOP), 0);
-        const auto letGo = qScopeGuard([host] { ::kill(host, SIGCONT); });
+        HeldRun run;
+        QVERIFY2(run.held, "the run is under way with rows written, its host held");
+        GoldenHall& hall = run.hall;
+        const pid_t host = run.host;
         hall.h().window.reset();
 
         ProgramHarness next({hall.project});

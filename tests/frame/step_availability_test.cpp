@@ -84,8 +84,9 @@ protected:
 
     StepAvailability Make(const std::string& marks)
     {
-        return StepAvailability(project_, results_,
-                                {Marks(marks), [this] { return changes_; }, [this] { ++chartPageHidden_; }, {}, {}});
+        return StepAvailability(
+            project_, results_,
+            {Marks(marks), [this] { return changes_; }, [this] { ++chartPageHidden_; }, {}, {}, {}});
     }
     QString ProjectFile() const { return project_.ProjectFolder + QStringLiteral("Hall.fyr"); }
 
