@@ -442,6 +442,32 @@ private slots:
         QVERIFY(QFile::exists(hall.project));
     }
 
+    // Save As from another copy onto the project whose run is under way is refused with the reason:
+    // the project file and every file of the run stay as they were.
+    void saveAsOverAProjectUnderWayIsRefused()
+    {
+        HeldRun run;
+        QVERIFY2(run.held, "the run is under way with rows written, its host held");
+        const QByteArray project = [&] {
+            QFile file(run.hall.project);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+
+        ProgramHarness second;
+        QVERIFY(second.h.started);
+        second.h.dialog.Answer(run.hall.project);
+        QVERIFY(!second.h.window->Commands().SaveFileAs());
+        QCOMPARE(second.h.Prompts(),
+                 QStringList{document::RunUnderWayRefusal(QStringLiteral("Hall.fyr"),
+                                                          QStringLiteral("The project was not saved over it"))});
+        QCOMPARE(second.h.window->Document().ProjectName, QString());
+        QFile file(run.hall.project);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), project);
+        QCOMPARE(QDir(run.hall.h().folder.path()).entryList(QDir::Files), run.files);
+        QCOMPARE(Rows(run.hall.base), run.rows);
+    }
+
     // The program goes while its host is held; a new copy runs the same project to its end; then
     // the old host is let go. It writes nothing into the new run's files: the new log ends with its
     // own last line, and the new run reads as complete.
