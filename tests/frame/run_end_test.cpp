@@ -403,13 +403,8 @@ private slots:
     {
         HeldRun run;
         QVERIFY2(run.held, "the run is under way with rows written, its host held");
-        GoldenHall& hall = run.hall;
-        MainWindow& first = hall.w();
-        const pid_t host = run.host;
-        const int rows = run.rows;
-        const QStringList& files = run.files;
 
-        ProgramHarness second({hall.project});
+        ProgramHarness second({run.hall.project});
         QVERIFY(second.h.started);
         MainWindow& other = *second.h.window;
         other.RunFlowStep(step::kFire);
@@ -421,25 +416,25 @@ private slots:
         fire->OkButton()->click();
         QCOMPARE(other.Document().fire.txtFireArea, QStringLiteral("40"));
         QCOMPARE(second.h.Prompts(), QStringList{document::StaleResultsKeptText(QStringLiteral("Hall.fyr"))});
-        QCOMPARE(QDir(hall.h().folder.path()).entryList(QDir::Files), files);
-        QCOMPARE(Rows(hall.base), rows);
+        QCOMPARE(QDir(run.hall.h().folder.path()).entryList(QDir::Files), run.files);
+        QCOMPARE(Rows(run.hall.base), run.rows);
         QVERIFY(!other.ChartItemEnabled(ResultItemOf(ResultItem::HotZoneTemperature).chart));
-        // Saving the change keeps the results owed, and the file holds the change.
+        // Saving the change keeps the results owed.
         QVERIFY(other.Commands().SaveFile());
-        QCOMPARE(QDir(hall.h().folder.path()).entryList(QDir::Files), files);
+        QCOMPARE(QDir(run.hall.h().folder.path()).entryList(QDir::Files), run.files);
 
-        QCOMPARE(::kill(host, SIGCONT), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!first.ZoneRun()->Running(), kRunGuardMs);
-        const QString summary = SummaryText(first);
+        QCOMPARE(::kill(run.host, SIGCONT), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!run.hall.w().ZoneRun()->Running(), kRunGuardMs);
+        const QString summary = SummaryText(run.hall.w());
         QVERIFY2(summary.startsWith(QStringLiteral("Results:")) && !summary.contains(QStringLiteral("ended early")),
                  qPrintable(summary));
         QCOMPARE(second.h.Prompts().size(), 1);
 
         QTRY_VERIFY_WITH_TIMEOUT(!other.Steps().Owed().Any(), kHostGuardMs);
         for (const char* extension : {".OUT", ".dat", ".pri"}) {
-            QVERIFY2(!QFile::exists(hall.base + QLatin1String(extension)), extension);
+            QVERIFY2(!QFile::exists(run.hall.base + QLatin1String(extension)), extension);
         }
-        QVERIFY(QFile::exists(hall.project));
+        QVERIFY(QFile::exists(run.hall.project));
     }
 
     // Save As from another copy onto the project whose run is under way is refused with the reason:
