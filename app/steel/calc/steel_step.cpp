@@ -78,20 +78,47 @@ std::string WithEarlyEnd(const document::ProjectData& project, const std::string
     return earlyEnd + (notice.empty() ? kHeatedUpToEarlyEnd : "\r\n" + notice);
 }
 
+// How the zone run that heats the member ended; nothing for a nominal curve, which needs no run.
+std::optional<run::ZoneRunEnd> ZoneRunOfHeating(const document::ProjectData& project)
+{
+    if (IsNominalCurve(static_cast<HeatingOption>(project.heating.optHeating))) {
+        return std::nullopt;
+    }
+    return run::ReadZoneRunEnd(project);
+}
+
+std::string JudgedUpTo(const std::string& earlyEnd)
+{
+    return earlyEnd.empty() ? earlyEnd : earlyEnd + "\r\nThe fire resistance is judged up to that time only.";
+}
+
+// The steel's history as far as it can be judged: the whole rows of its file, and none past the
+// time the zone run's rows reach when that run ended early (or its rows are damaged), so that no
+// resistance is told beyond what the run stated.
+std::vector<SteelCurvePoint> JudgedHistory(const std::vector<SteelRow>& rows, const std::optional<run::ZoneRunEnd>& run)
+{
+    std::vector<SteelCurvePoint> history;
+    history.reserve(rows.size());
+    for (const SteelRow& row : rows) {
+        if (run && run->early && row.time > run->lastRowTime) {
+            break;
+        }
+        history.push_back({static_cast<float>(row.time), static_cast<float>(row.steel)});
+    }
+    return history;
+}
+
 } // namespace
 
 std::string EarlyEndOfZoneHeating(const document::ProjectData& project)
 {
-    if (IsNominalCurve(static_cast<HeatingOption>(project.heating.optHeating))) {
-        return {};
-    }
-    return run::EarlyEndText(run::ReadZoneRunEnd(project)).toStdString();
+    const std::optional<run::ZoneRunEnd> end = ZoneRunOfHeating(project);
+    return end ? run::EarlyEndText(*end).toStdString() : std::string();
 }
 
 std::string ResistanceJudgedUpTo(const document::ProjectData& project)
 {
-    const std::string earlyEnd = EarlyEndOfZoneHeating(project);
-    return earlyEnd.empty() ? earlyEnd : earlyEnd + "\r\nThe fire resistance is judged up to that time only.";
+    return JudgedUpTo(EarlyEndOfZoneHeating(project));
 }
 
 SteelTemperatureStepOutcome ComputeSteelTemperature(const document::ProjectData& project,
@@ -160,14 +187,18 @@ FireResistanceStepOutcome ComputeFireResistance(const document::ProjectData& pro
         out.message = stt.message;
         return out;
     }
-    std::vector<SteelCurvePoint> history;
-    history.reserve(stt.rows.size());
-    for (const SteelRow& row : stt.rows) {
-        history.push_back({static_cast<float>(row.time), static_cast<float>(row.steel)});
+    if (stt.rows.empty() && !stt.damage.empty()) {
+        out.message = stt.damage + ": it holds no whole row.";
+        return out;
     }
-    const FireResistanceResult resistance = FireResistanceTime(history, critical.temperature);
+    const std::optional<run::ZoneRunEnd> zoneRun = ZoneRunOfHeating(project);
+    const FireResistanceResult resistance = FireResistanceTime(JudgedHistory(stt.rows, zoneRun), critical.temperature);
     out.results.SteelFireResistance = resistance.steelFireResistance;
-    const std::string judgedUpTo = ResistanceJudgedUpTo(project);
+    std::string judgedUpTo = JudgedUpTo(zoneRun ? run::EarlyEndText(*zoneRun).toStdString() : std::string());
+    if (!stt.damage.empty()) {
+        judgedUpTo += (judgedUpTo.empty() ? "" : "\r\n") + stt.damage
+                      + ": the fire resistance is judged up to the row before it only.";
+    }
 
     const document::SteelPage& steel = project.steel;
     ResultWindowInput window;
