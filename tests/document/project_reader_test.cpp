@@ -526,7 +526,7 @@ TEST(ProjectFileReader, ADamagedFileShowsItsFailureAloneWithTheFileAndTheLine)
          [] { return GoldenWith("rect_design_fire.fyr", [](QStringList& l) { l = l.mid(0, 340) << QString(); }); },
          QStringLiteral("Error Open File62: Input past end of file (%1 ends after line 340)")},
         {"an older layout cut inside its fire, where the older-release notice would come first",
-         [] { return GoldenWith("old_r0.fyr", [](QStringList& l) { l = l.mid(0, 215) << QString(); }); },
+         [] { return Truncated("old_r0.fyr", 401); },
          QStringLiteral("Error Open File62: Input past end of file (%1 ends after line 215)")},
         {"more user fire points than the table holds, named on their count's line",
          [] { return GoldenWith("any_user_fire.fyr", [](QStringList& l) { l[307] = QStringLiteral("5121"); }); },
