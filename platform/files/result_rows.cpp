@@ -25,50 +25,6 @@ const RowLayout kZoneLayout{"zone result file", 2, TimeAndValues(kZoneValueField
 const RowLayout kSteelLayout{"steel temperature file", 2, TimeAndValues(2), 0, false};
 const RowLayout kGasLayout{"gas temperature file", 2, {}, 2, false};
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// A number as the files write it: a sign, digits with at most one point (at least one digit), an
-// exponent; nothing else.
-bool IsNumber(std::string_view text)
-{
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        ++i;
-    }
-    std::size_t digits = 0;
-    bool point = false;
-    for (; i < n; ++i) {
-        if (IsDigit(text[i])) {
-            ++digits;
-        } else if (text[i] == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0) {
-        return false;
-    }
-    if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-        ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-')) {
-            ++i;
-        }
-        const std::size_t start = i;
-        while (i < n && IsDigit(text[i])) {
-            ++i;
-        }
-        if (i == start) {
-            return false;
-        }
-    }
-    return i == n;
-}
-
 std::string_view Trimmed(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(' ');
@@ -91,11 +47,9 @@ bool ReadField(std::string_view text, std::optional<double>& value)
         value = 0.0;
         return true;
     }
-    if (!IsNumber(field)) {
-        return false;
-    }
-    value = ReadLeadingNumber(field);
-    return true;
+    // A number as the files write it, "." its decimal point: the grammar of a typed number.
+    value = ReadTypedNumber(field, '.');
+    return value.has_value();
 }
 
 std::optional<ResultRow> FixedRow(const std::string& line, const std::vector<std::size_t>& widths)

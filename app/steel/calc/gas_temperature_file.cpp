@@ -38,17 +38,13 @@ std::string WriteGasTemperatureFile(const std::filesystem::path& path, double in
 GasTemperatureRead ReadGasTemperatureFile(const std::filesystem::path& path)
 {
     GasTemperatureRead read;
-    const platform::RowLayout& layout = *platform::LayoutOfResultFile(platform::result_file::kGasTemperature);
-    const platform::ResultRows rows = platform::ReadResultRows(path, layout);
-    if (rows.error != 0) {
-        read.message = ReadFailureText(layout, path, rows.error);
-        return read;
-    }
-    for (const platform::ResultRow& row : rows.rows) {
-        read.points.push_back({row[0], row[1]});
-    }
-    read.damage = platform::DamageText(layout, path, rows);
-    read.ok = true;
+    read.message = ReadRecords(
+        path, platform::result_file::kGasTemperature,
+        [&read](const platform::ResultRow& row) {
+            read.points.push_back({row[0], row[1]});
+        },
+        read.damage);
+    read.ok = read.message.empty();
     return read;
 }
 

@@ -5,10 +5,20 @@
 
 namespace fyrel::steel {
 
-std::string ReadFailureText(const platform::RowLayout& layout, const std::filesystem::path& path, int error)
+std::string ReadRecords(const std::filesystem::path& path, const char* extension,
+                        const std::function<void(const platform::ResultRow&)>& record, std::string& damage)
 {
-    return std::string("The ") + layout.what + " " + path.string()
-           + " cannot be read: " + platform::DescribeError(error);
+    const platform::RowLayout& layout = *platform::LayoutOfResultFile(extension);
+    const platform::ResultRows rows = platform::ReadResultRows(path, layout);
+    if (rows.error != 0) {
+        return std::string("The ") + layout.what + " " + path.string()
+               + " cannot be read: " + platform::DescribeError(rows.error);
+    }
+    for (const platform::ResultRow& row : rows.rows) {
+        record(row);
+    }
+    damage = platform::DamageText(layout, path, rows);
+    return {};
 }
 
 std::string WriteRecords(const std::filesystem::path& path, const char* what, const std::vector<std::string>& lines)

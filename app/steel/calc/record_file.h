@@ -3,17 +3,21 @@
 // name the file.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace fyrel::platform {
-struct RowLayout;
+struct ResultRow;
 }
 
 namespace fyrel::steel {
 
-// "The <file in words> <path> cannot be read: " and the system's reason.
-std::string ReadFailureText(const platform::RowLayout& layout, const std::filesystem::path& path, int error);
+// Hands each whole row of the result file with that extension (run_files.h) to `record`, in order,
+// up to the first row that does not read whole (result_rows.h), which `damage` then names. Returns
+// "" on success, otherwise a message naming the file and the failure; no row is handed on then.
+std::string ReadRecords(const std::filesystem::path& path, const char* extension,
+                        const std::function<void(const platform::ResultRow&)>& record, std::string& damage);
 
 // Saves the lines atomically; "" on success, otherwise a message naming the file and the failure.
 std::string WriteRecords(const std::filesystem::path& path, const char* what, const std::vector<std::string>& lines);

@@ -35,17 +35,13 @@ std::string WriteSteelTemperatureFile(const std::filesystem::path& path, bool pr
 SteelTemperatureRead ReadSteelTemperatureFile(const std::filesystem::path& path)
 {
     SteelTemperatureRead read;
-    const platform::RowLayout& layout = *platform::LayoutOfResultFile(platform::result_file::kSteelTemperature);
-    const platform::ResultRows rows = platform::ReadResultRows(path, layout);
-    if (rows.error != 0) {
-        read.message = ReadFailureText(layout, path, rows.error);
-        return read;
-    }
-    for (const platform::ResultRow& row : rows.rows) {
-        read.rows.push_back({row[0], row[1], row[2]});
-    }
-    read.damage = platform::DamageText(layout, path, rows);
-    read.ok = true;
+    read.message = ReadRecords(
+        path, platform::result_file::kSteelTemperature,
+        [&read](const platform::ResultRow& row) {
+            read.rows.push_back({row[0], row[1], row[2]});
+        },
+        read.damage);
+    read.ok = read.message.empty();
     return read;
 }
 

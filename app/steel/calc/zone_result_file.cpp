@@ -20,17 +20,13 @@ constexpr std::size_t kFireDiameter = 11; // columns 109-118
 ZoneResultRead ReadZoneResults(const std::filesystem::path& path)
 {
     ZoneResultRead read;
-    const platform::RowLayout& layout = *platform::LayoutOfResultFile(platform::result_file::kZone);
-    const platform::ResultRows rows = platform::ReadResultRows(path, layout);
-    if (rows.error != 0) {
-        read.message = ReadFailureText(layout, path, rows.error);
-        return read;
-    }
-    for (const platform::ResultRow& row : rows.rows) {
-        read.rows.push_back({row[kTime], row[kUpper], row[kLower], row[kHeatRelease], row[kFireDiameter]});
-    }
-    read.damage = platform::DamageText(layout, path, rows);
-    read.ok = true;
+    read.message = ReadRecords(
+        path, platform::result_file::kZone,
+        [&read](const platform::ResultRow& row) {
+            read.rows.push_back({row[kTime], row[kUpper], row[kLower], row[kHeatRelease], row[kFireDiameter]});
+        },
+        read.damage);
+    read.ok = read.message.empty();
     return read;
 }
 
