@@ -41,11 +41,16 @@ RunTimeError Located(RunTimeError error, const QString& FName, qsizetype line, b
     return error;
 }
 
+void ShowOpenFailure(const RunTimeError& error)
+{
+    platform::ShowMessage(FailureText(QStringLiteral("Error Open File"), error), platform::msg::kCritical,
+                          kApplicationTitle);
+}
+
 bool RefuseProjectFile(const ProjectFile& file)
 {
     if (file.failure) {
-        platform::ShowMessage(FailureText(QStringLiteral("Error Open File"), *file.failure), platform::msg::kCritical,
-                              kApplicationTitle);
+        ShowOpenFailure(*file.failure);
         return true;
     }
     if (!file.revision.newer.isEmpty()) {

@@ -30,6 +30,9 @@ struct ProjectFile {
 // line `line` (counted from 1), or past its last line when `pastEnd`.
 RunTimeError Located(RunTimeError error, const QString& FName, qsizetype line, bool pastEnd);
 
+// "Error Open File", the error number, ": " and its description, in the critical box.
+void ShowOpenFailure(const RunTimeError& error);
+
 // Before an analysis is replaced by the file: a file that cannot be read ("Error Open File") or is
 // of a newer revision is refused with its message; true when it was refused.
 bool RefuseProjectFile(const ProjectFile& file);

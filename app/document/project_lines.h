@@ -35,7 +35,6 @@ public:
     bool AtEnd() const { return next_ >= lines_.size(); }
     // How many lines the forms have taken: the number of the line taken last, counted from 1.
     qsizetype Taken() const { return next_; }
-    qsizetype Count() const { return lines_.size(); }
     // Line `number` (counted from 1) without taking it; nothing beyond the end.
     std::optional<QString> Peek(qsizetype number) const
     {

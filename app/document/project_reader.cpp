@@ -114,7 +114,7 @@ private:
     {
         QString line = in_.T();
         if (line == keyword::kRevisionWord) {
-            // Its number was read with the file: it only has to be passed.
+            // Its number was taken when the file was read: the line is stepped over.
             in_.T();
             r_ = revision_;
             line = in_.T();
@@ -556,8 +556,7 @@ bool RefuseUnopenable(const QString& FName)
     if (!failure) {
         return false;
     }
-    platform::ShowMessage(FailureText(QStringLiteral("Error Open File"), *failure), platform::msg::kCritical,
-                          kApplicationTitle);
+    ShowOpenFailure(*failure);
     return true;
 }
 
@@ -589,8 +588,7 @@ bool ReadFile(ProjectData& project, const ProjectFile& file, ProjectPages& pages
         }
     }
     if (failure) {
-        platform::ShowMessage(FailureText(QStringLiteral("Error Open File"), *failure), platform::msg::kCritical,
-                              kApplicationTitle);
+        ShowOpenFailure(*failure);
         // The half-read analysis is dropped, and the document is untitled, so that a later Save
         // asks for a name instead of writing over the file that could not be read.
         project = before;
