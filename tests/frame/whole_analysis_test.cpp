@@ -389,11 +389,13 @@ private slots:
         window = closer.Texts().mid(shown).join(QLatin1Char('|'));
         QVERIFY2(window.contains(sttDamage), qPrintable(window));
 
-        // The report, beside the end of calculation.
+        // The report, beside the end of calculation and beside the fire resistance.
         w.RunCommand(MenuCommand::Report);
         auto* report = w.findChild<QTextEdit*>(QStringLiteral("rtbReport"));
         QVERIFY(report != nullptr);
-        QVERIFY2(report->toPlainText().contains(priDamage), qPrintable(report->toPlainText()));
+        const QString text = report->toPlainText();
+        QVERIFY2(text.contains(priDamage), qPrintable(text));
+        QVERIFY2(text.section(QStringLiteral("Fire Resistance:"), 1).contains(sttDamage), qPrintable(text));
     }
 
     // A user fire given by its heat release alone ("Only RHR"): the pyrolysis rates and fire areas

@@ -87,9 +87,24 @@ std::optional<run::ZoneRunEnd> ZoneRunOfHeating(const document::ProjectData& pro
     return run::ReadZoneRunEnd(project);
 }
 
-std::string JudgedUpTo(const std::string& earlyEnd)
+// What bounds the fire resistance: the zone run's early end (or its damaged rows), and the steel
+// temperature file's damage; empty when neither does.
+std::string JudgedUpTo(const std::optional<run::ZoneRunEnd>& zoneRun, const std::string& steelDamage)
 {
-    return earlyEnd.empty() ? earlyEnd : earlyEnd + "\r\nThe fire resistance is judged up to that time only.";
+    std::string text = zoneRun ? run::EarlyEndText(*zoneRun).toStdString() : std::string();
+    if (!text.empty()) {
+        text += "\r\nThe fire resistance is judged up to that time only.";
+    }
+    if (!steelDamage.empty()) {
+        text += (text.empty() ? "" : "\r\n") + steelDamage
+                + ": the fire resistance is judged up to the row before it only.";
+    }
+    return text;
+}
+
+std::filesystem::path SteelTemperaturePath(const document::ProjectData& project)
+{
+    return WithExtension(ProjectBasePath(project), platform::result_file::kSteelTemperature);
 }
 
 // The steel's history as far as it can be judged: the whole rows of its file, and none past the
@@ -118,7 +133,7 @@ std::string EarlyEndOfZoneHeating(const document::ProjectData& project)
 
 std::string ResistanceJudgedUpTo(const document::ProjectData& project)
 {
-    return JudgedUpTo(EarlyEndOfZoneHeating(project));
+    return JudgedUpTo(ZoneRunOfHeating(project), ReadSteelTemperatureFile(SteelTemperaturePath(project)).damage);
 }
 
 SteelTemperatureStepOutcome ComputeSteelTemperature(const document::ProjectData& project,
@@ -181,8 +196,7 @@ FireResistanceStepOutcome ComputeFireResistance(const document::ProjectData& pro
 
     // A resistance time without the steel's history would be no result at all: the window is not
     // shown then.
-    const SteelTemperatureRead stt =
-        ReadSteelTemperatureFile(WithExtension(ProjectBasePath(project), platform::result_file::kSteelTemperature));
+    const SteelTemperatureRead stt = ReadSteelTemperatureFile(SteelTemperaturePath(project));
     if (!stt.ok) {
         out.message = stt.message;
         return out;
@@ -194,11 +208,7 @@ FireResistanceStepOutcome ComputeFireResistance(const document::ProjectData& pro
     const std::optional<run::ZoneRunEnd> zoneRun = ZoneRunOfHeating(project);
     const FireResistanceResult resistance = FireResistanceTime(JudgedHistory(stt.rows, zoneRun), critical.temperature);
     out.results.SteelFireResistance = resistance.steelFireResistance;
-    std::string judgedUpTo = JudgedUpTo(zoneRun ? run::EarlyEndText(*zoneRun).toStdString() : std::string());
-    if (!stt.damage.empty()) {
-        judgedUpTo += (judgedUpTo.empty() ? "" : "\r\n") + stt.damage
-                      + ": the fire resistance is judged up to the row before it only.";
-    }
+    const std::string judgedUpTo = JudgedUpTo(zoneRun, stt.damage);
 
     const document::SteelPage& steel = project.steel;
     ResultWindowInput window;
