@@ -35,8 +35,9 @@ std::string_view Trimmed(std::string_view text)
 }
 
 // One field's text: blank gives nothing, a number its value, asterisks (too wide for the field)
-// the value 0 as the files have always read them; anything else does not read whole.
-bool ReadField(std::string_view text, std::optional<double>& value)
+// the value 0 as the files have always read them, but for the time (`first`), which no row can do
+// without; anything else does not read whole.
+bool ReadField(std::string_view text, bool first, std::optional<double>& value)
 {
     const std::string_view field = Trimmed(text);
     value.reset();
@@ -44,6 +45,9 @@ bool ReadField(std::string_view text, std::optional<double>& value)
         return true;
     }
     if (field.find_first_not_of('*') == std::string_view::npos) {
+        if (first) {
+            return false;
+        }
         value = 0.0;
         return true;
     }
@@ -58,7 +62,7 @@ std::optional<ResultRow> FixedRow(const std::string& line, const std::vector<std
     std::size_t start = 0;
     for (const std::size_t width : widths) {
         std::optional<double>& value = row.fields.emplace_back();
-        if (start < line.size() && !ReadField(std::string_view(line).substr(start, width), value)) {
+        if (start < line.size() && !ReadField(std::string_view(line).substr(start, width), start == 0, value)) {
             return std::nullopt;
         }
         start += width;
@@ -81,7 +85,8 @@ std::optional<ResultRow> SeparatedRow(const std::string& line, std::size_t count
         }
         const std::size_t end = std::min(line.find(' ', start), line.size());
         std::optional<double>& value = row.fields.emplace_back();
-        if (row.fields.size() > count || !ReadField(std::string_view(line).substr(start, end - start), value)) {
+        if (row.fields.size() > count
+            || !ReadField(std::string_view(line).substr(start, end - start), row.fields.size() == 1, value)) {
             return std::nullopt;
         }
         i = end;

@@ -51,6 +51,8 @@ TEST_F(ResultRowsTest, TheFirstRowThatDoesNotReadWholeEndsTheRows)
          "The zone result file Hall.pri is damaged at line 4"},
         {"a letter inside a temperature", ".pri", kPriHeader + kTwoZoneRow + "   731.0    -0.400    731x51\r\n", 1, 60,
          "The zone result file Hall.pri is damaged at line 4"},
+        {"a time too wide for its field", ".pri", kPriHeader + kTwoZoneRow + "********    -0.400    35.500\r\n", 1, 60,
+         "The zone result file Hall.pri is damaged at line 4"},
         {"an empty line has no time", ".pri", kPriHeader + kTwoZoneRow + "\r\n" + kOneZoneRow, 1, 60,
          "The zone result file Hall.pri is damaged at line 4"},
         {"text beyond the last field", ".pri", kPriHeader + kTwoZoneRow.substr(0, 138) + "   1.0\r\n", 0, 0,
