@@ -3,7 +3,6 @@
 #include "app/document/file_exists.h"
 #include "app/document/new_analysis.h"
 #include "app/document/project_reader.h"
-#include "app/document/project_revision.h"
 #include "app/document/project_writer.h"
 #include "app/document/result_files.h"
 #include "app/document/run_time_error.h"
@@ -94,12 +93,16 @@ bool DocumentCommands::OpenAnalysis(const QString& path)
         return false;
     }
     // A named file that is gone (a recent file) is found gone before anything is asked or reset.
-    if (const std::optional<ProjectPath> named = SplitProjectPath(path);
-        !path.isEmpty() && named && document::RefuseUnopenable(named->ProjectFile())) {
+    const std::optional<ProjectPath> named = path.isEmpty() ? std::nullopt : SplitProjectPath(path);
+    const QString FName = named ? document::ResolveName(named->ProjectFile()) : QString();
+    if (named && document::RefuseUnopenable(FName)) {
         return false;
     }
     if (!SavePrompt()) {
         return false;
+    }
+    if (named) {
+        return OpenResolved(*named, FName);
     }
     QString chosen = path;
     if (chosen.isEmpty()) {
@@ -119,8 +122,14 @@ bool DocumentCommands::OpenAnalysis(const QString& path)
 
 bool DocumentCommands::OpenProject(const ProjectPath& path)
 {
-    // Refused before the reset, so that the open analysis stays as it was.
-    if (document::RefuseUnopenable(path.ProjectFile()) || document::RefuseNewerRevision(path.ProjectFile())) {
+    return OpenResolved(path, document::ResolveName(path.ProjectFile()));
+}
+
+bool DocumentCommands::OpenResolved(const ProjectPath& path, const QString& FName)
+{
+    // Read once; refused before the reset, so that the open analysis stays as it was.
+    const document::ProjectFile file = document::ProjectFile::Load(FName);
+    if (document::RefuseProjectFile(file)) {
         return false;
     }
     ResetAll();
@@ -131,7 +140,7 @@ bool DocumentCommands::OpenProject(const ProjectPath& path)
     bool read = false;
     {
         const QScopedValueRollback reading(window_.readingProject_, true);
-        read = document::ReadFile(window_.project_, path.ProjectFile(), window_.readerPages_);
+        read = document::ReadFile(window_.project_, file, window_.readerPages_);
     }
     // A read that failed leaves the new analysis, untitled: the caption and panel say so.
     window_.Menus().NameBox().setText(window_.project_.txtName);
@@ -139,7 +148,7 @@ bool DocumentCommands::OpenProject(const ProjectPath& path)
     window_.StatusBar().SetText(panel::kFile, window_.ProjectFileText());
     // A file that could not be read is not offered again as a recent one.
     if (read) {
-        window_.mru_.AddFile(document::ResolveName(path.ProjectFile()));
+        window_.mru_.AddFile(file.FName);
         window_.DisplayMRU();
     }
     return read;

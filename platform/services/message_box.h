@@ -77,6 +77,34 @@ private:
     MessageBox* previous_;
 };
 
+// While it lives, every box that only informs (an OK button alone) is held back instead of shown;
+// a question goes through at once. Release shows the held boxes in their order; without it (a
+// failure that follows makes them untrue) they are dropped. For work that may still fail after
+// its notices: the user then reads the failure alone.
+class HeldNotices final : public MessageBox {
+public:
+    HeldNotices();
+    ~HeldNotices() override;
+    HeldNotices(const HeldNotices&) = delete;
+    HeldNotices& operator=(const HeldNotices&) = delete;
+
+    int Show(const QString& prompt, int style, const QString& title) override;
+    // Puts the box in force before back, then shows what was held.
+    void Release();
+
+private:
+    struct Held {
+        QString prompt;
+        int style = 0;
+        QString title;
+    };
+    void Restore();
+
+    MessageBox* previous_;
+    bool holding_ = true;
+    QList<Held> held_;
+};
+
 // The answerer of tests: gives the scripted answers in order and records every box asked for.
 // When the script has run out it answers as a box closed without a choice (2).
 class ScriptedMessageBox final : public MessageBox {
