@@ -1,6 +1,7 @@
 #include "app/frame/hand_overs.h"
 
 #include "app/document/file_exists.h"
+#include "app/document/program_title.h"
 #include "app/frame/calc/frame_services.h"
 #include "app/frame/main_window.h"
 #include "platform/services/message_box.h"
