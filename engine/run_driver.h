@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/model_input.h"
+
 namespace fyrel::engine {
 
 // Length of the texts handed to the message callback, blank padded.
@@ -40,6 +42,9 @@ struct RunSeams {
     // tightens them all at once.
     double toleranceScale = 1.0;
     RunCounters* counters = nullptr; // filled when the run ends, however it ends
+    // Edits the model as read, before the run starts: a test reaches with it states that no input
+    // the reader accepts leads to, where the model's own guards stop the run.
+    std::function<void(ModelInput&)> model;
 };
 
 enum class RunEnd {
