@@ -9,8 +9,8 @@
 //
 // Tables are numbered from 1 in the file and in the run log; here they are vectors indexed from 0.
 // A material number (nmat) is 1-based into `materials`, a wall number (nopwall) 1-based into
-// `walls`. The reader guarantees every count below its limit and every material and wall number in range,
-// so a routine may index the tables without further checks.
+// `walls`. The reader guarantees every count below its limit and every material and wall number in
+// range, so a routine may index the tables without further checks.
 
 #include <vector>
 
