@@ -6,6 +6,7 @@
 // request, on a fatal model error or on a numerical breakdown.
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ struct RunSeams {
     // Edits the model as read, before the run starts: a test reaches with it states that no input
     // the reader accepts leads to, where the model's own guards stop the run.
     std::function<void(ModelInput&)> model;
+    // Replaces the model's fixed radiative share of the heat release (0 to 1): a study of how far
+    // that fixed choice moves the results.
+    std::optional<double> radiativeFraction;
 };
 
 enum class RunEnd {
