@@ -359,13 +359,11 @@ RunEnd RunZone(const std::string& basePath, const RunCallbacks& callbacks, const
     if (!ReadRunInput(basePath, input, log)) {
         return RunEnd::ModelError;
     }
-<<<<<<< HEAD
     if (seams.model) {
         seams.model(input);
-=======
+    }
     if (seams.radiativeFraction) {
         input.radiativeFraction = *seams.radiativeFraction;
->>>>>>> main
     }
     ZoneRun run(input, log, callbacks, seams);
     RunEnd end = run.Go(basePath);
