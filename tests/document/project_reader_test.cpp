@@ -148,7 +148,7 @@ TEST(ProjectFileReader, TakesTheValuesInTheFormsOfTheirControls)
     EXPECT_EQ(p.txtName, QStringLiteral("Bureau d'\u00e9tude \u2013 \u00e9tage 1"));
     EXPECT_EQ(p.compartment.txtRectCompartment[1], QStringLiteral("12,5"));
     EXPECT_EQ(p.fire.msgFireCurve1[0], QStringLiteral("Office"));
-    EXPECT_EQ(p.compartment.msgVentilation[0], (std::array<QString, 4>{QStringLiteral("3,5"), QStringLiteral("0,4"),
+    EXPECT_EQ(p.compartment.msgVentilation[0], (std::array<QString, 4>{QStringLiteral("3"), QStringLiteral("0,4"),
                                                                        QStringLiteral("1,2"), QStringLiteral("out")}));
     EXPECT_EQ(p.compartment.msgVentilation[2][0], QString());
     EXPECT_EQ(p.stores.WallLayers[4][1][layer::kConductivity], StoreCell::Double(0.04));

@@ -76,7 +76,8 @@ ProjectData DoublePitch()
     p.stores.WallLayers[kFloor][2] = ListedLayer("Concrete", 2, 2300, 1.6, 900, 0.8, 0.8);
     // Concrete again, but with another unit mass: a material line of its own.
     p.stores.WallLayers[kFloor][3] = ListedLayer("Concrete", 2, 2400, 1.6, 900, 0.8, 0.8);
-    p.stores.WallOpenings[kWall2][0] = Opening(0.0F, 2.5F, 3.0F, 0, 1);
+    // A wide opening in a long wall, up to its eaves 0.8 m above the floor.
+    p.stores.WallOpenings[kWall2][0] = Opening(0.0F, 0.8F, 3.0F, 0, 1);
     DesignFire(p, "Fast", "250", "420", "60");
     return p;
 }
