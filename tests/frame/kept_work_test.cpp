@@ -6,7 +6,7 @@
 #include "app/frame/main_menus.h"
 #include "app/frame/calc/mru_file_list.h"
 #include "app/frame/status_panels.h"
-#include "app/pages/parameters/user_parameters.h"
+#include "app/pages/parameters/calc/user_parameters.h"
 
 #include <cerrno>
 #include <cstring>
@@ -371,8 +371,8 @@ private slots:
         QVERIFY(store(files, QStringLiteral("File1"), document::REG_SZ, QString(100000, QLatin1Char('x'))));
         QVERIFY(store(files, QStringLiteral("File2"), document::REG_SZ, QStringLiteral("/p/a\n.fyr")));
         QVERIFY(store(files, QStringLiteral("File3"), document::REG_SZ, QStringLiteral("/p/kept.fyr")));
-        document::cRegistry parameters = pages::UserParametersRegistry();
-        for (const QString& name : pages::UserParameterNames()) {
+        document::cRegistry parameters = pages::parameters::UserParametersRegistry();
+        for (const QString& name : pages::parameters::UserParameterNames()) {
             QVERIFY(store(parameters, name, document::REG_SZ, QStringLiteral("1e300")));
         }
 

@@ -7,7 +7,7 @@
 #include "app/pages/parameters/material_editor.h"
 #include "app/pages/parameters/parameters_page.h"
 #include "app/pages/parameters/strategy_page.h"
-#include "app/pages/parameters/user_parameters.h"
+#include "app/pages/parameters/calc/user_parameters.h"
 #include "parameters_test_support.h"
 #include "platform/services/message_box.h"
 #include "tests/platform/test_locales.h"
@@ -36,8 +36,8 @@ void ParametersModuleTest::pagesAndEditorJoinTheWindow()
     document::ProjectData saved;
     document::RestoreParameters(saved, 3);
     saved.parameters.txtParameters[0] = QStringLiteral("300");
-    document::cRegistry registry = pages::UserParametersRegistry();
-    QVERIFY(pages::SaveUserParameters(registry, saved.parameters, 2));
+    document::cRegistry registry = pages::parameters::UserParametersRegistry();
+    QVERIFY(pages::parameters::SaveUserParameters(registry, saved.parameters, 2));
     platform::ScriptedMessageBox box;
     const platform::ScopedMessageBox scoped(box);
 
@@ -68,7 +68,7 @@ void ParametersModuleTest::pagesAndEditorJoinTheWindow()
     window.OpenMaterials(2);
     QCOMPARE(window.Cover(), &module.Materials());
     QCOMPARE(window.windowTitle(), QStringLiteral("Add Steel Insulating Material"));
-    QCOMPARE(module.Materials().Kind(), pages::MaterialTableKind::Steel);
+    QCOMPARE(module.Materials().Kind(), pages::parameters::MaterialTableKind::Steel);
     module.Materials().CancelButton().click();
     QCOMPARE(window.Cover(), nullptr);
     QCOMPARE(window.windowTitle(), QStringLiteral("Fyrel v2.2"));

@@ -2,7 +2,7 @@
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pages/parameters/parameters_page.h"
-#include "app/pages/parameters/user_parameters.h"
+#include "app/pages/parameters/calc/user_parameters.h"
 #include "page_test_page.h"
 #include "parameters_test_support.h"
 #include "platform/services/message_box.h"
@@ -486,7 +486,7 @@ void ParametersPageTest::defaultSavesTheValuesShown()
     QCOMPARE(box.ShownBoxes()[0].style, 36);
     QCOMPARE(box.ShownBoxes()[0].title, QStringLiteral("Fyrel"));
     QVERIFY(host->flags == flags);
-    document::cRegistry registry = UserParametersRegistry();
+    document::cRegistry registry = parameters::UserParametersRegistry();
     QCOMPARE(registry.KeyExists(), answer == msg::kResultYes);
     if (answer != msg::kResultYes)
         return;

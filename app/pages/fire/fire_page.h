@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/document/project_data.h"
 #include "app/document/system_data.h"
 #include "app/pagekit/page.h"
 
@@ -89,7 +90,7 @@ public:
 
     // txtParameters(9) heat of combustion of the fuel (MJ/kg), (10) combustion efficiency factor,
     // (13) stoichiometric coefficient.
-    QLineEdit& txtParameters(int index) const;
+    QLineEdit& txtParameters(std::size_t index) const;
     // The three combustion text boxes.
     std::array<QLineEdit*, 3> CombustionBoxes() const;
     // The fire risk area, the three combustion text boxes and the combustion model filled by the
@@ -143,7 +144,7 @@ private:
     void FireAreaChanged();
     void FuelHeightChanged();
 
-    void ParametersChanged(int index);
+    void ParametersChanged(std::size_t index);
     // What every edit of the fire area and the combustion boxes runs after its own work.
     void FireInputEdited();
 
@@ -155,7 +156,7 @@ private:
     OccupancyGrids* occupancy_ = nullptr;
     UserFireGrid* userFire_ = nullptr;
     UserFireFiles* files_ = nullptr;
-    std::array<QLineEdit*, 14> txtParameters_{};
+    std::array<QLineEdit*, document::parameter::kCount> txtParameters_{};
     std::array<QLabel*, 31> lblParameters_{};
     std::array<QLabel*, 2> lblFire_{};
     std::array<QGroupBox*, 8> fraFire_{};

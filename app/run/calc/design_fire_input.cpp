@@ -28,8 +28,8 @@ pages::fire::DesignFireInput DesignFireInputOf(const document::ProjectData& proj
     input.rhrDensity = ValidOr0(cells[2]);
     input.fireLoad = ValidOr0(cells[3]);
     input.deltaQ2 = cells[4].isEmpty() ? 0.0F : document::ParseNumber(cells[4]);
-    input.heatOfCombustion = ValidOr0(parameters[9]);
-    input.efficiency = ValidOr0(parameters[10]);
+    input.heatOfCombustion = ValidOr0(parameters[document::parameter::kHeatOfCombustion]);
+    input.efficiency = ValidOr0(parameters[document::parameter::kEfficiency]);
 
     // δq1 is shown with two decimals and read back from that text.
     if (document::IsValidNumber(page.txtFRArea)) {
