@@ -58,7 +58,12 @@ void TypeIntoCell(QWidget& page, const char* gridName, int row, int col, const c
     QApplication::processEvents();
     grid.SetCurrent(row, col);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(row, col).center());
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    // The grid's in-cell editor, shown over the cell.
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* box : page.findChildren<QLineEdit*>()) {
+        if (box->objectName().startsWith(QLatin1String("txtEdit")) && !box->isHidden())
+            editor = box;
+    }
     if (editor == nullptr)
         qFatal("no editor opened on %s(%d, %d)", gridName, row, col);
     editor->selectAll();

@@ -134,9 +134,8 @@ void FireUserTableTest::derivedCellsAreJudgedAsTheRunTakesThem_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("refusal");
-    const QString mf = QStringLiteral("user fire table, point 2, mf: %1 is out of range: it must be from 0 to 1000; it "
-                                      "is the point's RHR over the Combustion Heat of Fuel and the Combustion "
-                                      "Efficiency Factor: raise them or lower the RHR.");
+    const QString mf = QStringLiteral("user fire table, point 2, mf: %1 is out of range: it must be from 0 to 1000; "
+                                      "raise the heat of combustion or the efficiency, or lower the RHR.");
     QTest::newRow("heat of combustion 0.01") << "txtParameters(9)"
                                              << "0.01" << mf.arg(QStringLiteral("1875"));
     QTest::newRow("efficiency 0.0005") << "txtParameters(10)"

@@ -255,9 +255,12 @@ void UserDefaultsTest::aSavedValueIsTakenAsThePageTakesItOrNamed()
                                        || name == "msgBernoulli3(2,2)";
                 if (!unchanged || !refused.isEmpty()) {
                     QVERIFY2(refused.size() == 1, note.constData());
-                    QVERIFY2(refused[0].contains(QLatin1String(value)) || refused[0].contains(QLatin1String("0 is")),
+                    // The value itself, or the rule that joins it to others (temperatures that
+                    // must rise) and the defaults they all keep.
+                    QVERIFY2(refused[0].contains(QLatin1String(value)) || refused[0].contains(QLatin1String("0 is"))
+                                 || refused[0].contains(QLatin1String("defaults of the opening laws")),
                              qPrintable(refused[0]));
-                    QVERIFY2(refused[0].endsWith(QLatin1String("is used instead.")), qPrintable(refused[0]));
+                    QVERIFY2(refused[0].endsWith(QLatin1String("used instead.")), qPrintable(refused[0]));
                 }
             } else {
                 QVERIFY2(refused.isEmpty(), qPrintable(refused.join('|')));

@@ -249,7 +249,7 @@ const std::vector<BadDocument>& BadDocuments()
          },
          "Fire page, design fire: The design fire lasts less than 1 s or longer than 32767 s."},
         {"a user fire beyond the engine's 5000 points", [](ProjectData& p) { UserFireOf(p, 5001); },
-         "Fire page, user fire table: it holds 5001 points, more than the 5000 the zone model takes."},
+         "Fire page, user fire table: it holds more than 5000 points; the zone model reads at most 5000."},
         {"a user fire point without pyrolysis rate",
          [](ProjectData& p) {
              UserFireOf(p, 4);
@@ -271,7 +271,8 @@ const std::vector<BadDocument>& BadDocuments()
                  row[1] = StoreCell::Double(0);
              }
          },
-         "Fire page, user fire table: no point after the first has a rate of heat release greater than 0."},
+         "Fire page, user fire table: the Extended fire duration needs a point after the first with an RHR above "
+         "0."},
         // The project file's name goes on the title line, which must stay one line.
         {"a project name with a line break", [](ProjectData& p) { p.ProjectName = QStringLiteral("two\nlines"); },
          "Project name: it holds a line break."},

@@ -448,6 +448,18 @@ void FirePage::MaxFireAreaWritten(const QString& area)
     SaveWindow();
 }
 
+void FirePage::CombustionWritten()
+{
+    document::FirePage& fire = Host().Document().fire;
+    Load(Host().Document());
+    if (!DesignFireSelected()) {
+        userFire_->Recompute();
+        userFire_->Commit(fire);
+        ApplyFireCheck();
+    }
+    SaveWindow();
+}
+
 void FirePage::FuelHeightChanged()
 {
     if (Quiet())

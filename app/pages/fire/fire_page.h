@@ -74,6 +74,9 @@ public:
     // edit would, the fire risk area and a user fire's derived area column follow, in the page and
     // in the document, and the fire counts as changed.
     void MaxFireAreaWritten(const QString& area);
+    // The parameters page wrote the combustion values into the document: the page shows them, and a
+    // user fire's derived columns follow them in the page and the document.
+    void CombustionWritten();
 
     bool DesignFireSelected() const;
     // While the program loads the page from the document, the controls' handlers stand still; the

@@ -52,13 +52,14 @@ TEST(UserFireCheck, EachRuleNamesWhatTheUserTypes)
     };
     const Case cases[] = {
         {"the fire as it is", [](Fire&) {}, ""},
-        {"a heat of combustion so small that mf passes its range", [](Fire& f) { f.factors.heatOfCombustion = 0.01; },
-         "user fire table, point 2, mf: 250 is out of range: it must be from 0 to 1000; it is the point's RHR over the "
-         "Combustion Heat of Fuel and the Combustion Efficiency Factor: raise them or lower the RHR."},
-        {"an efficiency so small that mf passes its range", [](Fire& f) { f.factors.efficiency = 0.0005; },
-         "user fire table, point 2, mf: 228.571428571429 is out of range: it must be from 0 to 1000; it is the "
-         "point's RHR over the Combustion Heat of Fuel and the Combustion Efficiency Factor: raise them or lower the "
-         "RHR."},
+        {"a heat of combustion of 0.01 keeps mf in its range", [](Fire& f) { f.factors.heatOfCombustion = 0.01; }, ""},
+        {"a heat of combustion so small that mf passes its range", [](Fire& f) { f.factors.heatOfCombustion = 0.001; },
+         "user fire table, point 2, mf: 2500 is out of range: it must be from 0 to 1000; raise the heat of combustion "
+         "or "
+         "the efficiency, or lower the RHR."},
+        {"an efficiency so small that mf passes its range", [](Fire& f) { f.factors.efficiency = 0.0001; },
+         "user fire table, point 2, mf: 1142.85714285714 is out of range: it must be from 0 to 1000; raise the heat "
+         "of combustion or the efficiency, or lower the RHR."},
         {"in Only mf a row with a time but no mf names the mf, which the user types",
          [](Fire& f) {
              f.modes.columns = UserFireColumns::OnlyMf;
@@ -70,8 +71,8 @@ TEST(UserFireCheck, EachRuleNamesWhatTheUserTypes)
              f.modes.columns = UserFireColumns::OnlyMf;
              f.table.Cell(2, 3) = std::string("1000");
          },
-         "user fire table, point 2, RHR: 14000 is out of range: it must be from 0 to 999 MW; it is the point's mf "
-         "times the Combustion Heat of Fuel and the Combustion Efficiency Factor: lower them or the mf."},
+         "user fire table, point 2, RHR: 14000 is out of range: it must be from 0 to 999 MW; lower the heat of "
+         "combustion, the efficiency or the mf."},
         {"a time that goes back", [](Fire& f) { f.table.Cell(3, 1) = std::string("500"); },
          "user fire table, point 3, Time: 500 is before the time of point 2."},
         {"rates of heat release of 0 under the extended fire duration",
@@ -83,8 +84,7 @@ TEST(UserFireCheck, EachRuleNamesWhatTheUserTypes)
              f.table.Cell(2, 4) = std::string("5");
              f.table.Cell(3, 4) = std::string("5");
          },
-         "user fire table: no point after the first has a rate of heat release greater than 0, which the Extended "
-         "fire duration needs."},
+         "user fire table: the Extended fire duration needs a point after the first with an RHR above 0."},
         {"the same table of pyrolysis rates under no combustion model",
          [](Fire& f) {
              f.combustion = 0;

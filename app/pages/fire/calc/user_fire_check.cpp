@@ -16,18 +16,17 @@ QString CellField(int point, int column)
            + QString::fromUtf8(document::range::kUserFireColumns[static_cast<std::size_t>(column - 1)].caption);
 }
 
-// What a derived cell comes from, and what brings it back into its range.
+// What brings a derived cell back into its range: the fields it comes from (mf = RHR / Hc / m,
+// RHR = mf Hc m, the area a share of the Max Fire Area).
 QString DerivedFrom(const UserFireModes& modes, int column)
 {
     if (column == 4) {
-        return QStringLiteral("it is the Max Fire Area shared out by the point's rate: lower the Max Fire Area");
+        return QStringLiteral("lower the Max Fire Area");
     }
     if (modes.columns == UserFireColumns::OnlyRhr) {
-        return QStringLiteral("it is the point's RHR over the Combustion Heat of Fuel and the Combustion Efficiency "
-                              "Factor: raise them or lower the RHR");
+        return QStringLiteral("raise the heat of combustion or the efficiency, or lower the RHR");
     }
-    return QStringLiteral("it is the point's mf times the Combustion Heat of Fuel and the Combustion Efficiency "
-                          "Factor: lower them or the mf");
+    return QStringLiteral("lower the heat of combustion, the efficiency or the mf");
 }
 
 std::optional<double> Number(const UserFireCheckInput& in, int row, int column)
@@ -40,7 +39,8 @@ void CheckCell(const UserFireCheckInput& in, int row, int column, document::Fiel
     const QString text = QString::fromStdString(in.table->DisplayText(row, column, in.decimalSeparator));
     QString reason =
         document::TypedRefusal(text, document::range::kUserFireColumns[static_cast<std::size_t>(column - 1)].values);
-    if (!reason.isEmpty() && in.modes.Derives(column)) {
+    // A derived number out of range is named with the fields it comes from.
+    if (!reason.isEmpty() && !text.isEmpty() && in.modes.Derives(column)) {
         reason += QStringLiteral("; ") + DerivedFrom(in.modes, column);
     }
     check.Holds(reason.isEmpty(), CellField(row, column), reason);
@@ -84,8 +84,7 @@ void CheckUserFire(const UserFireCheckInput& in, document::FieldCheck& check)
     check.Holds(AnyAfterTheFirst(in, 4), kTable,
                 QStringLiteral("no point after the first has a fire area greater than 0"));
     check.Holds(in.combustionModel != kExtendedFireDuration || AnyAfterTheFirst(in, 2), kTable,
-                QStringLiteral("no point after the first has a rate of heat release greater than 0, which the "
-                               "Extended fire duration needs"));
+                QStringLiteral("the Extended fire duration needs a point after the first with an RHR above 0"));
 }
 
 UserFireCell ToUserFireCell(const document::StoreCell& cell)
