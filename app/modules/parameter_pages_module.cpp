@@ -9,6 +9,8 @@
 #include "app/pages/parameters/parameters_page.h"
 #include "app/pages/parameters/strategy_page.h"
 #include "platform/services/message_box.h"
+
+#include <memory>
 #include "app/pages/parameters/calc/user_parameters.h"
 
 namespace fyrel::modules {
@@ -44,15 +46,16 @@ ParameterPagesModule::ParameterPagesModule(frame::MainWindow& window)
     window.AddPendingEditCommit([page = parameters_] { page->CommitPendingEdit(); });
     // Every new analysis reads the user's defaults over the program's; the first, at the start,
     // tells the user of a saved value the parameters page would not take.
-    window.SetUserParameters([told = false](document::ProjectData& project) mutable {
+    // The loader is copied wherever a new analysis is made: the copies share one memory of the telling.
+    window.SetUserParameters([told = std::make_shared<bool>(false)](document::ProjectData& project) {
         document::cRegistry registry = pages::parameters::UserParametersRegistry();
         QStringList refused;
         pages::parameters::LoadUserParameters(registry, project, 3, &refused);
-        if (!told && !refused.isEmpty()) {
+        if (!*told && !refused.isEmpty()) {
             platform::ShowMessage(pages::parameters::RefusedDefaultsMessage(refused), platform::msg::kExclamation,
                                   document::kApplicationTitle);
         }
-        told = true;
+        *told = true;
     });
     // The window shows the editor over its current view and owns it from its first showing.
     materials_ = new pages::MaterialEditor(

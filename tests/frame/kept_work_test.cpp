@@ -355,7 +355,7 @@ private slots:
     }
 
     // A settings file with values out of every range starts the program cleanly, with the
-    // defaults in their place.
+    // defaults in their place, and says so.
     void absurdSettingsStartCleanly()
     {
         document::cRegistry files;
@@ -386,7 +386,18 @@ private slots:
         QCOMPARE(w.Document().parameters.txtParameters[6], QStringLiteral("7200"));
         w.RunFlowStep(step::kParameters);
         QVERIFY(w.PageAt(page::kParameters)->OkButton()->isEnabled());
-        QVERIFY(program.h.Prompts().isEmpty());
+        // The saved values the page would refuse are named once, at the start, with the defaults
+        // used instead; a new analysis reads them again without a word.
+        QCOMPARE(program.h.Prompts().size(), 1);
+        const QString told = program.h.Prompts().at(0);
+        QVERIFY2(told.startsWith(QStringLiteral("Some of your default values cannot be used:\r\n")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("End of Calculation: \"1e300\" is too large a number. The program's "
+                                              "default 7200 is used instead.")),
+                 qPrintable(told));
+        w.PageAt(page::kParameters)->CancelButton()->click();
+        w.Commands().NewAnalysis();
+        QCOMPARE(program.h.Prompts().size(), 1);
+        QCOMPARE(w.Document().parameters.txtParameters[6], QStringLiteral("7200"));
     }
 
     // A project of a newer revision is refused by name and revision, from every way in, and the

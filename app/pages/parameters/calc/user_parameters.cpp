@@ -53,6 +53,16 @@ std::vector<Slot> Slots()
     return order;
 }
 
+// A stored number as the user typed it: the first "." becomes the user's decimal separator.
+QString TypedForm(const QString& stored)
+{
+    QString typed = stored.trimmed();
+    if (const qsizetype point = typed.indexOf(QLatin1Char('.')); point >= 0) {
+        typed.replace(point, 1, document::GetDecimalSeparator());
+    }
+    return typed;
+}
+
 // A stored number as a text box shows it: its leading number in the general form, with the
 // user's decimal separator ("007.50" shows "7,5" under a decimal comma).
 QString ShownForm(const QString& stored)
@@ -77,9 +87,10 @@ bool PageTakes(const Slot& slot, const QString& shown, document::FieldCheck& che
 
 // The refusal of a saved value, the text saved where it is not the number read from it, and the
 // value kept in its place.
-QString Refused(const document::FieldCheck& check, const QString& stored, const QString& shown, const QString& kept)
+QString Refused(const document::FieldCheck& check, const QString& stored, const QString& kept)
 {
-    const QString saved = document::FormatFileNumber(shown) == stored.trimmed()
+    // A saved text that is no number by itself is named as saved, beside the number read from it.
+    const QString saved = document::IsValidNumber(TypedForm(stored))
                               ? QString()
                               : QStringLiteral(" (saved as \"") + stored + QStringLiteral("\")");
     return check.Refusal() + saved + QStringLiteral(" The program's default ") + kept
@@ -185,12 +196,15 @@ bool LoadUserParameters(document::cRegistry& registry, document::ProjectData& pr
         // page would refuse keeps the default, and the user is told.
         QString& field = slot.kind == Slot::Kind::Box ? parameters.txtParameters[static_cast<std::size_t>(slot.index)]
                                                       : CellOf(parameters, slot);
+        // The page judges the text as the user would have typed it, or, for a text that is no
+        // number, the number read from it.
+        const QString typed = TypedForm(stored);
         const QString shown = ShownForm(stored);
         document::FieldCheck check;
-        if (PageTakes(slot, shown, check)) {
+        if (PageTakes(slot, document::IsValidNumber(typed) ? typed : shown, check)) {
             field = shown;
         } else {
-            refusals << Refused(check, stored, shown, field);
+            refusals << Refused(check, stored, field);
         }
     }
     // The rules that join several values: a time step beyond the end of the calculation, or a
