@@ -383,7 +383,7 @@ private slots:
         QCOMPARE(w.RecentFiles().File(3), QStringLiteral("/p/kept.fyr"));
         QCOMPARE(w.RecentFiles().File(1), QString());
         QCOMPARE(w.RecentFiles().File(2), QString());
-        QCOMPARE(w.Document().parameters.txtParameters[6], QStringLiteral("7200"));
+        QCOMPARE(w.Document().parameters.txtParameters[document::parameter::kEndOfCalculation], QStringLiteral("7200"));
         w.RunFlowStep(step::kParameters);
         QVERIFY(w.PageAt(page::kParameters)->OkButton()->isEnabled());
         // The saved values the page would refuse are named once, at the start, with the defaults
@@ -397,7 +397,7 @@ private slots:
         w.PageAt(page::kParameters)->CancelButton()->click();
         w.Commands().NewAnalysis();
         QCOMPARE(program.h.Prompts().size(), 1);
-        QCOMPARE(w.Document().parameters.txtParameters[6], QStringLiteral("7200"));
+        QCOMPARE(w.Document().parameters.txtParameters[document::parameter::kEndOfCalculation], QStringLiteral("7200"));
     }
 
     // A project of a newer revision is refused by name and revision, from every way in, and the

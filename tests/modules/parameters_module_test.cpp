@@ -35,7 +35,7 @@ void ParametersModuleTest::pagesAndEditorJoinTheWindow()
     settings_.Clear();
     document::ProjectData saved;
     document::RestoreParameters(saved, 3);
-    saved.parameters.txtParameters[0] = QStringLiteral("300");
+    saved.parameters.txtParameters[document::parameter::kInitialTemperature] = QStringLiteral("300");
     document::cRegistry registry = pages::parameters::UserParametersRegistry();
     QVERIFY(pages::parameters::SaveUserParameters(registry, saved.parameters, 2));
     platform::ScriptedMessageBox box;
@@ -49,7 +49,8 @@ void ParametersModuleTest::pagesAndEditorJoinTheWindow()
     QVERIFY(frame::RunStartup(window, options));
 
     // The start read the user's defaults over the program's, and the pages show the document.
-    QCOMPARE(window.Document().parameters.txtParameters[0], QStringLiteral("300"));
+    QCOMPARE(window.Document().parameters.txtParameters[document::parameter::kInitialTemperature],
+             QStringLiteral("300"));
     QCOMPARE(module.Parameters().Box(0)->text(), QStringLiteral("300"));
     QCOMPARE(module.Strategy().Criterion(2).text(), QStringLiteral("0,2"));
     QVERIFY(!window.Flags().CheckIsDirty());

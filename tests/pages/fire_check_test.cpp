@@ -176,13 +176,13 @@ void FireCheckTest::checkGreysOkAndTheFireCommands()
          [](document::ProjectData& p) {
              UserFire(p);
              p.fire.optUser = 0;
-             p.parameters.txtParameters[9].clear();
+             p.parameters.txtParameters[document::parameter::kHeatOfCombustion].clear();
          },
          true},
         {"user fire of RHR only without a heat of combustion",
          [](document::ProjectData& p) {
              UserFire(p);
-             p.parameters.txtParameters[9].clear();
+             p.parameters.txtParameters[document::parameter::kHeatOfCombustion].clear();
          },
          false},
         {"user fire taking its area from the table",

@@ -143,8 +143,8 @@ void UserDefaultsTest::savedValuesComeBackInTheUserFormat()
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     document::ProjectData saved = Defaults();
-    saved.parameters.txtParameters[4] = typed;
-    saved.parameters.txtParameters[9] = typed;
+    saved.parameters.txtParameters[document::parameter::kHotConvection] = typed;
+    saved.parameters.txtParameters[document::parameter::kHeatOfCombustion] = typed;
     saved.parameters.msgBernoulli[2][1][1] = typed;
     saved.parameters.cboParameters = 3;
     document::cRegistry registry = parameters::UserParametersRegistry();
@@ -158,8 +158,8 @@ void UserDefaultsTest::savedValuesComeBackInTheUserFormat()
     const platform::ScopedLocale locale(loadedUnder == "," ? platform::test::kComma : platform::test::kPoint);
     document::ProjectData loaded = Defaults();
     QVERIFY(parameters::LoadUserParameters(registry, loaded));
-    QCOMPARE(loaded.parameters.txtParameters[4], shown);
-    QCOMPARE(loaded.parameters.txtParameters[9], shown);
+    QCOMPARE(loaded.parameters.txtParameters[document::parameter::kHotConvection], shown);
+    QCOMPARE(loaded.parameters.txtParameters[document::parameter::kHeatOfCombustion], shown);
     QCOMPARE(loaded.parameters.msgBernoulli[2][1][1], shown);
     QCOMPARE(loaded.parameters.cboParameters, 3);
     QCOMPARE(loaded.fire.cboCombustion, 0);
@@ -193,7 +193,8 @@ void UserDefaultsTest::aMissingValueKeepsItsDefault()
     host.project = Defaults();
     host.project.parameters.cboParameters = 2;
     QVERIFY(parameters::LoadUserParameters(registry, host.project));
-    QCOMPARE(host.project.parameters.txtParameters[7], Defaults().parameters.txtParameters[7]);
+    QCOMPARE(host.project.parameters.txtParameters[document::parameter::kPrintingStep],
+             Defaults().parameters.txtParameters[document::parameter::kPrintingStep]);
     QCOMPARE(host.project.parameters.cboParameters, 2);
 
     ParametersPage page(host);
@@ -206,7 +207,7 @@ void UserDefaultsTest::aListIndexBeyondItsListKeepsItsDefault()
 {
     document::cRegistry registry = parameters::UserParametersRegistry();
     document::ProjectData saved = Defaults();
-    saved.parameters.txtParameters[0] = QStringLiteral("300");
+    saved.parameters.txtParameters[document::parameter::kInitialTemperature] = QStringLiteral("300");
     saved.parameters.msgBernoulli[0][0][0] = QStringLiteral("30");
     QVERIFY(parameters::SaveUserParameters(registry, saved.parameters, 2));
 
@@ -215,7 +216,7 @@ void UserDefaultsTest::aListIndexBeyondItsListKeepsItsDefault()
         document::ProjectData project = Defaults();
         project.fire.cboCombustion = 1;
         QVERIFY(parameters::LoadUserParameters(registry, project, entries));
-        QCOMPARE(project.parameters.txtParameters[0], QStringLiteral("300"));
+        QCOMPARE(project.parameters.txtParameters[document::parameter::kInitialTemperature], QStringLiteral("300"));
         QCOMPARE(project.fire.cboCombustion, entries == 2 ? 1 : 2);
         QCOMPARE(project.parameters.msgBernoulli[0][0][0], QStringLiteral("30"));
     }
