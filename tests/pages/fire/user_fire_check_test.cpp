@@ -45,6 +45,8 @@ struct Fire {
 
 TEST(UserFireCheck, EachRuleNamesWhatTheUserTypes)
 {
+    // The texts of the table are typed with ".", as the user's locale has it here.
+    const platform::ScopedLocale point(platform::test::kPoint);
     struct Case {
         const char* name;
         std::function<void(Fire&)> edit;
