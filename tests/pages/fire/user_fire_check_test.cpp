@@ -43,6 +43,19 @@ struct Fire {
     }
 };
 
+// A fire given by its pyrolysis rates and areas alone, every rate of heat release 0, under a
+// combustion model.
+void PyrolysisRatesOnly(Fire& f, int combustion)
+{
+    f.combustion = combustion;
+    f.modes = {UserFireColumns::RhrAndMf, true};
+    const char* areas[] = {"0", "5", "5"};
+    for (int row = 1; row <= 3; ++row) {
+        f.table.Cell(row, 2) = std::string("0");
+        f.table.Cell(row, 4) = std::string(areas[row - 1]);
+    }
+}
+
 TEST(UserFireCheck, EachRuleNamesWhatTheUserTypes)
 {
     // The texts of the table are typed with ".", as the user's locale has it here.
@@ -78,39 +91,10 @@ TEST(UserFireCheck, EachRuleNamesWhatTheUserTypes)
         {"a time that goes back", [](Fire& f) { f.table.Cell(3, 1) = std::string("500"); },
          "user fire table, point 3, Time: 500 is before the time of point 2."},
         {"rates of heat release of 0 under the extended fire duration",
-         [](Fire& f) {
-             f.table.Cell(2, 2) = std::string("0");
-             f.table.Cell(3, 2) = std::string("0");
-             f.modes.areaInput = true;
-             f.table.Cell(1, 4) = std::string("0");
-             f.table.Cell(2, 4) = std::string("5");
-             f.table.Cell(3, 4) = std::string("5");
-         },
+         [](Fire& f) { PyrolysisRatesOnly(f, kExtendedFireDuration); },
          "user fire table: the Extended fire duration needs a point after the first with an RHR above 0."},
-        {"the same table of pyrolysis rates under no combustion model",
-         [](Fire& f) {
-             f.combustion = 0;
-             f.modes.columns = UserFireColumns::RhrAndMf;
-             f.table.Cell(2, 2) = std::string("0");
-             f.table.Cell(3, 2) = std::string("0");
-             f.modes.areaInput = true;
-             f.table.Cell(1, 4) = std::string("0");
-             f.table.Cell(2, 4) = std::string("5");
-             f.table.Cell(3, 4) = std::string("5");
-         },
-         ""},
-        {"the same under external flaming",
-         [](Fire& f) {
-             f.combustion = 1;
-             f.modes.columns = UserFireColumns::RhrAndMf;
-             f.table.Cell(2, 2) = std::string("0");
-             f.table.Cell(3, 2) = std::string("0");
-             f.modes.areaInput = true;
-             f.table.Cell(1, 4) = std::string("0");
-             f.table.Cell(2, 4) = std::string("5");
-             f.table.Cell(3, 4) = std::string("5");
-         },
-         ""},
+        {"the same table of pyrolysis rates under no combustion model", [](Fire& f) { PyrolysisRatesOnly(f, 0); }, ""},
+        {"the same under external flaming", [](Fire& f) { PyrolysisRatesOnly(f, 1); }, ""},
         {"no fire area after the first point",
          [](Fire& f) {
              f.modes.areaInput = true;
