@@ -164,6 +164,13 @@ void FireCheckTest::checkGreysOkAndTheFireCommands()
              p.fire.txtFRArea = QStringLiteral("9999");
          },
          true},
+        // The curve the run takes: a fire load that burns out within its first second gives none.
+        {"user defined occupancy of a fire load that burns out at once",
+         [](document::ProjectData& p) {
+             UserDefinedOccupancy(p);
+             p.fire.msgFireCurve1[3] = QStringLiteral("0.000000001");
+         },
+         false},
         {"user defined occupancy with a fire risk area of -5 m2",
          [](document::ProjectData& p) {
              UserDefinedOccupancy(p);

@@ -320,8 +320,19 @@ void FirePage::CheckInputs(document::FieldCheck& check) const
         }
     }
     if (DesignFireSelected()) {
-        fire::CheckDesignFireRow(occupancy_->RowForCheck(), check);
+        fire::DesignFireFields fields;
+        fields.row = occupancy_->RowForCheck();
+        fire::CheckDesignFireRow(fields.row, check);
         measures_->CheckDeltaQ1(check);
+        // The curve the run takes, computed from the values as shown.
+        if (check.Ok()) {
+            fields.fireArea = txtFireArea->text();
+            fields.riskArea = measures_->txtFRArea->text();
+            fields.heatOfCombustion = txtParameters(kHeatOfCombustion).text();
+            fields.efficiency = txtParameters(kEfficiency).text();
+            fields.deltaN = measures_->DeltaN();
+            fire::CheckDesignFireCurve(fields, check);
+        }
     } else {
         userFire_->CheckInputs(check);
     }

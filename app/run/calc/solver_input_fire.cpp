@@ -48,14 +48,14 @@ void SolverInputComposer::DesignFire()
     }
     // The curve of the document as it stands, so that the times and the peak belong to the fire
     // area written beside them.
-    const pages::fire::DesignFireKeys keys = ComputeDesignFireKeys(DesignFireInputOf(p_, context_.DeltaFactors));
+    const pages::fire::DesignFireFields fields = DesignFireFieldsOf(p_, context_.DeltaFactors);
+    const pages::fire::DesignFireKeys keys = ComputeDesignFireKeys(pages::fire::DesignFireInputOf(fields));
     const QString curveWhere = Where(page::kFire, QStringLiteral("design fire"));
-    if (keys.status != pages::fire::DesignFireStatus::Computed) {
-        QString reason = QString::fromStdString(keys.message);
-        if (reason.endsWith(QLatin1Char('.'))) {
-            reason.chop(1);
-        }
-        out_.Refuse(curveWhere, reason.isEmpty() ? QStringLiteral("the fire releases no heat") : reason);
+    // The fire page's own check of the curve, in its words.
+    document::FieldCheck curve;
+    pages::fire::CheckDesignFireCurve(fields, curve);
+    out_.RefuseChecked(page::kFire, curve);
+    if (out_.Refused()) {
         return;
     }
     // The key values as the fire page shows them, read back in single precision.
