@@ -5,6 +5,7 @@
 #include "app/document/project_reader.h"
 #include "app/document/project_revision.h"
 #include "app/document/project_writer.h"
+#include "app/document/result_files.h"
 #include "app/document/run_time_error.h"
 #include "app/frame/file_dialog.h"
 #include "app/frame/calc/flow_steps.h"
@@ -163,6 +164,10 @@ bool DocumentCommands::SaveFileAs()
     }
     window_.results_ = {};
     window_.Steps().InitMenus(window_.project_.ProjectFolder + window_.project_.ProjectName + QStringLiteral(".fyr"));
+    // The run graph shows the results of the file now open: none where it has none.
+    if (!window_.results_.ZoneResultsReady && window_.run_ != nullptr) {
+        window_.run_->ClearRunGraph();
+    }
     window_.EnableSteps();
     return true;
 }
@@ -195,6 +200,13 @@ bool DocumentCommands::Save(bool askName)
         // nobody has been asked about yet.
         if (overwriting && chosen != document::ResolveName(target.ProjectFile())
             && !ReplaceAllowed(target.name + QStringLiteral(".fyr"))) {
+            return false;
+        }
+        // Replacing the project would take the results of its run away from under it.
+        if (overwriting && document::ProjectRunUnderWay(target.folder + target.name)) {
+            platform::ShowMessage(document::RunUnderWayRefusal(target.name + QStringLiteral(".fyr"),
+                                                               QStringLiteral("The project was not saved over it")),
+                                  platform::msg::kInformation, document::kApplicationTitle);
             return false;
         }
     }

@@ -52,6 +52,13 @@ int ShowMessage(const QString& prompt, int buttons, const QString& title)
     return installed->Show(prompt, buttons, title);
 }
 
+void WithdrawMessage()
+{
+    if (installed != nullptr) {
+        installed->Withdraw();
+    }
+}
+
 ScopedMessageBox::ScopedMessageBox(MessageBox& box) : previous_(installed)
 {
     installed = &box;

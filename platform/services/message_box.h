@@ -49,6 +49,9 @@ public:
     virtual ~MessageBox() = default;
     // Shows the box modally and returns the result code of the choice.
     virtual int Show(const QString& prompt, int style, const QString& title) = 0;
+    // Closes the box shown last, if it is still up, as a box closed without a choice: its question
+    // no longer holds.
+    virtual void Withdraw() {}
 };
 
 // The box in force for ShowMessage; nullptr removes it. The main program installs the widget box
@@ -59,6 +62,9 @@ void InstallMessageBox(MessageBox* box);
 // chosen: 1 OK, 2 Cancel or closed, 6 Yes, 7 No. With no box installed nothing can be asked: the
 // prompt goes to the log and the answer is 2, as for a box closed without a choice.
 int ShowMessage(const QString& prompt, int buttons, const QString& title);
+
+// Withdraw on the box in force.
+void WithdrawMessage();
 
 class ScopedMessageBox {
 public:
