@@ -182,9 +182,9 @@ ProjectData AnyShapeUserFire()
     p.strategy.optStrategy = 3;
     p.strategy.txtStrategy = {Typed("500"), Typed("300"), Typed("0.2"), Typed("0.25")};
     DefaultParameters(p.parameters);
-    p.parameters.txtParameters[6] = Typed("3600");
-    p.parameters.txtParameters[9] = Typed("20");
-    p.parameters.txtParameters[13] = Typed("1.5");
+    p.parameters.txtParameters[document::parameter::kEndOfCalculation] = Typed("3600");
+    p.parameters.txtParameters[document::parameter::kHeatOfCombustion] = Typed("20");
+    p.parameters.txtParameters[document::parameter::kStoichiometric] = Typed("1.5");
     p.parameters.cboParameters = 3;
 
     SteelPage& s = p.steel;

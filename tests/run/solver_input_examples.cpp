@@ -165,7 +165,7 @@ ProjectData Openings()
     p.stores.HorzOpenings[2] = {T("5"), T("5"), StoreCell::Integer(4)};
     p.strategy.optStrategy = 2;
     p.parameters.chkParameters = 1;
-    p.parameters.txtParameters[3] = Typed("450");
+    p.parameters.txtParameters[document::parameter::kOpeningTemperature] = Typed("450");
     p.parameters.msgBernoulli[2] = {{{Typed("0"), Typed("25")}, {Typed("900"), Typed("100")}, {QString(), QString()}}};
     return p;
 }
@@ -240,7 +240,7 @@ ProjectData FlatOffice()
     p.strategy.txtStrategy = {Typed("500"), Typed("300"), Typed("0.2"), Typed("0.25")};
     // The program's default parameters, and the stoichiometric coefficient the fire page sets.
     document::RestoreParameters(p, 3);
-    p.parameters.txtParameters[13] = Typed("1.27");
+    p.parameters.txtParameters[document::parameter::kStoichiometric] = Typed("1.27");
     return p;
 }
 

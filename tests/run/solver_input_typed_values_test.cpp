@@ -131,7 +131,9 @@ const std::vector<TypedField>& TypedFields()
          [](ProjectData& p, const QString& t) { p.parameters.msgBernoulli[2][1][0] = t; },
          [](const ModelInput& m) { return m.laws.byTime.roptime2; }},
         {"Parameters page, Temperature Dependent", range::kCelsius, 20,
-         [](ProjectData& p, const QString& t) { p.parameters.txtParameters[3] = t; },
+         [](ProjectData& p, const QString& t) {
+             p.parameters.txtParameters[document::parameter::kOpeningTemperature] = t;
+         },
          [](const ModelInput& m) { return m.laws.ropT0; }},
         {"Layers page, Wall 1, Opening 1, Sill Height Hi",
          {0.0, true, 2.9, true, nullptr},

@@ -172,8 +172,9 @@ void WriteFireSection(ReportText& out, const ReportInput& input)
     }
     out.Text(CRLF);
     out.Tabs(TabsGeneral);
-    out.Text(TAB + "Combustion Heat of Fuel:" + TAB + parameters[9] + TAB + "MJ/kg" + CRLF);
-    out.Text(TAB + "Combustion Efficiency Factor:" + TAB + parameters[10] + CRLF);
+    out.Text(TAB + "Combustion Heat of Fuel:" + TAB + parameters[document::parameter::kHeatOfCombustion] + TAB + "MJ/kg"
+             + CRLF);
+    out.Text(TAB + "Combustion Efficiency Factor:" + TAB + parameters[document::parameter::kEfficiency] + CRLF);
     out.Text(TAB + "Combustion Model:" + TAB + ListText(CombustionModels(), fire.cboCombustion) + CRLF);
     out.Text(CRLF);
 }
