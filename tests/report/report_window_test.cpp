@@ -8,6 +8,7 @@
 #include "app/document/value_bounds.h"
 #include "app/report/calc/report_builder.h"
 #include "app/report/calc/column_text.h"
+#include "app/report/calc/fitted_columns.h"
 #include "app/report/calc/report_text.h"
 #include "app/report/calc/rtf_writer.h"
 #include "app/report/calc/tab_sets.h"
@@ -928,11 +929,15 @@ void ReportWindowTest::aValueLongerThanItsColumnKeepsTheColumnsAfterIt()
     const QString material = QStringLiteral("Lightweight concrete with expanded clay aggregate, "
                                             "class LC 12/13 (manufacturer's data sheet 2024)");
     input.project.stores.WallLayers[5][0][document::layer::kMaterial] = document::StoreCell::Text(material);
-    ReportDocument report;
-    QVERIFY(CreateReport(report, input, {}).Succeeded());
+    ReportDocument written;
+    QVERIFY(CreateReport(written, input, {}).Succeeded());
+    // A4 within the margins of 2 cm.
+    const ReportDocument report = FitToTextWidth(written, 17 * 567);
     const QString text = report.PlainText();
-    // The first line of the name carries the values; the rest stands alone, each piece in the column.
-    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    // The first line of the name carries the values; the rest stands alone, each piece in the column,
+    // on lines of the same paragraph.
+    QVERIFY(text.contains(QChar(kLineBreak) + QStringLiteral("\t")));
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\u2028")));
     const qsizetype row =
         lines.indexOf(QRegularExpression(QStringLiteral("^\tLightweight concrete.*\t.*\t.*\t.*\t.*$")));
     QVERIFY2(row > 0, qPrintable(text));
@@ -972,8 +977,9 @@ void ReportWindowTest::aLongAnalysisNameContinuesInItsColumn()
     ReportInput input = Input();
     input.project.txtName = QStringLiteral("Warehouse with high-bay racking, north hall, second variant with the "
                                            "sprinklers out of service and the smoke vents closed");
-    ReportDocument report;
-    QVERIFY(CreateReport(report, input, {}).Succeeded());
+    ReportDocument written;
+    QVERIFY(CreateReport(written, input, {}).Succeeded());
+    const ReportDocument report = FitToTextWidth(written, 17 * 567);
     QTextDocument view;
     FillTextDocument(view, report);
     view.setDocumentMargin(0);
@@ -987,17 +993,25 @@ void ReportWindowTest::aLongAnalysisNameContinuesInItsColumn()
     const QTextLayout* layout = block.layout();
     QVERIFY(layout->lineCount() >= 2);
     const double column = TabsGeneral[1] * kPixelsPerTwip;
-    const int name = static_cast<int>(block.text().lastIndexOf(QLatin1Char('\t'))) + 1;
+    const int name = static_cast<int>(block.text().indexOf(QLatin1Char('\t'), 1)) + 1;
     QVERIFY(std::abs(layout->lineAt(0).cursorToX(name) - column) < 0.5);
+    // Each line below begins with the tabs that bring it to the column.
     for (int i = 1; i < layout->lineCount(); ++i) {
-        QVERIFY2(std::abs(layout->lineAt(i).x() - column) < 0.5, qPrintable(QString::number(layout->lineAt(i).x())));
+        int start = layout->lineAt(i).textStart();
+        QCOMPARE(block.text().at(start), QLatin1Char('\t'));
+        while (block.text().at(start) == QLatin1Char('\t')) {
+            ++start;
+        }
+        QVERIFY2(std::abs(layout->lineAt(i).cursorToX(start) - column) < 0.5,
+                 qPrintable(QString::number(layout->lineAt(i).cursorToX(start))));
     }
-    bool hung = false;
-    for (const std::string& line : RtfLines(report)) {
-        hung =
-            hung || (line.starts_with("\\pard\\li3969\\fi-3969") && line.find("Analysis Name:") != std::string::npos);
+    // The saved document breaks the name alike, its lines within one paragraph.
+    bool broken = false;
+    for (const std::string& line : RtfLines(written)) {
+        broken = broken
+                 || (line.find("Analysis Name:") != std::string::npos && line.find("\\line\\tab") != std::string::npos);
     }
-    QVERIFY(hung);
+    QVERIFY(broken);
 }
 
 // The saved document as LibreOffice lays it out (scripts/deps installs it): on A4 within the print
