@@ -27,6 +27,10 @@ MarginTwips ToTwips(const PrintMargins& margins);
 inline constexpr long kA4WidthTwips = 11906;
 inline constexpr long kA4HeightTwips = 16838;
 
+// The side margins together leave at least 5 cm of text on A4 paper, where a table keeps its
+// columns side by side.
+inline constexpr float kMostSideMargins = 16.0F; // cm, left and right together
+
 // The width of the text on A4 paper within the side margins, in twips.
 double A4TextWidth(const PrintMargins& margins);
 
