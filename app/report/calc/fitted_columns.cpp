@@ -21,6 +21,7 @@ struct Row {
     std::vector<double> widths; // twips
     std::vector<double> words;  // the widest word of each cell, twips
     bool asTyped = true;        // each tab of the text reaches its cell's start, within the stops
+    bool heading = false;       // held with the row after it: a table's heading line
 };
 
 std::optional<Row> RowOf(const Paragraph& paragraph)
@@ -48,6 +49,7 @@ std::optional<Row> RowOf(const Paragraph& paragraph)
     if (!tabbed || paragraph.tabs.empty()) {
         return std::nullopt;
     }
+    row.heading = paragraph.keepWithNext;
     const bool columned = paragraph.cellStarts.size() == row.cells.size();
     // Each tab goes on to the first stop beyond the text before it.
     double x = 0.0;
@@ -109,7 +111,8 @@ double TakeOff(std::vector<double>& widths, const std::vector<double>& give, dou
 
 // The table's columns narrowed to the width where its rows reach beyond it: first the room beyond
 // the text each column holds, then the room a column's texts need in one line down to their
-// widest word, and only then, in proportion, more, when a word must be cut. The last column asks
+// widest word, then down to the widest word of its values (a heading's word is cut first), and
+// only then, in proportion, more. The last column asks
 // for its texts up to a column's usual width; a longer text wraps within it.
 Columns FitColumns(const std::vector<const Row*>& rows, double width)
 {
@@ -128,6 +131,7 @@ Columns FitColumns(const std::vector<const Row*>& rows, double width)
     }
     std::vector<double> oneLine(m, 0.0); // what the texts of one column need in one line
     std::vector<double> word(m, 0.0);    // what their widest words need
+    std::vector<double> value(m, 0.0);   // what the widest words of the rows below the headings need
     const auto column = [&](double start) {
         return static_cast<std::size_t>(std::lower_bound(columns.written.begin(), columns.written.end(), start - 0.5)
                                         - columns.written.begin());
@@ -143,6 +147,9 @@ Columns FitColumns(const std::vector<const Row*>& rows, double width)
             const double room = last ? kLastColumnRoom : natural[j];
             oneLine[j] = std::max(oneLine[j], std::min(row->widths[k] + Blank(), room));
             word[j] = std::max(word[j], std::min(row->words[k] + Blank(), room));
+            if (!row->heading) {
+                value[j] = std::max(value[j], std::min(row->words[k] + Blank(), room));
+            }
             if (last) {
                 natural[j] = oneLine[j];
             }
@@ -163,6 +170,7 @@ Columns FitColumns(const std::vector<const Row*>& rows, double width)
     };
     excess = TakeOff(widths, giving(oneLine), excess);
     excess = TakeOff(widths, giving(word), excess);
+    excess = TakeOff(widths, giving(value), excess);
     TakeOff(widths, giving(std::vector<double>(m, 0.0)), excess);
     double x = 0.0;
     for (const double w : widths) {
