@@ -2,44 +2,22 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <fstream>
-#include <functional>
-#include <limits>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/document/project_data.h"
 #include "app/document/system_data.h"
 #include "app/steel/calc/localised_fire.h"
-#include "app/steel/calc/zone_result_file.h"
 #include "doc/curve_chords.h"
 #include "doc/departure_numbers.h"
 #include "doc/fire_load_numbers.h"
 #include "doc/solver_input_edit.h"
-#include "engine/run_driver.h"
+#include "doc/hot_zone_advice.h"
 
 namespace fyrel::doc {
 namespace {
-
-using Change = std::function<bool(std::string&)>;
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-constexpr double kMeasuredAmbient = 20.0; // degC, the air of the experiments' laboratory
-
-// One experiment of the compared series: its solver input and the highest upper-layer temperature
-// measured, as the report's abstract gives it (degC, rounded).
-struct Experiment {
-    const char* fixture;
-    double heatRelease; // kW
-    double measured;
-};
-constexpr std::array<Experiment, 3> kExperiments{{{"reference/fire_room_55kW", 55.0, 130.0},
-                                                  {"reference/fire_room_110kW", 110.0, 200.0},
-                                                  {"reference/fire_room_160kW", 160.0, 250.0}}};
-constexpr const char* kOffice = "engine/e2e/flat_flashover";
 
 // The correlation of McCaffrey, Quintiere and Harkleroad for the fire room, past the lining's
 // thermal penetration time: the ventilation factor of the doorway (m^5/2), the area of the
@@ -48,137 +26,6 @@ constexpr double kDoorwayVentilationFactor = 2.26;
 constexpr double kBoundaryArea = 44.5;
 constexpr double kLiningConductance = 0.0131;
 constexpr double kCorrelationCoefficient = 6.85;
-
-struct Outcome {
-    bool ok = false;
-    double peak = kNone;          // degC, the highest upper-layer temperature of the rows
-    double switchTime = kNone;    // s, the switch to one zone, NaN without one
-    double localisedPeak = kNone; // degC, the localised fire at the fire's axis under the ceiling
-};
-
-std::string ReadAll(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The time of the run log's line of the switch to one zone, NaN without one.
-double SwitchTime(const std::filesystem::path& log)
-{
-    constexpr std::string_view kSwitch = " Switch to one zone";
-    constexpr std::size_t kTimeWidth = 10;
-    std::istringstream lines(ReadAll(log));
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.starts_with(kSwitch) && line.size() > kTimeWidth) {
-            std::string_view field = std::string_view(line).substr(line.size() - kTimeWidth);
-            field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
-            double time = kNone;
-            std::from_chars(field.data(), field.data() + field.size(), time);
-            return time;
-        }
-    }
-    return kNone;
-}
-
-class Runs {
-public:
-    Runs(const ReferenceFolders& folders, const steel::LocalisedFireInput& member) : folders_(folders), member_(member)
-    {
-    }
-
-    // The fixture (without ".DAT") with `change` made to its solver input, at the integrator's
-    // tolerances times `toleranceScale`.
-    Outcome Run(const std::string& fixture, const Change& change = {}, double toleranceScale = 1.0)
-    {
-        Outcome outcome;
-        std::string input = ReadAll(folders_.fixtures / (fixture + ".DAT"));
-        if (input.empty() || (change && !change(input))) {
-            return Fail(outcome, "cannot set up the run of " + fixture);
-        }
-        const std::filesystem::path folder = folders_.scratch / std::to_string(++count_);
-        std::filesystem::create_directories(folder);
-        const std::filesystem::path base = folder / std::filesystem::path(fixture).filename();
-        std::ofstream(base.string() + ".DAT", std::ios::binary) << input;
-        engine::RunCallbacks callbacks;
-        callbacks.message = [](std::string_view) {};
-        callbacks.progress = [](double, double) { return false; };
-        engine::RunSeams seams;
-        seams.toleranceScale = toleranceScale;
-        if (engine::RunZone(base.string(), callbacks, seams) != engine::RunEnd::Completed) {
-            return Fail(outcome, "the run of " + fixture + " did not complete");
-        }
-        const steel::ZoneResultRead rows = steel::ReadZoneResults(base.string() + ".pri");
-        if (!rows.ok || rows.rows.empty()) {
-            return Fail(outcome, "no results of " + fixture);
-        }
-        outcome.peak = -273.0;
-        for (const steel::ZoneResultRow& row : rows.rows) {
-            outcome.peak = std::max(outcome.peak, row.upper);
-        }
-        outcome.switchTime = SwitchTime(base.string() + ".OUT");
-        steel::LocalisedFireInput member = member_;
-        member.ceilingHeight = float(FieldValue(input, "rHeight"));
-        member.fireElevation = float(FieldValue(input, "zFireElev"));
-        member.initialTemperature = float(FieldValue(input, "Tini"));
-        const steel::LocalisedFireResult localised = steel::ComputeLocalisedFireCurve(member, rows.rows);
-        if (localised.ok) {
-            for (const steel::GasPoint& point : localised.points) {
-                outcome.localisedPeak = std::isnan(outcome.localisedPeak)
-                                            ? point.temperature
-                                            : std::max(outcome.localisedPeak, double(point.temperature));
-            }
-        }
-        outcome.ok = true;
-        return outcome;
-    }
-
-    const QString& Problem() const { return problem_; }
-
-private:
-    Outcome Fail(Outcome outcome, const std::string& what)
-    {
-        if (problem_.isEmpty()) {
-            problem_ = QString::fromStdString(what);
-        }
-        return outcome;
-    }
-
-    const ReferenceFolders& folders_;
-    steel::LocalisedFireInput member_;
-    int count_ = 0;
-    QString problem_;
-};
-
-// Numbers as the reference prints them: "." decimals, a true minus sign, a non-breaking space before
-// the unit.
-QString Fixed(double value, int decimals)
-{
-    const QString text = QString::number(std::abs(value), 'f', decimals);
-    const bool zero = text.toDouble() == 0.0;
-    return (value < 0.0 && !zero ? QStringLiteral("&minus;") : QString()) + text;
-}
-QString Signed(double value, int decimals)
-{
-    const QString text = Fixed(value, decimals);
-    return text.startsWith(QLatin1Char('&')) ? text : QStringLiteral("+") + text;
-}
-QString WithUnit(const QString& number, const char* unit)
-{
-    return number + QStringLiteral("&nbsp;") + QString::fromUtf8(unit);
-}
-QString Cell(const QString& text)
-{
-    return QStringLiteral("<td class=\"n\">") + text + QStringLiteral("</td>");
-}
-QString Row(const QString& label, const QString& cells)
-{
-    return QStringLiteral("<tr><td>") + label + QStringLiteral("</td>") + cells + QStringLiteral("</tr>");
-}
 
 // The rise above the laboratory's air grows as Q^n; n fitted through the smallest and the largest fire.
 double RiseExponent(double riseSmall, double riseLarge)
@@ -194,12 +41,6 @@ double CorrelationTemperature(double heatRelease)
            + kCorrelationCoefficient
                  * std::cbrt(heatRelease * heatRelease
                              / (kDoorwayVentilationFactor * kLiningConductance * kBoundaryArea));
-}
-
-// One input of the solver input changed for every row of its group.
-Change Set(const char* field, double value)
-{
-    return [field, value](std::string& input) { return SetField(input, field, value) > 0; };
 }
 
 struct Variant {
@@ -350,19 +191,15 @@ bool MeasureReference(const ReferenceFolders& folders, QMap<QString, QString>& m
     marks.insert(QStringLiteral("n:correlation.high"), Fixed(std::ceil(highCorrelation), 0));
     marks.insert(QStringLiteral("n:margin.low"), Fixed(lowMargin, 2));
     marks.insert(QStringLiteral("n:margin.high"), Fixed(highMargin, 2));
-    const double margin = std::ceil(highMargin * 10.0) / 10.0;
-    marks.insert(QStringLiteral("n:margin"), Fixed(margin, 1));
-    QStringList localised, hotZone, measured, covered;
+    QStringList localised, hotZone, measured;
     for (std::size_t i = 0; i < kExperiments.size(); ++i) {
         localised << Fixed(asSet[i].localisedPeak, 0);
         hotZone << Fixed(asSet[i].peak, 0);
         measured << Fixed(kExperiments[i].measured, 0);
-        covered << Fixed(kMeasuredAmbient + margin * (asSet[i].peak - kMeasuredAmbient), 0);
     }
     marks.insert(QStringLiteral("n:localised.peaks"), localised.join(QStringLiteral(" / ")));
     marks.insert(QStringLiteral("n:hotzone.peaks"), hotZone.join(QStringLiteral(" / ")));
     marks.insert(QStringLiteral("n:measured.peaks"), measured.join(QStringLiteral(" / ")));
-    marks.insert(QStringLiteral("n:margin.peaks"), covered.join(QStringLiteral(" / ")));
     const double small = asSet.front().peak - kMeasuredAmbient;
     const double large = asSet.back().peak - kMeasuredAmbient;
     marks.insert(QStringLiteral("n:exponent.program"), Fixed(RiseExponent(small, large), 2));
@@ -403,10 +240,10 @@ bool MeasureReference(const ReferenceFolders& folders, QMap<QString, QString>& m
                 cells += Cell(QStringLiteral("&ndash;"));
                 continue;
             }
-            const double peak = runs.Run(kExperiments[i].fixture, v.change).peak;
+            const double peak = runs.Run(kExperiments[i].fixture, Changed(v.change)).peak;
             const double move = peak - asSet[i].peak;
             if (v.label.startsWith(QStringLiteral("plume model 4"))
-                && runs.Run(kExperiments[i].fixture, Set("iairent", 5)).peak != peak) {
+                && runs.Run(kExperiments[i].fixture, Changed(Set("iairent", 5))).peak != peak) {
                 broken.push_back("plume model 5 differs from model 4 in " + std::string(kExperiments[i].fixture));
             }
             if (v.label.startsWith(QStringLiteral("plume"))) {
@@ -421,7 +258,7 @@ bool MeasureReference(const ReferenceFolders& folders, QMap<QString, QString>& m
             }
             cells += Cell(WithUnit(Signed(move, 1), "K"));
         }
-        const Outcome o = runs.Run(kOffice, v.change);
+        const Outcome o = runs.Run(kOffice, Changed(v.change));
         rows += Row(v.label, cells + Cell(WithUnit(Signed(o.peak - office.peak, 1), "K"))
                                  + SwitchCell(o.switchTime, office.switchTime, true));
     }
@@ -436,6 +273,7 @@ bool MeasureReference(const ReferenceFolders& folders, QMap<QString, QString>& m
         }
     }
     marks.insert(QStringLiteral("n:plume.hottest"), hottest.join(QStringLiteral(" / ")));
+    MeasureHotZoneAdvice(runs, asSet, office, marks, broken);
 
     // The sensitivity to the numerical settings.
     marks.insert(QStringLiteral("n:office.peak"), WithUnit(Fixed(office.peak, 2), "&deg;C"));
@@ -451,7 +289,7 @@ bool MeasureReference(const ReferenceFolders& folders, QMap<QString, QString>& m
          {Numerical{"maximum time step 1&nbsp;s", 1.0, 1.0}, Numerical{"maximum time step 60&nbsp;s", 60.0, 1.0},
           Numerical{"every tolerance / 10", 10.0, 0.1}, Numerical{"every tolerance / 1000", 10.0, 1e-3},
           Numerical{"every tolerance &times; 10", 10.0, 10.0}}) {
-        const Outcome o = runs.Run(kOffice, Set("xtimestep", n.timeStep), n.toleranceScale);
+        const Outcome o = runs.Run(kOffice, Changed(Set("xtimestep", n.timeStep), n.toleranceScale));
         largestMove = std::max(largestMove, std::abs(o.peak - office.peak));
         rows += Row(QString::fromUtf8(n.label), Cell(WithUnit(Signed(o.peak - office.peak, 2), "K"))
                                                     + Cell(WithUnit(Signed(o.switchTime - office.switchTime, 2), "s")));

@@ -9,15 +9,9 @@
 #include <QMap>
 #include <QString>
 
-#include <filesystem>
+#include "doc/fixture_runs.h"
 
 namespace fyrel::doc {
-
-struct ReferenceFolders {
-    std::filesystem::path fixtures;   // the solver inputs of the runs
-    std::filesystem::path systemData; // the definition data, for the heating's defaults
-    std::filesystem::path scratch;    // where the runs leave their files
-};
 
 // Every mark's text by its name ("n:..." or "rows:..."); false, with `problem`, when a run does not
 // complete or an input cannot be changed.

@@ -193,7 +193,7 @@ ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<d
     // Only the convective part of the heat release heats the upper layer; the radiative part
     // reaches the lower walls and the floor as qfireL.
     balances.energyUpper = e.dEUVVout + e.dEUFVin + e.dEUFVout + hv.U.hIn + hv.U.hOut + e.dEwallU + e.dEceil + e.dEUrad
-                           + (1.0 - kRadiativeFraction) * Q;
+                           + (1.0 - input_.radiativeFraction) * Q;
     balances.energyLower =
         e.dELVVin + e.dELVVout + e.dEUVVin + e.dELFVin + e.dELFVout + hv.L.hOut + e.dEwallL + e.dEfloor + e.dELrad;
 

@@ -181,6 +181,10 @@ struct ModelInput {
     Strategy iStrategy = Strategy::TwoZones;
     Criteria criteria;
 
+    // Share of the heat release radiated to the lower boundaries in two zones; the solver input has
+    // no field for it, so every run takes kRadiativeFraction (a study of the model may set another).
+    double radiativeFraction = kRadiativeFraction;
+
     double rAfloor = 0;     // floor area, m² (also the ceiling area)
     double rHeight = 0;     // compartment height, m
     double zFireElev = 0;   // elevation of the fire base, m

@@ -78,8 +78,8 @@ double HeskestadAbove(double qc, double z, double z0)
 PlumeResult PLUME(const ModelInput& in, const PlumeConditions& s)
 {
     const double qk = s.heatRelease / kWattsPerKilowatt;
-    const double qc = (1.0 - kRadiativeFraction) * qk; // convective part, kW
-    const double z = s.interfaceHeight - in.zFireElev; // interface above the fire base, m
+    const double qc = (1.0 - in.radiativeFraction) * qk; // convective part, kW
+    const double z = s.interfaceHeight - in.zFireElev;   // interface above the fire base, m
     const double d = s.fireDiameter;
 
     PlumeResult r;

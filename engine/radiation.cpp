@@ -178,7 +178,7 @@ double RADFIRETOWALLL(const ModelInput& model, double Zs, double Q)
     for (std::size_t w = 0; w < model.walls.size(); ++w) {
         lowerWallArea += WALLAREA(model, static_cast<int>(w + 1), Zs).ALgross;
     }
-    return kRadiativeFraction * Q / (lowerWallArea + model.rAfloor);
+    return model.radiativeFraction * Q / (lowerWallArea + model.rAfloor);
 }
 
 } // namespace fyrel::engine

@@ -223,7 +223,7 @@ void ResultFiles::WriteRow(const ResultRow& row)
     WriteFields(mas_, mas, kMas);
 
     // Only the convective part of the heat release heats the upper layer while there are two.
-    const double rhrUpper = twoZones ? (1.0 - kRadiativeFraction) * e.RHR : e.RHR;
+    const double rhrUpper = twoZones ? (1.0 - input_.radiativeFraction) * e.RHR : e.RHR;
     const double pwr[] = {row.time,  rhrUpper,  e.dEUdt,    e.dELdt,    e.dEceil,   e.dEwallU,  e.dEfloor,
                           e.dEwallL, e.dEent,   e.dEUVVin,  e.dEUVVout, e.dELVVin,  e.dELVVout, e.dEUrad,
                           e.dELrad,  e.dEUHVin, e.dEUHVout, e.dEUFVin,  e.dEUFVout, e.dELFVin,  e.dELFVout};

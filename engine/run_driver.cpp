@@ -359,6 +359,9 @@ RunEnd RunZone(const std::string& basePath, const RunCallbacks& callbacks, const
     if (!ReadRunInput(basePath, input, log)) {
         return RunEnd::ModelError;
     }
+    if (seams.radiativeFraction) {
+        input.radiativeFraction = *seams.radiativeFraction;
+    }
     ZoneRun run(input, log, callbacks, seams);
     RunEnd end = run.Go(basePath);
     const bool filesWritten = run.CloseFiles();

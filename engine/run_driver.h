@@ -6,6 +6,7 @@
 // request, on a fatal model error or on a numerical breakdown.
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ struct RunSeams {
     // tightens them all at once.
     double toleranceScale = 1.0;
     RunCounters* counters = nullptr; // filled when the run ends, however it ends
+    // Replaces the model's fixed radiative share of the heat release (0 to 1): a study of how far
+    // that fixed choice moves the results.
+    std::optional<double> radiativeFraction;
 };
 
 enum class RunEnd {
