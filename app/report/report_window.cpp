@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -126,13 +127,15 @@ void ReportWindow::Refresh()
     const double width = A4TextWidth(margins_);
     const MarginTwips twips = ToTwips(margins_);
     const double height = static_cast<double>(kA4HeightTwips) - twips.top - static_cast<double>(twips.bottom);
+    rtbReport_->setLineWrapColumnOrWidth(static_cast<int>(std::ceil(width * kPixelsPerTwip)));
     QTextDocument& view = *rtbReport_->document();
     FillTextDocument(view, FitToTextWidth(document_, width));
     FitToPage(view, QSizeF(std::max(width, 1.0), std::max(height, 1.0)) * kPixelsPerTwip);
-    rtbReport_->setLineWrapColumnOrWidth(static_cast<int>(std::ceil(width * kPixelsPerTwip)));
     // The filling leaves the view's caret at the end, where the view would scroll to; a reader
-    // starts at the title.
+    // starts at the title, at the left edge.
     rtbReport_->moveCursor(QTextCursor::Start);
+    rtbReport_->verticalScrollBar()->setValue(0);
+    rtbReport_->horizontalScrollBar()->setValue(0);
 }
 
 void ReportWindow::SetBuilding(bool building)

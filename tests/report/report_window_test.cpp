@@ -798,6 +798,45 @@ QString SortedLetters(const QStringList& words)
     return letters;
 }
 
+// The first word of a PDF file, other than the figures' own, whose box leaves `allowed` (points),
+// with where it stands; empty when there is none.
+QString WordOutside(const QList<PdfWord>& words, const QRectF& allowed)
+{
+    for (const PdfWord& word : words) {
+        if (word.text != QStringLiteral("CHART") && !allowed.contains(word.box)) {
+            return QStringLiteral("page %1: \"%2\" at %3, %4 - %5, %6 pt")
+                .arg(word.page)
+                .arg(word.text)
+                .arg(word.box.left())
+                .arg(word.box.top())
+                .arg(word.box.right())
+                .arg(word.box.bottom());
+        }
+    }
+    return {};
+}
+
+// The first page of a PDF file with ink outside `body` (points), drawn at 30 dots to the inch, with
+// where the ink stands; empty when there is none.
+QString InkOutsideOfPages(const QString& pdf, const QRectF& body, int pages)
+{
+    constexpr int kDotsPerInch = 30;
+    const QList<QImage> images = PdfPageImages(pdf, kDotsPerInch);
+    if (images.size() != pages) {
+        return QStringLiteral("%1 pages drawn of %2").arg(images.size()).arg(pages);
+    }
+    for (int p = 0; p < images.size(); ++p) {
+        const QPoint ink = InkOutside(images[p], body, kDotsPerInch / 72.0);
+        if (ink.x() >= 0) {
+            return QStringLiteral("page %1: ink at %2, %3 pt")
+                .arg(p + 1)
+                .arg(ink.x() * 72.0 / kDotsPerInch)
+                .arg(ink.y() * 72.0 / kDotsPerInch);
+        }
+    }
+    return {};
+}
+
 // The lines of a laid-out report that stand one below the other within one paragraph, as a
 // reader's text search finds them (tabs as blanks, blanks run together): no page may end between two
 // of them.
@@ -1053,17 +1092,10 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
             QList<int> wordsOnPage(pages + 1, 0);
             for (const PdfWord& word : words) {
                 ++wordsOnPage[word.page];
-                // The figures' own texts are looked at as drawn, below.
-                QVERIFY2(word.text == QStringLiteral("CHART") || allowed.contains(word.box),
-                         qPrintable(row
-                                    + QStringLiteral(", page %1: \"%2\" at %3, %4 - %5, %6 pt")
-                                          .arg(word.page)
-                                          .arg(word.text)
-                                          .arg(word.box.left())
-                                          .arg(word.box.top())
-                                          .arg(word.box.right())
-                                          .arg(word.box.bottom())));
             }
+            // The figures' own texts are looked at as drawn, below.
+            const QString outside = WordOutside(words, allowed);
+            QVERIFY2(outside.isEmpty(), qPrintable(row + QStringLiteral(", ") + outside));
             // Each piece of a line at its column's start, as the report is laid out for the text.
             const ReportDocument laidOut = FitToTextWidth(report, A4TextWidth(command.Margins()));
             const QHash<QString, QList<double>> starts = PieceStarts(laidOut);
@@ -1088,17 +1120,8 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
                 QVERIFY2(wordsOnPage[p] > 0, qPrintable(row + QStringLiteral(", page %1 is blank").arg(p)));
             }
             // Nothing drawn in a margin, the figures included.
-            constexpr int kDotsPerInch = 30;
-            const QList<QImage> images = PdfPageImages(seams.pdfFile, kDotsPerInch);
-            QCOMPARE(images.size(), pages);
-            for (int p = 0; p < images.size(); ++p) {
-                const QPoint ink = InkOutside(images[p], body, kDotsPerInch / 72.0);
-                QVERIFY2(ink.x() < 0, qPrintable(row
-                                                 + QStringLiteral(", page %1: ink at %2, %3 pt")
-                                                       .arg(p + 1)
-                                                       .arg(ink.x() * 72.0 / kDotsPerInch)
-                                                       .arg(ink.y() * 72.0 / kDotsPerInch)));
-            }
+            const QString ink = InkOutsideOfPages(seams.pdfFile, body, pages);
+            QVERIFY2(ink.isEmpty(), qPrintable(row + QStringLiteral(", ") + ink));
             if (setting.saved) {
                 const QString file = QStringLiteral("kind%1 sides %2").arg(saved.size()).arg(setting.sides);
                 seams.saveAnswer = folder_->filePath(file + QStringLiteral(".rtf"));
@@ -1146,28 +1169,10 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
         QCOMPARE(SortedLetters(letters), SortedLetters(document.letters));
         const QRectF allowed =
             document.body.adjusted(-kOfficeSlack, -kOfficeHeightSlack, kOfficeSlack, kOfficeHeightSlack);
-        for (const PdfWord& word : words) {
-            QVERIFY2(word.text == QStringLiteral("CHART") || allowed.contains(word.box),
-                     qPrintable(row
-                                + QStringLiteral(", page %1: \"%2\" at %3, %4 - %5, %6 pt")
-                                      .arg(word.page)
-                                      .arg(word.text)
-                                      .arg(word.box.left())
-                                      .arg(word.box.top())
-                                      .arg(word.box.right())
-                                      .arg(word.box.bottom())));
-        }
-        constexpr int kDotsPerInch = 30;
-        const QList<QImage> images = PdfPageImages(pdf, kDotsPerInch);
-        QCOMPARE(images.size(), pages);
-        for (int p = 0; p < images.size(); ++p) {
-            const QPoint ink = InkOutside(images[p], document.body, kDotsPerInch / 72.0);
-            QVERIFY2(ink.x() < 0, qPrintable(row
-                                             + QStringLiteral(", page %1: ink at %2, %3 pt")
-                                                   .arg(p + 1)
-                                                   .arg(ink.x() * 72.0 / kDotsPerInch)
-                                                   .arg(ink.y() * 72.0 / kDotsPerInch)));
-        }
+        const QString outside = WordOutside(words, allowed);
+        QVERIFY2(outside.isEmpty(), qPrintable(row + QStringLiteral(", ") + outside));
+        const QString ink = InkOutsideOfPages(pdf, document.body, pages);
+        QVERIFY2(ink.isEmpty(), qPrintable(row + QStringLiteral(", ") + ink));
         int matched = 0;
         const QString columns = PdfColumnFault(words, document.starts, document.body.left(), matched);
         QVERIFY2(columns.isEmpty(), qPrintable(row + QStringLiteral(": ") + columns));
