@@ -42,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -224,6 +225,7 @@ private slots:
     void anUntitledAnalysisProposesItsFolderAndNoName();
     void printingMakesPagesWithinTheMargins();
     void marginsDialogShowsAndTakesTheMargins();
+    void theWindowShowsTheReportForTheMarginsItTakes();
     void loweredRunsKeepClearOfTheNextLine();
     void printedPagesHoldTheirOwnLinesAndKeepGroupsTogether();
     void columnsHoldTheirLongestHeadingAndValue();
@@ -507,6 +509,50 @@ void ReportWindowTest::marginsDialogShowsAndTakesTheMargins()
         QCOMPARE(dialog.result(), row.ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(margins.gLeftMargin, row.expectedLeft);
         QCOMPARE(margins.gTopMargin, 1.25F);
+    }
+}
+
+// The window shows the report as it prints on A4: its text as wide as the margins leave, and the
+// tables laid out for it again when the page setup takes other margins; Cancel changes nothing.
+void ReportWindowTest::theWindowShowsTheReportForTheMarginsItTakes()
+{
+    TestSeams seams;
+    ReportCommand command(owner_, seams.Seams());
+    QVERIFY(command.ShowReport(Input(), {}).Succeeded());
+    ReportWindow* window = command.Window();
+    QTextEdit* view = window->View();
+    // The stop of the layer table's last column, as the window lays it out.
+    const auto specificHeat = [view] {
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.text().contains(QStringLiteral("Specific"))) {
+                return block.blockFormat().tabPositions().last().position;
+            }
+        }
+        return -1.0;
+    };
+    const auto wrap = [](double centimetres) {
+        return static_cast<int>(std::ceil(centimetres * 567 * kPixelsPerTwip));
+    };
+    QCOMPARE(view->lineWrapMode(), QTextEdit::FixedPixelWidth);
+    QCOMPARE(view->lineWrapColumnOrWidth(), wrap(17));
+    QCOMPARE(specificHeat(), TabsGeneral.back() * kPixelsPerTwip);
+
+    for (const bool ok : {false, true}) {
+        QTimer::singleShot(0, window, [ok] {
+            auto* dialog = qobject_cast<PageSetupDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            dialog->findChild<QLineEdit*>(QStringLiteral("txtLeftMargin"))->setText(QStringLiteral("5"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("txtRightMargin"))->setText(QStringLiteral("5"));
+            QTest::mouseClick(
+                dialog->findChild<QPushButton*>(ok ? QStringLiteral("cmdOK") : QStringLiteral("cmdCancel")),
+                Qt::LeftButton);
+        });
+        window->ShowMargins();
+        QCOMPARE(view->lineWrapColumnOrWidth(), wrap(ok ? 11 : 17));
+        const double stop = specificHeat();
+        QVERIFY(stop > 0);
+        QVERIFY2(ok ? stop < 11 * 567 * kPixelsPerTwip - 10 : stop == TabsGeneral.back() * kPixelsPerTwip,
+                 qPrintable(QString::number(stop)));
     }
 }
 
