@@ -10,6 +10,7 @@
 #include "app/steel/calc/zone_result_file.h"
 #include "doc/solver_input_edit.h"
 #include "engine/run_driver.h"
+#include "platform/files/run_files.h"
 
 namespace fyrel::doc {
 namespace {
@@ -64,14 +65,14 @@ double Outcome::PeakUpTo(double time) const
 Outcome Runs::Run(const std::string& fixture, const RunSetting& setting)
 {
     Outcome outcome;
-    std::string input = ReadAll(folders_.fixtures / (fixture + ".DAT"));
+    std::string input = ReadAll(folders_.fixtures / (fixture + platform::result_file::kEngineInput));
     if (input.empty() || (setting.change && !setting.change(input))) {
         return Fail(outcome, "cannot set up the run of " + fixture);
     }
     const std::filesystem::path folder = folders_.scratch / std::to_string(++count_);
     std::filesystem::create_directories(folder);
     const std::filesystem::path base = folder / std::filesystem::path(fixture).filename();
-    std::ofstream(base.string() + ".DAT", std::ios::binary) << input;
+    std::ofstream(base.string() + platform::result_file::kEngineInput, std::ios::binary) << input;
     engine::RunCallbacks callbacks;
     callbacks.message = [](std::string_view) {};
     callbacks.progress = [](double, double) { return false; };
@@ -81,7 +82,7 @@ Outcome Runs::Run(const std::string& fixture, const RunSetting& setting)
     if (engine::RunZone(base.string(), callbacks, seams) != engine::RunEnd::Completed) {
         return Fail(outcome, "the run of " + fixture + " did not complete");
     }
-    const steel::ZoneResultRead rows = steel::ReadZoneResults(base.string() + ".pri");
+    const steel::ZoneResultRead rows = steel::ReadZoneResults(base.string() + platform::result_file::kZone);
     if (!rows.ok || rows.rows.empty()) {
         return Fail(outcome, "no results of " + fixture);
     }
@@ -89,7 +90,7 @@ Outcome Runs::Run(const std::string& fixture, const RunSetting& setting)
         outcome.upper.emplace_back(row.time, row.upper);
     }
     outcome.peak = outcome.PeakUpTo(rows.rows.back().time);
-    outcome.switchTime = SwitchTime(base.string() + ".OUT");
+    outcome.switchTime = SwitchTime(base.string() + platform::result_file::kRunLog);
     steel::LocalisedFireInput member = member_;
     member.ceilingHeight = float(FieldValue(input, "rHeight"));
     member.fireElevation = float(FieldValue(input, "zFireElev"));

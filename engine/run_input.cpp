@@ -2,6 +2,7 @@
 
 #include "engine/dataread.h"
 #include "engine/list_reader.h"
+#include "platform/files/run_files.h"
 #include "platform/files/text_file_reader.h"
 
 namespace fyrel::engine {
@@ -9,12 +10,13 @@ namespace fyrel::engine {
 bool ReadRunInput(const std::string& basePath, ModelInput& model, platform::TextFileWriter& runLog)
 {
     platform::TextFileReader input;
-    const bool opened = input.Open(basePath + ".DAT");
-    if (!runLog.Create(basePath + ".OUT"))
+    const bool opened = input.Open(basePath + platform::result_file::kEngineInput);
+    if (!runLog.Create(basePath + platform::result_file::kRunLog))
         return false;
     if (!opened) {
         // The main program shows the run log's problem line; without it the user learns nothing.
-        runLog.WriteLine(std::string(kInputProblemPrefix) + "cannot open the solver input " + basePath + ".DAT");
+        runLog.WriteLine(std::string(kInputProblemPrefix) + "cannot open the solver input " + basePath
+                         + platform::result_file::kEngineInput);
         runLog.Close();
         return false;
     }

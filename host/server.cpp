@@ -1,7 +1,10 @@
 #include "host/server.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <charconv>
 #include <cstdio>
@@ -10,6 +13,8 @@
 
 #include "host/engine_library.h"
 #include "host/progress_number.h"
+#include "platform/files/file_name.h"
+#include "platform/files/run_files.h"
 #include "platform/files/whole_text_file.h"
 
 namespace fyrel::host {
@@ -54,6 +59,9 @@ Server::Server(platform::Channel channel) : channel_(std::move(channel))
 
 Server::~Server()
 {
+    if (runLog_ >= 0) {
+        ::close(runLog_);
+    }
     active_ = nullptr;
 }
 
@@ -78,7 +86,9 @@ int Server::Run()
         }
         Take(frame);
     }
-    if (!runPath_ || mainGone_) {
+    // A host held up since the path came may find a later run of the project under way: the
+    // engine would replace that run's files.
+    if (!runPath_ || !MainStillThere()) {
         return kHostMainGone;
     }
     const int status = CallZone();
@@ -110,13 +120,54 @@ int Server::CallZone()
 }
 
 // The engine ended its run at the stop the host gave it because the main program went (killed, or
-// ended without stopping the run): its " User break" would read as the user's stop.
+// ended without stopping the run): its " User break" would read as the user's stop. Only the log
+// held open since the run began takes the line: by name, the file may be a later run's.
 void Server::RecordMainGone()
 {
-    const int error = platform::AppendLine(*runPath_ + ".OUT", std::string(kMainGoneProblem));
+    if (runLog_ < 0) {
+        Report("the main program went before the run log was held; nothing was added to it");
+        return;
+    }
+    const int error = platform::AppendLine(runLog_, std::string(platform::kRunProblem) + std::string(kMainGoneReason));
     if (error != 0) {
         Report("the run log could not be written: " + platform::DescribeError(error));
     }
+}
+
+// Takes the frames that have come without waiting; false once the channel is closed.
+bool Server::MainStillThere()
+{
+    platform::Frame frame;
+    while (!mainGone_) {
+        const platform::Channel::Status status = channel_.Receive(frame, false);
+        if (status == platform::Channel::Status::Nothing) {
+            break;
+        }
+        if (status == platform::Channel::Status::Closed) {
+            mainGone_ = true;
+            break;
+        }
+        Take(frame);
+    }
+    return !mainGone_;
+}
+
+// The engine has made its run log before its first report. Opened first, then the main program
+// looked for: while it is there it holds the project's run lock, so no later run can have replaced
+// the file in between.
+void Server::HoldRunLog()
+{
+    const std::filesystem::path name = platform::ResolveFileName(*runPath_ + platform::result_file::kRunLog);
+    const int fd = ::open(name.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+    if (fd < 0) {
+        Report("the run log could not be opened: " + platform::DescribeError(errno));
+        return;
+    }
+    if (!MainStillThere()) {
+        ::close(fd);
+        return;
+    }
+    runLog_ = fd;
 }
 
 void Server::ProgressThunk(float* time, float* tempUpper, std::int32_t* stop)
@@ -137,6 +188,10 @@ void Server::RelayProgress(float* time, float* tempUpper, std::int32_t* stop) no
 {
     // Whatever fails in here is skipped: the engine always gets control back.
     try {
+        if (!runLogSought_ && !mainGone_) {
+            runLogSought_ = true;
+            HoldRunLog();
+        }
         if (stopRequested_ || mainGone_) {
             if (stop != nullptr) {
                 *stop = kStopWord;
@@ -205,18 +260,7 @@ void Server::Take(const platform::Frame& frame)
 
 void Server::Yield()
 {
-    platform::Frame frame;
-    while (!mainGone_) {
-        const platform::Channel::Status status = channel_.Receive(frame, false);
-        if (status == platform::Channel::Status::Nothing) {
-            break;
-        }
-        if (status == platform::Channel::Status::Closed) {
-            mainGone_ = true;
-            break;
-        }
-        Take(frame);
-    }
+    MainStillThere();
     if (closeRequested_) {
         Unload();
     }

@@ -19,9 +19,8 @@ enum HostExit : int {
     kHostMainGone = 4,     // the main program went away; the engine was stopped at its next report
 };
 
-// The run log's line when the main program went during the run.
-inline constexpr std::string_view kMainGoneProblem =
-    " Problem RUN: Fyrel ended during the run; Server stopped the engine";
+// Why the run ended, after the run log's problem start, when the main program went during the run.
+inline constexpr std::string_view kMainGoneReason = "Fyrel ended during the run; Server stopped the engine";
 
 // The channel descriptor named by Server's one argument: decimal digits only, an open socket.
 // -1, with `error` saying why, otherwise.
@@ -54,6 +53,8 @@ private:
     void Unload();
     int CallZone();
     void RecordMainGone();
+    bool MainStillThere();
+    void HoldRunLog();
 
     platform::Channel channel_;
     std::optional<std::string> runPath_;
@@ -61,6 +62,11 @@ private:
     bool stopRequested_ = false;  // the host has unloaded: the engine is told to stop, never cleared
     bool unloaded_ = false;       // "End" has been sent (or tried); the unload runs once
     bool mainGone_ = false;       // the channel is closed: nobody reads our texts any more
+    // This run's log, held open from the engine's first report while the main program was seen to
+    // be there (and so to hold the project's run lock): what the host adds goes into it even when
+    // a later run has put a log of its own under the name. -1 when not held.
+    int runLog_ = -1;
+    bool runLogSought_ = false; // looked for at the engine's first report, once
 
     // The engine's callbacks carry no context; one Server runs per process.
     static Server* active_;

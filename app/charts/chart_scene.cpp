@@ -6,6 +6,8 @@
 #include "app/charts/chart_drawing.h"
 #include "app/document/locale_numbers.h"
 
+#include <algorithm>
+
 #include <QChart>
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -227,9 +229,15 @@ void ChartScene::BuildLegend()
     const double lineHeight = QFontMetricsF(font).lineSpacing() * kLegendLineSpacing;
     // The entries stand one under the other, centred on the legend's middle; a sample of the line
     // with its marker fills the padding that the layout left before each name.
-    double y = rect.center().y() - lineHeight * static_cast<double>(model_.series.size()) / 2;
+    // A series without a point draws nothing, and the legend names nothing it does not show.
+    const auto shown = std::count_if(model_.series.begin(), model_.series.end(),
+                                     [](const ChartSeries& series) { return !series.points.empty(); });
+    double y = rect.center().y() - lineHeight * static_cast<double>(shown) / 2;
     const double sample = kLegendPadding / kTwipsPerPixel * 0.6;
     for (const ChartSeries& series : model_.series) {
+        if (series.points.empty()) {
+            continue;
+        }
         const double middle = y + lineHeight / 2;
         auto* line = new QGraphicsLineItem(rect.left() + 4, middle, rect.left() + 4 + sample, middle, legend_);
         line->setPen(SeriesPen(series.style));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstring>
@@ -17,6 +18,22 @@ namespace {
 
 // A whole line that is one number: sign, digits with at most one ".", an exponent.
 const QRegularExpression kWholeNumber(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?$)"));
+
+// An editor that saved the file as UTF-8 may have put its byte-order mark in front of the first
+// line: the mark is no part of the text, and the text after it is UTF-8 (code page 1252 when it
+// is not valid UTF-8 after all).
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+QString DecodeProjectText(const QByteArray& bytes)
+{
+    if (!bytes.startsWith(kUtf8Mark)) {
+        return platform::DecodeCp1252(bytes);
+    }
+    const QByteArray text = bytes.mid(kUtf8Mark.size());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(text);
+    return utf8.hasError() ? platform::DecodeCp1252(text) : decoded;
+}
 
 } // namespace
 
@@ -63,7 +80,7 @@ ProjectLines ProjectLines::Load(const QString& path)
         throw ReadFailure{
             runtime::DeviceIo(QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString())};
     }
-    QStringList lines = platform::DecodeCp1252(bytes).split(QLatin1Char('\n'));
+    QStringList lines = DecodeProjectText(bytes).split(QLatin1Char('\n'));
     // The ending of the last line leaves an empty piece that is no line.
     if (!lines.isEmpty() && lines.last().isEmpty()) {
         lines.removeLast();

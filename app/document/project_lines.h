@@ -24,7 +24,8 @@ struct ReadFailure {
 // a ReadFailure, which the reader turns into its one failure message.
 class ProjectLines {
 public:
-    // The file's lines (CR LF or LF alone), decoded from CP1252.
+    // The file's lines (CR LF or LF alone), decoded from CP1252; a leading UTF-8 byte-order mark
+    // is read past, and the text after it read as UTF-8.
     static ProjectLines Load(const QString& path);
     // Why the file cannot be opened for reading (naming it and the system's reason); nothing when
     // it can.
@@ -32,6 +33,13 @@ public:
     explicit ProjectLines(QStringList lines) : lines_(std::move(lines)) {}
 
     bool AtEnd() const { return next_ >= lines_.size(); }
+    // How many lines the forms have taken: the number of the line taken last, counted from 1.
+    qsizetype Taken() const { return next_; }
+    // Line `number` (counted from 1) without taking it; nothing beyond the end.
+    std::optional<QString> Peek(qsizetype number) const
+    {
+        return number >= 1 && number <= lines_.size() ? std::optional<QString>(lines_.at(number - 1)) : std::nullopt;
+    }
     // The line as text.
     QString T();
     // The leading number of the line (0 for none), for a text box: written back in the general

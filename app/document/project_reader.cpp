@@ -6,7 +6,6 @@
 #include "app/document/new_analysis.h"
 #include "app/document/project_keywords.h"
 #include "app/document/project_lines.h"
-#include "app/document/project_revision.h"
 #include "platform/services/message_box.h"
 
 #include <QFileInfo>
@@ -67,8 +66,8 @@ void SetOption(int& group, int button, bool value)
 
 class Reader {
 public:
-    Reader(ProjectData& project, ProjectPages& pages, ProjectLines lines, QString projectName)
-        : d_(project), pages_(pages), in_(std::move(lines)), projectName_(std::move(projectName))
+    Reader(ProjectData& project, ProjectPages& pages, ProjectLines& lines, int revision, QString projectName)
+        : d_(project), pages_(pages), in_(lines), projectName_(std::move(projectName)), revision_(revision)
     {
     }
 
@@ -115,7 +114,9 @@ private:
     {
         QString line = in_.T();
         if (line == keyword::kRevisionWord) {
-            r_ = in_.I();
+            // Its number was taken when the file was read: the line is stepped over.
+            in_.T();
+            r_ = revision_;
             line = in_.T();
         }
         if (line == keyword::kName) {
@@ -289,11 +290,12 @@ private:
         par.txtParameters[10] = in_.V();
         f.cboCombustion = ListIndex(ComboList::cboCombustion, in_.I());
         f.UserFirePoints = in_.I();
+        // Refused on its own line, which the failure then names.
+        if (f.UserFirePoints > kUserFireRows) {
+            throw ReadFailure{runtime::SubscriptOutOfRange()};
+        }
         f.UserFireData.assign(kUserFireRows, UserFireRow{});
         for (int row = 0; row < f.UserFirePoints; ++row) {
-            if (row >= kUserFireRows) {
-                throw ReadFailure{runtime::SubscriptOutOfRange()};
-            }
             for (StoreCell& cell : f.UserFireData[static_cast<std::size_t>(row)]) {
                 cell = StoreCell::Double(in_.VNumber());
             }
@@ -427,10 +429,10 @@ private:
             }
         } else if (s.optProtection == SteelPage::kProtectionTemperatureDependent) {
             const int rows = in_.I();
+            if (rows > kProtectionRows) {
+                throw ReadFailure{runtime::SubscriptOutOfRange()};
+            }
             for (int row = 0; row < rows; ++row) {
-                if (row >= kProtectionRows) {
-                    throw ReadFailure{runtime::SubscriptOutOfRange()};
-                }
                 for (QString& cell : s.msgProtection[static_cast<std::size_t>(row)]) {
                     cell = in_.V();
                 }
@@ -539,8 +541,9 @@ private:
 
     ProjectData& d_;
     ProjectPages& pages_;
-    ProjectLines in_;
+    ProjectLines& in_;
     QString projectName_;
+    int revision_; // the revision the file names on its first lines
     int r_ = 0;    // the file's revision; 0 for files without one
     QString line_; // the line after the fire block, which may already be the strategy keyword
 };
@@ -549,30 +552,43 @@ private:
 
 bool RefuseUnopenable(const QString& FName)
 {
-    const std::optional<RunTimeError> failure = ProjectLines::OpenFailure(ResolveName(FName));
+    const std::optional<RunTimeError> failure = ProjectLines::OpenFailure(FName);
     if (!failure) {
         return false;
     }
-    platform::ShowMessage(FailureText(QStringLiteral("Error Open File"), *failure), platform::msg::kCritical,
-                          kApplicationTitle);
+    ShowOpenFailure(*failure);
     return true;
 }
 
-bool ReadFile(ProjectData& project, const QString& name, ProjectPages& pages)
+bool ReadFile(ProjectData& project, const ProjectFile& file, ProjectPages& pages)
 {
-    // "Upper.FYR" is the project "Upper" as much as "Upper.fyr" is.
-    const QString FName = ResolveName(name);
     // A newer layout is refused before the document is touched.
-    if (RefuseNewerRevision(FName)) {
+    if (!file.failure && !file.revision.newer.isEmpty()) {
+        ShowNewerRevision(file.FName, file.revision.newer);
         return false;
     }
     const ProjectData before = project;
-    try {
-        Reader reader(project, pages, ProjectLines::Load(FName), QFileInfo(FName).completeBaseName());
-        reader.Run();
-    } catch (const ReadFailure& failure) {
-        platform::ShowMessage(FailureText(QStringLiteral("Error Open File"), failure.error), platform::msg::kCritical,
-                              kApplicationTitle);
+    std::optional<RunTimeError> failure = file.failure;
+    {
+        // A notice of the read (an older layout, a block not found, a page's own warning) would be
+        // untrue beside a failure that follows it: the notices are shown once the read has run.
+        platform::HeldNotices notices;
+        if (!failure) {
+            ProjectLines lines = file.lines;
+            try {
+                Reader reader(project, pages, lines, file.revision.revision, QFileInfo(file.FName).completeBaseName());
+                reader.Run();
+            } catch (const ReadFailure& stopped) {
+                const bool pastEnd = stopped.error.number == runtime::InputPastEnd().number;
+                failure = Located(stopped.error, file.FName, lines.Taken(), pastEnd);
+            }
+        }
+        if (!failure) {
+            notices.Release();
+        }
+    }
+    if (failure) {
+        ShowOpenFailure(*failure);
         // The half-read analysis is dropped, and the document is untitled, so that a later Save
         // asks for a name instead of writing over the file that could not be read.
         project = before;
@@ -580,8 +596,14 @@ bool ReadFile(ProjectData& project, const QString& name, ProjectPages& pages)
         pages.ReadFailed(project);
         return false;
     }
-    pages.ReadCompleted(project, FName);
+    pages.ReadCompleted(project, file.FName);
     return true;
+}
+
+bool ReadFile(ProjectData& project, const QString& name, ProjectPages& pages)
+{
+    // "Upper.FYR" is the project "Upper" as much as "Upper.fyr" is.
+    return ReadFile(project, ProjectFile::Load(ResolveName(name)), pages);
 }
 
 } // namespace fyrel::document

@@ -1,48 +1,64 @@
 #include "app/document/project_revision.h"
 
-#include "app/document/file_exists.h"
-
 #include "app/document/project_keywords.h"
-#include "app/document/project_lines.h"
 #include "app/document/run_time_error.h"
 #include "platform/services/message_box.h"
 
 #include <QFileInfo>
 
-namespace fyrel::document {
+#include <algorithm>
 
-std::optional<double> NewerRevision(const QString& FName)
+namespace fyrel::document {
+namespace {
+
+// Revisions this long are past every revision an int holds, and newer than any this program knows.
+constexpr qsizetype kMostRevisionDigits = 9;
+
+constexpr qsizetype kRevisionWordLine = 1;
+constexpr qsizetype kRevisionLine = 2;
+
+bool AllDigits(const QString& text)
 {
-    try {
-        ProjectLines lines = ProjectLines::Load(FName);
-        if (lines.AtEnd() || lines.T() != keyword::kRevisionWord || lines.AtEnd()) {
-            return std::nullopt;
-        }
-        // Read whole, not as a 16-bit integer: a revision beyond that range is newer still.
-        const double revision = lines.WholeNumber();
-        if (revision > keyword::kRevision) {
-            return revision;
-        }
-    } catch (const ReadFailure&) {
-        // Unreadable or no number: the reader reports it as it reports any other failure.
-    }
-    return std::nullopt;
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool RefuseNewerRevision(const QString& name)
+} // namespace
+
+FileRevision RevisionOf(const ProjectLines& lines)
 {
-    const QString FName = ResolveName(name);
-    const std::optional<double> revision = NewerRevision(FName);
-    if (!revision) {
-        return false;
+    FileRevision found;
+    if (lines.Peek(kRevisionWordLine) != keyword::kRevisionWord) {
+        return found;
     }
+    const std::optional<QString> line = lines.Peek(kRevisionLine);
+    if (!line) {
+        return found;
+    }
+    // Blanks around the number are allowed, as the reader has always read it.
+    QString digits = line->trimmed();
+    if (!AllDigits(digits)) {
+        found.damaged = true;
+        return found;
+    }
+    while (digits.size() > 1 && digits.startsWith(u'0')) {
+        digits.remove(0, 1);
+    }
+    if (digits.size() > kMostRevisionDigits || digits.toInt() > keyword::kRevision) {
+        found.newer = digits;
+        return found;
+    }
+    found.revision = digits.toInt();
+    return found;
+}
+
+void ShowNewerRevision(const QString& FName, const QString& revision)
+{
     platform::ShowMessage(
         QStringLiteral("The file %1 was written by a newer release of Fyrel (Revision %2). This release "
                        "reads files up to Revision %3, so the file was not opened.")
-            .arg(QFileInfo(FName).fileName(), QString::number(*revision, 'g', 15))
+            .arg(QFileInfo(FName).fileName(), revision)
             .arg(keyword::kRevision),
         platform::msg::kExclamation, kApplicationTitle);
-    return true;
 }
 
 } // namespace fyrel::document

@@ -1,21 +1,27 @@
 #pragma once
 
+#include "app/document/project_lines.h"
+
 #include <QString>
 
-#include <optional>
-
-// A project file names the revision of its layout on its first lines. A file written by a newer
-// release may hold blocks this program would misread, so it is refused before anything of the
-// open analysis is touched.
+// A project file names the revision of its layout on its first lines: "Revision", then the number
+// in digits. A file written by a newer release may hold blocks this program would misread, so it
+// is refused before anything of the open analysis is touched; a revision line that is no whole
+// number ("-5", "206.5", "1e9") is damage, not a newer release.
 
 namespace fyrel::document {
 
-// The revision that FName names when it is newer than the one this program writes; nothing for a
-// file of a known revision, one without a "Revision" line or one that cannot be read (the reader
-// reports those).
-std::optional<double> NewerRevision(const QString& FName);
+struct FileRevision {
+    int revision = 0; // 0 for a file without a "Revision" line
+    QString newer;    // the revision as a number, when it is newer than this program writes
+    bool damaged = false;
+};
 
-// For a file of a newer revision: says so, naming the file and its revision, and returns true.
-bool RefuseNewerRevision(const QString& FName);
+// The revision that the file's first lines name. A "Revision" line that ends the file leaves the
+// revision 0: the reader then finds the file cut short.
+FileRevision RevisionOf(const ProjectLines& lines);
+
+// Says that FName is of a newer revision, naming the file and its revision.
+void ShowNewerRevision(const QString& FName, const QString& revision);
 
 } // namespace fyrel::document

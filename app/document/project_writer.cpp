@@ -331,9 +331,6 @@ bool WriteFile(const ProjectData& project, const QString& name, bool Overwriting
 {
     // A project file that lies in another case ("Upper.FYR") is replaced, not joined by a second.
     const QString FName = ResolveName(name);
-    if (Overwriting) {
-        DeleteResultFiles(FName);
-    }
     const QByteArray bytes = ProjectFileBytes(project);
     QSaveFile file(FName);
     RunTimeError error;
@@ -353,6 +350,11 @@ bool WriteFile(const ProjectData& project, const QString& name, bool Overwriting
     } else if (!file.commit()) {
         error = runtime::DeviceIo(named + file.errorString());
     } else {
+        // Only now that the new file is whole: a save that fails keeps the results it would
+        // have replaced. The results of a run under way stay with it.
+        if (Overwriting) {
+            DeleteResultFiles(FName);
+        }
         return true;
     }
     platform::ShowMessage(FailureText(QStringLiteral("Error Save File "), error), platform::msg::kCritical,

@@ -11,8 +11,9 @@ namespace fyrel::document {
 // ended by CR LF, numbers with "." whatever the user's locale.
 QByteArray ProjectFileBytes(const ProjectData& project);
 
-// Writes the project file FName. With Overwriting the project's result files are deleted first
-// (they belong to what the file held before). The file is written beside itself and renamed over
+// Writes the project file FName. With Overwriting the project's result files are deleted once the
+// new file is in place (they belong to what the file held before), unless a run of that project
+// is under way. The file is written beside itself and renamed over
 // the old one only when complete, so a failure leaves the previous file whole; the failure is
 // shown ("Error Save File " with its cause) and the result is false.
 bool WriteFile(const ProjectData& project, const QString& FName, bool Overwriting);

@@ -1,10 +1,13 @@
 #include "app/document/result_files.h"
 
 #include "app/document/file_exists.h"
+#include "platform/files/project_run_lock.h"
 #include "platform/files/run_files.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
 
 namespace fyrel::document {
 namespace {
@@ -19,7 +22,8 @@ QString Bare(const char* extension)
 // input change makes stale.
 const QStringList kRunResults = {Bare(platform::result_file::kZone), Bare(platform::result_file::kPower),
                                  Bare(platform::result_file::kTcf), Bare(platform::result_file::kMass)};
-const QStringList kZoneResults = QStringList{QStringLiteral("out"), QStringLiteral("dat")} + kRunResults;
+const QString kRunLog = Bare(platform::result_file::kRunLog);
+const QStringList kZoneResults = QStringList{kRunLog, Bare(platform::result_file::kSolverInput)} + kRunResults;
 const QStringList kSteelResults = {Bare(platform::result_file::kGasTemperature),
                                    Bare(platform::result_file::kSteelTemperature)};
 
@@ -51,53 +55,109 @@ void DeleteSet(const QString& stem, const QStringList& extensions, const QString
     }
 }
 
-} // namespace
-
-void DeleteStaleResults(const ProjectData& project, const ConfirmedChanges& changes, ResultState& results)
+bool ZoneHeating(const ProjectData& project)
 {
-    if (project.ProjectName.isEmpty()) {
-        return;
-    }
-    const QString stem = project.ProjectFolder + project.ProjectName + QLatin1Char('.');
-    const QString projectFile = stem + QStringLiteral("fyr");
-    if (changes.SteelDirty || changes.HeatingDirty) {
-        results.SteelResultsReady = false;
-        DeleteSet(stem, kSteelResults, projectFile);
-    }
-    if (!changes.CompartmentDirty && !changes.AnyWallChanged && !changes.FireDirty && !changes.StrategyDirty
-        && !changes.ParametersDirty) {
-        return;
-    }
-    results.ZoneResultsReady = false;
     const int heating = project.heating.optHeating;
-    const bool zoneHeating = heating >= 0 && heating <= HeatingPage::kLastZone;
-    const bool nominalCurve = heating > HeatingPage::kLastZone;
-    if (!nominalCurve) {
-        results.SteelResultsReady = false;
-    }
-    DeleteSet(stem, kZoneResults, projectFile);
-    if (zoneHeating) {
-        DeleteSet(stem, kSteelResults, projectFile);
-    }
+    return heating >= 0 && heating <= HeatingPage::kLastZone;
 }
 
-void DeleteResultFiles(const QString& path)
+std::filesystem::path NativePath(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
+ResultSets StaleResultSets(const ProjectData& project, const ConfirmedChanges& changes)
+{
+    if (project.ProjectName.isEmpty()) {
+        return {};
+    }
+    ResultSets sets;
+    sets.zone = changes.CompartmentDirty || changes.AnyWallChanged || changes.FireDirty || changes.StrategyDirty
+                || changes.ParametersDirty;
+    sets.steel = changes.SteelDirty || changes.HeatingDirty || (sets.zone && ZoneHeating(project));
+    return sets;
+}
+
+ResultSets DeleteStaleResults(const ProjectData& project, const ConfirmedChanges& changes, ResultState& results)
+{
+    if (project.ProjectName.isEmpty()) {
+        return {};
+    }
+    const ResultSets sets = StaleResultSets(project, changes);
+    if (changes.SteelDirty || changes.HeatingDirty) {
+        results.SteelResultsReady = false;
+    }
+    if (sets.zone) {
+        results.ZoneResultsReady = false;
+        if (!project.heating.Nominal()) {
+            results.SteelResultsReady = false;
+        }
+    }
+    if (!sets.Any() || DeleteResultSets(project.ProjectFolder + project.ProjectName, sets)) {
+        return {};
+    }
+    return sets;
+}
+
+bool DeleteResultSets(const QString& basePath, const ResultSets& sets, RunLockHolder holder)
+{
+    platform::ProjectRunLock lock;
+    if (holder == RunLockHolder::Deletion && !lock.Acquire(NativePath(basePath)) && lock.Failure().empty()) {
+        return false;
+    }
+    const QString stem = basePath + QLatin1Char('.');
+    const QString projectFile = stem + QStringLiteral("fyr");
+    if (sets.zone) {
+        DeleteSet(stem, kZoneResults, projectFile);
+    }
+    if (sets.steel) {
+        DeleteSet(stem, kSteelResults, projectFile);
+    }
+    return true;
+}
+
+bool DeleteResultFiles(const QString& path)
 {
     if (path.size() < 3) {
-        return;
+        return true;
     }
     const QString stem = path.left(path.size() - 3);
+    platform::ProjectRunLock lock;
+    if (!lock.Acquire(NativePath(stem.left(stem.size() - 1))) && lock.Failure().empty()) {
+        return false;
+    }
     DeleteSet(stem, kZoneResults, path);
     DeleteSet(stem, kSteelResults, path);
+    return true;
+}
+
+bool ProjectRunUnderWay(const QString& basePath)
+{
+    return platform::RunUnderWay(NativePath(basePath));
+}
+
+QString RunUnderWayRefusal(const QString& projectFile, const QString& refused)
+{
+    return QStringLiteral("A zone run of %1 is under way in another copy of Fyrel. %2: wait for the end of that run, "
+                          "then try again.")
+        .arg(projectFile, refused);
+}
+
+QString StaleResultsKeptText(const QString& projectFile)
+{
+    return QStringLiteral("A zone run of %1 is under way in another copy of Fyrel. Your change is kept. The results "
+                          "of that run no longer match it: they are deleted when that run has ended.")
+        .arg(projectFile);
 }
 
 bool DeleteResultsBeforeRun(const ProjectData& project)
 {
     const QString stem = project.ProjectFolder + project.ProjectName + QLatin1Char('.');
     const QString projectFile = stem + QStringLiteral("fyr");
-    DeleteSet(stem, QStringList{QStringLiteral("out")} + kRunResults, projectFile);
-    const int heating = project.heating.optHeating;
-    if (heating < 0 || heating > HeatingPage::kLastZone) {
+    DeleteSet(stem, QStringList{kRunLog} + kRunResults, projectFile);
+    if (!ZoneHeating(project)) {
         return false;
     }
     DeleteSet(stem, kSteelResults, projectFile);

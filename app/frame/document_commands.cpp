@@ -3,8 +3,8 @@
 #include "app/document/file_exists.h"
 #include "app/document/new_analysis.h"
 #include "app/document/project_reader.h"
-#include "app/document/project_revision.h"
 #include "app/document/project_writer.h"
+#include "app/document/result_files.h"
 #include "app/document/run_time_error.h"
 #include "app/frame/file_dialog.h"
 #include "app/frame/calc/flow_steps.h"
@@ -93,12 +93,16 @@ bool DocumentCommands::OpenAnalysis(const QString& path)
         return false;
     }
     // A named file that is gone (a recent file) is found gone before anything is asked or reset.
-    if (const std::optional<ProjectPath> named = SplitProjectPath(path);
-        !path.isEmpty() && named && document::RefuseUnopenable(named->ProjectFile())) {
+    const std::optional<ProjectPath> named = path.isEmpty() ? std::nullopt : SplitProjectPath(path);
+    const QString FName = named ? document::ResolveName(named->ProjectFile()) : QString();
+    if (named && document::RefuseUnopenable(FName)) {
         return false;
     }
     if (!SavePrompt()) {
         return false;
+    }
+    if (named) {
+        return OpenResolved(*named, FName);
     }
     QString chosen = path;
     if (chosen.isEmpty()) {
@@ -118,8 +122,14 @@ bool DocumentCommands::OpenAnalysis(const QString& path)
 
 bool DocumentCommands::OpenProject(const ProjectPath& path)
 {
-    // Refused before the reset, so that the open analysis stays as it was.
-    if (document::RefuseUnopenable(path.ProjectFile()) || document::RefuseNewerRevision(path.ProjectFile())) {
+    return OpenResolved(path, document::ResolveName(path.ProjectFile()));
+}
+
+bool DocumentCommands::OpenResolved(const ProjectPath& path, const QString& FName)
+{
+    // Read once; refused before the reset, so that the open analysis stays as it was.
+    const document::ProjectFile file = document::ProjectFile::Load(FName);
+    if (document::RefuseProjectFile(file)) {
         return false;
     }
     ResetAll();
@@ -130,7 +140,7 @@ bool DocumentCommands::OpenProject(const ProjectPath& path)
     bool read = false;
     {
         const QScopedValueRollback reading(window_.readingProject_, true);
-        read = document::ReadFile(window_.project_, path.ProjectFile(), window_.readerPages_);
+        read = document::ReadFile(window_.project_, file, window_.readerPages_);
     }
     // A read that failed leaves the new analysis, untitled: the caption and panel say so.
     window_.Menus().NameBox().setText(window_.project_.txtName);
@@ -138,7 +148,7 @@ bool DocumentCommands::OpenProject(const ProjectPath& path)
     window_.StatusBar().SetText(panel::kFile, window_.ProjectFileText());
     // A file that could not be read is not offered again as a recent one.
     if (read) {
-        window_.mru_.AddFile(document::ResolveName(path.ProjectFile()));
+        window_.mru_.AddFile(file.FName);
         window_.DisplayMRU();
     }
     return read;
@@ -163,6 +173,10 @@ bool DocumentCommands::SaveFileAs()
     }
     window_.results_ = {};
     window_.Steps().InitMenus(window_.project_.ProjectFolder + window_.project_.ProjectName + QStringLiteral(".fyr"));
+    // The run graph shows the results of the file now open: none where it has none.
+    if (!window_.results_.ZoneResultsReady && window_.run_ != nullptr) {
+        window_.run_->ClearRunGraph();
+    }
     window_.EnableSteps();
     return true;
 }
@@ -195,6 +209,13 @@ bool DocumentCommands::Save(bool askName)
         // nobody has been asked about yet.
         if (overwriting && chosen != document::ResolveName(target.ProjectFile())
             && !ReplaceAllowed(target.name + QStringLiteral(".fyr"))) {
+            return false;
+        }
+        // Replacing the project would take the results of its run away from under it.
+        if (overwriting && document::ProjectRunUnderWay(target.folder + target.name)) {
+            platform::ShowMessage(document::RunUnderWayRefusal(target.name + QStringLiteral(".fyr"),
+                                                               QStringLiteral("The project was not saved over it")),
+                                  platform::msg::kInformation, document::kApplicationTitle);
             return false;
         }
     }

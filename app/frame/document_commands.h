@@ -45,6 +45,9 @@ private:
     // While a zone run is under way the window keeps its project: the run writes beside it and
     // its end reports into the window. New, Open and Save As are refused with a message then.
     bool RefusedDuringRun() const;
+    // OpenProject with the project file's name resolved already: the file is read once, refused
+    // when it cannot be read or is newer, and otherwise read into a fresh analysis.
+    bool OpenResolved(const ProjectPath& path, const QString& FName);
     bool Save(bool askName);
     // Whether the user lets the save replace the named project file.
     bool ReplaceAllowed(const QString& fileName) const;

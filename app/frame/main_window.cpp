@@ -77,7 +77,11 @@ MainWindow::MainWindow(Options options, QWidget* parent)
                       run_->ClearRunGraph();
                   }
               },
-              [this] { ApplySteps(); }}),
+              [this] { ApplySteps(); },
+              [](const QString& projectFile) {
+                  platform::ShowMessage(document::StaleResultsKeptText(projectFile), platform::msg::kInformation,
+                                        document::kApplicationTitle);
+              }}),
       readerPages_(*this), commands_(*this)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -659,7 +663,7 @@ bool MainWindow::QueryClose()
     // A run under way is stopped only when the user says so (unless a stop is already under
     // way); its rows stay as an early end.
     const bool running = run_ != nullptr && run_->Running();
-    if (running && !run_->Stopping() && !ConfirmStopRunAndClose()) {
+    if (running && !run_->Stopping() && stopQuestion_.Ask() == StopAndCloseQuestion::Answer::Keep) {
         QMetaObject::invokeMethod(this, &MainWindow::OpenHandedOver, Qt::QueuedConnection);
         return false;
     }
@@ -701,6 +705,10 @@ void MainWindow::RequestClose()
 
 void MainWindow::RunEnded()
 {
+    // A close that asked whether to stop the run goes on by itself.
+    if (stopQuestion_.RunEnded()) {
+        return;
+    }
     if (closeAfterRun_) {
         close();
         return;

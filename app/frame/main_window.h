@@ -5,6 +5,7 @@
 #include "app/document/result_files.h"
 #include "app/document/system_data.h"
 #include "app/frame/document_commands.h"
+#include "app/frame/run_guards.h"
 #include "app/frame/calc/mru_file_list.h"
 #include "app/frame/calc/step_availability.h"
 #include "app/frame/window_project_pages.h"
@@ -228,6 +229,7 @@ private:
     bool busy_ = false;
     bool closing_ = false;       // QueryClose is under way
     bool closeAfterRun_ = false; // the window closes once the stopped run's end has been handled
+    StopAndCloseQuestion stopQuestion_;
     bool announcingHandOver_ = false;
     steel::SteelCheckResults steelResults_;
     int pendingStep_ = 0;

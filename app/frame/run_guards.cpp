@@ -39,10 +39,26 @@ bool MayConfirmDuringRun(const pagekit::Page& page, bool runUnderWay)
     return true;
 }
 
-bool ConfirmStopRunAndClose()
+StopAndCloseQuestion::Answer StopAndCloseQuestion::Ask()
 {
-    return platform::ShowMessage(kStopAndClose, msg::kQuestion + msg::kYesNo, document::kApplicationTitle)
-           == msg::kResultYes;
+    asking_ = true;
+    ended_ = false;
+    const int answer = platform::ShowMessage(kStopAndClose, msg::kQuestion + msg::kYesNo, document::kApplicationTitle);
+    asking_ = false;
+    if (ended_) {
+        return Answer::RunEnded;
+    }
+    return answer == msg::kResultYes ? Answer::Stop : Answer::Keep;
+}
+
+bool StopAndCloseQuestion::RunEnded()
+{
+    if (!asking_ || ended_) {
+        return false;
+    }
+    ended_ = true;
+    platform::WithdrawMessage();
+    return true;
 }
 
 } // namespace fyrel::frame

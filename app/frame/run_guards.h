@@ -15,8 +15,19 @@ namespace fyrel::frame {
 // the page stays open with its edits.
 bool MayConfirmDuringRun(const pagekit::Page& page, bool runUnderWay);
 
-// Asks whether to stop the run under way and close the window; true to close. A stopped run keeps
-// the rows written so far as a run that ended early.
-bool ConfirmStopRunAndClose();
+// Asks whether to stop the run under way and close the window. A stopped run keeps the rows
+// written so far as a run that ended early. When the run ends while the question is up, the
+// question is withdrawn (RunEnded): it no longer holds, and the close goes on as without a run.
+class StopAndCloseQuestion {
+public:
+    enum class Answer { Stop, Keep, RunEnded };
+    Answer Ask();
+    // The run has ended; true when a question was up and has been withdrawn.
+    bool RunEnded();
+
+private:
+    bool asking_ = false;
+    bool ended_ = false;
+};
 
 } // namespace fyrel::frame

@@ -85,7 +85,7 @@ WindowReport::Basis WindowReport::CurrentBasis() const
     basis.fireResistance = steel.SteelFireResistance;
     basis.steelClass = steel.SteelClass;
     if (!project.ProjectName.isEmpty()) {
-        const std::array<const char*, 4> extensions{".out", platform::result_file::kZone,
+        const std::array<const char*, 4> extensions{platform::result_file::kRunLog, platform::result_file::kZone,
                                                     platform::result_file::kGasTemperature,
                                                     platform::result_file::kSteelTemperature};
         for (std::size_t i = 0; i < extensions.size(); ++i) {

@@ -66,10 +66,9 @@ void WindowSteelSteps::SetProgress(int percent)
     window_.StatusBar().Progress().setValue(percent);
 }
 
-void WindowSteelSteps::EnableSteelCharts(bool gasTemperature, bool steelTemperature)
+void WindowSteelSteps::ShowResultItems()
 {
-    window_.Steps().SetItem(ResultItem::GasTemperature, gasTemperature);
-    window_.Steps().SetItem(ResultItem::SteelTemperature, steelTemperature);
+    window_.Steps().ShowResultItems();
 }
 
 void WindowSteelSteps::SetSteelResultsReady(bool ready)

@@ -38,7 +38,7 @@ public:
     void SetBusyPointer(bool busy) override;
     void SetStatusText(const QString& text) override;
     void SetProgress(int percent) override;
-    void EnableSteelCharts(bool gasTemperature, bool steelTemperature) override;
+    void ShowResultItems() override;
     void SetSteelResultsReady(bool ready) override;
     void StoreSteelResults(const steel::SteelCheckResults& results) override;
     void EnableSteps() override;

@@ -22,13 +22,6 @@ constexpr int kPageWidth = 1000;
 constexpr int kRunWidth = 2400;
 constexpr int kRunPanels = 3; // panels 5 to 7 make room for the run
 
-// The zone result items; the interface elevation only for a run with two zones.
-constexpr ResultItem kZoneItems[] = {
-    ResultItem::PyrolysisComputed,   ResultItem::RhrComputed, ResultItem::HotZoneTemperature,
-    ResultItem::ColdZoneTemperature, ResultItem::FireArea,    ResultItem::FloorPressure,
-    ResultItem::OxygenMass,
-};
-
 } // namespace
 
 WindowZoneRun::WindowZoneRun(MainWindow& window, const QString& serverProgram)
@@ -200,15 +193,9 @@ int WindowZoneRun::PendingStep() const
     return window_.PendingStep();
 }
 
-void WindowZoneRun::EnableZoneCharts(bool interfaceElevation)
+void WindowZoneRun::ShowResultItems()
 {
-    StepAvailability& steps = window_.Steps();
-    for (const ResultItem item : kZoneItems) {
-        steps.SetItem(item, true);
-    }
-    if (interfaceElevation) {
-        steps.SetItem(ResultItem::InterfaceElevation, true);
-    }
+    window_.Steps().ShowResultItems();
 }
 
 void WindowZoneRun::ComputeSteelTemperature()

@@ -55,7 +55,7 @@ public:
     void SetZoneResultsReady(bool ready) override;
     void ClearSteelResults() override;
     int PendingStep() const override;
-    void EnableZoneCharts(bool interfaceElevation) override;
+    void ShowResultItems() override;
     void ComputeSteelTemperature() override;
     void EnableSteps() override;
 

@@ -6,7 +6,11 @@
 
 namespace fyrel::platform {
 
+// Each is written in the case given here and found in any case (ResolveFileName).
 namespace result_file {
+inline constexpr char kSolverInput[] = ".dat";      // written so by the main program
+inline constexpr char kEngineInput[] = ".DAT";      // the engine's name for the same file
+inline constexpr char kRunLog[] = ".OUT";           // written by the engine, read by the main program
 inline constexpr char kZone[] = ".pri";             // the zones' state, one row a print step
 inline constexpr char kPower[] = ".pwr";            // the balance terms of each row
 inline constexpr char kMass[] = ".mas";             // the gas masses of each row

@@ -19,7 +19,7 @@ TextFileWriter::~TextFileWriter()
 TextFileWriter::TextFileWriter(TextFileWriter&& other) noexcept
     : file_(std::exchange(other.file_, nullptr)), path_(std::move(other.path_)),
       failed_(std::exchange(other.failed_, false)), error_(std::exchange(other.error_, 0)),
-      lineFlush_(other.lineFlush_), whole_(std::exchange(other.whole_, 0))
+      lineFlush_(other.lineFlush_), whole_(std::exchange(other.whole_, 0)), pending_(std::exchange(other.pending_, 0))
 {
 }
 
@@ -33,6 +33,7 @@ TextFileWriter& TextFileWriter::operator=(TextFileWriter&& other) noexcept
         error_ = std::exchange(other.error_, 0);
         lineFlush_ = other.lineFlush_;
         whole_ = std::exchange(other.whole_, 0);
+        pending_ = std::exchange(other.pending_, 0);
     }
     return *this;
 }
@@ -44,6 +45,7 @@ bool TextFileWriter::Create(const std::filesystem::path& path)
     failed_ = false;
     error_ = 0;
     whole_ = 0;
+    pending_ = 0;
     // Binary mode: the bytes and the CR LF line ends are written exactly as given.
     file_ = std::fopen(path_.c_str(), "wb");
     if (file_ == nullptr)
@@ -75,6 +77,8 @@ void TextFileWriter::WriteLine(std::string_view text)
         return;
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fwrite("\r\n", 1, 2, file_) != 2)
         Fail(errno);
+    else
+        pending_ += static_cast<off_t>(text.size() + 2);
     if (lineFlush_)
         Flush();
 }
@@ -90,7 +94,7 @@ bool TextFileWriter::Flush()
     if (std::fflush(file_) != 0)
         Fail(errno);
     else
-        whole_ = ::ftello(file_);
+        whole_ += std::exchange(pending_, 0);
     return !failed_;
 }
 

@@ -52,7 +52,10 @@ private:
     bool failed_ = false;
     int error_ = 0;
     bool lineFlush_ = false;
-    off_t whole_ = 0; // the bytes on disk at the last flush that succeeded: whole lines only
+    // The bytes on disk at the last flush that succeeded (whole lines only), and those written
+    // since: kept here, since asking the file for its position would cost a system call a row.
+    off_t whole_ = 0;
+    off_t pending_ = 0;
 
     void Fail(int error);
 };

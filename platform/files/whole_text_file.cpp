@@ -100,20 +100,29 @@ std::string DescribeError(int error)
 
 int AppendLine(const std::filesystem::path& path, const std::string& line)
 {
-    std::FILE* file = std::fopen(ResolveFileName(path).c_str(), "ab+");
-    if (file == nullptr) {
+    const int fd = ::open(ResolveFileName(path).c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, kNewFileMode);
+    if (fd < 0) {
         return errno;
     }
-    std::string bytes = line + "\r\n";
-    if (std::fseek(file, -1, SEEK_END) == 0 && std::fgetc(file) != '\n') {
-        bytes.insert(0, "\r\n");
-    }
-    std::fseek(file, 0, SEEK_END);
-    int error = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() ? 0 : errno;
-    if (std::fclose(file) != 0 && error == 0) {
+    int error = AppendLine(fd, line);
+    if (::close(fd) != 0 && error == 0) {
         error = errno;
     }
     return error;
+}
+
+int AppendLine(int fd, const std::string& line)
+{
+    std::string bytes = line + "\r\n";
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        return errno;
+    }
+    char last = '\n';
+    if (status.st_size > 0 && ::pread(fd, &last, 1, status.st_size - 1) == 1 && last != '\n') {
+        bytes.insert(0, "\r\n");
+    }
+    return WriteAll(fd, bytes);
 }
 
 } // namespace fyrel::platform

@@ -30,6 +30,9 @@ int SaveTextFile(const std::filesystem::path& path, const std::vector<std::strin
 // when the file's last line was left unfinished (a writer that died in the middle of it). Returns
 // 0, or the operating system's error number of the failure.
 int AppendLine(const std::filesystem::path& path, const std::string& line);
+// As AppendLine, into a file that is already open for reading and appending (`fd`): the line goes
+// into that file, whatever has been put under its name since.
+int AppendLine(int fd, const std::string& line);
 
 // An error number as "number: description", the way the program names failures ("2: No such file
 // or directory").

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <utility>
+
 namespace fyrel::platform {
 namespace {
 
@@ -52,6 +54,13 @@ int ShowMessage(const QString& prompt, int buttons, const QString& title)
     return installed->Show(prompt, buttons, title);
 }
 
+void WithdrawMessage()
+{
+    if (installed != nullptr) {
+        installed->Withdraw();
+    }
+}
+
 ScopedMessageBox::ScopedMessageBox(MessageBox& box) : previous_(installed)
 {
     installed = &box;
@@ -60,6 +69,45 @@ ScopedMessageBox::ScopedMessageBox(MessageBox& box) : previous_(installed)
 ScopedMessageBox::~ScopedMessageBox()
 {
     installed = previous_;
+}
+
+HeldNotices::HeldNotices() : previous_(installed)
+{
+    installed = this;
+}
+
+HeldNotices::~HeldNotices()
+{
+    Restore();
+}
+
+void HeldNotices::Restore()
+{
+    if (holding_) {
+        installed = previous_;
+        holding_ = false;
+    }
+}
+
+int HeldNotices::Show(const QString& prompt, int style, const QString& title)
+{
+    if (DecodeMessageStyle(style).buttons == QList<int>{msg::kResultOk}) {
+        held_.append(Held{prompt, style, title});
+        return msg::kResultOk;
+    }
+    // The question is asked of the box in force before, as if nothing were held.
+    installed = previous_;
+    const int answer = ShowMessage(prompt, style, title);
+    installed = this;
+    return answer;
+}
+
+void HeldNotices::Release()
+{
+    Restore();
+    for (const Held& box : std::exchange(held_, {})) {
+        ShowMessage(box.prompt, box.style, box.title);
+    }
 }
 
 int ScriptedMessageBox::Show(const QString& prompt, int style, const QString& title)

@@ -49,6 +49,9 @@ public:
     virtual ~MessageBox() = default;
     // Shows the box modally and returns the result code of the choice.
     virtual int Show(const QString& prompt, int style, const QString& title) = 0;
+    // Closes the box shown last, if it is still up, as a box closed without a choice: its question
+    // no longer holds.
+    virtual void Withdraw() {}
 };
 
 // The box in force for ShowMessage; nullptr removes it. The main program installs the widget box
@@ -60,6 +63,9 @@ void InstallMessageBox(MessageBox* box);
 // prompt goes to the log and the answer is 2, as for a box closed without a choice.
 int ShowMessage(const QString& prompt, int buttons, const QString& title);
 
+// Withdraw on the box in force.
+void WithdrawMessage();
+
 class ScopedMessageBox {
 public:
     explicit ScopedMessageBox(MessageBox& box);
@@ -69,6 +75,34 @@ public:
 
 private:
     MessageBox* previous_;
+};
+
+// While it lives, every box that only informs (an OK button alone) is held back instead of shown;
+// a question goes through at once. Release shows the held boxes in their order; without it (a
+// failure that follows makes them untrue) they are dropped. For work that may still fail after
+// its notices: the user then reads the failure alone.
+class HeldNotices final : public MessageBox {
+public:
+    HeldNotices();
+    ~HeldNotices() override;
+    HeldNotices(const HeldNotices&) = delete;
+    HeldNotices& operator=(const HeldNotices&) = delete;
+
+    int Show(const QString& prompt, int style, const QString& title) override;
+    // Puts the box in force before back, then shows what was held.
+    void Release();
+
+private:
+    struct Held {
+        QString prompt;
+        int style = 0;
+        QString title;
+    };
+    void Restore();
+
+    MessageBox* previous_;
+    bool holding_ = true;
+    QList<Held> held_;
 };
 
 // The answerer of tests: gives the scripted answers in order and records every box asked for.

@@ -71,7 +71,9 @@ int QtMessageBox::Show(const QString& prompt, int style, const QString& title)
         box.raise();
         box.activateWindow();
     });
+    const QPointer<QDialog> outer = std::exchange(shown_, &box);
     box.exec();
+    shown_ = outer;
 
     for (const auto& [button, result] : buttons) {
         if (box.clickedButton() == button) {
@@ -79,6 +81,13 @@ int QtMessageBox::Show(const QString& prompt, int style, const QString& title)
         }
     }
     return msg::kResultCancel;
+}
+
+void QtMessageBox::Withdraw()
+{
+    if (shown_ != nullptr) {
+        shown_->reject();
+    }
 }
 
 } // namespace fyrel::platform

@@ -2,6 +2,9 @@
 
 #include "platform/services/message_box.h"
 
+#include <QDialog>
+#include <QPointer>
+
 namespace fyrel::platform {
 
 // The message box on QMessageBox: the style's icon and buttons, the first button the default
@@ -11,6 +14,10 @@ namespace fyrel::platform {
 class QtMessageBox final : public MessageBox {
 public:
     int Show(const QString& prompt, int style, const QString& title) override;
+    void Withdraw() override;
+
+private:
+    QPointer<QDialog> shown_;
 };
 
 } // namespace fyrel::platform

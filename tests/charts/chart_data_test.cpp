@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace fyrel::charts::test {
@@ -135,8 +137,8 @@ TEST(ResultChartData, ChartsOfAnEarlyEndSaySo)
     };
     const EarlyRow rows[] = {
         {"hot zone temperature", 6, 3, "Hall.pri", "two_zone.pri", true},
-        {"localised fire temperature", 12, 1, "Hall.nat", "two_zone.pri", true},
-        {"nominal fire temperature", 12, 3, "Hall.nat", "two_zone.pri", false},
+        {"localised fire temperature", 12, 1, "Hall.nat", "two_zone.nat", true},
+        {"nominal fire temperature", 12, 3, "Hall.nat", "two_zone.nat", false},
     };
     const QString earlyEnd = QStringLiteral("Run ended early at 240 s of 7200 s: stopped by the user");
     for (const EarlyRow& row : rows) {
@@ -217,15 +219,77 @@ TEST(ResultChartData, OneZoneAndShortFilesGiveTheSinglePointAtZero)
     EXPECT_EQ(legend.gPeak, QStringLiteral("95"));
 }
 
-TEST(ResultChartData, ValueFieldThatIsNoNumberReadsZero)
+// A row that does not read whole ends the curve there ("468..0" is no 468), and the chart names
+// the file and the line under it; a curve without a whole row is the single point (0, 0).
+TEST(ResultChartData, ADamagedRowEndsTheCurveAndIsNamedUnderIt)
 {
-    ProjectFolder project;
-    project.Copy("not_numbers.pri", "Hall.pri");
-    ChartModel chart;
-    ChartLegend legend;
-    ASSERT_FALSE(DrawResultChart(6, false, ChartLook::Screen, chart, legend, Context(project.Base())));
-    ASSERT_EQ(chart.series[0].points.size(), 1U);
-    EXPECT_EQ(chart.series[0].points[0], (ChartPoint{1, 0}));
+    const auto fixtureWith = [](const char* fixture, const std::string& from, const std::string& to) {
+        std::ifstream in(Fixture(fixture), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t at = bytes.find(from);
+        return at == std::string::npos ? std::string() : bytes.replace(at, from.size(), to);
+    };
+    struct DamageRow {
+        const char* name;
+        int chart;
+        int heating;
+        const char* file;
+        std::string bytes;
+        std::vector<double> values; // every point's value, minutes 0, 1, 2 ...
+        const char* damage;
+    };
+    const DamageRow rows[] = {
+        {"a letter in a hot zone temperature",
+         6,
+         1,
+         "Hall.pri",
+         fixtureWith("two_zone.pri", "   260.400", "   26O.400"),
+         {20, 35.5},
+         "The zone result file Hall.pri is damaged at line 5"},
+        {"a doubled point in a time",
+         4,
+         1,
+         "Hall.pri",
+         fixtureWith("two_zone.pri", "   180.0", "   18..0"),
+         {0, 0.15, 2.5},
+         "The zone result file Hall.pri is damaged at line 6"},
+        {"no whole row at all",
+         6,
+         1,
+         "Hall.pri",
+         fixtureWith("not_numbers.pri", "", ""),
+         {0},
+         "The zone result file Hall.pri is damaged at line 3"},
+        {"a steel file cut in its last row",
+         11,
+         1,
+         "Hall.stt",
+         fixtureWith("two_zone.stt", "   240.0    400.00     95.00\r\n", "   240.0    400.0"),
+         {20, 20.77, 25.1, 60.35},
+         "The steel temperature file Hall.stt is cut short at line 7"},
+        {"a decimal comma in a gas temperature",
+         12,
+         1,
+         "Hall.nat",
+         fixtureWith("two_zone.nat", "480.25", "480,25"),
+         {20, 120.5},
+         "The gas temperature file Hall.nat is damaged at line 5"},
+    };
+    for (const DamageRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.bytes.empty());
+        ProjectFolder project;
+        project.Write(row.file, row.bytes);
+        ChartModel chart;
+        ChartLegend legend;
+        ASSERT_FALSE(DrawResultChart(row.chart, false, ChartLook::Screen, chart, legend,
+                                     Context(project.Base(), row.heating, QStringLiteral("Hall"))));
+        ASSERT_EQ(chart.series[0].points.size(), row.values.size());
+        for (std::size_t i = 0; i < row.values.size(); ++i) {
+            EXPECT_NEAR(chart.series[0].points[i].value, row.values[i], 1e-9) << "point " << i;
+        }
+        EXPECT_EQ(chart.footnote, QStringLiteral("Analysis Name: Hall - ") + QString::fromUtf8(row.damage));
+    }
 }
 
 std::string PriRows(int count)

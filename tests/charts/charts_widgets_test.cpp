@@ -777,6 +777,32 @@ private slots:
         }
     }
 
+    // The legend names the curves the chart shows: a series emptied of its points leaves no name
+    // behind.
+    void TheLegendNamesOnlyCurvesWithPoints()
+    {
+        const auto names = [](const ChartModel& model) {
+            ChartScene scene;
+            scene.Show(model);
+            QStringList shown;
+            for (QGraphicsItem* item : scene.items()) {
+                auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+                if (text != nullptr && text->text().contains(QStringLiteral("Zone"))) {
+                    shown << text->text();
+                }
+            }
+            return shown;
+        };
+        ChartModel model;
+        model.series.push_back({QStringLiteral("Hot Zone"), {{0, 20}, {1, 300}}, {}});
+        model.series.push_back({QStringLiteral("Cold Zone"), {{0, 20}, {1, 80}}, {}});
+        QCOMPARE(names(model).size(), 2);
+        model.series[1].points.clear();
+        QCOMPARE(names(model), QStringList{QStringLiteral("Hot Zone")});
+        model.series[0].points.clear();
+        QCOMPARE(names(model), QStringList());
+    }
+
     // Chart 7's axes both start at 0 ("0.00" or "0.0" up the side, "0.0" along the bottom): the two
     // labels stand apart in the corner, on the page as in the report's figure and its print.
     void OriginLabelsOfTheInterfaceChartStandApart()

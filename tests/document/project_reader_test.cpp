@@ -3,7 +3,7 @@
 
 #include "app/document/new_analysis.h"
 #include "app/document/project_reader.h"
-#include "app/document/project_revision.h"
+#include "app/document/project_file.h"
 #include "app/document/project_writer.h"
 #include "platform/services/cp1252_text.h"
 #include "platform/services/locale_access.h"
@@ -499,6 +499,82 @@ TEST(ProjectFileReader, AMissingFileIsReported)
     EXPECT_EQ(pages.calls, QStringList{QStringLiteral("Failed")});
 }
 
+// A damaged file says one thing: its failure, naming the file and the line where the read
+// stopped; no notice of the read comes before it (an older layout, a block not found), and a
+// revision that is no whole number is damage, not a newer release.
+TEST(ProjectFileReader, ADamagedFileShowsItsFailureAloneWithTheFileAndTheLine)
+{
+    ScopedLocale locale(kPoint);
+    struct Row {
+        const char* name;
+        std::function<QByteArray()> bytes;
+        QString failure; // %1: the file
+    };
+    const auto revision = [](const char* text) {
+        return [text] { return GoldenWith("rect_design_fire.fyr", [text](QStringList& l) { l[1] = text; }); };
+    };
+    const QString mismatchAtRevision = QStringLiteral("Error Open File13: Type mismatch (%1, line 2)");
+    const Row rows[] = {
+        {"a negative revision, which an older layout would have read first", revision("-5"), mismatchAtRevision},
+        {"a revision with a fraction", revision("206.5"), mismatchAtRevision},
+        {"a revision in exponent form", revision("1e9"), mismatchAtRevision},
+        {"an empty revision", revision(""), mismatchAtRevision},
+        {"cut after the parameters, where the steel would be found missing",
+         [] { return GoldenWith("rect_design_fire.fyr", [](QStringList& l) { l = l.mid(0, 362) << QString(); }); },
+         QStringLiteral("Error Open File62: Input past end of file (%1 ends after line 362)")},
+        {"cut inside the parameters",
+         [] { return GoldenWith("rect_design_fire.fyr", [](QStringList& l) { l = l.mid(0, 340) << QString(); }); },
+         QStringLiteral("Error Open File62: Input past end of file (%1 ends after line 340)")},
+        {"an older layout cut inside its fire, where the older-release notice would come first",
+         [] { return Truncated("old_r0.fyr", 401); },
+         QStringLiteral("Error Open File62: Input past end of file (%1 ends after line 215)")},
+        {"more user fire points than the table holds, named on their count's line",
+         [] { return GoldenWith("any_user_fire.fyr", [](QStringList& l) { l[307] = QStringLiteral("5121"); }); },
+         QStringLiteral("Error Open File9: Subscript out of range (%1, line 308)")},
+        {"an empty file", [] { return QByteArray(); },
+         QStringLiteral("Error Open File62: Input past end of file (%1 is empty)")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Damaged.fyr"));
+        ASSERT_TRUE(WriteBytes(path, row.bytes()));
+        ScriptedMessageBox box;
+        ScopedMessageBox installed(box);
+        RecordingPages pages;
+        ProjectData p = Prepared();
+
+        EXPECT_FALSE(ReadFile(p, path, pages));
+
+        EXPECT_EQ(ShownOf(box), (std::vector<Shown>{{row.failure.arg(path), 16, QStringLiteral("Fyrel V2.2")}}));
+        EXPECT_EQ(pages.calls.last(), QStringLiteral("Failed"));
+    }
+}
+
+// A file that an editor saved as UTF-8 with a byte-order mark reads as the file without it.
+TEST(ProjectFileReader, ReadsPastAUtf8ByteOrderMark)
+{
+    ScopedLocale locale(kPoint);
+    ScriptedMessageBox box;
+    ScopedMessageBox installed(box);
+    RecordingPages pages;
+    ProjectData plain = Prepared();
+    ASSERT_TRUE(ReadFile(plain, ProjectFixture(QStringLiteral("rect_design_fire.fyr")), pages));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Marked.fyr"));
+    QByteArray bytes = GoldenWith("rect_design_fire.fyr", [](QStringList& l) { l[3] = QStringLiteral("NAME"); });
+    bytes.replace("NAME", plain.txtName.toUtf8());
+    ASSERT_TRUE(WriteBytes(path, QByteArrayLiteral("\xEF\xBB\xBF") + bytes));
+    ProjectData marked = Prepared();
+
+    ASSERT_TRUE(ReadFile(marked, path, pages));
+
+    EXPECT_TRUE(ShownOf(box).empty());
+    EXPECT_EQ(marked.txtName, plain.txtName);
+    EXPECT_TRUE(marked == plain);
+}
+
 // A file of a revision this program does not know yet (70000 lies beyond 16 bits as well) is
 // refused by its name and revision, before anything of the document changes.
 TEST(ProjectFileReader, ANewerRevisionIsRefusedAndLeavesTheDocumentAsItWas)
@@ -529,7 +605,9 @@ TEST(ProjectFileReader, ANewerRevisionIsRefusedAndLeavesTheDocumentAsItWas)
         EXPECT_TRUE(pages.calls.isEmpty());
     }
     // The revision this program writes is read.
-    EXPECT_FALSE(NewerRevision(QStringLiteral(FYREL_FIXTURES "/document/project/any_user_fire.fyr")));
+    const ProjectFile current = ProjectFile::Load(QStringLiteral(FYREL_FIXTURES "/document/project/any_user_fire.fyr"));
+    EXPECT_TRUE(current.revision.newer.isEmpty());
+    EXPECT_EQ(current.revision.revision, 206);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/platform/test_locales.h"
 
 #include "app/document/project_writer.h"
+#include "platform/files/project_run_lock.h"
 #include "platform/services/cp1252_text.h"
 #include "platform/services/locale_access.h"
 #include "platform/services/message_box.h"
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -224,8 +226,9 @@ TEST(ProjectFileWriter, AFailedSaveLeavesThePreviousFileAndSaysWhy)
 
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadBytes(path), previous);
-    // Only the project file is left: the results of the name went first, no temporary remains.
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("hall.fyr")});
+    // The results of the name stay with the file they belong to; no temporary remains.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("hall.PRI"), QStringLiteral("hall.fyr")}));
     ASSERT_EQ(box.ShownBoxes().size(), 1);
     // The file and the system's reason, as a full disk gives its own ("No space left on device").
     EXPECT_TRUE(
@@ -234,6 +237,42 @@ TEST(ProjectFileWriter, AFailedSaveLeavesThePreviousFileAndSaysWhy)
         << box.ShownBoxes()[0].prompt.toStdString();
     EXPECT_EQ(box.ShownBoxes()[0].style, 16);
     EXPECT_EQ(box.ShownBoxes()[0].title, QStringLiteral("Fyrel V2.2"));
+}
+
+// Saving over a project takes its results once the new file is in place, but never those of a run
+// of that project under way (its lock held by this copy or another).
+TEST(ProjectFileWriter, SavingOverAProjectTakesItsResultsUnlessARunHoldsThem)
+{
+    struct Row {
+        const char* name;
+        bool runUnderWay;
+        QStringList left;
+    };
+    const Row rows[] = {
+        {"no run", false, {QStringLiteral("hall.fyr")}},
+        {"a run under way",
+         true,
+         {QStringLiteral("hall.OUT"), QStringLiteral("hall.fyr"), QStringLiteral("hall.lck"),
+          QStringLiteral("hall.pri")}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("hall.fyr"));
+        ASSERT_TRUE(WriteBytes(path, ProjectFileBytes(AnyShapeUserFire())));
+        ASSERT_TRUE(WriteBytes(folder.filePath(QStringLiteral("hall.pri")), "rows"));
+        ASSERT_TRUE(WriteBytes(folder.filePath(QStringLiteral("hall.OUT")), "log"));
+        platform::ProjectRunLock run;
+        if (row.runUnderWay) {
+            ASSERT_TRUE(run.Acquire(QFile::encodeName(folder.filePath(QStringLiteral("hall"))).toStdString()));
+        }
+        platform::ScriptedMessageBox box;
+        platform::ScopedMessageBox installed(box);
+        EXPECT_TRUE(WriteFile(RectangularDesignFire(), path, true));
+        EXPECT_EQ(ReadBytes(path), ProjectFileBytes(RectangularDesignFire()));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name), row.left);
+        EXPECT_TRUE(box.ShownBoxes().isEmpty());
+    }
 }
 
 TEST(ProjectFileWriter, AFolderThatCannotHoldTheFileIsReported)

@@ -1,11 +1,15 @@
 #include "project_examples.h"
 
 #include "app/document/result_files.h"
+#include "platform/files/project_run_lock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace fyrel::document::test {
 namespace {
@@ -104,6 +108,39 @@ TEST(StaleResults, DeletesWhatEachConfirmedChangeMadeStale)
         EXPECT_EQ(results.ZoneResultsReady, c.after.ZoneResultsReady);
         EXPECT_EQ(results.SteelResultsReady, c.after.SteelResultsReady);
     }
+}
+
+// While a run of the project holds its lock (another copy's, or this one's), nothing of its files
+// goes: what the change made stale is returned as owed, and the flags are cleared all the same, so
+// that no stale file is offered. Once the run has ended, the owed sets go.
+TEST(StaleResults, TheFilesOfARunUnderWayStayAndAreOwed)
+{
+    QTemporaryDir folder;
+    const QStringList all = CopyFixtureFolder(folder);
+    ProjectData project;
+    project.ProjectFolder = folder.path() + QLatin1Char('/');
+    project.ProjectName = QStringLiteral("hall");
+    project.heating.optHeating = kHotZone;
+    ResultState results{true, true};
+    const QString base = project.ProjectFolder + project.ProjectName;
+
+    auto run = std::make_unique<platform::ProjectRunLock>();
+    ASSERT_TRUE(run->Acquire(QFile::encodeName(base).toStdString()));
+    const ResultSets owed = DeleteStaleResults(project, {.FireDirty = true}, results);
+    EXPECT_TRUE(owed.zone);
+    EXPECT_TRUE(owed.steel);
+    EXPECT_FALSE(results.ZoneResultsReady);
+    EXPECT_FALSE(results.SteelResultsReady);
+    QStringList held = Remaining(folder);
+    EXPECT_TRUE(held.removeOne(QStringLiteral("hall.lck")));
+    EXPECT_EQ(held, all);
+    EXPECT_FALSE(DeleteResultSets(base, owed));
+    EXPECT_FALSE(DeleteResultFiles(base + QStringLiteral(".fyr")));
+    EXPECT_EQ(Remaining(folder).size(), all.size() + 1);
+
+    run.reset();
+    EXPECT_TRUE(DeleteResultSets(base, owed));
+    EXPECT_EQ(Remaining(folder), Without(all, kZoneFiles + kSteelFiles));
 }
 
 TEST(StaleResults, SavingOverAProjectDeletesEveryResultOfItsNameButNeverTheProjectFile)

@@ -460,6 +460,74 @@ private slots:
         }
     }
 
+    // Opening a damaged project says one thing, its failure with the file and the line: a revision
+    // that is no whole number is refused as damage before the open project is touched, and a file
+    // cut after its parameters shows no "steel not found" notice before the failure that follows.
+    // A file that an editor saved with a UTF-8 byte-order mark opens as the file itself.
+    void aDamagedProjectSaysOneThingNamingTheFileAndLine()
+    {
+        struct Row {
+            const char* name;
+            std::function<QByteArray(QByteArray)> damage; // of the golden file's bytes
+            QString failure;                              // %1: the file; empty: it opens
+            bool keepsTheOpenProject;
+        };
+        const auto revision = [](const char* text) {
+            return
+                [text](QByteArray bytes) { return bytes.replace("\r\n 206 \r\n", QByteArray("\r\n") + text + "\r\n"); };
+        };
+        const auto firstLines = [](qsizetype count) {
+            return [count](const QByteArray& bytes) {
+                qsizetype end = 0;
+                for (qsizetype i = 0; i < count; ++i) {
+                    end = bytes.indexOf('\n', end) + 1;
+                }
+                return bytes.left(end);
+            };
+        };
+        const QString atRevision = QStringLiteral("Error Open File13: Type mismatch (%1, line 2)");
+        const Row rows[] = {
+            {"a negative revision", revision("-5"), atRevision, true},
+            {"a revision with a fraction", revision("206.5"), atRevision, true},
+            {"a revision in exponent form", revision("1e9"), atRevision, true},
+            {"cut after the parameters", firstLines(362),
+             QStringLiteral("Error Open File62: Input past end of file (%1 ends after line 362)"), false},
+            {"a UTF-8 byte-order mark", [](const QByteArray& bytes) { return QByteArray("\xEF\xBB\xBF") + bytes; },
+             QString(), false},
+        };
+        for (const Row& row : rows) {
+            const RowNote note(row.name);
+            const OpenedProgram opened(kGolden);
+            QVERIFY(opened.ready);
+            Harness& h = opened.h();
+            MainWindow& w = opened.w();
+            QFile golden(kGolden);
+            QVERIFY(golden.open(QIODevice::ReadOnly));
+            const QString damaged = h.PathOf(QStringLiteral("Damaged.fyr"));
+            QFile out(damaged);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(row.damage(golden.readAll()));
+            out.close();
+            const document::ProjectData before = w.Document();
+            const qsizetype shown = h.Prompts().size();
+
+            const bool read = w.Commands().OpenAnalysis(damaged);
+
+            const QStringList prompts = h.Prompts().mid(shown);
+            if (row.failure.isEmpty()) {
+                QVERIFY(read);
+                QCOMPARE(prompts, QStringList());
+                QCOMPARE(w.Document().txtName, before.txtName);
+                QCOMPARE(w.windowTitle(), QStringLiteral("Fyrel v2.2 - Damaged"));
+                continue;
+            }
+            QVERIFY(!read);
+            QCOMPARE(prompts, QStringList{row.failure.arg(damaged)});
+            QCOMPARE(w.Document() == before, row.keepsTheOpenProject);
+            QCOMPARE(w.Document().ProjectName.isEmpty(), !row.keepsTheOpenProject);
+        }
+    }
+
     // A recent file that is gone is found gone before the open project is touched: the message
     // names the file and the system's reason, and the project stays open as it was.
     void aMissingRecentFileLeavesTheOpenProject()

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -579,7 +580,14 @@ private slots:
         QVERIFY(w.FlowChartPage().Button(3).isEnabled());
         QVERIFY(w.Menus().Item(QStringLiteral("mnuViewReport"))->isEnabled());
 
-        view.EnableZoneCharts(false);
+        // The run's end offers what its files hold, as opening the project would: one zone, no interface.
+        w.Document().ProjectFolder = QFileInfo(h.PathOf(QStringLiteral("Hall.fyr"))).absolutePath() + QLatin1Char('/');
+        w.Document().ProjectName = QStringLiteral("Hall");
+        w.Document().strategy.optStrategy = document::StrategyPage::kOneZone;
+        QFile pri(h.PathOf(QStringLiteral("Hall.pri")));
+        QVERIFY(pri.open(QIODevice::WriteOnly));
+        pri.close();
+        view.ShowResultItems();
         QVERIFY(ItemEnabled(w, QStringLiteral("mnuViewHotTemp")));
         QVERIFY(w.Menus().ChartEntry(QStringLiteral("om"))->isEnabled());
         QVERIFY2(!ItemEnabled(w, QStringLiteral("mnuViewHotHeight")), "one zone has no interface");

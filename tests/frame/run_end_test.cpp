@@ -7,6 +7,8 @@
 #include "app/frame/main_menus.h"
 #include "app/frame/calc/mru_file_list.h"
 #include "app/frame/status_panels.h"
+#include "app/document/result_files.h"
+#include "app/pagekit/page.h"
 #include "app/run/calc/zone_run_end.h"
 
 #include <cstring>
@@ -17,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QScopeGuard>
 #include <QTimer>
@@ -122,6 +126,27 @@ QString SummaryText(MainWindow& w)
 
 // The program with the golden project copied in as "Hall.fyr" and opened, so that a run writes
 // beside the copy.
+// A user who leaves a question unanswered: the box stays up while the program goes on, until the
+// program withdraws it (answered as closed without a choice) or the guard passes (answered No).
+class UnansweredBox final : public platform::MessageBox {
+public:
+    int Show(const QString& prompt, int, const QString&) override
+    {
+        prompts << prompt;
+        withdrawn = false;
+        QElapsedTimer guard;
+        guard.start();
+        while (!withdrawn && guard.elapsed() < kRunGuardMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return withdrawn ? msg::kResultCancel : msg::kResultNo;
+    }
+    void Withdraw() override { withdrawn = true; }
+
+    QStringList prompts;
+    bool withdrawn = false;
+};
+
 struct GoldenHall {
     GoldenHall() : project(program.h.PathOf(QStringLiteral("Hall.fyr"))), base(program.h.PathOf(QStringLiteral("Hall")))
     {
@@ -134,6 +159,33 @@ struct GoldenHall {
     QString project;
     QString base; // the run's files, without extension
     bool ready = false;
+};
+
+// The hall's run under way with rows written and its host held (SIGSTOP), with what its folder
+// held then. The host is let go when this goes, so that a test that fails while it is held ends
+// with its window.
+struct HeldRun {
+    HeldRun()
+    {
+        host = hall.ready ? RunUntilRows(hall.w(), hall.base, 2) : 0;
+        held = host > 0 && ::kill(host, SIGSTOP) == 0;
+        rows = Rows(hall.base);
+        files = QDir(hall.h().folder.path()).entryList(QDir::Files);
+    }
+    ~HeldRun()
+    {
+        if (host > 0) {
+            ::kill(host, SIGCONT);
+        }
+    }
+    HeldRun(const HeldRun&) = delete;
+    HeldRun& operator=(const HeldRun&) = delete;
+
+    GoldenHall hall;
+    pid_t host = 0;
+    bool held = false;
+    int rows = 0;
+    QStringList files;
 };
 
 } // namespace
@@ -285,16 +337,13 @@ private slots:
     // says so and starts nothing; nothing of the first run is deleted, and it ends as it would.
     void aSecondCopyStartsNoRunOfAProjectUnderWay()
     {
-        GoldenHall hall;
-        QVERIFY(hall.ready);
+        HeldRun run;
+        QVERIFY2(run.held, "the run is under way with rows written, its host held");
+        GoldenHall& hall = run.hall;
         MainWindow& first = hall.w();
-        const pid_t host = RunUntilRows(first, hall.base, 2);
-        QVERIFY2(host > 0, "the run is under way with rows written");
-        QCOMPARE(::kill(host, SIGSTOP), 0);
-        // A test that fails while the host is held lets it go, so that it ends with the window.
-        const auto letGo = qScopeGuard([host] { ::kill(host, SIGCONT); });
-        const int rows = Rows(hall.base);
-        const QStringList files = QDir(hall.h().folder.path()).entryList(QDir::Files);
+        const pid_t host = run.host;
+        const int rows = run.rows;
+        const QStringList& files = run.files;
 
         ProgramHarness second({hall.project});
         QVERIFY(second.h.started);
@@ -320,6 +369,135 @@ private slots:
         other.ZoneRun()->Kill();
         QTRY_VERIFY_WITH_TIMEOUT(!other.ZoneRun()->Running(), kRunGuardMs);
         QCOMPARE(second.h.Prompts().size(), 1);
+    }
+
+    // "Stop the run and close?" left unanswered while the run reaches its end: the question is
+    // withdrawn, since nothing is under way any more, and the close goes on without a stop; the
+    // run reads as complete.
+    void aStopQuestionIsWithdrawnWhenTheRunEndsFirst()
+    {
+        GoldenHall hall;
+        QVERIFY(hall.ready);
+        MainWindow& w = hall.w();
+        const pid_t host = RunUntilRows(w, hall.base, 2);
+        QVERIFY2(host > 0, "the run is under way with rows written");
+        {
+            UnansweredBox box;
+            platform::ScopedMessageBox scoped(box);
+            QVERIFY(w.close());
+            QCOMPARE(box.prompts.size(), 1);
+            QVERIFY(box.prompts.front().startsWith(QStringLiteral("A zone run is under way.")));
+            QVERIFY(box.withdrawn);
+        }
+        QVERIFY(!w.ZoneRun()->Running());
+        QVERIFY(hall.h().Prompts().isEmpty());
+        ProgramHarness reopened({hall.project});
+        QVERIFY(reopened.h.started);
+        QVERIFY2(EarlyEndSaid(*reopened.h.window).isEmpty(), qPrintable(EarlyEndSaid(*reopened.h.window)));
+    }
+
+    // A second copy with the same project confirms a change of its fire while the first copy's run
+    // is under way: the run keeps every file and reaches its end; the second copy keeps its change
+    // and says what becomes of the results; once that run has ended they go, stale for the change.
+    void anotherCopysChangeLeavesTheFilesOfARunUnderWay()
+    {
+        HeldRun run;
+        QVERIFY2(run.held, "the run is under way with rows written, its host held");
+
+        ProgramHarness second({run.hall.project});
+        QVERIFY(second.h.started);
+        MainWindow& other = *second.h.window;
+        other.RunFlowStep(step::kFire);
+        pagekit::Page* fire = other.PageAt(page::kFire);
+        auto* area = fire->findChild<QLineEdit*>(QStringLiteral("txtFireArea"));
+        QVERIFY(area != nullptr);
+        area->setText(QStringLiteral("40"));
+        QVERIFY2(fire->OkButton()->isEnabled(), qPrintable(fire->Refusal()));
+        fire->OkButton()->click();
+        QCOMPARE(other.Document().fire.txtFireArea, QStringLiteral("40"));
+        QCOMPARE(second.h.Prompts(), QStringList{document::StaleResultsKeptText(QStringLiteral("Hall.fyr"))});
+        QCOMPARE(QDir(run.hall.h().folder.path()).entryList(QDir::Files), run.files);
+        QCOMPARE(Rows(run.hall.base), run.rows);
+        QVERIFY(!other.ChartItemEnabled(ResultItemOf(ResultItem::HotZoneTemperature).chart));
+        // Saving the change keeps the results owed.
+        QVERIFY(other.Commands().SaveFile());
+        QCOMPARE(QDir(run.hall.h().folder.path()).entryList(QDir::Files), run.files);
+
+        QCOMPARE(::kill(run.host, SIGCONT), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!run.hall.w().ZoneRun()->Running(), kRunGuardMs);
+        const QString summary = SummaryText(run.hall.w());
+        QVERIFY2(summary.startsWith(QStringLiteral("Results:")) && !summary.contains(QStringLiteral("ended early")),
+                 qPrintable(summary));
+        QCOMPARE(second.h.Prompts().size(), 1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!other.Steps().Owed().Any(), kHostGuardMs);
+        for (const char* extension : {".OUT", ".dat", ".pri"}) {
+            QVERIFY2(!QFile::exists(run.hall.base + QLatin1String(extension)), extension);
+        }
+        QVERIFY(QFile::exists(run.hall.project));
+    }
+
+    // Save As from another copy onto the project whose run is under way is refused with the reason:
+    // the project file and every file of the run stay as they were.
+    void saveAsOverAProjectUnderWayIsRefused()
+    {
+        HeldRun run;
+        QVERIFY2(run.held, "the run is under way with rows written, its host held");
+        const QByteArray project = [&] {
+            QFile file(run.hall.project);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+
+        ProgramHarness second;
+        QVERIFY(second.h.started);
+        second.h.dialog.Answer(run.hall.project);
+        QVERIFY(!second.h.window->Commands().SaveFileAs());
+        QCOMPARE(second.h.Prompts(),
+                 QStringList{document::RunUnderWayRefusal(QStringLiteral("Hall.fyr"),
+                                                          QStringLiteral("The project was not saved over it"))});
+        QCOMPARE(second.h.window->Document().ProjectName, QString());
+        QFile file(run.hall.project);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), project);
+        QCOMPARE(QDir(run.hall.h().folder.path()).entryList(QDir::Files), run.files);
+        QCOMPARE(Rows(run.hall.base), run.rows);
+    }
+
+    // The program goes while its host is held; a new copy runs the same project to its end; then
+    // the old host is let go. It writes nothing into the new run's files: the new log ends with its
+    // own last line, and the new run reads as complete.
+    void aLateHostWritesNothingIntoTheNextRunsFiles()
+    {
+        HeldRun run;
+        QVERIFY2(run.held, "the run is under way with rows written, its host held");
+        GoldenHall& hall = run.hall;
+        const pid_t host = run.host;
+        hall.h().window.reset();
+
+        ProgramHarness next({hall.project});
+        QVERIFY(next.h.started);
+        MainWindow& w = *next.h.window;
+        w.RunFlowStep(step::kZoneTemperature);
+        QVERIFY(w.ZoneRun()->Running());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);
+        QVERIFY2(EarlyEndSaid(w).isEmpty(), qPrintable(EarlyEndSaid(w)));
+        const auto bytes = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray log = bytes(hall.base + QStringLiteral(".OUT"));
+        const QByteArray pri = bytes(hall.base + QStringLiteral(".pri"));
+        QVERIFY(!log.isEmpty() && !pri.isEmpty());
+
+        QCOMPARE(::kill(host, SIGCONT), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(::kill(host, 0), -1, kHostGuardMs);
+        QCOMPARE(bytes(hall.base + QStringLiteral(".OUT")), log);
+        QCOMPARE(bytes(hall.base + QStringLiteral(".pri")), pri);
+        QVERIFY(!log.contains("Fyrel ended during the run"));
+        QVERIFY2(EarlyEndSaid(w).isEmpty(), qPrintable(EarlyEndSaid(w)));
+        ProgramHarness reopened({hall.project});
+        QVERIFY(reopened.h.started);
+        QVERIFY(EarlyEndSaid(*reopened.h.window).isEmpty());
     }
 
     // A host killed in the middle of a run: the summary gives the reason, and the run log keeps it,

@@ -84,8 +84,9 @@ protected:
 
     StepAvailability Make(const std::string& marks)
     {
-        return StepAvailability(project_, results_,
-                                {Marks(marks), [this] { return changes_; }, [this] { ++chartPageHidden_; }, {}, {}});
+        return StepAvailability(
+            project_, results_,
+            {Marks(marks), [this] { return changes_; }, [this] { ++chartPageHidden_; }, {}, {}, {}});
     }
     QString ProjectFile() const { return project_.ProjectFolder + QStringLiteral("Hall.fyr"); }
 
@@ -160,9 +161,10 @@ TEST_F(StepAvailabilityTest, ResultItemsFollowTheFilesBesideTheProject)
 TEST_F(StepAvailabilityTest, OneZoneTurnsTheInterfaceItemOff)
 {
     Touch(QStringLiteral("pri"));
-    project_.strategy.optStrategy = 3;
     StepAvailability steps = Make(".....");
-    steps.SetItem(ResultItem::InterfaceElevation, true);
+    steps.InitMenus(ProjectFile());
+    ASSERT_TRUE(steps.ItemEnabled(ResultItem::InterfaceElevation)) << "two zones have an interface";
+    project_.strategy.optStrategy = document::StrategyPage::kOneZone;
     steps.InitMenus(ProjectFile());
     EXPECT_FALSE(steps.ItemEnabled(ResultItem::InterfaceElevation));
     EXPECT_TRUE(steps.ItemEnabled(ResultItem::HotZoneTemperature));

@@ -459,6 +459,28 @@ private slots:
         QVERIFY(graph->Canvas()->grab().toImage() == empty);
     }
 
+    // The run graph and the result items follow the results of the file open: saved under a new
+    // name, which has no results beside it, the project shows none.
+    void saveAsFollowsTheResultsOfTheNewFile()
+    {
+        const GoldenProgram scripted(RunScript(kNormalEnd));
+        QVERIFY(scripted.ready);
+        MainWindow& w = scripted.w();
+        auto* graph = w.FlowChartPage().GraphArea().findChild<run::RunGraph*>();
+        QVERIFY(graph != nullptr);
+        const QImage empty = graph->Canvas()->grab().toImage();
+        QVERIFY(RunZone(w));
+        const QImage bars = graph->Canvas()->grab().toImage();
+        QVERIFY(bars != empty);
+
+        scripted.h().dialog.Answer(scripted.h().PathOf(QStringLiteral("Other.fyr")));
+        QVERIFY(w.Commands().SaveFileAs());
+        QCOMPARE(w.Document().ProjectName, QStringLiteral("Other"));
+        QVERIFY(!w.Results().ZoneResultsReady);
+        QVERIFY(!w.ChartItemEnabled(ResultItemOf(ResultItem::HotZoneTemperature).chart));
+        QVERIFY(graph->Canvas()->grab().toImage() == empty);
+    }
+
     // A design moment and kappa2 typed on the element page stay through a change of the steel
     // grade, into the file and back.
     void aTypedDesignMomentSurvivesAGradeChange()

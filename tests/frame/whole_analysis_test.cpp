@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace fyrel::frame::test {
@@ -314,6 +315,89 @@ private slots:
                      && error.contains(QString::fromLocal8Bit(std::strerror(EISDIR))),
                  qPrintable(error));
         QVERIFY(!reopened.h.window->Results().SteelResultsReady);
+    }
+
+    // Result files damaged after the run (a byte changed in a row, a file cut short): every reader
+    // ends its rows at the last whole one and names the file and the line, and the fire resistance
+    // is never told past the time the zone run's whole rows reach.
+    void damagedResultRowsAreNamedByEveryReader()
+    {
+        ProgramHarness program;
+        Harness& h = program.h;
+        QVERIFY(h.started);
+        MainWindow& w = *h.window;
+        ModalCloser closer;
+        QVERIFY(OpenProjectCopy(h, kVentedHall));
+        w.RunFlowStep(step::kZoneTemperature);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.ZoneRun()->Running(), kRunGuardMs);
+        qsizetype prompts = h.Prompts().size();
+        w.RunFlowStep(step::kSteelTemperature);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Results().SteelResultsReady, kRunGuardMs);
+        QTest::qWait(100);
+        prompts = h.Prompts().size();
+
+        // A letter in the time of the zone results' third row: their whole rows end at its second.
+        const QString pri = h.PathOf(QStringLiteral("Hall.pri"));
+        QFile file(pri);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        QVERIFY(lines.size() > 6);
+        const double wholeTo = lines[3].left(8).trimmed().toDouble();
+        lines[4][5] = 'x';
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join('\n'));
+        file.close();
+        const QString priDamage = QStringLiteral("The zone result file Hall.pri is damaged at line 5");
+
+        // The fire resistance of the steel heated before the damage: judged up to that row only.
+        qsizetype shown = closer.Texts().size();
+        w.RunFlowStep(step::kFireResistance);
+        QTRY_VERIFY_WITH_TIMEOUT(closer.Texts().size() > shown, kRunGuardMs);
+        QString window = closer.Texts().mid(shown).join(QLatin1Char('|'));
+        QVERIFY2(window.contains(priDamage) && window.contains(QStringLiteral("judged up to that time only")),
+                 qPrintable(window));
+        QVERIFY(std::fabs(w.SteelResults().SteelFireResistance) <= wholeTo);
+
+        // The hot zone chart, and the report beside the end of calculation.
+        w.Menus().Item(QStringLiteral("mnuViewHotTemp"))->trigger();
+        auto* charts = w.findChild<charts::ChartPage*>();
+        QVERIFY(charts != nullptr);
+        QVERIFY2(charts->MainChart().footnote.contains(priDamage), qPrintable(charts->MainChart().footnote));
+        QCOMPARE(charts->MainChart().series.back().points.back().time * 60, wholeTo);
+        charts->Close();
+
+        // The steel heated anew from the damaged rows says why its heating ends there.
+        w.RunFlowStep(step::kSteelTemperature);
+        QTRY_COMPARE_WITH_TIMEOUT(h.Prompts().size(), prompts + 1, kRunGuardMs);
+        QVERIFY2(h.Prompts().last().startsWith(priDamage), qPrintable(h.Prompts().last()));
+
+        // The steel temperatures cut short in their last row: the steel chart and the fire
+        // resistance name the file and the line.
+        const QString stt = h.PathOf(QStringLiteral("Hall.stt"));
+        QFile steel(stt);
+        QVERIFY(steel.open(QIODevice::ReadWrite));
+        const qsizetype steelLines = steel.readAll().count('\n');
+        QVERIFY(steel.resize(steel.size() - 5));
+        steel.close();
+        const QString sttDamage =
+            QStringLiteral("The steel temperature file Hall.stt is cut short at line %1").arg(steelLines);
+        w.Menus().Item(QStringLiteral("mnuViewSteelTemp"))->trigger();
+        QVERIFY2(charts->MainChart().footnote.contains(sttDamage), qPrintable(charts->MainChart().footnote));
+        charts->Close();
+        shown = closer.Texts().size();
+        w.RunFlowStep(step::kFireResistance);
+        QTRY_VERIFY_WITH_TIMEOUT(closer.Texts().size() > shown, kRunGuardMs);
+        window = closer.Texts().mid(shown).join(QLatin1Char('|'));
+        QVERIFY2(window.contains(sttDamage), qPrintable(window));
+
+        // The report, beside the end of calculation and beside the fire resistance.
+        w.RunCommand(MenuCommand::Report);
+        auto* report = w.findChild<QTextEdit*>(QStringLiteral("rtbReport"));
+        QVERIFY(report != nullptr);
+        const QString text = report->toPlainText();
+        QVERIFY2(text.contains(priDamage), qPrintable(text));
+        QVERIFY2(text.section(QStringLiteral("Fire Resistance:"), 1).contains(sttDamage), qPrintable(text));
     }
 
     // A user fire given by its heat release alone ("Only RHR"): the pyrolysis rates and fire areas

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "host/server.h"
+#include "platform/files/run_files.h"
 #include "tests/host/host_folder.h"
 #include "tests/host/host_process.h"
 
@@ -199,7 +202,45 @@ TEST(Server, MainProgramGoneStopsTheEngineAtItsNextReport)
     ASSERT_GE(log.size(), 4u);
     // The engine's stop reads as the user's; the line after it says who went (CR LF ended).
     EXPECT_EQ((Lines{log.end() - 4, log.end()}),
-              (Lines{"report 4", "stop 4 -1", "user break", std::string(host::kMainGoneProblem) + "\r"}));
+              (Lines{"report 4", "stop 4 -1", "user break",
+                     std::string(platform::kRunProblem) + std::string(host::kMainGoneReason) + "\r"}));
+}
+
+// A host held up while its main program went and a later run of the project began: the line it
+// adds goes into its own run's log, which it holds open, never into the later run's log that now
+// bears the name.
+TEST(Server, AHostWhoseMainProgramWentWritesNothingIntoALaterRunsLog)
+{
+    HostFolder folder;
+    folder.WriteScript(Reports(50));
+    HostProcess host(folder.Server());
+    int texts = 0;
+    while (auto text = host.NextText()) {
+        if (++texts == 2) {
+            host.SendRunPath(folder.BasePath());
+        }
+        if (texts == 2 + 5) {
+            break; // the third report under way, as a held host would be
+        }
+        host.Ack();
+    }
+    const std::filesystem::path log = folder.BasePath() + ".OUT";
+    const std::filesystem::path earlier = folder.BasePath() + ".earlier";
+    // The later run deletes the log of the run before and makes its own.
+    std::filesystem::rename(log, earlier);
+    const std::string laterLog = "later run, first line\r\nlater run, last line\r\n";
+    std::ofstream(log, std::ios::binary) << laterLog;
+    host.CloseChannel();
+    EXPECT_EQ(host.Wait(), host::kHostMainGone);
+
+    const auto bytes = [](const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    EXPECT_EQ(bytes(log), laterLog);
+    const std::string held = bytes(earlier);
+    EXPECT_TRUE(held.ends_with(std::string(platform::kRunProblem) + std::string(host::kMainGoneReason) + "\r\n"))
+        << held;
 }
 
 TEST(Server, RefusesAnArgumentThatIsNotItsChannel)

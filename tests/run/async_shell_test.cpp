@@ -18,6 +18,7 @@
 
 #include "app/run/calc/run_receiver.h"
 #include "host/server.h"
+#include "platform/files/run_files.h"
 #include "tests/host/host_folder.h"
 
 namespace fyrel::run::test {
@@ -322,7 +323,7 @@ TEST(AsyncShell, ReleasedDuringARunTheHostStopsWithinOneReport)
     const Lines log = folder.EngineLog();
     ASSERT_GE(log.size(), 3u);
     // The run log says that the main program went, after the engine's own stop line.
-    EXPECT_EQ(log.back(), std::string(host::kMainGoneProblem) + "\r");
+    EXPECT_EQ(log.back(), std::string(platform::kRunProblem) + std::string(host::kMainGoneReason) + "\r");
     EXPECT_EQ(log[log.size() - 2], "user break");
     const Lines lastReport{"stop " + std::to_string(draws + 1) + " -1", "stop " + std::to_string(draws + 2) + " -1"};
     EXPECT_NE(std::find(lastReport.begin(), lastReport.end(), log[log.size() - 3]), lastReport.end())

@@ -345,7 +345,8 @@ TEST_F(SolverInputRefusal, AFolderThatCannotBeWrittenGivesTheWriteError)
     project.ProjectFolder = Folder() + QStringLiteral("missing/");
     const SolverInputResult result = WriteSolverInput(project, test::Context());
     EXPECT_FALSE(result.written);
-    EXPECT_EQ(result.message.toStdString(), "Error Write File 2: No such file or directory");
+    EXPECT_EQ(result.message, QStringLiteral("Error Write File 2: No such file or directory (%1)").arg(result.path));
+    EXPECT_TRUE(result.path.startsWith(project.ProjectFolder)) << result.path.toStdString();
 }
 
 // The engine opens ".DAT" without regard to case: an input of another case is replaced, never

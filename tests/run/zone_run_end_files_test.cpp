@@ -47,6 +47,13 @@ TEST(ZoneRunEndFiles, ReadsWhetherAndWhyARunEndedEarly)
          true, 60, "Run ended early at 60 s of 7200 s."},
         {"a fraction of a second", "   0.00  20\r\n  60.50  30\r\n", "", true, true, 60.5,
          "Run ended early at 60.50 s of 7200 s."},
+        {"a damaged time ends the rows, whatever follows, and is named",
+         "   0.00  20\r\n  60.00  30\r\n 12..00  40\r\n7200.00  300\r\n", " The maximum fire area\r\n", true, true, 60,
+         "The zone result file Hall.pri is damaged at line 5: the run's rows are read up to 60 s of 7200 s."},
+        {"damaged rows of a run the user stopped", "   0.00  20\r\n  60.00  3x\r\n 120.00  40\r\n",
+         " User break at time [s]    125.00\r\n", true, true, 0,
+         "The zone result file Hall.pri is damaged at line 4: the run's rows are read up to 0 s of 7200 s. Run ended "
+         "early: stopped by the user"},
         {"headers only: failed", "", " Problem 2ZM: too thin\r\n", false, false, 0, ""},
         {"a half-written first row: failed", "   0.0", "", false, false, 0, ""},
     };

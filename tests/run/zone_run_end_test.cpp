@@ -204,7 +204,7 @@ TEST(ZoneRunEnd, TellsTheOutcomeFromThisRunAlone)
             EXPECT_FALSE(std::filesystem::exists(folder.BasePath() + extension)) << extension;
         }
         EXPECT_EQ(std::filesystem::exists(folder.BasePath() + ".pri"), rowsKept);
-        EXPECT_EQ(view.calls.contains(QStringLiteral("EnableZoneCharts:all")), rowsKept);
+        EXPECT_EQ(view.calls.contains(QStringLiteral("ShowResultItems")), rowsKept);
         EXPECT_TRUE(view.calls.contains(QStringLiteral("Status:run.fyr")));
         if (rowsKept) {
             ASSERT_EQ(view.summaries.size(), 1);

@@ -71,10 +71,7 @@ public:
     }
     void ClearSteelResults() override { calls << QStringLiteral("ClearSteelResults"); }
     int PendingStep() const override { return pendingStep; }
-    void EnableZoneCharts(bool interfaceElevation) override
-    {
-        calls << QStringLiteral("EnableZoneCharts:%1").arg(interfaceElevation ? "all" : "no interface");
-    }
+    void ShowResultItems() override { calls << QStringLiteral("ShowResultItems"); }
     void ComputeSteelTemperature() override { calls << QStringLiteral("ComputeSteelTemperature"); }
     void EnableSteps() override { calls << QStringLiteral("EnableSteps"); }
 };

@@ -24,13 +24,13 @@ const QString kSaveFirst = QStringLiteral("You must save data before continuing.
 // results of the member heated by the hot zone go when it starts.
 QStringList StartedAndEnded(const QString& fileName)
 {
-    return {QStringLiteral("EnterRunLayout"),       QStringLiteral("ZoneResultsReady:false"),
-            QStringLiteral("BusyPointer:on"),       QStringLiteral("Status:Writing Files. Please Wait ... "),
-            QStringLiteral("ClearSteelResults"),    QStringLiteral("Status:Computing... Press Esc to Cancel."),
-            QStringLiteral("StartRunGraph"),        QStringLiteral("BusyPointer:off"),
-            QStringLiteral("LeaveRunLayout"),       QStringLiteral("Status:") + fileName,
-            QStringLiteral("BusyPointer:off"),      QStringLiteral("ZoneResultsReady:true"),
-            QStringLiteral("EnableZoneCharts:all"), QStringLiteral("ShowRunSummary"),
+    return {QStringLiteral("EnterRunLayout"),    QStringLiteral("ZoneResultsReady:false"),
+            QStringLiteral("BusyPointer:on"),    QStringLiteral("Status:Writing Files. Please Wait ... "),
+            QStringLiteral("ClearSteelResults"), QStringLiteral("Status:Computing... Press Esc to Cancel."),
+            QStringLiteral("StartRunGraph"),     QStringLiteral("BusyPointer:off"),
+            QStringLiteral("LeaveRunLayout"),    QStringLiteral("Status:") + fileName,
+            QStringLiteral("BusyPointer:off"),   QStringLiteral("ZoneResultsReady:true"),
+            QStringLiteral("ShowResultItems"),   QStringLiteral("ShowRunSummary"),
             QStringLiteral("EnableSteps")};
 }
 

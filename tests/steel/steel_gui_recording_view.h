@@ -3,6 +3,7 @@
 // names an untitled project as its Save dialog would, and opens the result window it is given to
 // read back what the user would see there.
 
+#include <QFile>
 #include <QLabel>
 #include <QMap>
 #include <QStringList>
@@ -53,9 +54,13 @@ public:
     void SetBusyPointer(bool busy) override { events << (busy ? QStringLiteral("busy") : QStringLiteral("idle")); }
     void SetStatusText(const QString& text) override { events << QStringLiteral("status ") + text; }
     void SetProgress(int percent) override { progress.push_back(percent); }
-    void EnableSteelCharts(bool gas, bool steel) override
+    // The window offers the charts of the files that lie beside the project at this moment.
+    void ShowResultItems() override
     {
-        events << QStringLiteral("charts gas %1 steel %2").arg(int(gas)).arg(int(steel));
+        const QString base = project_.ProjectFolder + project_.ProjectName;
+        events << QStringLiteral("charts gas %1 steel %2")
+                      .arg(int(QFile::exists(base + QStringLiteral(".nat"))))
+                      .arg(int(QFile::exists(base + QStringLiteral(".stt"))));
     }
     void SetSteelResultsReady(bool r) override
     {

@@ -13,8 +13,10 @@
 #include <functional>
 
 #include "app/document/locale_numbers.h"
+#include "app/document/result_files.h"
 #include "app/steel/pages/result_window.h"
 #include "app/steel/pages/steel_steps.h"
+#include "platform/files/project_run_lock.h"
 #include "platform/services/message_box.h"
 #include "steel_gui_recording_view.h"
 
@@ -205,6 +207,33 @@ private slots:
             QCOMPARE(shown.style, c.style);
             QCOMPARE(shown.title, kProgramCaption);
         }
+    }
+
+    // While a zone run of the project holds its files (in another copy, or in this one), the steel
+    // step reads and writes none of them: it is refused with the reason, and runs once the run has
+    // ended.
+    void steelTemperatureWaitsForTheEndOfAZoneRunOfTheProject()
+    {
+        test::CopyZoneResults(Folder(), "two_zone.pri");
+        ProjectData p = Project(HeatingOption::HotZone);
+        p.parameters.txtParameters[6] = QStringLiteral("600");
+        platform::ProjectRunLock run;
+        QVERIFY(run.Acquire(QFile::encodeName(p.ProjectFolder + p.ProjectName).toStdString()));
+        ScriptedMessageBox box;
+        platform::ScopedMessageBox scoped(box);
+        test::RecordingView view(p);
+        QVERIFY(!RunSteelTemperatureStep(p, view));
+        QCOMPARE(
+            Prompts(box),
+            QStringList{Prompt(document::RunUnderWayRefusal(QStringLiteral("house.fyr"),
+                                                            QStringLiteral("The steel temperature was not computed")),
+                               64, kApplicationTitle)});
+        QVERIFY(!Exists("house.stt"));
+        QCOMPARE(view.ready, std::optional<bool>(false));
+
+        run.Release();
+        QVERIFY(RunSteelTemperatureStep(p, view));
+        QVERIFY(Exists("house.stt"));
     }
 
     void fireResistanceOfASampleMemberAppearsInTheResultWindow()

@@ -255,3 +255,118 @@ TEST_F(SteelStep, TheCheckWritesNumbersWithTheUsersSeparator)
     EXPECT_EQ(ComputeFireResistance(p, test::ShippedCatalogue()).message,
               "The design axial force Nfi,d of the element page is not a number: \"1.5\".");
 }
+
+namespace {
+
+// A file of the fixture folder with its first `from` replaced by `to`; the text cut off after
+// `to` when `cut`.
+std::string FixtureWith(const std::string& fixture, const std::string& from, const std::string& to, bool cut = false)
+{
+    std::ifstream in(std::string(FYREL_FIXTURES "/steel/heating/") + fixture, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t at = bytes.find(from);
+    if (at == std::string::npos)
+        return {};
+    bytes.replace(at, from.size(), to);
+    return cut ? bytes.substr(0, at + to.size()) : bytes;
+}
+
+// Steel at 20 + t °C, a row every 60 s up to the run's end at 600 s: the critical temperature of
+// 584.67 °C is passed between 540 and 600 s.
+std::string SteelRows()
+{
+    std::string bytes = " Unprotected section submitted to a natural fire.\r\n Time[s]  GasT[C] SteelT[C]\r\n";
+    for (int t = 0; t <= 600; t += 60) {
+        char row[40];
+        std::snprintf(row, sizeof row, "%8.1f%10.2f%10.2f\r\n", t * 1.0, 900.0, 20.0 + t);
+        bytes += row;
+    }
+    return bytes;
+}
+
+std::string SteelRowsWith(const std::string& from, const std::string& to, bool cut = false)
+{
+    std::string bytes = SteelRows();
+    const std::size_t at = bytes.find(from);
+    bytes.replace(at, from.size(), to);
+    return cut ? bytes.substr(0, at + to.size()) : bytes;
+}
+
+} // namespace
+
+// The fire resistance judges the whole rows only: a damaged row of the steel temperatures ends
+// them, and none is judged past the time that the zone run's rows reach, so that a damaged zone
+// result file cannot leave a resistance beyond the run's stated end. Each damage is named with its
+// file and line.
+TEST_F(SteelStep, FireResistanceJudgesWholeRowsUpToTheRunsStatedEnd)
+{
+    const platform::FixedLocale point = platform::FixedLocale::WithDecimal(QStringLiteral("."));
+    const platform::ScopedLocale scoped(point);
+    const std::string intactZone = FixtureWith("two_zone.pri", "", "");
+    const std::string lowerBound =
+        "\r\n\r\nThe critical temperature: 584.7 is higher than the steel maximum temperature: ";
+    struct Case {
+        const char* name;
+        std::string zone;
+        std::string steel;
+        float resistance;    // s, negative a lower bound
+        std::string message; // the result window's; empty: no window, `shown` instead
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"whole files", intactZone, SteelRows(), 564.67F, "Fire Resistance: 564 sec = 9.4 min.", ""},
+        {"a doubled point in a zone result time", FixtureWith("two_zone.pri", "   300.0", "   30..0"), SteelRows(),
+         -240,
+         "Fire Resistance at least: 240 sec = 4.0 min." + lowerBound
+             + "260.\r\n\r\nThe zone result file house.pri is damaged at line 8: the run's rows are read up to 240 s "
+               "of 600 s.\r\nThe fire resistance is judged up to that time only.",
+         ""},
+        {"a letter in a steel temperature", intactZone, SteelRowsWith("560.00", "5x0.00"), -480,
+         "Fire Resistance at least: 480 sec = 8.0 min." + lowerBound
+             + "500.\r\n\r\nThe steel temperature file house.stt is damaged at line 12: the fire resistance is judged "
+               "up to the row before it only.",
+         ""},
+        {"steel temperatures cut in their last row", intactZone, SteelRowsWith("   600.0", "   600.0", true), -540,
+         "Fire Resistance at least: 540 sec = 9.0 min." + lowerBound
+             + "560.\r\n\r\nThe steel temperature file house.stt is cut short at line 13: the fire resistance is "
+               "judged up to the row before it only.",
+         ""},
+        {"no whole steel row", intactZone, SteelRowsWith("     0.0", "     0,0"), 0, "",
+         "The steel temperature file house.stt is damaged at line 3: it holds no whole row."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.zone.empty());
+        std::ofstream(Path("house.pri"), std::ios::binary) << c.zone;
+        std::ofstream(Path("house.stt"), std::ios::binary) << c.steel;
+        ProjectData p = Project(HeatingOption::HotZone);
+        test::TensionAtHalfItsResistance(p);
+
+        const FireResistanceStepOutcome out = ComputeFireResistance(p, test::ShippedCatalogue());
+
+        EXPECT_TRUE(out.checked);
+        EXPECT_NEAR(out.results.SteelFireResistance, c.resistance, 0.01F);
+        EXPECT_EQ(out.message, c.shown);
+        ASSERT_EQ(out.window.has_value(), !c.message.empty());
+        if (out.window) {
+            EXPECT_EQ(out.window->message, c.message);
+        }
+    }
+}
+
+// The member heated by damaged zone results is heated up to their last whole row, and the step
+// says why.
+TEST_F(SteelStep, HeatingFromDamagedZoneResultsEndsAtTheirLastWholeRow)
+{
+    std::ofstream(Path("house.pri"), std::ios::binary) << FixtureWith("two_zone.pri", "   300.0", "   30..0");
+    const SteelTemperatureStepOutcome out =
+        ComputeSteelTemperature(Project(HeatingOption::HotZone), test::ShippedCatalogue());
+    ASSERT_TRUE(out.ok) << out.message;
+    EXPECT_EQ(out.notice, "The zone result file house.pri is damaged at line 8: the run's rows are read up to 240 s "
+                          "of 600 s.\r\nThe gas temperature ends at 240 s: the steel is heated up to that time only.");
+    const SteelTemperatureRead stt = ReadSteelTemperatureFile(Path("house.stt"));
+    ASSERT_TRUE(stt.ok);
+    ASSERT_FALSE(stt.rows.empty());
+    EXPECT_DOUBLE_EQ(stt.rows.back().time, 240);
+    EXPECT_TRUE(stt.damage.empty());
+}

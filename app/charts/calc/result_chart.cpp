@@ -3,8 +3,7 @@
 #include "app/charts/calc/chart_catalogue.h"
 #include "app/charts/calc/chart_numbers.h"
 #include "app/document/project_data.h"
-#include "platform/files/number_field.h"
-#include "platform/files/whole_text_file.h"
+#include "platform/files/result_rows.h"
 #include "platform/files/run_files.h"
 
 #include <QFile>
@@ -18,9 +17,6 @@ namespace fyrel::charts {
 
 namespace {
 
-constexpr std::size_t kHeaderLines = 2;
-constexpr std::size_t kTimeWidth = 8; // columns 1 to 8, seconds
-constexpr std::size_t kValueWidth = 10;
 constexpr double kSecondsPerMinute = 60;
 constexpr double kWattsPerMegawatt = 1000000;
 
@@ -50,11 +46,6 @@ ResultChartSource GasTemperatureSource(int heatingOption)
     if (heatingOption >= document::HeatingPage::kFirstNominal)
         source.seriesName = QStringLiteral("Nominal Fire");
     return source;
-}
-
-bool IsBlank(const std::string& field)
-{
-    return field.find_first_not_of(' ') == std::string::npos;
 }
 
 // The error names the file and the system's reason.
@@ -116,33 +107,31 @@ std::filesystem::path ResultFilePath(const QString& projectBase, const char* ext
 ResultSeriesRead ReadResultSeries(const std::filesystem::path& path, const ResultChartSource& source)
 {
     ResultSeriesRead read;
-    std::vector<std::string> lines;
-    // The engine may still be writing the zone results, or have died in the middle of a row.
-    const bool zoneResults = std::string_view(source.extension) == platform::result_file::kZone;
-    const int error = zoneResults ? platform::ReadCompleteLines(path, lines) : platform::ReadTextFile(path, lines);
-    if (error != 0) {
-        read.error = ReadFailure(error, path);
+    const platform::RowLayout& layout = *platform::LayoutOfResultFile(source.extension);
+    const platform::ResultRows rows = platform::ReadResultRows(path, layout);
+    if (rows.error != 0) {
+        read.error = ReadFailure(rows.error, path);
         return read;
     }
-    if (lines.size() < kHeaderLines) {
+    if (rows.headerMissing) {
         read.error = document::runtime::InputPastEnd();
         return read;
     }
-    const std::size_t column = static_cast<std::size_t>(source.valueColumn);
+    // The value field: by its first column in a fixed-width file, the second number otherwise.
+    const std::size_t field =
+        layout.widths.empty() ? 1 : platform::FieldAtColumn(layout, static_cast<std::size_t>(source.valueColumn));
     std::vector<ChartPoint>& points = read.series.points;
-    for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        const std::string field = column - 1 < line.size() ? line.substr(column - 1, kValueWidth) : std::string();
-        if (IsBlank(field))
+    for (const platform::ResultRow& row : rows.rows) {
+        if (row.Blank(field))
             continue;
         if (points.size() == static_cast<std::size_t>(kChartPointStore)) {
             read.error = document::runtime::SubscriptOutOfRange();
             points.clear();
             return read;
         }
-        points.push_back(
-            {platform::ReadColumn(line, 1, kTimeWidth) / kSecondsPerMinute, platform::ReadLeadingNumber(field)});
+        points.push_back({row[0] / kSecondsPerMinute, row[field]});
     }
+    read.series.damage = QString::fromLocal8Bit(platform::DamageText(layout, path, rows));
     if (points.empty())
         points.push_back({0, 0});
 
@@ -225,6 +214,10 @@ std::optional<document::RunTimeError> DrawResultChart(int chartType, bool addSer
         return read.error;
     }
     const ResultSeries& series = read.series;
+    // The early end of a run whose zone results are damaged names the damage already.
+    if (!series.damage.isEmpty() && !target.footnote.contains(series.damage)) {
+        target.footnote += QStringLiteral(" - ") + series.damage;
+    }
 
     if (source->lowestIsPeak) {
         legend.gPeak = FormatPattern(series.minimum, 2);

@@ -46,11 +46,15 @@ struct ResultSeries {
     double maximumTime = 0;
     double minimum = 100000;
     double minimumTime = 0;
+    // Where the file's rows stop reading whole ("The zone result file Hall.pri is damaged at line
+    // 12"): the points end at the row before it. Empty when every row reads whole.
+    QString damage;
 };
 
-// Reads the value column of a result file: two header lines, then every line whose value field is
-// not blank; a field that is no number reads 0. No point left gives the single point (0, 0).
-// Fails with 53 (no file), 62 (a header line missing), 9 (more points than the store holds) or 75.
+// Reads the value column of a result file: two header lines, then every whole row whose value
+// field is not blank, up to the first row that does not read whole (result_rows.h); a field of
+// asterisks reads 0. No point left gives the single point (0, 0). Fails with 53 (no file), 62 (a
+// header line missing), 9 (more points than the store holds) or 75.
 struct ResultSeriesRead {
     std::optional<document::RunTimeError> error;
     ResultSeries series;

@@ -7,6 +7,9 @@
 namespace fyrel::frame {
 namespace {
 
+// How often a debt of stale results looks for the end of the run that keeps them.
+constexpr int kOwedPollMs = 1000;
+
 // Every listed panel must be marked; a panel that does not exist counts as unmarked. All of them
 // are looked at, as the check has always done.
 bool AllMarked(const StepMarkReader& stepMark, std::initializer_list<int> panels)
@@ -54,6 +57,52 @@ StepAvailability::StepAvailability(const document::ProjectData& project, documen
     : project_(project), results_(results), sources_(std::move(sources))
 {
     buttons_.fill(true);
+    owedPoll_.setInterval(kOwedPollMs);
+    owedPoll_.callOnTimeout([this] { PayOwed(); });
+}
+
+void StepAvailability::Owe(const document::ResultSets& sets)
+{
+    // One debt at a time: that of the project open now.
+    const QString base = project_.ProjectFolder + project_.ProjectName;
+    if (owedBase_ != base) {
+        owed_ = {};
+        owedBase_ = base;
+    }
+    const bool grown = (sets.zone && !owed_.zone) || (sets.steel && !owed_.steel);
+    owed_ |= sets;
+    owedPoll_.start();
+    if (grown && sources_.deletionOwed) {
+        sources_.deletionOwed(project_.ProjectName + QStringLiteral(".fyr"));
+    }
+}
+
+charts::ResultFilesPresent StepAvailability::Offered(charts::ResultFilesPresent files, const QString& szFileName) const
+{
+    // Files that a confirmed change made stale are no results, while another copy's run keeps them.
+    if (owed_.Any() && szFileName.size() > 4 && szFileName.chopped(4) == owedBase_) {
+        files.zoneResults = files.zoneResults && !owed_.zone;
+        files.gasTemperatures = files.gasTemperatures && !owed_.steel;
+        files.steelTemperatures = files.steelTemperatures && !owed_.steel;
+    }
+    return files;
+}
+
+void StepAvailability::PayOwed()
+{
+    if (!owed_.Any() || !document::DeleteResultSets(owedBase_, owed_)) {
+        return;
+    }
+    owed_ = {};
+    owedPoll_.stop();
+    const bool ours = owedBase_ == project_.ProjectFolder + project_.ProjectName;
+    owedBase_.clear();
+    if (ours && !runUnderWay_) {
+        if (sources_.zoneResultsDeleted) {
+            sources_.zoneResultsDeleted();
+        }
+        InitMenus(ProjectFile());
+    }
 }
 
 QString StepAvailability::ProjectFile() const
@@ -78,7 +127,12 @@ bool StepAvailability::CheckMain(int index, bool bFromInit)
             steelOnly.SteelDirty = changes.SteelDirty;
             steelOnly.HeatingDirty = changes.HeatingDirty;
         }
-        document::DeleteStaleResults(project_, steelOnly, results_);
+        // The run that holds the lock is this copy's own, and writes no steel file.
+        if (steelOnly.SteelDirty || steelOnly.HeatingDirty) {
+            results_.SteelResultsReady = false;
+            document::DeleteResultSets(project_.ProjectFolder + project_.ProjectName,
+                                       document::StaleResultSets(project_, steelOnly), document::RunLockHolder::OwnRun);
+        }
         if (!bFromInit) {
             InitMenus(QString());
         }
@@ -89,7 +143,9 @@ bool StepAvailability::CheckMain(int index, bool bFromInit)
     // The decision above stands even when the deletion takes the results it relied on away: the
     // refresh below follows the files and the next check sees the flags.
     const document::ConfirmedChanges changes = sources_.changes ? sources_.changes() : document::ConfirmedChanges{};
-    document::DeleteStaleResults(project_, changes, results_);
+    if (const document::ResultSets owed = document::DeleteStaleResults(project_, changes, results_); owed.Any()) {
+        Owe(owed);
+    }
     const bool zoneChanged = changes.CompartmentDirty || changes.AnyWallChanged || changes.FireDirty
                              || changes.StrategyDirty || changes.ParametersDirty;
     if (zoneChanged && !project_.ProjectName.isEmpty() && sources_.zoneResultsDeleted) {
@@ -125,12 +181,12 @@ void StepAvailability::InitMenus(const QString& szFileName)
         Changed();
         return;
     }
-    charts::ResultFilesPresent files = charts::FindResultFiles(szFileName);
+    charts::ResultFilesPresent files = Offered(charts::FindResultFiles(szFileName), szFileName);
     if (files.zoneResults) {
         results_.ZoneResultsReady = true;
         buttons_.at(step::kSteelTemperature) = CheckMain(step::kSteelTemperature, true);
         // The check may have deleted steel files made stale: the steel items follow what is left.
-        const charts::ResultFilesPresent left = charts::FindResultFiles(szFileName);
+        const charts::ResultFilesPresent left = Offered(charts::FindResultFiles(szFileName), szFileName);
         files.gasTemperatures = left.gasTemperatures;
         files.steelTemperatures = left.steelTemperatures;
     }
@@ -152,10 +208,9 @@ void StepAvailability::SetStepEnabled(int index, bool enabled)
     Changed();
 }
 
-void StepAvailability::SetItem(ResultItem item, bool enabled)
+void StepAvailability::ShowResultItems()
 {
-    At(items_, item) = enabled;
-    Changed();
+    InitMenus(project_.ProjectName.isEmpty() ? QString() : ProjectFile());
 }
 
 } // namespace fyrel::frame

@@ -2,9 +2,11 @@
 
 #include "app/document/project_data.h"
 #include "app/document/result_files.h"
+#include "app/charts/calc/chart_catalogue.h"
 #include "app/frame/calc/flow_steps.h"
 
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -17,6 +19,8 @@
 // Every check first deletes the result files that confirmed changes made stale; the result charts
 // then follow the files that lie beside the project. While a zone run is under way no computation
 // step may run, no result chart is offered and nothing is deleted: the engine is writing the files.
+// A run of the project under way in another copy keeps its files too: what its changes made stale
+// is owed, and deleted once that run has ended.
 //
 // No widgets here: the main window shows Buttons() and Items() after each call (Changed).
 
@@ -46,6 +50,9 @@ public:
         std::function<void()> zoneResultsDeleted;
         // Told after every call that may have changed the buttons or the items.
         std::function<void()> changed;
+        // Stale results were kept because a run of the project (its project file named) is under
+        // way in another copy; told once for each set that becomes owed.
+        std::function<void(const QString& projectFile)> deletionOwed;
     };
 
     StepAvailability(const document::ProjectData& project, document::ResultState& results, Sources sources);
@@ -60,13 +67,20 @@ public:
     // The result items from the result files beside szFileName (the project file's path); with
     // "" every result item is disabled and nothing else changes.
     void InitMenus(const QString& szFileName);
-    // Sets a button or an item directly (the zone run disables the steps and enables its items).
+    // InitMenus on the open project's file: the result items after a computation.
+    void ShowResultItems();
+    // Sets a button directly (the zone run disables the steps).
     void SetStepEnabled(int index, bool enabled);
-    void SetItem(ResultItem item, bool enabled);
 
     // A zone run is under way (from its run layout to the end of it).
     void SetRunUnderWay(bool underWay) { runUnderWay_ = underWay; }
     bool RunUnderWay() const { return runUnderWay_; }
+
+    // The stale results that wait for the end of another copy's run of the project; none when
+    // nothing waits. Paid once that run has ended (looked for every second meanwhile).
+    const document::ResultSets& Owed() const { return owed_; }
+    // Deletes what is owed when no run of its project is under way any more.
+    void PayOwed();
 
     bool StepEnabled(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
     const ResultItems& Items() const { return items_; }
@@ -75,6 +89,8 @@ public:
 private:
     QString ProjectFile() const;
     void Changed() const;
+    void Owe(const document::ResultSets& sets);
+    charts::ResultFilesPresent Offered(charts::ResultFilesPresent files, const QString& szFileName) const;
 
     const document::ProjectData& project_;
     document::ResultState& results_;
@@ -82,6 +98,9 @@ private:
     std::array<bool, step::kCount> buttons_;
     ResultItems items_{};
     bool runUnderWay_ = false;
+    document::ResultSets owed_;
+    QString owedBase_; // the project the owed sets belong to
+    QTimer owedPoll_;
 };
 
 } // namespace fyrel::frame

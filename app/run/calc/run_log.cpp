@@ -40,8 +40,9 @@ const QByteArray kRunProblem = QByteArray(platform::kRunProblem);
 
 std::filesystem::path RunLogPath(const QString& basePath)
 {
-    // The engine writes ".OUT"; the reader finds it in whatever case it lies.
-    return std::filesystem::path(QFile::encodeName(basePath + QStringLiteral(".out")).toStdString());
+    // The reader finds the log in whatever case it lies.
+    return std::filesystem::path(
+        QFile::encodeName(basePath + QLatin1String(platform::result_file::kRunLog)).toStdString());
 }
 
 } // namespace

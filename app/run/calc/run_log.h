@@ -28,7 +28,7 @@ RunLog ParseRunLog(const std::vector<std::string>& lines);
 // there but cannot be read.
 int ReadRunLog(const QString& basePath, RunLog& log);
 
-// Adds a problem line (" Problem RUN: " and `reason`) at the end of the run log of `basePath`, in
+// Adds a problem line of the run (platform::kRunProblem and `reason`) at the end of the run log of `basePath`, in
 // whatever case its extension lies, after a line end when its last line was left unfinished. The
 // main program records so why a run ended early when only it knows (a host that crashed or was
 // killed), so that every reader of the log says the same, also after a reopen. Returns 0, or the

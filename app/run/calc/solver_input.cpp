@@ -4,6 +4,7 @@
 #include "app/run/calc/solver_input_composer.h"
 #include "platform/files/file_name.h"
 #include "platform/files/general_text.h"
+#include "platform/files/run_files.h"
 #include "platform/files/whole_text_file.h"
 
 #include <QFile>
@@ -272,7 +273,7 @@ SolverInput ComposeSolverInput(const document::ProjectData& project, const Solve
 SolverInputResult WriteSolverInput(const document::ProjectData& project, const SolverInputContext& context)
 {
     const QString basePath = project.ProjectFolder + project.ProjectName;
-    const std::filesystem::path path = NativePath(basePath + QStringLiteral(".dat"));
+    const std::filesystem::path path = NativePath(basePath + QLatin1String(platform::result_file::kSolverInput));
     SolverInputResult result;
     // The name the engine will open: an existing file of another case is replaced, not joined.
     result.path = QtPath(platform::ResolveFileName(path));
@@ -292,7 +293,9 @@ SolverInputResult WriteSolverInput(const document::ProjectData& project, const S
     } else if (const SolverInput input = ComposeSolverInput(project, context); !input.refusal.isEmpty()) {
         result.message = input.refusal;
     } else if (const int error = platform::SaveTextFile(path, input.lines); error != 0) {
-        result.message = QStringLiteral("Error Write File ") + QString::fromStdString(platform::DescribeError(error));
+        // The file named, so that a folder that takes no file (read-only, gone) is found.
+        result.message = QStringLiteral("Error Write File %1 (%2)")
+                             .arg(QString::fromStdString(platform::DescribeError(error)), QtPath(path));
     } else {
         result.written = true;
         return result;

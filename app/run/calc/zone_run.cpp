@@ -1,5 +1,6 @@
 #include "app/run/calc/zone_run.h"
 
+#include <QFile>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -33,9 +34,6 @@ constexpr std::size_t kEndOfCalculation = 6;
 const QString kWritingFiles = QStringLiteral("Writing Files. Please Wait ... ");
 const QString kComputing = QStringLiteral("Computing... Press Esc to Cancel.");
 const QString kStopping = QStringLiteral("Stopping the run. Please Wait ... ");
-const QString kRunInAnotherCopy = QStringLiteral(
-    "A zone run of %1 is under way in another copy of Fyrel. Nothing was started: wait for the end of that "
-    "run, then try again.");
 // A host killed by force takes a moment to be reaped.
 constexpr std::chrono::milliseconds kForcedEndBound{10000};
 
@@ -121,17 +119,18 @@ void ZoneRun::ComputeZoneTemperature()
 
 bool ZoneRun::LockProject()
 {
-    if (lock_.Acquire(BasePath())) {
+    if (lock_.Acquire(QFile::encodeName(BasePath()).toStdString())) {
         lockedBase_ = BasePath();
         return true;
     }
     lockedBase_.clear();
     // A folder that takes no lock file takes none of the run's files either: the save or the
     // solver input says so with its own message.
-    if (!lock_.Failure().isEmpty()) {
+    if (!lock_.Failure().empty()) {
         return true;
     }
-    platform::ShowMessage(kRunInAnotherCopy.arg(StatusFileName()), msg::kInformation, document::kApplicationTitle);
+    platform::ShowMessage(document::RunUnderWayRefusal(StatusFileName(), QStringLiteral("Nothing was started")),
+                          msg::kInformation, document::kApplicationTitle);
     return false;
 }
 
@@ -273,8 +272,10 @@ void ZoneRun::Terminated()
         emit Ended();
         return;
     }
-    view_.EnableZoneCharts(!project_.strategy.OneZone());
+    view_.ShowResultItems();
     view_.ShowRunSummary(RunSummaryText(log, run::EarlyEndText(end)));
+    // The run's files are whole and its end recorded: the steel step takes the lock of its own.
+    lock_.Release();
     if (view_.PendingStep() == kSteelStep) {
         view_.ComputeSteelTemperature();
     }

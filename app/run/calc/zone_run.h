@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/document/project_data.h"
-#include "app/run/calc/project_run_lock.h"
 #include "app/run/calc/run_log.h"
+#include "platform/files/project_run_lock.h"
 
 namespace fyrel::run {
 
@@ -96,9 +96,9 @@ private:
     bool stopping_ = false; // the host has been asked to stop
     bool forced_ = false;   // the host did not stop when asked and was ended by force
     std::chrono::milliseconds stopBound_{kStopBound};
-    QTimer bound_;        // the stop's bound, then the forced end's
-    ProjectRunLock lock_; // held from the run's start to the end's handling
-    QString lockedBase_;  // the project the lock is held for
+    QTimer bound_;                  // the stop's bound, then the forced end's
+    platform::ProjectRunLock lock_; // held from the run's start to the end's handling
+    QString lockedBase_;            // the project the lock is held for
 };
 
 } // namespace fyrel::run

@@ -2,8 +2,7 @@
 
 #include "app/document/locale_numbers.h"
 #include "app/run/calc/run_log.h"
-#include "platform/files/number_field.h"
-#include "platform/files/whole_text_file.h"
+#include "platform/files/result_rows.h"
 #include "platform/files/run_files.h"
 
 #include <QFile>
@@ -14,21 +13,11 @@
 namespace fyrel::run {
 namespace {
 
-// Two header lines, then one row per printing time, its time (s) in columns 1 to 8.
-constexpr std::size_t kHeaderLines = 2;
-constexpr std::size_t kTimeFirst = 1;
-constexpr std::size_t kTimeLast = 8;
-
 // The parameters page: end of calculation and largest time step, s.
 constexpr std::size_t kEndOfCalculation = 6;
 constexpr std::size_t kMaximumTimeStep = 8;
 
 const QString kStoppedByUser = QStringLiteral("stopped by the user");
-
-bool Blank(const std::string& line)
-{
-    return line.find_first_not_of(' ') == std::string::npos;
-}
 
 // Whole seconds as they are; a fraction with two decimals and the user's separator.
 QString Seconds(double seconds)
@@ -50,27 +39,22 @@ ZoneRunEnd ReadZoneRunEnd(const QString& basePath, const RunTimes& times, const 
 {
     ZoneRunEnd end;
     end.endOfCalculation = times.endOfCalculation;
-    std::vector<std::string> lines;
     const std::filesystem::path pri(
         QFile::encodeName(basePath + QLatin1String(platform::result_file::kZone)).toStdString());
-    if (platform::ReadCompleteLines(pri, lines) != 0) {
+    const platform::RowLayout& layout = *platform::LayoutOfResultFile(platform::result_file::kZone);
+    const platform::ResultRows read = platform::ReadResultRows(pri, layout);
+    if (read.error != 0 || read.rows.empty()) {
         return end;
     }
-    for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
-        if (!Blank(lines[i])) {
-            end.rows = true;
-            end.lastRowTime = platform::ReadColumn(lines[i], kTimeFirst, kTimeLast);
-        }
-    }
-    if (!end.rows) {
-        return end;
-    }
+    end.rows = true;
+    end.lastRowTime = read.rows.back()[0];
+    end.damage = QString::fromLocal8Bit(platform::DamageText(layout, pri, read));
     RunLog log;
     ReadRunLog(basePath, log);
     // The engine's last row lies less than one time step before the end of calculation (or past
     // it); a run that breaks off leaves its last row at least a step earlier.
     const bool shortOfEnd = end.lastRowTime + times.maximumTimeStep <= times.endOfCalculation;
-    end.early = !log.problem.isEmpty() || log.userBreak || shortOfEnd;
+    end.early = !log.problem.isEmpty() || log.userBreak || shortOfEnd || !end.damage.isEmpty();
     if (!log.problem.isEmpty()) {
         end.reason = log.problem.trimmed();
     } else if (log.userBreak) {
@@ -93,6 +77,12 @@ QString EarlyEndText(const ZoneRunEnd& end)
 {
     if (!end.early) {
         return {};
+    }
+    if (!end.damage.isEmpty()) {
+        const QString readTo = end.damage
+                               + QStringLiteral(": the run's rows are read up to %1 s of %2 s.")
+                                     .arg(Seconds(end.lastRowTime), Seconds(end.endOfCalculation));
+        return end.reason.isEmpty() ? readTo : readTo + QStringLiteral(" Run ended early: ") + end.reason;
     }
     const QString when =
         QStringLiteral("Run ended early at %1 s of %2 s").arg(Seconds(end.lastRowTime), Seconds(end.endOfCalculation));

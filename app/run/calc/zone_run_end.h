@@ -18,6 +18,9 @@ struct ZoneRunEnd {
     double lastRowTime = 0;      // s, the time of the last complete row
     double endOfCalculation = 0; // s
     QString reason;              // why it ended early, in words; empty when nothing says why
+    // Where the zone results stop reading whole ("The zone result file Hall.pri is damaged at line
+    // 12"): the run's rows end at the last whole row before it, whatever the run reached.
+    QString damage;
 };
 
 // The run's time limits as the solver input had them: the end of calculation and the largest
@@ -36,7 +39,10 @@ ZoneRunEnd ReadZoneRunEnd(const QString& basePath, const RunTimes& times, const 
 ZoneRunEnd ReadZoneRunEnd(const document::ProjectData& project);
 
 // "Run ended early at 3620 s of 7200 s: " and the reason ("stopped by the user", the engine's
-// problem text), or with a full stop when nothing says why. Empty for a complete run.
+// problem text), or with a full stop when nothing says why. Empty for a complete run. For damaged
+// zone results the damage and the time their whole rows reach: "The zone result file Hall.pri is
+// damaged at line 12: the run's rows are read up to 660 s of 7200 s.", then the run's own reason
+// when it has one.
 QString EarlyEndText(const ZoneRunEnd& end);
 
 } // namespace fyrel::run

@@ -55,9 +55,9 @@ public:
     virtual void SetZoneResultsReady(bool ready) = 0;
     // The flow-chart step that started the run: 3 "&Zone Temperature" or 5 "&Steel Temperature".
     virtual int PendingStep() const = 0;
-    // The zone result charts of the View menu and of the toolbar's chart button; the interface
-    // elevation only when the run had two zones.
-    virtual void EnableZoneCharts(bool interfaceElevation) = 0;
+    // The result charts of the View menu and of the toolbar's chart button, from the result files
+    // beside the project by the one rule that opening a project follows.
+    virtual void ShowResultItems() = 0;
     // The steel step that follows a run started by "&Steel Temperature": the steel results are
     // ready when it succeeds.
     virtual void ComputeSteelTemperature() = 0;

@@ -5,13 +5,13 @@
 #include "platform/files/fixed_format.h"
 #include "platform/files/general_text.h"
 #include "platform/files/number_field.h"
+#include "platform/files/result_rows.h"
+#include "platform/files/run_files.h"
 
 namespace fyrel::steel {
 
 namespace {
 
-constexpr const char* kWhat = "gas temperature file";
-constexpr std::size_t kHeaderLines = 2;
 constexpr int kTimeWidth = 8;
 constexpr int kTemperatureWidth = 10;
 constexpr const char* kHeader1 = "    Time      Temp";
@@ -32,19 +32,18 @@ std::string WriteGasTemperatureFile(const std::filesystem::path& path, double in
     std::vector<std::string> lines = {kHeader1, kHeader2, Row(0.0, initialTemperature)};
     for (const GasPoint& p : points)
         lines.push_back(Row(p.time, p.temperature));
-    return WriteRecords(path, kWhat, lines);
+    return WriteRecords(path, platform::LayoutOfResultFile(platform::result_file::kGasTemperature)->what, lines);
 }
 
 GasTemperatureRead ReadGasTemperatureFile(const std::filesystem::path& path)
 {
     GasTemperatureRead read;
-    read.message = ReadRecords(path, kHeaderLines, kWhat, [&read](const std::string& line) {
-        const std::size_t start = line.find_first_not_of(' ');
-        const std::size_t gap = line.find(' ', start == std::string::npos ? line.size() : start);
-        const std::string first = start == std::string::npos ? std::string() : line.substr(start, gap - start);
-        const std::string rest = gap == std::string::npos ? std::string() : line.substr(gap);
-        read.points.push_back({platform::ReadLeadingNumber(first), platform::ReadLeadingNumber(rest)});
-    });
+    read.message = ReadRecords(
+        path, platform::result_file::kGasTemperature,
+        [&read](const platform::ResultRow& row) {
+            read.points.push_back({row[0], row[1]});
+        },
+        read.damage);
     read.ok = read.message.empty();
     return read;
 }

@@ -20,11 +20,14 @@ std::string WriteGasTemperatureFile(const std::filesystem::path& path, double in
 
 struct GasTemperatureRead {
     bool ok = false;
-    std::string message;
+    std::string message;          // why the file cannot be read
     std::vector<GasPoint> points; // the time-0 row included
+    // Where the rows end before the file does; empty when every row reads whole.
+    std::string damage;
 };
 
-// Every line after the two header lines holds two blank-separated numbers: time and temperature.
+// Every line after the two header lines holds two blank-separated numbers, time and temperature;
+// the rows end at the first line that does not read whole (result_rows.h).
 GasTemperatureRead ReadGasTemperatureFile(const std::filesystem::path& path);
 
 } // namespace fyrel::steel

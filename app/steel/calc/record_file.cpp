@@ -1,19 +1,23 @@
 #include "app/steel/calc/record_file.h"
 
+#include "platform/files/result_rows.h"
 #include "platform/files/whole_text_file.h"
 
 namespace fyrel::steel {
 
-std::string ReadRecords(const std::filesystem::path& path, std::size_t headerLines, const char* what,
-                        const std::function<void(const std::string&)>& record, bool completeOnly)
+std::string ReadRecords(const std::filesystem::path& path, const char* extension,
+                        const std::function<void(const platform::ResultRow&)>& record, std::string& damage)
 {
-    std::vector<std::string> lines;
-    const int error = completeOnly ? platform::ReadCompleteLines(path, lines) : platform::ReadTextFile(path, lines);
-    if (error != 0) {
-        return std::string("The ") + what + " " + path.string() + " cannot be read: " + platform::DescribeError(error);
+    const platform::RowLayout& layout = *platform::LayoutOfResultFile(extension);
+    const platform::ResultRows rows = platform::ReadResultRows(path, layout);
+    if (rows.error != 0) {
+        return std::string("The ") + layout.what + " " + path.string()
+               + " cannot be read: " + platform::DescribeError(rows.error);
     }
-    for (std::size_t i = headerLines; i < lines.size(); ++i)
-        record(lines[i]);
+    for (const platform::ResultRow& row : rows.rows) {
+        record(row);
+    }
+    damage = platform::DamageText(layout, path, rows);
     return {};
 }
 

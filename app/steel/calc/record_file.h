@@ -1,22 +1,23 @@
 #pragma once
-// The result files of the steel temperature step (".pri", ".nat", ".stt") as lists of records,
-// with failure messages that name the file.
+// The result files of the steel temperature step (".pri", ".nat", ".stt"): failure messages that
+// name the file.
 
-#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+namespace fyrel::platform {
+struct ResultRow;
+}
+
 namespace fyrel::steel {
 
-// Hands each record of a result file (its lines after `headerLines` header lines) to `record`, in
-// order. Returns "" on success, otherwise a message naming the file (`what`, for example "gas
-// temperature file") and the failure; no record is handed on then.
-// With `completeOnly`, a last line without its line break (a row that a writer had not finished)
-// is no record.
-std::string ReadRecords(const std::filesystem::path& path, std::size_t headerLines, const char* what,
-                        const std::function<void(const std::string&)>& record, bool completeOnly = false);
+// Hands each whole row of the result file with that extension (run_files.h) to `record`, in order,
+// up to the first row that does not read whole (result_rows.h), which `damage` then names. Returns
+// "" on success, otherwise a message naming the file and the failure; no row is handed on then.
+std::string ReadRecords(const std::filesystem::path& path, const char* extension,
+                        const std::function<void(const platform::ResultRow&)>& record, std::string& damage);
 
 // Saves the lines atomically; "" on success, otherwise a message naming the file and the failure.
 std::string WriteRecords(const std::filesystem::path& path, const char* what, const std::vector<std::string>& lines);

@@ -78,20 +78,62 @@ std::string WithEarlyEnd(const document::ProjectData& project, const std::string
     return earlyEnd + (notice.empty() ? kHeatedUpToEarlyEnd : "\r\n" + notice);
 }
 
+// How the zone run that heats the member ended; nothing for a nominal curve, which needs no run.
+std::optional<run::ZoneRunEnd> ZoneRunOfHeating(const document::ProjectData& project)
+{
+    if (IsNominalCurve(static_cast<HeatingOption>(project.heating.optHeating))) {
+        return std::nullopt;
+    }
+    return run::ReadZoneRunEnd(project);
+}
+
+// What bounds the fire resistance: the zone run's early end (or its damaged rows), and the steel
+// temperature file's damage; empty when neither does.
+std::string JudgedUpTo(const std::optional<run::ZoneRunEnd>& zoneRun, const std::string& steelDamage)
+{
+    std::string text = zoneRun ? run::EarlyEndText(*zoneRun).toStdString() : std::string();
+    if (!text.empty()) {
+        text += "\r\nThe fire resistance is judged up to that time only.";
+    }
+    if (!steelDamage.empty()) {
+        text += (text.empty() ? "" : "\r\n") + steelDamage
+                + ": the fire resistance is judged up to the row before it only.";
+    }
+    return text;
+}
+
+std::filesystem::path SteelTemperaturePath(const document::ProjectData& project)
+{
+    return WithExtension(ProjectBasePath(project), platform::result_file::kSteelTemperature);
+}
+
+// The steel's history as far as it can be judged: the whole rows of its file, and none past the
+// time the zone run's rows reach when that run ended early (or its rows are damaged), so that no
+// resistance is told beyond what the run stated.
+std::vector<SteelCurvePoint> JudgedHistory(const std::vector<SteelRow>& rows, const std::optional<run::ZoneRunEnd>& run)
+{
+    std::vector<SteelCurvePoint> history;
+    history.reserve(rows.size());
+    for (const SteelRow& row : rows) {
+        if (run && run->early && row.time > run->lastRowTime) {
+            break;
+        }
+        history.push_back({static_cast<float>(row.time), static_cast<float>(row.steel)});
+    }
+    return history;
+}
+
 } // namespace
 
 std::string EarlyEndOfZoneHeating(const document::ProjectData& project)
 {
-    if (IsNominalCurve(static_cast<HeatingOption>(project.heating.optHeating))) {
-        return {};
-    }
-    return run::EarlyEndText(run::ReadZoneRunEnd(project)).toStdString();
+    const std::optional<run::ZoneRunEnd> end = ZoneRunOfHeating(project);
+    return end ? run::EarlyEndText(*end).toStdString() : std::string();
 }
 
 std::string ResistanceJudgedUpTo(const document::ProjectData& project)
 {
-    const std::string earlyEnd = EarlyEndOfZoneHeating(project);
-    return earlyEnd.empty() ? earlyEnd : earlyEnd + "\r\nThe fire resistance is judged up to that time only.";
+    return JudgedUpTo(ZoneRunOfHeating(project), ReadSteelTemperatureFile(SteelTemperaturePath(project)).damage);
 }
 
 SteelTemperatureStepOutcome ComputeSteelTemperature(const document::ProjectData& project,
@@ -154,20 +196,19 @@ FireResistanceStepOutcome ComputeFireResistance(const document::ProjectData& pro
 
     // A resistance time without the steel's history would be no result at all: the window is not
     // shown then.
-    const SteelTemperatureRead stt =
-        ReadSteelTemperatureFile(WithExtension(ProjectBasePath(project), platform::result_file::kSteelTemperature));
+    const SteelTemperatureRead stt = ReadSteelTemperatureFile(SteelTemperaturePath(project));
     if (!stt.ok) {
         out.message = stt.message;
         return out;
     }
-    std::vector<SteelCurvePoint> history;
-    history.reserve(stt.rows.size());
-    for (const SteelRow& row : stt.rows) {
-        history.push_back({static_cast<float>(row.time), static_cast<float>(row.steel)});
+    if (stt.rows.empty() && !stt.damage.empty()) {
+        out.message = stt.damage + ": it holds no whole row.";
+        return out;
     }
-    const FireResistanceResult resistance = FireResistanceTime(history, critical.temperature);
+    const std::optional<run::ZoneRunEnd> zoneRun = ZoneRunOfHeating(project);
+    const FireResistanceResult resistance = FireResistanceTime(JudgedHistory(stt.rows, zoneRun), critical.temperature);
     out.results.SteelFireResistance = resistance.steelFireResistance;
-    const std::string judgedUpTo = ResistanceJudgedUpTo(project);
+    const std::string judgedUpTo = JudgedUpTo(zoneRun, stt.damage);
 
     const document::SteelPage& steel = project.steel;
     ResultWindowInput window;

@@ -61,7 +61,8 @@ struct FireResistanceStepOutcome {
 // heated by the run's gas; empty for a complete run and for a nominal fire curve.
 std::string EarlyEndOfZoneHeating(const document::ProjectData& project);
 // The same, followed on a line of its own by the words that the fire resistance is judged up to
-// that time only; empty when the zone run does not bound the member's heating.
+// that time only, and the steel temperature file's damage with the words that the fire resistance
+// is judged up to the row before it only; empty when neither bounds the fire resistance.
 std::string ResistanceJudgedUpTo(const document::ProjectData& project);
 
 FireResistanceStepOutcome ComputeFireResistance(const document::ProjectData& project,

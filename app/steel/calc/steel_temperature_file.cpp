@@ -4,13 +4,13 @@
 #include "platform/files/cp1252.h"
 #include "platform/files/fixed_format.h"
 #include "platform/files/number_field.h"
+#include "platform/files/result_rows.h"
+#include "platform/files/run_files.h"
 
 namespace fyrel::steel {
 
 namespace {
 
-constexpr const char* kWhat = "steel temperature file";
-constexpr std::size_t kHeaderLines = 2;
 constexpr const char* kUnprotectedTitle = " Unprotected section submitted to a natural fire.";
 constexpr const char* kUnprotectedColumns = " Time[s]  GasT[" FYREL_CP1252_DEGREE "C] SteelT[" FYREL_CP1252_DEGREE "C]";
 constexpr const char* kProtectedTitle = " Protected section submitted to a natural fire.";
@@ -29,16 +29,18 @@ std::string WriteSteelTemperatureFile(const std::filesystem::path& path, bool pr
                         + platform::FileNumberText(platform::DecimalsText(row.gas, 2), 10)
                         + platform::FileNumberText(platform::DecimalsText(row.steel, 2), 10));
     }
-    return WriteRecords(path, kWhat, lines);
+    return WriteRecords(path, platform::LayoutOfResultFile(platform::result_file::kSteelTemperature)->what, lines);
 }
 
 SteelTemperatureRead ReadSteelTemperatureFile(const std::filesystem::path& path)
 {
     SteelTemperatureRead read;
-    read.message = ReadRecords(path, kHeaderLines, kWhat, [&read](const std::string& line) {
-        using platform::ReadColumn;
-        read.rows.push_back({ReadColumn(line, 1, 8), ReadColumn(line, 9, 18), ReadColumn(line, 19, 28)});
-    });
+    read.message = ReadRecords(
+        path, platform::result_file::kSteelTemperature,
+        [&read](const platform::ResultRow& row) {
+            read.rows.push_back({row[0], row[1], row[2]});
+        },
+        read.damage);
     read.ok = read.message.empty();
     return read;
 }

@@ -19,11 +19,14 @@ std::string WriteSteelTemperatureFile(const std::filesystem::path& path, bool pr
 
 struct SteelTemperatureRead {
     bool ok = false;
-    std::string message;
+    std::string message; // why the file cannot be read
     std::vector<SteelRow> rows;
+    // Where the rows end before the file does; empty when every row reads whole.
+    std::string damage;
 };
 
-// Columns 1-8 time, 9-18 gas and 19-28 steel temperature, each read leniently.
+// Columns 1-8 time, 9-18 gas and 19-28 steel temperature, up to the first row that does not read
+// whole (result_rows.h).
 SteelTemperatureRead ReadSteelTemperatureFile(const std::filesystem::path& path);
 
 } // namespace fyrel::steel

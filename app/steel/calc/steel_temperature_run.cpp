@@ -86,6 +86,9 @@ SteelTemperatureOutcome ComputeSteelTemperatureFiles(const SteelTemperatureJob& 
         GasTemperatureRead gas = ReadGasTemperatureFile(nat);
         if (!gas.ok)
             return Failed(stt, gas.message, nat);
+        // Just written whole: a row that does not read back is no curve to heat the member with.
+        if (!gas.damage.empty())
+            return Failed(stt, gas.damage + ".", nat);
         curve = std::move(gas.points);
     }
 

@@ -1,13 +1,19 @@
 #include "app/steel/calc/zone_result_file.h"
 
 #include "app/steel/calc/record_file.h"
-#include "platform/files/number_field.h"
+#include "platform/files/result_rows.h"
+#include "platform/files/run_files.h"
 
 namespace fyrel::steel {
 
 namespace {
 
-constexpr std::size_t kHeaderLines = 2;
+// The fields of a row (result_rows.h): time, then 10 columns each from column 9 on.
+constexpr std::size_t kTime = 0;
+constexpr std::size_t kUpper = 2;         // columns 19-28
+constexpr std::size_t kLower = 3;         // columns 29-38
+constexpr std::size_t kHeatRelease = 7;   // columns 69-78
+constexpr std::size_t kFireDiameter = 11; // columns 109-118
 
 } // namespace
 
@@ -15,13 +21,11 @@ ZoneResultRead ReadZoneResults(const std::filesystem::path& path)
 {
     ZoneResultRead read;
     read.message = ReadRecords(
-        path, kHeaderLines, "zone result file",
-        [&read](const std::string& line) {
-            using platform::ReadColumn;
-            read.rows.push_back({ReadColumn(line, 1, 8), ReadColumn(line, 19, 28), ReadColumn(line, 29, 38),
-                                 ReadColumn(line, 69, 78), ReadColumn(line, 109, 118)});
+        path, platform::result_file::kZone,
+        [&read](const platform::ResultRow& row) {
+            read.rows.push_back({row[kTime], row[kUpper], row[kLower], row[kHeatRelease], row[kFireDiameter]});
         },
-        /*completeOnly=*/true);
+        read.damage);
     read.ok = read.message.empty();
     return read;
 }

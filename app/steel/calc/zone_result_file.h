@@ -18,13 +18,16 @@ struct ZoneResultRow {
 
 struct ZoneResultRead {
     bool ok = false;
-    std::string message;
+    std::string message; // why the file cannot be read
     std::vector<ZoneResultRow> rows;
+    // Where the rows end before the file does ("The zone result file Hall.pri is damaged at line
+    // 12"); empty when every row reads whole.
+    std::string damage;
 };
 
-// Every line after the two header lines is a row; a field is read leniently (blanks ignored, an
-// empty field is 0), so an empty line reads as a row at time 0. A last line that the engine did
-// not finish (no line break) is no row.
+// The rows after the two header lines, up to the first that does not read whole (result_rows.h).
+// A one-zone row's blank lower-layer field reads 0. A last line that the engine did not finish (no
+// line break) is no row.
 ZoneResultRead ReadZoneResults(const std::filesystem::path& path);
 
 } // namespace fyrel::steel

@@ -26,9 +26,9 @@ public:
     virtual void SetStatusText(const QString& text) = 0;
     // The progress bar pbMain, 0 to 100.
     virtual void SetProgress(int percent) = 0;
-    // The View menu items and toolbar entries of the gas temperature chart (12) and the steel
-    // temperature chart (11), each enabled when its file lies beside the project.
-    virtual void EnableSteelCharts(bool gasTemperature, bool steelTemperature) = 0;
+    // The result charts of the View menu and of the toolbar, from the result files beside the
+    // project by the one rule that opening a project follows.
+    virtual void ShowResultItems() = 0;
 
     // SteelResultsReady: ".stt" (and ".nat" where the heating has one) belong to the current data.
     virtual void SetSteelResultsReady(bool ready) = 0;

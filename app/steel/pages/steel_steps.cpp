@@ -2,12 +2,14 @@
 
 #include <QFile>
 
+#include "app/document/result_files.h"
 #include "app/document/run_time_error.h"
 #include "app/document/save_before_computing.h"
 #include "app/steel/calc/profile_catalogue.h"
 #include "app/steel/calc/steel_step.h"
 #include "app/steel/calc/steel_temperature_run.h"
 #include "app/steel/pages/steel_step_view.h"
+#include "platform/files/project_run_lock.h"
 #include "platform/services/message_box.h"
 
 namespace fyrel::steel {
@@ -40,11 +42,21 @@ bool ComputeSteelTemperatureStep(const document::ProjectData& project, SteelStep
     if (!document::SaveBeforeComputing(project, view, NominalHeating(project))) {
         return false;
     }
+    // The files of a zone run under way are that run's: none is read or written here meanwhile.
+    platform::ProjectRunLock lock;
+    if (!project.ProjectName.isEmpty()
+        && !lock.Acquire(QFile::encodeName(project.ProjectFolder + project.ProjectName).toStdString())
+        && lock.Failure().empty()) {
+        platform::ShowMessage(document::RunUnderWayRefusal(StatusFileName(project),
+                                                           QStringLiteral("The steel temperature was not computed")),
+                              msg::kInformation, document::kApplicationTitle);
+        return false;
+    }
     view.SetBusyPointer(true);
     view.SetStatusText(kComputing);
     const SteelTemperatureStepOutcome outcome =
         ComputeSteelTemperature(project, Catalogue(view), [&view](int percent) { view.SetProgress(percent); });
-    view.EnableSteelCharts(outcome.gasFileWritten, outcome.steelFileWritten);
+    view.ShowResultItems();
     view.SetBusyPointer(false);
     view.SetStatusText(StatusFileName(project));
     view.SetProgress(0);

@@ -1,6 +1,4 @@
-#include "app/run/calc/project_run_lock.h"
-
-#include <QFile>
+#include "platform/files/project_run_lock.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,22 +7,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace fyrel::run {
+namespace fyrel::platform {
 
 ProjectRunLock::~ProjectRunLock()
 {
     Release();
 }
 
-bool ProjectRunLock::Acquire(const QString& basePath)
+bool ProjectRunLock::Acquire(const std::filesystem::path& basePath)
 {
     Release();
     failure_.clear();
-    const QString path = basePath + QStringLiteral(".lck");
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    std::filesystem::path path = basePath;
+    path += ".lck";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        failure_ = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        failure_ = path.string() + ": " + std::strerror(errno);
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -35,7 +33,7 @@ bool ProjectRunLock::Acquire(const QString& basePath)
     // belongs to a file no other copy finds any more.
     struct stat held {};
     struct stat named {};
-    if (::fstat(fd, &held) != 0 || ::stat(name.constData(), &named) != 0 || held.st_ino != named.st_ino
+    if (::fstat(fd, &held) != 0 || ::stat(path.c_str(), &named) != 0 || held.st_ino != named.st_ino
         || held.st_dev != named.st_dev) {
         ::close(fd);
         return false;
@@ -51,10 +49,16 @@ void ProjectRunLock::Release()
         return;
     }
     // Removed while still held, so that no copy takes a lock on a file that is going.
-    ::unlink(QFile::encodeName(path_).constData());
+    ::unlink(path_.c_str());
     ::close(fd_);
     fd_ = -1;
     path_.clear();
 }
 
-} // namespace fyrel::run
+bool RunUnderWay(const std::filesystem::path& basePath)
+{
+    ProjectRunLock probe;
+    return !probe.Acquire(basePath) && probe.Failure().empty();
+}
+
+} // namespace fyrel::platform

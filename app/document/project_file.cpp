@@ -1,0 +1,63 @@
+#include "app/document/project_file.h"
+
+#include "platform/services/message_box.h"
+
+#include <QDir>
+
+namespace fyrel::document {
+namespace {
+
+constexpr qsizetype kRevisionLine = 2;
+
+} // namespace
+
+ProjectFile ProjectFile::Load(const QString& FName)
+{
+    ProjectFile file;
+    file.FName = FName;
+    try {
+        file.lines = ProjectLines::Load(FName);
+    } catch (const ReadFailure& failure) {
+        file.failure = failure.error;
+        return file;
+    }
+    file.revision = RevisionOf(file.lines);
+    if (file.revision.damaged) {
+        file.failure = Located(runtime::TypeMismatch(), FName, kRevisionLine, false);
+    }
+    return file;
+}
+
+RunTimeError Located(RunTimeError error, const QString& FName, qsizetype line, bool pastEnd)
+{
+    const QString name = QDir::toNativeSeparators(FName);
+    if (!pastEnd) {
+        error.description += QStringLiteral(" (%1, line %2)").arg(name).arg(line);
+    } else if (line == 0) {
+        error.description += QStringLiteral(" (%1 is empty)").arg(name);
+    } else {
+        error.description += QStringLiteral(" (%1 ends after line %2)").arg(name).arg(line);
+    }
+    return error;
+}
+
+void ShowOpenFailure(const RunTimeError& error)
+{
+    platform::ShowMessage(FailureText(QStringLiteral("Error Open File"), error), platform::msg::kCritical,
+                          kApplicationTitle);
+}
+
+bool RefuseProjectFile(const ProjectFile& file)
+{
+    if (file.failure) {
+        ShowOpenFailure(*file.failure);
+        return true;
+    }
+    if (!file.revision.newer.isEmpty()) {
+        ShowNewerRevision(file.FName, file.revision.newer);
+        return true;
+    }
+    return false;
+}
+
+} // namespace fyrel::document
