@@ -6,6 +6,7 @@
 #include "app/frame/calc/flow_steps.h"
 #include "app/frame/main_menus.h"
 #include "app/frame/status_panels.h"
+#include "app/report/report_window.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/run/calc/zone_run_end.h"
 
@@ -285,9 +286,10 @@ private slots:
             // The report, beside the end of calculation, beside the results' peak values and, when
             // the fire resistance was judged, beside its time.
             at.RunCommand(MenuCommand::Report);
-            auto* report = at.findChild<QTextEdit*>(QStringLiteral("rtbReport"));
+            // The report's paragraphs as written, whatever lines the window breaks them into.
+            auto* report = at.findChild<report::ReportWindow*>(QStringLiteral("frmReport"));
             QVERIFY(report != nullptr);
-            const QString text = report->toPlainText();
+            const QString text = report->Document().PlainText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             QVERIFY2(text.contains(QStringLiteral("End of Calculation:\t7200 sec\n\t\t") + earlyEnd), qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("\t") + earlyEnd
                                    + QStringLiteral("\n\tThe peak values below are those up to that time only.\n")),
