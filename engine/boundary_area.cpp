@@ -16,15 +16,14 @@ WallAreas GrossWallAreas(const ModelInput& m, int wall, double Zs)
 {
     const double H = m.rHeight;
     const double Lw = m.walls[static_cast<std::size_t>(wall - 1)].walllength;
-    if (!IsPitched(m)) {
-        return {0.0, 0.0, (H - Zs) * Lw, Zs * Lw};
-    }
     const double hr = m.roofRise;
     const double b = m.roofLength1;
-    const bool inRoof = H - hr <= Zs; // the interface lies within the pitched part
+    const bool inRoof = IsPitched(m) && H - hr <= Zs; // the interface lies within the pitched part
     WallAreas a;
-    if (wall == 1 || wall == 3) {
-        // Gable walls: their top follows the roof, a triangle of base b and height hr.
+    switch (WallShapeOf(m, wall)) {
+    case WallShape::Full: return {0.0, 0.0, (H - Zs) * Lw, Zs * Lw};
+    case WallShape::Gable:
+        // A triangle of base b and height hr on a rectangle of height H - hr.
         if (inRoof) {
             a.AUgross = 0.5 * (b / hr) * (H - Zs) * (H - Zs);
             a.ALgross = Lw * (H - hr) + 0.5 * Lw * hr - a.AUgross;
@@ -32,8 +31,8 @@ WallAreas GrossWallAreas(const ModelInput& m, int wall, double Zs)
             a.AUgross = (H - hr - Zs) * Lw + 0.5 * Lw * hr;
             a.ALgross = Lw * Zs;
         }
-    } else if (wall == 2 || (wall == 4 && m.iceiltype == CeilingType::DoublePitch)) {
-        // Eaves walls of height H - hr.
+        return a;
+    case WallShape::Eaves:
         if (inRoof) {
             a.AUgross = 0.0;
             a.ALgross = Lw * (H - hr);
@@ -41,12 +40,10 @@ WallAreas GrossWallAreas(const ModelInput& m, int wall, double Zs)
             a.AUgross = (H - hr - Zs) * Lw;
             a.ALgross = Lw * Zs;
         }
-    } else if (wall == 4) {
-        // The high wall of a single-pitch roof, of height H.
-        a.AUgross = (H - Zs) * Lw;
-        a.ALgross = Zs * Lw;
+        return a;
+    case WallShape::None: break; // a pitched roof has four walls: any further wall has no area
     }
-    return a; // a pitched roof has four walls: any further wall has no area
+    return a;
 }
 
 } // namespace
@@ -97,6 +94,46 @@ WallAreas WALLAREA(const ModelInput& m, int wall, double Zs)
         }
     }
     return a;
+}
+
+WallShape WallShapeOf(const ModelInput& m, int wall)
+{
+    if (!IsPitched(m))
+        return WallShape::Full;
+    if (wall == 1 || wall == 3)
+        return WallShape::Gable;
+    // A single-pitch roof rises from wall 2 to wall 4, which has the compartment's height.
+    if (wall == 2 || (wall == 4 && m.iceiltype == CeilingType::DoublePitch))
+        return WallShape::Eaves;
+    return wall == 4 ? WallShape::Full : WallShape::None;
+}
+
+double WallHeight(const ModelInput& m, int wall)
+{
+    switch (WallShapeOf(m, wall)) {
+    case WallShape::Full:
+    case WallShape::Gable: return m.rHeight;
+    case WallShape::Eaves: return m.rHeight - m.roofRise;
+    case WallShape::None: break;
+    }
+    return 0.0;
+}
+
+double WallWidthAt(const ModelInput& m, int wall, double z)
+{
+    const double Lw = m.walls[static_cast<std::size_t>(wall - 1)].walllength;
+    switch (WallShapeOf(m, wall)) {
+    case WallShape::Full:
+    case WallShape::Eaves: return Lw;
+    case WallShape::Gable: {
+        // Under a double pitch the gable narrows from both sides to the ridge, under a single
+        // pitch from one side: either way by Lw over the roof's rise.
+        const double eaves = m.rHeight - m.roofRise;
+        return z <= eaves ? Lw : Lw * (m.rHeight - z) / m.roofRise;
+    }
+    case WallShape::None: break;
+    }
+    return 0.0;
 }
 
 } // namespace fyrel::engine

@@ -21,4 +21,19 @@ struct WallAreas {
 // wall is removed from the net areas whatever its percentage open.
 WallAreas WALLAREA(const ModelInput& model, int wall, double Zs);
 
+// The outline of a wall as the roof cuts it.
+enum class WallShape {
+    Full,  // a rectangle of the compartment's height
+    Gable, // walls 1 and 3 of a pitched roof: their top follows the roof up to the ridge
+    Eaves, // the low walls of a pitched roof, of the height under its eaves
+    None,  // walls above 4 of a pitched roof, which has four
+};
+
+// The shape of wall `wall` (1-based); any wall of a flat ceiling is Full.
+WallShape WallShapeOf(const ModelInput& model, int wall);
+// The highest point of wall `wall`, m above the floor.
+double WallHeight(const ModelInput& model, int wall);
+// The width of wall `wall` at `z` m above the floor, up to its highest point, m.
+double WallWidthAt(const ModelInput& model, int wall, double z);
+
 } // namespace fyrel::engine

@@ -4,8 +4,10 @@
 #include <limits>
 #include <string>
 
+#include "engine/boundary_area.h"
 #include "engine/combustion.h"
 #include "engine/input_echo.h"
+#include "engine/opening_fit.h"
 
 namespace fyrel::engine {
 
@@ -19,6 +21,13 @@ std::string Text(int value)
 std::string Text(double value)
 {
     return ShortestText(value);
+}
+
+// A value the reader computed from the input (a sum, a difference of heights), shown to the
+// precision of the values it came from.
+std::string DerivedText(double value)
+{
+    return ShortestText(static_cast<float>(value));
 }
 
 // The reading of one solver input file, group by group in the order of the file. Counts and
@@ -89,6 +98,14 @@ private:
         return Refuse(name + " = " + Text(value) + " is outside the range 0 to 1");
     }
 
+    // A value of the model that it can integrate only from `least` to `most`.
+    bool CheckBetween(const std::string& name, double value, double least, double most)
+    {
+        if (value >= least && value <= most)
+            return true;
+        return Refuse(name + " = " + Text(value) + " is outside the range " + Text(least) + " to " + Text(most));
+    }
+
     // A dimension of the compartment: greater than 0 and no smaller than the smallest normal
     // single-precision value, below which the main program writes none and the model's areas,
     // volumes and conductances lose every digit.
@@ -132,8 +149,10 @@ private:
         echo_.Compartment(m);
         if (!Echoed() || !CheckDimension("rAfloor", m.rAfloor) || !CheckDimension("rHeight", m.rHeight))
             return false;
-        // The gas law divides by the absolute temperature and pressure of the air at the start.
-        if (!CheckPositive("Tini", m.Tini) || !CheckPositive("rPinitial", m.rPinitial))
+        // The gas law divides by the absolute temperature and pressure of the air at the start, and
+        // the integrator starts only from air as it is on the ground.
+        if (!CheckBetween("Tini", m.Tini, kLowestInitialTemperature, kHighestInitialTemperature)
+            || !CheckBetween("rPinitial", m.rPinitial, kLowestInitialPressure, kHighestInitialPressure))
             return false;
         // The plume rises from the base of the fire, which stands in the compartment.
         if (!CheckNotNegative("zFireElev", m.zFireElev))
@@ -329,12 +348,48 @@ private:
             if (!(truncated >= std::numeric_limits<int>::min() && truncated <= std::numeric_limits<int>::max()))
                 return Refuse("iadia" + of + " = " + Text(adiabatic) + " is no whole number of 32 bits");
             o.iadia = static_cast<int>(truncated);
-            return true;
+            return CheckInWall(o, of);
         };
         if (!Skip(1) || !ReadRows(nbopen_, "opening", model_.openings, readOpening))
             return false;
+        for (int w = 1; w <= nbwall_; ++w) {
+            if (const std::optional<CrowdedBand> band = FirstCrowdedBand(model_, w))
+                return Refuse(CrowdedText(*band, w));
+        }
         echo_.Openings(model_);
         return Echoed();
+    }
+
+    // The wall takes every opening out of its area: an opening that stands outside its wall
+    // would take away area the wall does not have.
+    bool CheckInWall(const Opening& o, const std::string& of)
+    {
+        if (!CheckRange("nopwall" + of, o.nopwall, 1, nbwall_) || !CheckNotNegative("rsill" + of, o.rsill)
+            || !CheckNotNegative("rwidth" + of, o.rwidth))
+            return false;
+        if (!(o.rsoffit > o.rsill))
+            return Refuse("rsoffit" + of + " = " + Text(o.rsoffit) + " is not above rsill = " + Text(o.rsill));
+        const std::string wall = " of wall " + Text(o.nopwall);
+        if (const double height = WallHeight(model_, o.nopwall); !Fits(o.rsoffit, height))
+            return Refuse("rsoffit" + of + " = " + Text(o.rsoffit) + " is above the height" + wall + " = "
+                          + DerivedText(height));
+        if (const double length = model_.walls[static_cast<std::size_t>(o.nopwall - 1)].walllength;
+            !Fits(o.rwidth, length))
+            return Refuse("rwidth" + of + " = " + Text(o.rwidth) + " is greater than walllength" + wall + " = "
+                          + Text(length));
+        return true;
+    }
+
+    static std::string CrowdedText(const CrowdedBand& band, int wall)
+    {
+        std::string openings = band.openings.size() == 1 ? "opening " : "openings ";
+        for (std::size_t i = 0; i < band.openings.size(); ++i) {
+            const bool last = i + 1 == band.openings.size();
+            openings += (i == 0 ? "" : last ? " and " : ", ") + Text(band.openings[i]);
+        }
+        return "rwidth of " + openings + (band.openings.size() == 1 ? "" : " together") + " = "
+               + DerivedText(band.width) + " exceeds the width of wall " + Text(wall) + " = "
+               + DerivedText(band.wallWidth) + " from " + Text(band.bottom) + " to " + Text(band.top) + " m";
     }
 
     bool ReadFire()
@@ -431,6 +486,11 @@ private:
                        {"iopevolFV" + of, &law}}))
                 return false;
             v.iopevolFV = static_cast<OpeningLaw>(law);
+            // A fan draws from and blows into the layers of the room it stands in.
+            if (!CheckNotNegative("zFV" + of, v.zFV) || !CheckNotNegative("DiamFV" + of, v.DiamFV))
+                return false;
+            if (!(v.zFV <= model_.rHeight))
+                return Refuse("zFV" + of + " = " + Text(v.zFV) + " is above rHeight = " + Text(model_.rHeight));
             return true;
         };
         if (!Skip(1) || !ReadRows(nbsmokeext_, "forced vent", model_.forcedVents, readVent))
@@ -441,15 +501,22 @@ private:
 
     bool ReadHorizontalVents()
     {
-        const auto readGroup = [this](HorizontalVentGroup& g, int, const std::string& of) {
+        double area = 0;
+        const auto readGroup = [this, &area](HorizontalVentGroup& g, int, const std::string& of) {
             int law = 0;
             if (!Read({{"nbHV" + of, &g.nbHV}, {"rAreaHV" + of, &g.rAreaHV}, {"iopevolHV" + of, &law}}))
                 return false;
             g.iopevolHV = static_cast<OpeningLaw>(law);
-            return true;
+            area += g.nbHV * g.rAreaHV;
+            return CheckNotNegative("nbHV" + of, g.nbHV) && CheckNotNegative("rAreaHV" + of, g.rAreaHV);
         };
         if (!Skip(1) || !ReadRows(nbHVgroup_, "horizontal vent group", model_.horizontalVentGroups, readGroup))
             return false;
+        // A flat ceiling loses the area of its vents.
+        if (!IsPitched() && !Fits(area, model_.rAfloor)) {
+            return Refuse("the horizontal vents of " + DerivedText(area) + " m2 (nbHV times rAreaHV of every group) "
+                          + "exceed the ceiling of rAfloor = " + Text(model_.rAfloor));
+        }
         echo_.HorizontalVents(model_);
         return Echoed();
     }

@@ -8,10 +8,15 @@
 // time step that is not positive or that needs more integration targets up to the end time than
 // the engine's limit, a fire-point table without area, an unknown strategy, roof or
 // fire code, a material number outside the material table, an initial temperature or pressure
-// not above 0, a fire base outside the compartment, a negative fire area, heat release or
-// pyrolysis rate, a material without heat capacity or conductivity, an emissivity outside 0 to 1,
-// a negative convection coefficient) is refused: one line " Problem DAT: " naming the value and
-// its limit is written to the run log and the function returns false.
+// outside the air it can start from, a fire base outside the compartment, a negative fire area,
+// heat release or pyrolysis rate, a material without heat capacity or conductivity, an emissivity
+// outside 0 to 1, a negative convection coefficient) is refused, and so is what has no meaning in
+// the room: an opening on a wall that does not exist, below the floor, of negative width, with its
+// soffit at or below its sill, higher than its wall or wider than it, openings of one wall that do
+// not fit in it side by side, a fan below the floor or above the ceiling or of negative diameter,
+// a horizontal vent of negative count or area, vents that together exceed a flat ceiling. Each
+// refusal writes one line " Problem DAT: " naming the value and its limit to the run log, and the
+// function returns false.
 
 #include "engine/list_reader.h"
 #include "engine/model_input.h"

@@ -234,11 +234,26 @@ void InputEcho::HorizontalVents(const ModelInput& model)
     }
 }
 
-std::string ShortestText(double value)
+namespace {
+
+template <typename Real>
+std::string Shortest(Real value)
 {
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);
+}
+
+} // namespace
+
+std::string ShortestText(double value)
+{
+    return Shortest(value);
+}
+
+std::string ShortestText(float value)
+{
+    return Shortest(value);
 }
 
 std::string FireSizeVerdict(double rfirearea, double rAfloor)

@@ -54,6 +54,8 @@ private:
 
 // The shortest text that reads back as the same value, locale-free: how a Problem line shows it.
 std::string ShortestText(double value);
+// The same for a value known only to single precision.
+std::string ShortestText(float value);
 
 // The fire-size verdict line alone.
 std::string FireSizeVerdict(double rfirearea, double rAfloor);

@@ -9,8 +9,8 @@
 //
 // Tables are numbered from 1 in the file and in the run log; here they are vectors indexed from 0.
 // A material number (nmat) is 1-based into `materials`, a wall number (nopwall) 1-based into
-// `walls`. The reader guarantees every count below its limit and every material number in range,
-// so a routine may index the tables without further checks.
+// `walls`. The reader guarantees every count below its limit and every material and wall number in
+// range, so a routine may index the tables without further checks.
 
 #include <vector>
 
@@ -28,6 +28,14 @@ inline constexpr int kMaxHorizontalVentGroups = 3;
 // integrator and, with a print step no longer than the time step, a result row. A week of
 // computing is no run a user asked for, rather a slip of a time step.
 inline constexpr int kMaxTargets = 1000000;
+
+// The air a compartment starts with, as it is on the ground: the integrator starts from nothing
+// colder or thinner (at 1e-10 K or 1e-10 Pa it fails at once), and radiation from a much hotter
+// start (1e5 K and more) makes the run too stiff to integrate.
+inline constexpr double kLowestInitialTemperature = 200.0;   // K
+inline constexpr double kHighestInitialTemperature = 1000.0; // K
+inline constexpr double kLowestInitialPressure = 10000.0;    // Pa
+inline constexpr double kHighestInitialPressure = 1000000.0; // Pa
 
 // The state vector: 7 gas values (pressure rise at the floor, TU, TL, interface height, oxygen
 // mass, energy of the fuel pyrolysed, gas mass gained), then the boundary nodes.
@@ -103,7 +111,7 @@ struct Opening {
     double rsoffit = 0; // soffit height above the floor, m
     double rwidth = 0;  // m
     double rcvent = 0;  // contraction (Bernoulli) coefficient, -
-    int nopwall = 0;    // wall holding the opening, 1-based (not checked: nothing indexes by it)
+    int nopwall = 0;    // wall holding the opening, 1-based into ModelInput::walls
     OpeningLaw iopevol = OpeningLaw::AlwaysOpen;
     int iadia = 0; // 1: the closed part radiates through the glazing; 0: adiabatic
 };

@@ -359,6 +359,9 @@ RunEnd RunZone(const std::string& basePath, const RunCallbacks& callbacks, const
     if (!ReadRunInput(basePath, input, log)) {
         return RunEnd::ModelError;
     }
+    if (seams.model) {
+        seams.model(input);
+    }
     if (seams.radiativeFraction) {
         input.radiativeFraction = *seams.radiativeFraction;
     }

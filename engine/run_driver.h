@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/model_input.h"
+
 namespace fyrel::engine {
 
 // Length of the texts handed to the message callback, blank padded.
@@ -41,6 +43,9 @@ struct RunSeams {
     // tightens them all at once.
     double toleranceScale = 1.0;
     RunCounters* counters = nullptr; // filled when the run ends, however it ends
+    // Edits the model as read, before the run starts: a test reaches with it states that no input
+    // the reader accepts leads to, where the model's own guards stop the run.
+    std::function<void(ModelInput&)> model;
     // Replaces the model's fixed radiative share of the heat release (0 to 1): a study of how far
     // that fixed choice moves the results.
     std::optional<double> radiativeFraction;

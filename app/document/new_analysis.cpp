@@ -39,9 +39,9 @@ void InitFireCurve(ProjectData& project)
     fire.optUser = 1; // "Only RHR"
     fire.txtFireElevation = Text(0);
     fire.txtFuelHeight = Text(0);
-    project.parameters.txtParameters[9] = Text(kHeatOfCombustion);
-    project.parameters.txtParameters[10] = Text(kCombustionEfficiency);
-    project.parameters.txtParameters[13] = Text(kStoichiometric);
+    project.parameters.txtParameters[parameter::kHeatOfCombustion] = Text(kHeatOfCombustion);
+    project.parameters.txtParameters[parameter::kEfficiency] = Text(kCombustionEfficiency);
+    project.parameters.txtParameters[parameter::kStoichiometric] = Text(kStoichiometric);
     fire.cboCombustion = kExtendedFireDuration;
 }
 

@@ -67,6 +67,25 @@ inline constexpr int kDiameter = 0; // m
 inline constexpr int kNumber = 1;
 inline constexpr int kVariation = 2;
 } // namespace horz
+// The boxes txtParameters(0) to (13) by what they hold; (9), (10) and (13) sit in the fire page's
+// "Combustion" frame, the others on the parameters page.
+namespace parameter {
+inline constexpr std::size_t kInitialTemperature = 0; // K
+inline constexpr std::size_t kInitialPressure = 1;    // Pa
+inline constexpr std::size_t kClosedRadiation = 2;    // radiation through closed openings, 0 to 1
+inline constexpr std::size_t kOpeningTemperature = 3; // °C, temperature dependent openings
+inline constexpr std::size_t kHotConvection = 4;      // W/m²K
+inline constexpr std::size_t kColdConvection = 5;     // W/m²K
+inline constexpr std::size_t kEndOfCalculation = 6;   // s
+inline constexpr std::size_t kPrintingStep = 7;       // s
+inline constexpr std::size_t kMaximumTimeStep = 8;    // s
+inline constexpr std::size_t kHeatOfCombustion = 9;   // MJ/kg
+inline constexpr std::size_t kEfficiency = 10;        // combustion efficiency factor m
+inline constexpr std::size_t kBernoulli = 11;         // Bernoulli coefficient
+inline constexpr std::size_t kGammaMfi = 12;          // partial safety factor of steel in fire
+inline constexpr std::size_t kStoichiometric = 13;    // stoichiometric coefficient
+inline constexpr std::size_t kCount = 14;
+} // namespace parameter
 
 using LayerCells = std::array<StoreCell, kLayerProperties>;
 using OpeningCells = std::array<StoreCell, kOpeningProperties>;
@@ -158,8 +177,8 @@ struct StrategyPage {
 };
 
 struct ParametersPage {
-    // txtParameters(0) to (13); (9), (10) and (13) sit in the fire page's "Combustion" frame.
-    std::array<QString, 14> txtParameters;
+    // txtParameters(0) to (13), by the positions of `parameter`.
+    std::array<QString, parameter::kCount> txtParameters;
     int cboParameters = 1;          // air entrainment: 0 Mc Caffrey, 1 Heskestad, 2 Thomas, 3 Zukoski
     std::int16_t chkParameters = 0; // "Extended Results"; not part of the project file
     // msgBernoulli(1) to (3), data rows from grid row 2: [t-1][r][c] holds table t, row r + 2,

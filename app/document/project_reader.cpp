@@ -254,7 +254,7 @@ private:
         ParametersPage& par = d_.parameters;
         FirePage& f = d_.fire;
         if (r_ >= since::kStoichiometric) {
-            par.txtParameters[13] = in_.V();
+            par.txtParameters[parameter::kStoichiometric] = in_.V();
         }
         if (r_ >= since::kFuelHeight) {
             f.txtFuelHeight = in_.V();
@@ -286,8 +286,8 @@ private:
         for (int option = 0; option < 3; ++option) {
             SetOption(f.optUser, option, in_.B());
         }
-        par.txtParameters[9] = in_.V();
-        par.txtParameters[10] = in_.V();
+        par.txtParameters[parameter::kHeatOfCombustion] = in_.V();
+        par.txtParameters[parameter::kEfficiency] = in_.V();
         f.cboCombustion = ListIndex(ComboList::cboCombustion, in_.I());
         f.UserFirePoints = in_.I();
         // Refused on its own line, which the failure then names.
@@ -319,8 +319,8 @@ private:
         }
         SetOption(f.optWater, 1, in_.B());
         SetOption(f.optWater, 2, in_.B());
-        par.txtParameters[9] = in_.V();
-        par.txtParameters[10] = in_.V();
+        par.txtParameters[parameter::kHeatOfCombustion] = in_.V();
+        par.txtParameters[parameter::kEfficiency] = in_.V();
         f.cboCombustion = ListIndex(ComboList::cboCombustion, in_.I());
         // Occupancy and growth rate are names; the rest numbers.
         f.msgFireCurve1[0] = in_.T();
@@ -383,7 +383,7 @@ private:
                     par.txtParameters[static_cast<std::size_t>(index)] = text;
                 }
             }
-            par.txtParameters[11] = in_.V();
+            par.txtParameters[parameter::kBernoulli] = in_.V();
             par.cboParameters = ListIndex(ComboList::cboParameters, in_.I());
         }
         const std::size_t tables = r_ >= since::kTimeOpenings ? 3 : 2;

@@ -129,7 +129,7 @@ void WriteFire(Lines& out, const ProjectData& p)
 {
     const FirePage& f = p.fire;
     const ParametersPage& par = p.parameters;
-    out.N(par.txtParameters[13]);
+    out.N(par.txtParameters[parameter::kStoichiometric]);
     out.N(f.txtFuelHeight);
     if (f.optFireCurve == 0) {
         out.K(keyword::kDesignFire);
@@ -140,8 +140,8 @@ void WriteFire(Lines& out, const ProjectData& p)
         }
         out.B(f.optWater == 1);
         out.B(f.optWater == 2);
-        out.N(par.txtParameters[9]);
-        out.N(par.txtParameters[10]);
+        out.N(par.txtParameters[parameter::kHeatOfCombustion]);
+        out.N(par.txtParameters[parameter::kEfficiency]);
         out.I(f.cboCombustion);
         for (const QString& cell : f.msgFireCurve1) {
             out.N(cell);
@@ -159,8 +159,8 @@ void WriteFire(Lines& out, const ProjectData& p)
     for (int option = 0; option < 3; ++option) {
         out.B(f.optUser == option);
     }
-    out.N(par.txtParameters[9]);
-    out.N(par.txtParameters[10]);
+    out.N(par.txtParameters[parameter::kHeatOfCombustion]);
+    out.N(par.txtParameters[parameter::kEfficiency]);
     out.I(f.cboCombustion);
     out.I(f.UserFirePoints);
     for (int row = 0; row < f.UserFirePoints && row < kUserFireRows; ++row) {

@@ -45,9 +45,13 @@ inline constexpr ValueRange kLength{0.0, false, 1000.0, true, "greater than 0 an
 inline constexpr ValueRange kElevation{0.0, true, 1000.0, true, "from 0 to 1000 m"};
 // An area in square metres: the floor, the fire, up to a square hall of some 316 m.
 inline constexpr ValueRange kArea{0.0, false, 100000.0, true, "greater than 0 and at most 100000 m\u00b2"};
-// The area of a fire at one moment: none at all, up to what the run log's echo of a fire point
-// prints (four decimals in ten characters).
-inline constexpr ValueRange kFireArea{0.0, true, 99999.0, true, "from 0 to 99999 m\u00b2"};
+// The area of a fire, up to what the run log's echo of a fire point prints (four decimals in ten
+// characters): at one moment none at all, at its largest (the Max Fire Area that the derived
+// areas of a user fire are shares of) some.
+inline constexpr double kLargestFireArea = 99999.0;
+inline constexpr ValueRange kFireArea{0.0, true, kLargestFireArea, true, "from 0 to 99999 m\u00b2"};
+inline constexpr ValueRange kMaxFireArea{0.0, false, kLargestFireArea, true,
+                                         "greater than 0 and at most 99999 m\u00b2"};
 // The heat release of a fire point in MW, which the run log echoes in W in ten characters.
 inline constexpr ValueRange kFireRelease{0.0, true, 999.0, true, "from 0 to 999 MW"};
 // The rate of heat release density of a design fire, in kW/m².
@@ -57,8 +61,13 @@ inline constexpr ValueRange kThickness{0.0, false, 1000.0, true, "greater than 0
 // The thickness of a steel member's protection in millimetres.
 inline constexpr ValueRange kProtectionThickness{0.0, false, 1000.0, true, "greater than 0 and at most 1000 mm"};
 // A physical property the run log echoes with two decimals in ten characters: a unit mass,
-// conductivity or specific heat, a convection coefficient, the initial temperature and pressure.
+// conductivity or specific heat, a convection coefficient.
 inline constexpr ValueRange kProperty{0.0, false, 1000000.0, true, "greater than 0 and at most 1000000"};
+// The air a compartment starts with: its temperature in K and its pressure in Pa, in the ranges
+// of air on the ground, from which the zone model integrates (a start at 1e-40 K, 0.01 K or 1e6 K,
+// or at 1e-40 Pa, breaks its integrator).
+inline constexpr ValueRange kInitialTemperature{200.0, true, 1000.0, true, "from 200 to 1000 K"};
+inline constexpr ValueRange kInitialPressure{10000.0, true, 1000000.0, true, "from 10000 to 1000000 Pa"};
 // The net heat of combustion of the fuel in MJ/kg (the run log prints it in J/kg, ten digits).
 inline constexpr ValueRange kHeatOfCombustion{0.0, false, 1000.0, true, "greater than 0 and at most 1000 MJ/kg"};
 // A time span in seconds: the end of the calculation and its steps.
@@ -108,8 +117,8 @@ inline constexpr NamedRange kStrategyCriteria[] = {{"Upper Layer Temperature", k
                                                    {"Fire Area (x Floor Area)", kFraction}};
 
 // The boxes txtParameters(0) to (13), by their index; (9), (10) and (13) sit on the fire page.
-inline constexpr NamedRange kParameterFields[] = {{"Initial Temperature", kProperty},
-                                                  {"Initial Pressure", kProperty},
+inline constexpr NamedRange kParameterFields[] = {{"Initial Temperature", kInitialTemperature},
+                                                  {"Initial Pressure", kInitialPressure},
                                                   {"Radiation Through Closed Openings", kPartialFactor},
                                                   {"Temperature Dependent", kCelsius},
                                                   {"Convection Coefficient at the Hot Surface", kProperty},

@@ -26,8 +26,7 @@ FirePageModule::~FirePageModule() = default;
 
 void FirePageModule::CombustionRestored()
 {
-    page_->Load(window_.Document());
-    page_->SaveWindow();
+    page_->CombustionWritten();
 }
 
 int FirePageModule::CombustionListCount() const

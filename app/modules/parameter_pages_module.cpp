@@ -1,13 +1,17 @@
 #include "app/modules/parameter_pages_module.h"
 
 #include "app/document/page_flags.h"
+#include "app/document/program_title.h"
 #include "app/document/system_data.h"
 #include "app/frame/main_window.h"
 #include "app/pages/parameters/material_editor.h"
 #include "app/pages/parameters/material_editor_host.h"
 #include "app/pages/parameters/parameters_page.h"
 #include "app/pages/parameters/strategy_page.h"
-#include "app/pages/parameters/user_parameters.h"
+#include "platform/services/message_box.h"
+
+#include <memory>
+#include "app/pages/parameters/calc/user_parameters.h"
 
 namespace fyrel::modules {
 
@@ -40,10 +44,18 @@ ParameterPagesModule::ParameterPagesModule(frame::MainWindow& window)
     parameters_ = new pages::ParametersPage(window);
     window.RegisterPage(*parameters_);
     window.AddPendingEditCommit([page = parameters_] { page->CommitPendingEdit(); });
-    // Every new analysis reads the user's defaults over the program's.
-    window.SetUserParameters([](document::ProjectData& project) {
-        document::cRegistry registry = pages::UserParametersRegistry();
-        pages::LoadUserParameters(registry, project);
+    // Every new analysis reads the user's defaults over the program's; the first, at the start,
+    // tells the user of a saved value the parameters page would not take.
+    // The loader is copied wherever a new analysis is made: the copies share one memory of the telling.
+    window.SetUserParameters([told = std::make_shared<bool>(false)](document::ProjectData& project) {
+        document::cRegistry registry = pages::parameters::UserParametersRegistry();
+        QStringList refused;
+        pages::parameters::LoadUserParameters(registry, project, 3, &refused);
+        if (!*told && !refused.isEmpty()) {
+            platform::ShowMessage(pages::parameters::RefusedDefaultsMessage(refused), platform::msg::kExclamation,
+                                  document::kApplicationTitle);
+        }
+        *told = true;
     });
     // The window shows the editor over its current view and owns it from its first showing.
     materials_ = new pages::MaterialEditor(
@@ -55,7 +67,8 @@ ParameterPagesModule::~ParameterPagesModule() = default;
 
 void ParameterPagesModule::OpenMaterials(int table)
 {
-    materials_->Open(table == 1 ? pages::MaterialTableKind::Wall : pages::MaterialTableKind::Steel);
+    materials_->Open(table == 1 ? pages::parameters::MaterialTableKind::Wall
+                                : pages::parameters::MaterialTableKind::Steel);
 }
 
 } // namespace fyrel::modules

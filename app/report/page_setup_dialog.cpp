@@ -117,6 +117,12 @@ void PageSetupDialog::Check()
         caption.chop(1); // the colon
         check.Typed(caption, boxes_[i]->text(), document::range::kMargin);
     }
+    if (check.Ok()) {
+        const float sides = document::ParseNumber(boxes_[0]->text()) + document::ParseNumber(boxes_[1]->text());
+        check.Holds(sides <= kMostSideMargins, QStringLiteral("Left and Right"),
+                    QStringLiteral("together at most %1 cm, so that the text keeps 5 cm of an A4 page")
+                        .arg(document::FormatGeneral(kMostSideMargins)));
+    }
     cmdOK_->setEnabled(check.Ok());
     lblRefusal_->setText(check.Refusal());
 }

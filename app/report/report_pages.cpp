@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <optional>
+
 namespace fyrel::report {
 namespace {
 
@@ -15,8 +17,9 @@ namespace {
 struct Line {
     double top = 0.0;
     double bottom = 0.0;
-    bool blank = true;      // a line of an empty paragraph
-    bool heldBelow = false; // no page may end right below it
+    bool blank = true;         // a line of an empty paragraph
+    bool paragraphEnd = false; // the last line of its paragraph
+    bool heldBelow = false;    // no page may end right below it
 };
 
 // The room below a block's lines that its lowered runs reach into, which the layout leaves out of
@@ -40,8 +43,9 @@ std::vector<Line> Lines(const QTextDocument& document)
         const double lowered = LoweredRoom(block);
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QRectF rect = layout->lineAt(i).rect().translated(layout->position());
-            // A paragraph that stays with the next stays whole; any other splits between its lines.
-            lines.push_back({rect.top(), rect.bottom() + lowered, block.length() <= 1, keep});
+            // A paragraph stays whole, and one that stays with the next on the page of its first line.
+            const bool last = i + 1 == layout->lineCount();
+            lines.push_back({rect.top(), rect.bottom() + lowered, block.length() <= 1, last, keep || !last});
         }
     }
     return lines;
@@ -67,14 +71,21 @@ std::vector<PageSpan> PageSpans(const QTextDocument& document, double pageHeight
             ++next;
         }
         if (next < lines.size()) {
-            // The page ends above a line that may follow a page's end; a group taller than a page
-            // is split where it runs over.
-            std::size_t end = next;
-            while (end > first + 1 && lines[end - 1].heldBelow) {
-                --end;
-            }
-            if (end > first + 1) {
-                next = end;
+            // The page ends below the last line that may end one; a group of paragraphs taller than
+            // a page between two of its paragraphs, and a paragraph taller than a page where it
+            // runs over.
+            const auto lastBelow = [&](auto may) -> std::optional<std::size_t> {
+                for (std::size_t end = next; end > first; --end) {
+                    if (may(lines[end - 1])) {
+                        return end;
+                    }
+                }
+                return std::nullopt;
+            };
+            if (const auto end = lastBelow([](const Line& line) { return !line.heldBelow; })) {
+                next = *end;
+            } else if (const auto between = lastBelow([](const Line& line) { return line.paragraphEnd; })) {
+                next = *between;
             }
         }
         const double end = next < lines.size() ? lines[next].top : lines.back().bottom;

@@ -6,8 +6,10 @@ class QPainter;
 class QTextDocument;
 
 // Where the printed report's pages begin and end: every line of the laid-out text stands on
-// exactly one page and whole within its height; a paragraph that does not fit splits between two of
-// its lines, and one marked to stay with the next is printed on the page of the line after it.
+// exactly one page and whole within its height; a paragraph stands whole on one page, and one
+// marked to stay with the next on the page of the line after it. A group held so that is taller
+// than a page splits between two of its paragraphs, a paragraph taller than a page between two of
+// its lines.
 
 namespace fyrel::report {
 

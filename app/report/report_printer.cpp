@@ -1,5 +1,6 @@
 #include "app/report/report_printer.h"
 
+#include "app/report/calc/fitted_columns.h"
 #include "app/report/report_pages.h"
 #include "app/report/report_view.h"
 
@@ -9,15 +10,13 @@
 #include <QPrinter>
 #include <QTextDocument>
 
-#include <memory>
-
 namespace fyrel::report {
 namespace {
 
 constexpr double kTwipsPerInch = platform::kTwipsPerInch;
 } // namespace
 
-PrintResult PrintRichText(const QTextDocument& report, QPrinter& printer, const MarginTwips& margins, int* pages)
+PrintResult PrintRichText(const ReportDocument& report, QPrinter& printer, const MarginTwips& margins, int* pages)
 {
     // Coordinates from the corner of the paper, so that the margins are measured from its edges
     // whatever part of it the printer can reach.
@@ -31,17 +30,17 @@ PrintResult PrintRichText(const QTextDocument& report, QPrinter& printer, const 
         return PrintResult::NoRoom;
     }
 
-    // The report is laid out as on the screen, in logical pixels, over pages the size of the body,
-    // and drawn scaled to the printer's resolution.
+    // The report is laid out for the width of the body as on the screen, in logical pixels, over
+    // pages the size of the body, and drawn scaled to the printer's resolution.
     const double scale = printer.resolution() / (kPixelsPerTwip * kTwipsPerInch);
-    const std::unique_ptr<QTextDocument> layout(report.clone());
-    DrawFigures(*layout);
-    layout->setDocumentMargin(0);
     const QSizeF page(body.width() / scale, body.height() / scale);
-    FitToPage(*layout, page);
+    QTextDocument layout;
+    FillTextDocument(layout, FitToTextWidth(report, page.width() / kPixelsPerTwip));
+    layout.setDocumentMargin(0);
+    FitToPage(layout, page);
     // Laid out as one long page, which the printer cuts between lines.
-    layout->setTextWidth(page.width());
-    const std::vector<PageSpan> spans = PageSpans(*layout, page.height());
+    layout.setTextWidth(page.width());
+    const std::vector<PageSpan> spans = PageSpans(layout, page.height());
     const int count = static_cast<int>(spans.size());
 
     QPainter painter;
@@ -60,7 +59,7 @@ PrintResult PrintRichText(const QTextDocument& report, QPrinter& printer, const 
         painter.translate(0.0, -span.top);
         painter.setClipRect(QRectF(0.0, span.top, page.width(), page.height()));
         painter.setPen(Qt::black);
-        DrawPage(painter, *layout, span);
+        DrawPage(painter, layout, span);
         painter.restore();
     }
     if (!painter.end()) {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/report/calc/print_margins.h"
+#include "app/report/calc/report_document.h"
 
 class QPrinter;
-class QTextDocument;
 
 // Prints the report page by page within the margins, measured from the paper's edges, as one
-// print job on the given printer; its orientation is left as the printer has it.
+// print job on the given printer; its orientation is left as the printer has it. The report's
+// tables are laid out for the width of the text between the margins.
 
 namespace fyrel::report {
 
@@ -17,7 +18,7 @@ enum class PrintResult {
 };
 
 // The number of pages printed goes to `pages` when given.
-PrintResult PrintRichText(const QTextDocument& report, QPrinter& printer, const MarginTwips& margins,
+PrintResult PrintRichText(const ReportDocument& report, QPrinter& printer, const MarginTwips& margins,
                           int* pages = nullptr);
 
 } // namespace fyrel::report

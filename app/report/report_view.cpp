@@ -74,10 +74,6 @@ QTextBlockFormat BlockFormat(const Paragraph& paragraph, int lowest, bool held)
     if (held) {
         format.setProperty(kKeepWithNextProperty, true);
     }
-    if (paragraph.hangingIndent > 0.0) {
-        format.setLeftMargin(paragraph.hangingIndent * kPixelsPerTwip);
-        format.setTextIndent(-paragraph.hangingIndent * kPixelsPerTwip);
-    }
     // A lowered run reaches below its line, which the layout does not count in the line's height:
     // the lines stand that much further apart, so that the next line clears it.
     if (lowest < 0) {
@@ -116,13 +112,6 @@ void FitToPage(QTextDocument& document, const QSizeF& room)
     // would disturb.
     std::vector<std::pair<int, QTextCharFormat>> figures;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QTextBlockFormat paragraph = block.blockFormat();
-        if (paragraph.leftMargin() > room.width() / 2) {
-            // Too narrow a page for a column of its own: the continuation starts at the margin.
-            paragraph.setLeftMargin(0);
-            paragraph.setTextIndent(0);
-            QTextCursor(block).setBlockFormat(paragraph);
-        }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
@@ -154,6 +143,8 @@ void FillTextDocument(QTextDocument& view, const ReportDocument& report)
 {
     view.clear();
     view.setDefaultFont(QFont(kArial, CharFormat().size));
+    // The font's own widths, as the report measures its columns with, at any resolution.
+    view.setUseDesignMetrics(true);
     DrawFigures(view);
     QTextCursor cursor(&view);
     const std::vector<Paragraph>& paragraphs = report.Paragraphs();

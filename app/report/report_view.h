@@ -19,16 +19,16 @@ inline constexpr double kPixelsPerTwip = 1.0 / platform::kTwipsPerPixel;
 // Lets a text document draw the report's figures; a copy of the view's document needs it again.
 void DrawFigures(QTextDocument& document);
 
-// Fits the report to a page of `room` (logical pixels): every figure wider or higher is scaled down,
-// keeping its proportions, and smaller ones keep their size; a paragraph whose lines would
-// continue beyond the middle of the page continues at its margin.
+// Fits the report's figures to a page of `room` (logical pixels): every figure wider or higher is
+// scaled down, keeping its proportions, and smaller ones keep their size.
 void FitToPage(QTextDocument& document, const QSizeF& room);
 
 // The block format property of a paragraph that is printed on the page of the one after it (one
 // marked so, or an empty line after it).
 inline constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 10;
 
-// Replaces the content of `view` with the report.
+// Replaces the content of `view` with the report as it stands (its tables as written: see
+// FitToTextWidth for the report laid out for a width).
 void FillTextDocument(QTextDocument& view, const ReportDocument& report);
 
 } // namespace fyrel::report

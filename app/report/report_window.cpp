@@ -1,6 +1,7 @@
 #include "app/report/report_window.h"
 
 #include "app/document/run_time_error.h"
+#include "app/report/calc/fitted_columns.h"
 #include "app/report/calc/rtf_writer.h"
 #include "app/report/page_setup_dialog.h"
 #include "app/report/report_printer.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -85,6 +87,7 @@ ReportWindow::ReportWindow(QWidget* owner, PrintMargins& margins, ReportSeams se
     rtbReport_ = new QTextEdit(this);
     rtbReport_->setObjectName(QStringLiteral("rtbReport"));
     rtbReport_->setReadOnly(true);
+    rtbReport_->setLineWrapMode(QTextEdit::FixedPixelWidth);
     cmdPrint_ = new QPushButton(QStringLiteral("&Print"), this);
     cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint_->setAutoDefault(false);
@@ -119,10 +122,20 @@ QString ReportWindow::Proposed(const QString& extension) const
 
 void ReportWindow::Refresh()
 {
-    FillTextDocument(*rtbReport_->document(), document_);
+    // The report as the print and the saved document show it: laid out for the width of the text
+    // on A4 within the print margins, its figures within that page.
+    const double width = A4TextWidth(margins_);
+    const MarginTwips twips = ToTwips(margins_);
+    const double height = static_cast<double>(kA4HeightTwips) - twips.top - static_cast<double>(twips.bottom);
+    rtbReport_->setLineWrapColumnOrWidth(static_cast<int>(std::ceil(width * kPixelsPerTwip)));
+    QTextDocument& view = *rtbReport_->document();
+    FillTextDocument(view, FitToTextWidth(document_, width));
+    FitToPage(view, QSizeF(std::max(width, 1.0), std::max(height, 1.0)) * kPixelsPerTwip);
     // The filling leaves the view's caret at the end, where the view would scroll to; a reader
-    // starts at the title.
+    // starts at the title, at the left edge.
     rtbReport_->moveCursor(QTextCursor::Start);
+    rtbReport_->verticalScrollBar()->setValue(0);
+    rtbReport_->horizontalScrollBar()->setValue(0);
 }
 
 void ReportWindow::SetBuilding(bool building)
@@ -178,7 +191,7 @@ void ReportWindow::Print()
     if (!printer) {
         return;
     }
-    if (PrintRichText(*rtbReport_->document(), *printer, ToTwips(margins_)) != PrintResult::Printed) {
+    if (PrintRichText(document_, *printer, ToTwips(margins_)) != PrintResult::Printed) {
         platform::ShowMessage(kPrintFailure, platform::msg::kCritical + platform::msg::kOk, document::kProgramCaption);
     }
 }
@@ -186,7 +199,9 @@ void ReportWindow::Print()
 void ReportWindow::ShowMargins()
 {
     PageSetupDialog dialog(this, margins_, seams_.printerName ? seams_.printerName() : QString());
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted) {
+        Refresh();
+    }
 }
 
 } // namespace fyrel::report

@@ -259,8 +259,8 @@ TEST(FireDataChart, InputsFromTheDocument)
     project.fire.txtFireArea = QStringLiteral("100");
     project.fire.txtFRArea = QStringLiteral("100");
     project.fire.msgFireCurve1 = {"Office", "Medium", "250", "625", "1"};
-    project.parameters.txtParameters[9] = QStringLiteral("17,5");
-    project.parameters.txtParameters[10] = QStringLiteral("0,8");
+    project.parameters.txtParameters[document::parameter::kHeatOfCombustion] = QStringLiteral("17,5");
+    project.parameters.txtParameters[document::parameter::kEfficiency] = QStringLiteral("0,8");
     std::array<float, 12> factors;
     factors.fill(1.0F);
     pages::fire::UserFireTable table;

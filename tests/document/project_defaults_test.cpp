@@ -88,21 +88,21 @@ TEST(NewAnalysis, TakesTheUserDefaultsButKeepsTheFirePagesOwnCombustionValues)
     ScopedLocale locale(kComma);
     ProjectData project = RectangularDesignFire();
     const auto userDefaults = [](ProjectData& p) {
-        p.parameters.txtParameters[0] = QStringLiteral("300");
-        p.parameters.txtParameters[9] = QStringLiteral("20");
-        p.parameters.txtParameters[10] = QStringLiteral("0,9");
+        p.parameters.txtParameters[document::parameter::kInitialTemperature] = QStringLiteral("300");
+        p.parameters.txtParameters[document::parameter::kHeatOfCombustion] = QStringLiteral("20");
+        p.parameters.txtParameters[document::parameter::kEfficiency] = QStringLiteral("0,9");
         p.parameters.cboParameters = 3;
         p.fire.cboCombustion = 0;
         p.parameters.msgBernoulli[0][0][0] = QStringLiteral("30");
     };
     ResetProjectData(project, {nullptr, false, userDefaults});
 
-    EXPECT_EQ(project.parameters.txtParameters[0], QStringLiteral("300"));
-    EXPECT_EQ(project.parameters.txtParameters[12], QStringLiteral("1"));
+    EXPECT_EQ(project.parameters.txtParameters[document::parameter::kInitialTemperature], QStringLiteral("300"));
+    EXPECT_EQ(project.parameters.txtParameters[document::parameter::kGammaMfi], QStringLiteral("1"));
     EXPECT_EQ(project.parameters.cboParameters, 3);
     EXPECT_EQ(project.parameters.msgBernoulli[0][0][0], QStringLiteral("30"));
-    EXPECT_EQ(project.parameters.txtParameters[9], QStringLiteral("17,5"));
-    EXPECT_EQ(project.parameters.txtParameters[10], QStringLiteral("0,8"));
+    EXPECT_EQ(project.parameters.txtParameters[document::parameter::kHeatOfCombustion], QStringLiteral("17,5"));
+    EXPECT_EQ(project.parameters.txtParameters[document::parameter::kEfficiency], QStringLiteral("0,8"));
     EXPECT_EQ(project.fire.cboCombustion, 2);
     // Without catalogue lists nothing is chosen from them.
     EXPECT_EQ(project.steel.cboType, -1);

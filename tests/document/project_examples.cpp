@@ -84,8 +84,8 @@ ProjectData RectangularDesignFire()
     c.optFlat = 0;
     c.txtRectCompartment = {Typed("3.2"), Typed("12.5"), Typed("8"), Typed("3.2")};
     c.updExtractors = 2;
-    c.msgVentilation[0] = {Typed("3.5"), Typed("0.4"), Typed("1.2"), QStringLiteral("out")};
-    c.msgVentilation[1] = {Typed("3.5"), Typed("0.4"), Typed("0.8"), QStringLiteral("in")};
+    c.msgVentilation[0] = {Typed("3"), Typed("0.4"), Typed("1.2"), QStringLiteral("out")};
+    c.msgVentilation[1] = {Typed("3"), Typed("0.4"), Typed("0.8"), QStringLiteral("in")};
 
     Walls(p, Layer("Concrete", 20, 2300, 1.6, 900, 0.8, 0.8));
     p.stores.WallLayers[4][0] = Layer("Concrete", 15, 2300, 1.6, 900, 0.8, 0.8);
@@ -182,9 +182,9 @@ ProjectData AnyShapeUserFire()
     p.strategy.optStrategy = 3;
     p.strategy.txtStrategy = {Typed("500"), Typed("300"), Typed("0.2"), Typed("0.25")};
     DefaultParameters(p.parameters);
-    p.parameters.txtParameters[6] = Typed("3600");
-    p.parameters.txtParameters[9] = Typed("20");
-    p.parameters.txtParameters[13] = Typed("1.5");
+    p.parameters.txtParameters[document::parameter::kEndOfCalculation] = Typed("3600");
+    p.parameters.txtParameters[document::parameter::kHeatOfCombustion] = Typed("20");
+    p.parameters.txtParameters[document::parameter::kStoichiometric] = Typed("1.5");
     p.parameters.cboParameters = 3;
 
     SteelPage& s = p.steel;

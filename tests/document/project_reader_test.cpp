@@ -148,7 +148,7 @@ TEST(ProjectFileReader, TakesTheValuesInTheFormsOfTheirControls)
     EXPECT_EQ(p.txtName, QStringLiteral("Bureau d'\u00e9tude \u2013 \u00e9tage 1"));
     EXPECT_EQ(p.compartment.txtRectCompartment[1], QStringLiteral("12,5"));
     EXPECT_EQ(p.fire.msgFireCurve1[0], QStringLiteral("Office"));
-    EXPECT_EQ(p.compartment.msgVentilation[0], (std::array<QString, 4>{QStringLiteral("3,5"), QStringLiteral("0,4"),
+    EXPECT_EQ(p.compartment.msgVentilation[0], (std::array<QString, 4>{QStringLiteral("3"), QStringLiteral("0,4"),
                                                                        QStringLiteral("1,2"), QStringLiteral("out")}));
     EXPECT_EQ(p.compartment.msgVentilation[2][0], QString());
     EXPECT_EQ(p.stores.WallLayers[4][1][layer::kConductivity], StoreCell::Double(0.04));
@@ -238,11 +238,11 @@ TEST(ProjectFileReader, UpgradesEveryOlderRevisionWithItsMessagesInOrder)
              EXPECT_EQ(p.strategy.optStrategy, 2);
              EXPECT_EQ(p.strategy.txtStrategy, strategyDefaults);
              // Nine lines for (0) to (8), of which (2) and (3) are dropped, then (11).
-             EXPECT_EQ(p.parameters.txtParameters[1], QStringLiteral("101000"));
-             EXPECT_EQ(p.parameters.txtParameters[2], QStringLiteral("0.8"));
-             EXPECT_EQ(p.parameters.txtParameters[3], QStringLiteral("400"));
-             EXPECT_EQ(p.parameters.txtParameters[8], QStringLiteral("5"));
-             EXPECT_EQ(p.parameters.txtParameters[11], QStringLiteral("0.6"));
+             EXPECT_EQ(p.parameters.txtParameters[document::parameter::kInitialPressure], QStringLiteral("101000"));
+             EXPECT_EQ(p.parameters.txtParameters[document::parameter::kClosedRadiation], QStringLiteral("0.8"));
+             EXPECT_EQ(p.parameters.txtParameters[document::parameter::kOpeningTemperature], QStringLiteral("400"));
+             EXPECT_EQ(p.parameters.txtParameters[document::parameter::kMaximumTimeStep], QStringLiteral("5"));
+             EXPECT_EQ(p.parameters.txtParameters[document::parameter::kBernoulli], QStringLiteral("0.6"));
              EXPECT_EQ(p.parameters.cboParameters, 2);
              EXPECT_EQ(p.parameters.msgBernoulli[2][0][0], QStringLiteral("33"));
              EXPECT_EQ(p.steel.optProtection, 2);
@@ -347,7 +347,7 @@ TEST(ProjectFileReader, UpgradesEveryOlderRevisionWithItsMessagesInOrder)
              + QStringList{QStringLiteral("Heating"), QStringLiteral("Moment 0"), QStringLiteral("Moment 1"),
                            QStringLiteral("Element"), QStringLiteral("Completed")},
          [&](const ProjectData& p) {
-             EXPECT_EQ(p.parameters.txtParameters[13], QStringLiteral("1.27"));
+             EXPECT_EQ(p.parameters.txtParameters[document::parameter::kStoichiometric], QStringLiteral("1.27"));
              EXPECT_EQ(p.element.txtBLength[1], QStringLiteral("3.5"));
              EXPECT_EQ(p.MomentDiagramY, (MomentDiagram{0, 1, 30.0f, -15.0f, 0.0f}));
              EXPECT_EQ(p.MomentDiagramZ, (MomentDiagram{1, 2, 5.0f, 5.0f, 8.0f}));

@@ -176,18 +176,13 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
     ASSERT_EQ(good[kFirstWallLine - 1], "         6      7");
     const std::string goldenLog = ReadBytes(FixturePath("design_flat.OUT"));
 
-    // Line `line` (1-based) of design_flat.DAT is replaced by `lines` (none to delete it).
-    struct Edit {
-        int line;
-        std::vector<std::string> lines;
-    };
     const std::vector<std::string> threeElements = {"         6     10", kElement[0], kElement[0], kElement[0]};
     struct Case {
         const char* name;
-        std::vector<Edit> edits; // in ascending line order
-        int keepLines;           // the file is cut after this many lines; -1 keeps it whole
-        const char* problem;     // the last run-log line; nullptr when the run may go on
-        bool sameEcho;           // the run log equals that of the unchanged file
+        std::vector<LineEdit> edits; // of design_flat.DAT, in ascending line order
+        int keepLines;               // the file is cut after this many lines; -1 keeps it whole
+        const char* problem;         // the last run-log line; nullptr when the run may go on
+        bool sameEcho;               // the run log equals that of the unchanged file
     };
     // clang-format off
     const Case cases[] = {
@@ -308,8 +303,9 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
             " Problem DAT: roof rise = 3 is not below rHeight = 3", false},
         {"roof rise of 5001 m", {{kCountsLine, {CountsLine({{kIceiltype, "1"}})}}, {kCeilingCountLine, {"         7   5001"}}},
             -1, " Problem DAT: roof rise = 5001 is not below rHeight = 3", false},
+        // Its eaves at 2 m, the soffit of opening 2 in the low wall 2.
         {"roof rise below the compartment's height",
-            {{kCountsLine, {CountsLine({{kIceiltype, "1"}})}}, {kCeilingCountLine, {"         7    2.9"}}}, -1, nullptr,
+            {{kCountsLine, {CountsLine({{kIceiltype, "1"}})}}, {kCeilingCountLine, {"         7      1"}}}, -1, nullptr,
             false},
         {"fire points going back in time",
             {{kCountsLine, {CountsLine({{kIrmf, "1"}, {kNbptrmf, "3"}})}},
@@ -335,12 +331,12 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
         // properties of a layer have no meaning below 0.
         {"initial temperature of 0 K",
             {{kInitialStateLine, {"         0         100000        1.4E+07            0.5           1.27"}}}, -1,
-            " Problem DAT: Tini = 0 is not greater than 0", false},
+            " Problem DAT: Tini = 0 is outside the range 200 to 1000", false},
         {"no initial pressure", {{kInitialStateLine, {"       293              0        1.4E+07            0.5           1.27"}}},
-            -1, " Problem DAT: rPinitial = 0 is not greater than 0", false},
+            -1, " Problem DAT: rPinitial = 0 is outside the range 10000 to 1e+06", false},
         {"negative initial pressure",
             {{kInitialStateLine, {"       293             -1        1.4E+07            0.5           1.27"}}}, -1,
-            " Problem DAT: rPinitial = -1 is not greater than 0", false},
+            " Problem DAT: rPinitial = -1 is outside the range 10000 to 1e+06", false},
         {"radiation through closed openings above 1",
             {{kInitialStateLine, {"       293         100000        1.4E+07            1.5           1.27"}}}, -1,
             " Problem DAT: repsilglass = 1.5 is outside the range 0 to 1", false},
@@ -403,14 +399,7 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
     };
     // clang-format on
     for (const Case& c : cases) {
-        std::vector<std::string> lines;
-        int next = 1; // next line of the unchanged file to take
-        for (const Edit& edit : c.edits) {
-            lines.insert(lines.end(), good.begin() + next - 1, good.begin() + edit.line - 1);
-            lines.insert(lines.end(), edit.lines.begin(), edit.lines.end());
-            next = edit.line + 1;
-        }
-        lines.insert(lines.end(), good.begin() + next - 1, good.end());
+        std::vector<std::string> lines = EditedLines(good, c.edits);
         if (c.keepLines >= 0)
             lines.resize(static_cast<std::size_t>(c.keepLines));
 

@@ -52,6 +52,26 @@ inline std::string JoinLines(const std::vector<std::string>& lines, const char* 
     return bytes;
 }
 
+// Line `line` (1-based) of a file replaced by `lines` (none to delete it).
+struct LineEdit {
+    int line;
+    std::vector<std::string> lines;
+};
+
+// `good` with `edits` (in ascending line order) applied.
+inline std::vector<std::string> EditedLines(const std::vector<std::string>& good, const std::vector<LineEdit>& edits)
+{
+    std::vector<std::string> lines;
+    int next = 1; // next line of the unchanged file to take
+    for (const LineEdit& edit : edits) {
+        lines.insert(lines.end(), good.begin() + next - 1, good.begin() + edit.line - 1);
+        lines.insert(lines.end(), edit.lines.begin(), edit.lines.end());
+        next = edit.line + 1;
+    }
+    lines.insert(lines.end(), good.begin() + next - 1, good.end());
+    return lines;
+}
+
 inline std::filesystem::path FixturePath(const std::string& name)
 {
     return std::filesystem::path(FYREL_FIXTURES) / "engine" / name;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -202,8 +203,11 @@ TEST_F(IntegratedMemory, AProblemAtATrialStateOnlyRejectsTheTrial)
 TEST_F(IntegratedMemory, AProblemThatNoStepGetsPastEndsTheRunWithItsLines)
 {
     // An opening whose sill lies above its soffit falls into several cases at once as soon as the
-    // fire raises the pressure: every state past that point is a problem.
-    const IntegratedRun run = RunIntegrated(folder_, IntegratedFixture("inverted_opening.DAT"));
+    // fire raises the pressure: every state past that point is a problem. The reader refuses such
+    // an opening, so the opening as read is turned upside down.
+    const IntegratedRun run = RunIntegrated(folder_, IntegratedFixture("tall_opening.DAT"), 1.0, [](ModelInput& model) {
+        std::swap(model.openings[0].rsill, model.openings[0].rsoffit);
+    });
     EXPECT_EQ(run.end, RunEnd::ModelError);
     const std::vector<std::string> log = SplitLines(ReadBytes(folder_ / "Room.OUT"));
     ASSERT_GE(log.size(), 2U);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -90,8 +91,9 @@ struct IntegratedRun {
 };
 
 // Runs the driver on `input` written as folder/Room.DAT.
+// `edit` changes the model as read, before the run starts.
 inline IntegratedRun RunIntegrated(const std::filesystem::path& folder, const std::string& input,
-                                   double toleranceScale = 1.0)
+                                   double toleranceScale = 1.0, const std::function<void(ModelInput&)>& edit = {})
 {
     WriteBytes(folder / (std::string(kRunName) + ".DAT"), input);
     IntegratedRun run;
@@ -103,6 +105,7 @@ inline IntegratedRun RunIntegrated(const std::filesystem::path& folder, const st
         run.returns.push_back({t, std::vector<double>(y.begin(), y.end())});
     };
     seams.toleranceScale = toleranceScale;
+    seams.model = edit;
     run.end = RunZone((folder / kRunName).string(), callbacks, seams);
     return run;
 }

@@ -6,7 +6,7 @@
 #include "app/frame/main_menus.h"
 #include "app/frame/calc/mru_file_list.h"
 #include "app/frame/status_panels.h"
-#include "app/pages/parameters/user_parameters.h"
+#include "app/pages/parameters/calc/user_parameters.h"
 
 #include <cerrno>
 #include <cstring>
@@ -355,7 +355,7 @@ private slots:
     }
 
     // A settings file with values out of every range starts the program cleanly, with the
-    // defaults in their place.
+    // defaults in their place, and says so.
     void absurdSettingsStartCleanly()
     {
         document::cRegistry files;
@@ -371,8 +371,8 @@ private slots:
         QVERIFY(store(files, QStringLiteral("File1"), document::REG_SZ, QString(100000, QLatin1Char('x'))));
         QVERIFY(store(files, QStringLiteral("File2"), document::REG_SZ, QStringLiteral("/p/a\n.fyr")));
         QVERIFY(store(files, QStringLiteral("File3"), document::REG_SZ, QStringLiteral("/p/kept.fyr")));
-        document::cRegistry parameters = pages::UserParametersRegistry();
-        for (const QString& name : pages::UserParameterNames()) {
+        document::cRegistry parameters = pages::parameters::UserParametersRegistry();
+        for (const QString& name : pages::parameters::UserParameterNames()) {
             QVERIFY(store(parameters, name, document::REG_SZ, QStringLiteral("1e300")));
         }
 
@@ -383,10 +383,21 @@ private slots:
         QCOMPARE(w.RecentFiles().File(3), QStringLiteral("/p/kept.fyr"));
         QCOMPARE(w.RecentFiles().File(1), QString());
         QCOMPARE(w.RecentFiles().File(2), QString());
-        QCOMPARE(w.Document().parameters.txtParameters[6], QStringLiteral("7200"));
+        QCOMPARE(w.Document().parameters.txtParameters[document::parameter::kEndOfCalculation], QStringLiteral("7200"));
         w.RunFlowStep(step::kParameters);
         QVERIFY(w.PageAt(page::kParameters)->OkButton()->isEnabled());
-        QVERIFY(program.h.Prompts().isEmpty());
+        // The saved values the page would refuse are named once, at the start, with the defaults
+        // used instead; a new analysis reads them again without a word.
+        QCOMPARE(program.h.Prompts().size(), 1);
+        const QString told = program.h.Prompts().at(0);
+        QVERIFY2(told.startsWith(QStringLiteral("Some of your default values cannot be used:\r\n")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("End of Calculation: \"1e300\" is too large a number. The program's "
+                                              "default 7200 is used instead.")),
+                 qPrintable(told));
+        w.PageAt(page::kParameters)->CancelButton()->click();
+        w.Commands().NewAnalysis();
+        QCOMPARE(program.h.Prompts().size(), 1);
+        QCOMPARE(w.Document().parameters.txtParameters[document::parameter::kEndOfCalculation], QStringLiteral("7200"));
     }
 
     // A project of a newer revision is refused by name and revision, from every way in, and the

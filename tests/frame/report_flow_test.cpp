@@ -2,9 +2,11 @@
 #include "window_tests.h"
 
 #include "app/charts/chart_page.h"
+#include "app/document/locale_numbers.h"
 #include "app/charts/legend_strip.h"
 #include "app/frame/calc/flow_steps.h"
 #include "app/frame/main_menus.h"
+#include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/page.h"
 
 #include <QApplication>
@@ -103,6 +105,45 @@ class ReportFlowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A user fire whose derived column holds a number with more digits than the Fire page shows:
+    // the report prints each cell of the table as the page's grid shows it, in the user's number
+    // form (the suite runs under both).
+    void theReportPrintsTheUserFireAsTheFirePageShowsIt()
+    {
+        ProgramHarness program;
+        Harness& h = program.h;
+        MainWindow& w = *h.window;
+        const QString project = CopyProject(h, "any_user_fire.fyr");
+        // The pyrolysis rate is typed and the rate of heat release derived from it: a value the run
+        // derived and the file keeps in full.
+        QFile file(project);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        const QByteArray point = "\r\n60\r\n0.5\r\n0.0286\r\n";
+        QVERIFY(bytes.contains(point));
+        bytes.replace(point, "\r\n60\r\n0.457600000000001\r\n0.0286\r\n");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write(bytes) == bytes.size());
+        file.close();
+        QVERIFY(w.Commands().OpenAnalysis(project));
+        auto* grid = w.findChild<pagekit::Grid*>(QStringLiteral("msgUserFire"));
+        QVERIFY(grid != nullptr);
+        // Grid row 3 shows the table's second point.
+        QStringList shown{QString(), QStringLiteral("2")};
+        for (int col = 1; col <= 4; ++col) {
+            shown << grid->TextMatrix(3, col);
+        }
+        QCOMPARE(shown.at(3), document::GetDecimalSeparator() == QStringLiteral(",") ? QStringLiteral("0,458")
+                                                                                     : QStringLiteral("0.458"));
+        w.RunCommand(MenuCommand::Report);
+        const QString text = ReportText(w);
+        QVERIFY2(text.contains(QLatin1Char('\n') + shown.join(QLatin1Char('\t')) + QLatin1Char('\n')),
+                 qPrintable(text));
+        QVERIFY(h.box.ShownBoxes().isEmpty());
+        ReportWindowOf(w)->close();
+    }
+
     void ctrlEBuildsTheReportFromATextBox()
     {
         const struct {

@@ -6,6 +6,7 @@
 #include "app/frame/calc/flow_steps.h"
 #include "app/frame/main_menus.h"
 #include "app/frame/status_panels.h"
+#include "app/report/report_window.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/run/calc/zone_run_end.h"
 
@@ -20,6 +21,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -81,6 +83,16 @@ bool OpenGoldenProject(Harness& h)
 // A hall of 30 x 20 x 7.5 m with two gates and six roof vents open all the time, a user fire of
 // 15 MW, and the golden project's member heated by the maximum of both temperatures.
 const QString kVentedHall = QStringLiteral(FYREL_FIXTURES "/frame/vented_hall.fyr");
+
+// A control of the page the window shows, by its system name.
+template <typename Control>
+Control* OnPage(MainWindow& w, const char* name)
+{
+    auto* control = w.CurrentPage()->findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr)
+        qWarning("no control %s", name);
+    return control;
+}
 
 // The result files of one extension beside the project, whatever the case of their extension.
 QStringList ResultFiles(const QString& folder, const QString& extension)
@@ -274,9 +286,10 @@ private slots:
             // The report, beside the end of calculation, beside the results' peak values and, when
             // the fire resistance was judged, beside its time.
             at.RunCommand(MenuCommand::Report);
-            auto* report = at.findChild<QTextEdit*>(QStringLiteral("rtbReport"));
+            // The report's paragraphs as written, whatever lines the window breaks them into.
+            auto* report = at.findChild<report::ReportWindow*>(QStringLiteral("frmReport"));
             QVERIFY(report != nullptr);
-            const QString text = report->toPlainText();
+            const QString text = report->Document().PlainText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             QVERIFY2(text.contains(QStringLiteral("End of Calculation:\t7200 sec\n\t\t") + earlyEnd), qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("\t") + earlyEnd
                                    + QStringLiteral("\n\tThe peak values below are those up to that time only.\n")),
@@ -396,6 +409,68 @@ private slots:
         const QString text = report->toPlainText();
         QVERIFY2(text.contains(priDamage), qPrintable(text));
         QVERIFY2(text.section(QStringLiteral("Fire Resistance:"), 1).contains(sttDamage), qPrintable(text));
+    }
+
+    // A member under bending and axial compression whose diagram about the axis z - z keeps the
+    // end moments of 0 while Mz,fi,d is not 0: the pages say so before their OK, and once the
+    // diagram has an end moment the fire resistance is found.
+    void aDiagramWithoutEndMomentsIsRefusedByThePagesBeforeTheFireResistance()
+    {
+        ProgramHarness program;
+        Harness& h = program.h;
+        QVERIFY(h.started);
+        MainWindow& w = *h.window;
+        ModalCloser closer;
+        QVERIFY(OpenGoldenProject(h));
+        const auto box = [&w](const char* name) { return OnPage<QLineEdit>(w, name); };
+        const auto page = [&w] { return static_cast<pagekit::Page*>(w.CurrentPage()); };
+        const auto diagramOfZ = [&](const char* m1, const char* m2) {
+            OnPage<QPushButton>(w, "cmdBending(1)")->click();
+            OnPage<QComboBox>(w, "cboDiagram")->setCurrentIndex(0);
+            box("txtSlenderness(0)")->setText(QString::fromLatin1(m1));
+            box("txtSlenderness(1)")->setText(QString::fromLatin1(m2));
+        };
+        const QString noEndMoment =
+            QStringLiteral("the bending-moment diagram about the axis z - z needs an end moment that is not 0.");
+
+        // Heated by the ISO curve, so that the steel steps need no zone run.
+        w.RunFlowStep(step::kHeating);
+        OnPage<QRadioButton>(w, "optHeating(3)")->click();
+        page()->OkButton()->click();
+
+        // With Mz,fi,d of 10 kNm the diagram page refuses end moments of 0 before its OK.
+        w.RunFlowStep(step::kElement);
+        QCOMPARE(box("txtNMfi(2)")->text(), QStringLiteral("10"));
+        diagramOfZ("0", "0");
+        QVERIFY(!page()->OkButton()->isEnabled());
+        QCOMPARE(page()->Refusal(), QStringLiteral("End Moments: ") + noEndMoment);
+        page()->CancelButton()->click();
+
+        // Where no moment acts about the axis the diagram needs none; a moment typed afterwards
+        // greys the element page's OK with the same reason.
+        box("txtNMfi(2)")->setText(QStringLiteral("0"));
+        diagramOfZ("0", "0");
+        QVERIFY(page()->OkButton()->isEnabled());
+        page()->OkButton()->click();
+        box("txtNMfi(2)")->setText(QStringLiteral("10"));
+        QVERIFY(!page()->OkButton()->isEnabled());
+        QCOMPARE(page()->Refusal(), QStringLiteral("Shape of the Bending Moment Axis z: ") + noEndMoment);
+
+        // An end moment, and the fire resistance is found.
+        diagramOfZ("0", "5");
+        QVERIFY(page()->OkButton()->isEnabled());
+        page()->OkButton()->click();
+        QVERIFY2(page()->OkButton()->isEnabled(), qPrintable(page()->Refusal()));
+        page()->OkButton()->click();
+        QCOMPARE(w.CurrentPage(), static_cast<QWidget*>(&w.FlowChartPage()));
+        w.RunFlowStep(step::kSteelTemperature);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Results().SteelResultsReady, kRunGuardMs);
+        w.RunFlowStep(step::kFireResistance);
+        QTRY_VERIFY_WITH_TIMEOUT(w.ResistanceDone(), kRunGuardMs);
+        QVERIFY2(h.Prompts().filter(QStringLiteral("bending-moment")).isEmpty(),
+                 qPrintable(h.Prompts().join(QStringLiteral(" | "))));
+        QVERIFY(closer.Closed().contains(QStringLiteral("fyrel::steel::ResultWindow")));
+        QVERIFY(w.SteelResults().SteelCriticalTemperature > 0);
     }
 
     // A user fire given by its heat release alone ("Only RHR"): the pyrolysis rates and fire areas

@@ -7,7 +7,7 @@
 #include "app/pages/parameters/material_editor.h"
 #include "app/pages/parameters/parameters_page.h"
 #include "app/pages/parameters/strategy_page.h"
-#include "app/pages/parameters/user_parameters.h"
+#include "app/pages/parameters/calc/user_parameters.h"
 #include "parameters_test_support.h"
 #include "platform/services/message_box.h"
 #include "tests/platform/test_locales.h"
@@ -35,9 +35,9 @@ void ParametersModuleTest::pagesAndEditorJoinTheWindow()
     settings_.Clear();
     document::ProjectData saved;
     document::RestoreParameters(saved, 3);
-    saved.parameters.txtParameters[0] = QStringLiteral("300");
-    document::cRegistry registry = pages::UserParametersRegistry();
-    QVERIFY(pages::SaveUserParameters(registry, saved.parameters, 2));
+    saved.parameters.txtParameters[document::parameter::kInitialTemperature] = QStringLiteral("300");
+    document::cRegistry registry = pages::parameters::UserParametersRegistry();
+    QVERIFY(pages::parameters::SaveUserParameters(registry, saved.parameters, 2));
     platform::ScriptedMessageBox box;
     const platform::ScopedMessageBox scoped(box);
 
@@ -49,7 +49,8 @@ void ParametersModuleTest::pagesAndEditorJoinTheWindow()
     QVERIFY(frame::RunStartup(window, options));
 
     // The start read the user's defaults over the program's, and the pages show the document.
-    QCOMPARE(window.Document().parameters.txtParameters[0], QStringLiteral("300"));
+    QCOMPARE(window.Document().parameters.txtParameters[document::parameter::kInitialTemperature],
+             QStringLiteral("300"));
     QCOMPARE(module.Parameters().Box(0)->text(), QStringLiteral("300"));
     QCOMPARE(module.Strategy().Criterion(2).text(), QStringLiteral("0,2"));
     QVERIFY(!window.Flags().CheckIsDirty());
@@ -68,7 +69,7 @@ void ParametersModuleTest::pagesAndEditorJoinTheWindow()
     window.OpenMaterials(2);
     QCOMPARE(window.Cover(), &module.Materials());
     QCOMPARE(window.windowTitle(), QStringLiteral("Add Steel Insulating Material"));
-    QCOMPARE(module.Materials().Kind(), pages::MaterialTableKind::Steel);
+    QCOMPARE(module.Materials().Kind(), pages::parameters::MaterialTableKind::Steel);
     module.Materials().CancelButton().click();
     QCOMPARE(window.Cover(), nullptr);
     QCOMPARE(window.windowTitle(), QStringLiteral("Fyrel v2.2"));

@@ -443,6 +443,53 @@ private slots:
         }
     }
 
+    // The openings of one wall together: those that share a height stand side by side, and their
+    // widths must fit in the wall's length (5 m, 3 m high); one above the other they need not.
+    void openingsOfOneWallTogether()
+    {
+        struct Row {
+            const char* name;
+            std::array<std::array<const char*, 3>, 3> openings; // sill, soffit, width
+            QString refusal;                                    // empty: the wall stands
+        };
+        const QString none;
+        const std::vector<Row> rows{
+            {"two of full width side by side",
+             {{{"0", "2.5", "5"}, {"0", "2.5", "5"}, {nullptr, nullptr, nullptr}}},
+             QStringLiteral(
+                 "Openings 1 and 2: side by side on Wall 1 they are %1 m wide, more than its length of %2 m.")
+                 .arg(Typed("10"), Typed("5"))},
+            {"two that fill the wall exactly",
+             {{{"0", "2", "2.5"}, {"1", "3", "2.5"}, {nullptr, nullptr, nullptr}}},
+             none},
+            {"two of full width, one above the other",
+             {{{"0", "1", "5"}, {"1", "3", "5"}, {nullptr, nullptr, nullptr}}},
+             none},
+            {"three overlapping at one height",
+             {{{"0", "2", "2"}, {"1", "3", "2"}, {"1.5", "2.5", "2"}}},
+             QStringLiteral(
+                 "Openings 1, 2 and 3: side by side on Wall 1 they are %1 m wide, more than its length of %2 m.")
+                 .arg(Typed("6"), Typed("5"))},
+            {"the third beside the first, the second above them",
+             {{{"0", "1", "3"}, {"1.5", "3", "5"}, {"0", "1", "2"}}},
+             none},
+        };
+        for (const Row& row : rows) {
+            LayersCheckInput in = ValidWall();
+            in.wallName = QStringLiteral("Wall 1");
+            for (std::size_t o = 0; o < 3; ++o) {
+                for (std::size_t c = 0; c < 3; ++c) {
+                    const char* text = row.openings[o][c];
+                    in.openings[o][c] = text == nullptr ? QString() : Typed(text);
+                }
+            }
+            document::FieldCheck check;
+            CheckLayers(in, check);
+            QVERIFY2(check.Refusal() == row.refusal,
+                     qPrintable(QString::fromLatin1(row.name) + ": " + check.Refusal()));
+        }
+    }
+
     void copyFromTheCeilingToWallsAndFloor()
     {
         BoundaryStores stores;

@@ -43,10 +43,23 @@ void UserDefinedOccupancy(document::ProjectData& project)
     project.fire.txtFRArea = QStringLiteral("250");
 }
 
-void UserFire(document::ProjectData& project)
+// A user fire of no points: nothing the run could burn.
+void EmptyUserFire(document::ProjectData& project)
 {
     project.fire.optFireCurve = 1;
     project.fire.txtFireArea = QStringLiteral("20");
+}
+
+// A user fire of two points, 1 MW and 0.07 kg/s over 20 m² at 60 s.
+void UserFire(document::ProjectData& project)
+{
+    EmptyUserFire(project);
+    const double second[] = {60, 1, 0.07, 20};
+    for (std::size_t c = 0; c < 4; ++c) {
+        project.fire.UserFireData[0][c] = document::StoreCell::Double(0);
+        project.fire.UserFireData[1][c] = document::StoreCell::Double(second[c]);
+    }
+    project.fire.UserFirePoints = 2;
 }
 
 // The reader's questions answered by the page, as the main window answers them.
@@ -151,24 +164,32 @@ void FireCheckTest::checkGreysOkAndTheFireCommands()
              p.fire.txtFRArea = QStringLiteral("9999");
          },
          true},
+        // The curve the run takes: a fire load that burns out within its first second gives none.
+        {"user defined occupancy of a fire load that burns out at once",
+         [](document::ProjectData& p) {
+             UserDefinedOccupancy(p);
+             p.fire.msgFireCurve1[3] = QStringLiteral("0.000000001");
+         },
+         false},
         {"user defined occupancy with a fire risk area of -5 m2",
          [](document::ProjectData& p) {
              UserDefinedOccupancy(p);
              p.fire.txtFRArea = QStringLiteral("-5");
          },
          false},
-        {"user fire with an empty table", UserFire, true},
+        {"user fire of two points", UserFire, true},
+        {"user fire with an empty table, which no run can burn", EmptyUserFire, false},
         {"user fire of RHR and mf without combustion values",
          [](document::ProjectData& p) {
              UserFire(p);
              p.fire.optUser = 0;
-             p.parameters.txtParameters[9].clear();
+             p.parameters.txtParameters[document::parameter::kHeatOfCombustion].clear();
          },
          true},
         {"user fire of RHR only without a heat of combustion",
          [](document::ProjectData& p) {
              UserFire(p);
-             p.parameters.txtParameters[9].clear();
+             p.parameters.txtParameters[document::parameter::kHeatOfCombustion].clear();
          },
          false},
         {"user fire taking its area from the table",

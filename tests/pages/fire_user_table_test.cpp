@@ -64,6 +64,10 @@ class FireUserTableTest : public QObject {
 
 private slots:
     void typingDerivesTheOtherColumns();
+    void derivedCellsAreJudgedAsTheRunTakesThem_data();
+    void derivedCellsAreJudgedAsTheRunTakesThem();
+    void aRowEmptiedBelowTheLastPointLetsThePageClose();
+    void theReasonNamesACellTheUserTypes();
     void tableBeyondTheModelsPointsIsRefused();
     void rowCommandsMoveTheRows();
     void fileSavedIsLoadedBack();
@@ -120,6 +124,95 @@ void FireUserTableTest::typingDerivesTheOtherColumns()
         if (row.greyed == 3)
             QCOMPARE(f.host.project.fire.UserFireData[0][2].FileText(), document::FormatGeneralFile(2 / 17.5 / 0.8));
     }
+}
+
+// Each edit changes the derived cells of a user fire in "Only RHR": the page judges them as
+// recomputed, at once, with a reason that names what the user typed; OK never lets them through to
+// be refused by the run.
+void FireUserTableTest::derivedCellsAreJudgedAsTheRunTakesThem_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    const QString mf = QStringLiteral("user fire table, point 2, mf: %1 is out of range: it must be from 0 to 1000; "
+                                      "raise the heat of combustion or the efficiency, or lower the RHR.");
+    QTest::newRow("heat of combustion 0.01") << "txtParameters(9)"
+                                             << "0.01" << mf.arg(QStringLiteral("1875"));
+    QTest::newRow("efficiency 0.0005") << "txtParameters(10)"
+                                       << "0.0005" << mf.arg(QStringLiteral("1714.28571428571"));
+    QTest::newRow("Max Fire Area 100000") << "txtFireArea"
+                                          << "100000"
+                                          << "Max Fire Area: 100000 is out of range: it must be greater than 0 and at "
+                                             "most 99999 m\u00b2.";
+    QTest::newRow("Max Fire Area at the largest fire area") << "txtFireArea"
+                                                            << "99999"
+                                                            << "";
+}
+
+void FireUserTableTest::derivedCellsAreJudgedAsTheRunTakesThem()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    FirePageFixture f;
+    UserFire(f.host.project, 1, false);
+    // A floor of 100000 m2, which the maximum fire area may not pass.
+    f.host.project.compartment.optCompartment = 1;
+    f.host.project.compartment.txtAnyCompartment[document::CompartmentPage::kAnyFloorArea] = QStringLiteral("100000");
+    Rows(f.host.project, {{0, 0, 0, 0}, {600, 15, 1.071, 20}, {1200, 5, 0.357, 6.667}});
+    f.LoadDocument();
+    f.page->Open();
+    QVERIFY(f.page->cmdFire->isEnabled());
+    f.Box(box).setText(typed);
+    QCOMPARE(f.page->Refusal(), refusal);
+    QCOMPARE(f.page->cmdFire->isEnabled(), refusal.isEmpty());
+}
+
+// A character typed below the last point and erased again leaves no point behind.
+void FireUserTableTest::aRowEmptiedBelowTheLastPointLetsThePageClose()
+{
+    FirePageFixture f;
+    UserFire(f.host.project, 1, false);
+    Rows(f.host.project, {{0, 0, 0, 0}, {600, 2, 0.143, 20}});
+    f.LoadDocument();
+    f.page->Open();
+    pagekit::Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
+    QLineEdit* editor = f.OpenTextEditor(table, 13, 1);
+    QVERIFY(editor != nullptr);
+    QTest::keyClicks(editor, QStringLiteral("7"));
+    QCOMPARE(f.page->UserFire().Points(), 12);
+    QVERIFY(!f.page->cmdFire->isEnabled());
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QCOMPARE(f.page->UserFire().Points(), 2);
+    QVERIFY(f.page->cmdFire->isEnabled());
+    f.page->CommitGridEdits();
+    QCOMPARE(f.page->Refusal(), QString());
+    f.page->cmdFire->click();
+    QCOMPARE(f.host.project.fire.UserFirePoints, std::int16_t{2});
+
+    // A point's time and rate emptied with Delete: the point goes.
+    QVERIFY(f.TypeIntoCell(table, 4, 1, QStringLiteral("900")));
+    QVERIFY(f.TypeIntoCell(table, 4, 2, QStringLiteral("1")));
+    QCOMPARE(f.page->UserFire().Points(), 3);
+    for (int col : {1, 2}) {
+        table.SetCurrent(4, col);
+        QTest::keyClick(&table, Qt::Key_Delete);
+    }
+    QCOMPARE(f.page->UserFire().Points(), 2);
+    QVERIFY(f.page->cmdFire->isEnabled());
+}
+
+// In "Only mf" a point with a time but no mf is named by its mf, the column the user types.
+void FireUserTableTest::theReasonNamesACellTheUserTypes()
+{
+    FirePageFixture f;
+    UserFire(f.host.project, 2, false);
+    Rows(f.host.project, {{0, 0, 0, 0}, {600, 28, 2, 20}});
+    f.LoadDocument();
+    f.page->Open();
+    pagekit::Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
+    QVERIFY(f.TypeIntoCell(table, 4, 1, QStringLiteral("900")));
+    QCOMPARE(f.page->Refusal(), QStringLiteral("user fire table, point 3, mf: the value is empty."));
 }
 
 void FireUserTableTest::tableBeyondTheModelsPointsIsRefused()

@@ -343,6 +343,32 @@ private slots:
         }
     }
 
+    // Two openings of the wall's full width side by side: the page refuses them, naming the wall,
+    // before the solver input could write a wall of negative net area.
+    void openingsTogetherWiderThanTheirWall()
+    {
+        Pages pages;
+        pages.LoadAndOpen(DefinedRectangle());
+        pages.Define(QStringLiteral("Wall 1"));
+        pagekit::Grid& openings = pages.Find<pagekit::Grid>("msgOpenings");
+        // Wall 1 runs along the depth of 4 m; the compartment is 3 m high.
+        for (int row : {2, 3}) {
+            const QStringList opening{Typed("0"), Typed("2.8"), Typed("4"), "Constant", "no"};
+            for (int col = 1; col <= 5; ++col)
+                openings.SetTextMatrix(row, col, opening.at(col - 1));
+        }
+        pages.layers->Recheck();
+        QVERIFY(!pages.LayersOk());
+        QCOMPARE(pages.layers->Refusal(),
+                 QStringLiteral("Openings 1 and 2: side by side on Wall 1 they are 8 m wide, more than its length of "
+                                "4 m."));
+        // One above the other they fit.
+        openings.SetTextMatrix(2, 2, Typed("1"));
+        openings.SetTextMatrix(3, 1, Typed("1"));
+        pages.layers->Recheck();
+        QVERIFY2(pages.LayersOk(), qPrintable(pages.layers->Refusal()));
+    }
+
     void rowCommands()
     {
         Pages pages;

@@ -226,7 +226,7 @@ void MaterialsEditorTest::opensOverTheCurrentViewWithTheFileTable()
         f.host.savedCaption = QStringLiteral("Fyrel v2.2 - Hall");
         f.host.caption = QStringLiteral("Hot Zone Temperature");
     }
-    const auto kind = table == 0 ? MaterialTableKind::Wall : MaterialTableKind::Steel;
+    const auto kind = table == 0 ? parameters::MaterialTableKind::Wall : parameters::MaterialTableKind::Steel;
     const QString caption =
         table == 0 ? QStringLiteral("Add Wall Material") : QStringLiteral("Add Steel Insulating Material");
 
@@ -258,7 +258,8 @@ void MaterialsEditorTest::opensOverTheCurrentViewWithTheFileTable()
 
     // The other Tools item switches the table in the editor already shown.
     f.host.calls.clear();
-    f.editor->Open(kind == MaterialTableKind::Wall ? MaterialTableKind::Steel : MaterialTableKind::Wall);
+    f.editor->Open(kind == parameters::MaterialTableKind::Wall ? parameters::MaterialTableKind::Steel
+                                                               : parameters::MaterialTableKind::Wall);
     QCOMPARE(f.host.calls.size(), 1);
     QVERIFY(f.host.calls[0].startsWith(QStringLiteral("caption Add ")));
     QCOMPARE(f.editor->Table().Cols(), table == 0 ? 5 : 7);
@@ -280,7 +281,7 @@ void MaterialsEditorTest::okWithoutChangesAndCancelWriteNothing()
     f.Show();
     const QByteArray original = Read(f.path);
     f.host.caption = QStringLiteral("Fire - Hall");
-    f.editor->Open(MaterialTableKind::Wall);
+    f.editor->Open(parameters::MaterialTableKind::Wall);
     if (edit) {
         f.Type(2, 1, QStringLiteral("Clinker"));
         f.editor->AddRow();
@@ -298,7 +299,7 @@ void MaterialsEditorTest::okWithoutChangesAndCancelWriteNothing()
     QVERIFY(!f.host.flags.Materials.Changed);
     QVERIFY(!f.host.flags.Materials.Dirty);
     // The next opening shows the file's table again.
-    f.editor->Open(MaterialTableKind::Wall);
+    f.editor->Open(parameters::MaterialTableKind::Wall);
     QCOMPARE(Column(f.editor->Table(), 1), QStringList({"Brick", "Concrete", "Gypsum"}));
 }
 
@@ -308,7 +309,7 @@ void MaterialsEditorTest::okWritesTheWallTableAndEndsTheProgram()
     Fixture f;
     f.Show();
     const QByteArray original = Read(f.path);
-    f.editor->Open(MaterialTableKind::Wall);
+    f.editor->Open(parameters::MaterialTableKind::Wall);
     f.editor->ShowRowPopup(4, QPoint());
     f.editor->AddRow();
     QVERIFY(!f.editor->OkButton().isEnabled());
@@ -345,11 +346,12 @@ void MaterialsEditorTest::okWritesTheWallTableAndEndsTheProgram()
                                    "Hot Emissivity", "Cold Emissivity"}),
              QString());
     // Read back as the next start reads it.
-    const std::vector<MaterialRow> rows = ReadMaterialTable(document::SystemDataFile(f.path), MaterialTableKind::Wall);
+    const std::vector<parameters::MaterialRow> rows =
+        parameters::ReadMaterialTable(document::SystemDataFile(f.path), parameters::MaterialTableKind::Wall);
     QCOMPARE(rows.size(), std::size_t{3});
-    QCOMPARE(rows[0], (MaterialRow{"Brick", {"2000", "1,25", "1200", "0,8", "0,8"}}));
+    QCOMPARE(rows[0], (parameters::MaterialRow{"Brick", {"2000", "1,25", "1200", "0,8", "0,8"}}));
     QCOMPARE(rows[1].name, QStringLiteral("Gypsum"));
-    QCOMPARE(rows[2], (MaterialRow{"Timber", {"450", "0,12", "1530", "0,8", "0,8"}}));
+    QCOMPARE(rows[2], (parameters::MaterialRow{"Timber", {"450", "0,12", "1530", "0,8", "0,8"}}));
 }
 
 void MaterialsEditorTest::okWritesTheInsulationTableAlone()
@@ -358,7 +360,7 @@ void MaterialsEditorTest::okWritesTheInsulationTableAlone()
     Fixture f;
     f.Show();
     const QByteArray original = Read(f.path);
-    f.editor->Open(MaterialTableKind::Steel);
+    f.editor->Open(parameters::MaterialTableKind::Steel);
     f.Type(3, 3, QStringLiteral("0.09"));
     platform::ScriptedMessageBox box({msg::kResultOk});
     const platform::ScopedMessageBox scoped(box);
@@ -411,7 +413,7 @@ void MaterialsEditorTest::refusedEntriesGreyOk()
     const platform::ScopedLocale locale(decimal == "," ? platform::test::kComma : platform::test::kPoint);
     Fixture f;
     f.Show();
-    f.editor->Open(MaterialTableKind::Wall);
+    f.editor->Open(parameters::MaterialTableKind::Wall);
 
     f.Type(2, col, text);
 
@@ -428,7 +430,7 @@ void MaterialsEditorTest::aNameOutsideTheFilesCodePageNamesItsCharacters()
 {
     Fixture f;
     f.Show();
-    f.editor->Open(MaterialTableKind::Wall);
+    f.editor->Open(parameters::MaterialTableKind::Wall);
     f.Type(2, 1, QStringLiteral("\u03a9mega \u03a9 Brick \u20ac \u4e2d"));
     QCOMPARE(f.editor->Refusal(),
              QStringLiteral("Row 1, Material: the definition data file cannot hold \u03a9\u4e2d."));
@@ -440,9 +442,9 @@ void MaterialsEditorTest::pastedLinesNeverReachTheFile()
     const platform::ScopedLocale locale(platform::test::kPoint);
     const QStringList values = {QStringLiteral("1800"), QStringLiteral("0.8"), QStringLiteral("900"),
                                 QStringLiteral("0.9"), QStringLiteral("0.9")};
-    QVERIFY(CheckMaterials(MaterialTableKind::Wall, {{QStringLiteral("Clinker"), values}}));
+    QVERIFY(CheckMaterials(parameters::MaterialTableKind::Wall, {{QStringLiteral("Clinker"), values}}));
     for (const char* pasted : {"Clinker\nBrick", "Clinker\rBrick", "Clin\tker"}) {
-        QVERIFY2(!CheckMaterials(MaterialTableKind::Wall, {{QString::fromLatin1(pasted), values}}), pasted);
+        QVERIFY2(!CheckMaterials(parameters::MaterialTableKind::Wall, {{QString::fromLatin1(pasted), values}}), pasted);
     }
 }
 
@@ -451,7 +453,7 @@ void MaterialsEditorTest::rowCommandsRenumberTheTable()
     const platform::ScopedLocale locale(platform::test::kPoint);
     Fixture f;
     f.Show();
-    f.editor->Open(MaterialTableKind::Wall);
+    f.editor->Open(parameters::MaterialTableKind::Wall);
     pagekit::Grid& grid = f.editor->Table();
 
     // Add Row: a fourth, empty material; OK greyed until it is complete.
@@ -490,7 +492,7 @@ void MaterialsEditorTest::deleteAsksFirst()
     QFETCH(QStringList, names);
     Fixture f;
     f.Show();
-    f.editor->Open(table == 0 ? MaterialTableKind::Wall : MaterialTableKind::Steel);
+    f.editor->Open(table == 0 ? parameters::MaterialTableKind::Wall : parameters::MaterialTableKind::Steel);
     platform::ScriptedMessageBox box({answer});
     const platform::ScopedMessageBox scoped(box);
 
@@ -521,7 +523,7 @@ void MaterialsEditorTest::rowPopupOpensOnRowLabelsOnly()
 {
     Fixture f;
     f.Show();
-    f.editor->Open(MaterialTableKind::Wall);
+    f.editor->Open(parameters::MaterialTableKind::Wall);
     pagekit::Grid& grid = f.editor->Table();
     QHeaderView& labels = *grid.verticalHeader();
 
@@ -554,7 +556,7 @@ void MaterialsEditorTest::sortOrdersAndRenumbers()
 {
     Fixture f;
     f.Show();
-    f.editor->Open(MaterialTableKind::Wall);
+    f.editor->Open(parameters::MaterialTableKind::Wall);
     pagekit::Grid& grid = f.editor->Table();
     f.Type(3, 1, QStringLiteral("adobe"));
     f.editor->ShowRowPopup(2, QPoint());
@@ -583,7 +585,7 @@ void MaterialsEditorTest::sortOrdersAndRenumbers()
 void MaterialsEditorTest::nameColumnMakesRoomForTheScrollBar()
 {
     Fixture f;
-    f.editor->Open(MaterialTableKind::Steel);
+    f.editor->Open(parameters::MaterialTableKind::Steel);
     pagekit::Grid& grid = f.editor->Table();
     const int full = platform::Pixels(3600);
     const int scrollBar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -603,7 +605,7 @@ void MaterialsEditorTest::aTableThatCannotBeWrittenStaysInTheEditor()
     Fixture f{QString()};
     f.editor = std::make_unique<MaterialEditor>(f.host, f.folder.filePath(QStringLiteral("gone/Fyrel.sys")));
     f.Show();
-    f.editor->Open(MaterialTableKind::Steel);
+    f.editor->Open(parameters::MaterialTableKind::Steel);
     QCOMPARE(Column(f.editor->Table(), 1), QStringList({""}));
     const QStringList typed = {"Gypsum", "1700", "0.2", "800"};
     for (int col = 1; col <= 4; ++col)
@@ -642,7 +644,7 @@ void MaterialsEditorTest::enterAndEscPressOkAndCancel()
     QFETCH(bool, returned);
     Fixture f;
     f.Show();
-    f.editor->Open(MaterialTableKind::Wall);
+    f.editor->Open(parameters::MaterialTableKind::Wall);
     pagekit::Grid& grid = f.editor->Table();
     grid.setFocus();
     if (editing)

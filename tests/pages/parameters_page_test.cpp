@@ -2,7 +2,7 @@
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pages/parameters/parameters_page.h"
-#include "app/pages/parameters/user_parameters.h"
+#include "app/pages/parameters/calc/user_parameters.h"
 #include "page_test_page.h"
 #include "parameters_test_support.h"
 #include "platform/services/message_box.h"
@@ -34,7 +34,7 @@ std::unique_ptr<RecordingHost> DefaultHost()
 {
     auto host = std::make_unique<RecordingHost>();
     document::RestoreParameters(host->project, 3);
-    host->project.parameters.txtParameters[13] = QStringLiteral("1,27");
+    host->project.parameters.txtParameters[document::parameter::kStoichiometric] = QStringLiteral("1,27");
     return host;
 }
 
@@ -211,7 +211,7 @@ void ParametersPageTest::checkTestsTheTemperatureLaws()
     // As a project file may hold it.
     host->project.parameters.msgBernoulli[static_cast<std::size_t>(table - 1)][static_cast<std::size_t>(row - 2)]
                                          [static_cast<std::size_t>(col)] = text;
-    host->project.parameters.txtParameters[9] = heatOfCombustion;
+    host->project.parameters.txtParameters[document::parameter::kHeatOfCombustion] = heatOfCombustion;
     ParametersPage page(*host);
     page.Load(host->project);
 
@@ -336,8 +336,8 @@ void ParametersPageTest::okCommitsAndCancelReturnsToTheLastOk()
     edit();
     page.OkButton()->click();
     const document::ParametersPage& stored = host->project.parameters;
-    QCOMPARE(stored.txtParameters[0], QStringLiteral("300"));
-    QCOMPARE(stored.txtParameters[12], QStringLiteral("1,1"));
+    QCOMPARE(stored.txtParameters[document::parameter::kInitialTemperature], QStringLiteral("300"));
+    QCOMPARE(stored.txtParameters[document::parameter::kGammaMfi], QStringLiteral("1,1"));
     QCOMPARE(stored.cboParameters, 3);
     QCOMPARE(stored.chkParameters, std::int16_t{1});
     QCOMPARE(stored.msgBernoulli[1][2][0], QStringLiteral("650"));
@@ -441,17 +441,19 @@ void ParametersPageTest::restorePutsBackTheProgramDefaults()
     QCOMPARE(page.OkButton()->isEnabled(), yes);
     QCOMPARE(host->flags.Parameters.Changed, yes);
     // The fire page's values change in the document at once, and a Cancel here keeps them.
-    QCOMPARE(stored.txtParameters[9], yes ? QStringLiteral("17,5") : QStringLiteral("3"));
-    QCOMPARE(stored.txtParameters[10], yes ? QStringLiteral("0,8") : QStringLiteral("3"));
+    QCOMPARE(stored.txtParameters[document::parameter::kHeatOfCombustion],
+             yes ? QStringLiteral("17,5") : QStringLiteral("3"));
+    QCOMPARE(stored.txtParameters[document::parameter::kEfficiency], yes ? QStringLiteral("0,8") : QStringLiteral("3"));
     QCOMPARE(host->project.fire.cboCombustion, combustionAfter);
     QCOMPARE(host->flags.Fire.Changed, yes);
     QCOMPARE(combustion.size(), yes ? 1 : 0);
-    QCOMPARE(stored.txtParameters[13], QStringLiteral("3"));
+    QCOMPARE(stored.txtParameters[document::parameter::kStoichiometric], QStringLiteral("3"));
 
     page.CancelButton()->click();
     QCOMPARE(Shown(page), before);
-    QCOMPARE(stored.txtParameters[9], yes ? QStringLiteral("17,5") : QStringLiteral("3"));
-    QCOMPARE(stored.txtParameters[0], QStringLiteral("3"));
+    QCOMPARE(stored.txtParameters[document::parameter::kHeatOfCombustion],
+             yes ? QStringLiteral("17,5") : QStringLiteral("3"));
+    QCOMPARE(stored.txtParameters[document::parameter::kInitialTemperature], QStringLiteral("3"));
 }
 
 void ParametersPageTest::defaultSavesTheValuesShown_data()
@@ -486,7 +488,7 @@ void ParametersPageTest::defaultSavesTheValuesShown()
     QCOMPARE(box.ShownBoxes()[0].style, 36);
     QCOMPARE(box.ShownBoxes()[0].title, QStringLiteral("Fyrel"));
     QVERIFY(host->flags == flags);
-    document::cRegistry registry = UserParametersRegistry();
+    document::cRegistry registry = parameters::UserParametersRegistry();
     QCOMPARE(registry.KeyExists(), answer == msg::kResultYes);
     if (answer != msg::kResultYes)
         return;

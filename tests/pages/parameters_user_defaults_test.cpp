@@ -1,7 +1,7 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/new_analysis.h"
 #include "app/pages/parameters/parameters_page.h"
-#include "app/pages/parameters/user_parameters.h"
+#include "app/pages/parameters/calc/user_parameters.h"
 #include "page_test_page.h"
 #include "parameters_test_support.h"
 #include "platform/services/message_box.h"
@@ -48,7 +48,10 @@ private slots:
     void nothingIsReadWithoutTheKey();
     void aMissingValueKeepsItsDefault();
     void aListIndexBeyondItsListKeepsItsDefault();
-    void absurdValuesKeepTheirDefaults();
+    void aSavedValueIsTakenAsThePageTakesItOrNamed();
+    void valuesThePageTakesComeBackUnchanged_data();
+    void valuesThePageTakesComeBackUnchanged();
+    void aStepBeyondTheSavedEndIsNamed();
     void aRefusedWriteIsReported();
 
 private:
@@ -84,11 +87,11 @@ void UserDefaultsTest::valuesAreStoredUnderTheirNamesInOrder()
              << "msgBernoulli3(1,2)"
              << "msgBernoulli3(2,1)"
              << "msgBernoulli3(2,2)";
-    QCOMPARE(UserParameterNames(), expected);
+    QCOMPARE(parameters::UserParameterNames(), expected);
 
     document::ProjectData project = Defaults();
-    document::cRegistry registry = UserParametersRegistry();
-    QVERIFY(SaveUserParameters(registry, project.parameters, 2));
+    document::cRegistry registry = parameters::UserParametersRegistry();
+    QVERIFY(parameters::SaveUserParameters(registry, project.parameters, 2));
     QStringList stored = registry.EnumerateValues();
     expected.sort(Qt::CaseInsensitive);
     stored.sort(Qt::CaseInsensitive);
@@ -140,23 +143,23 @@ void UserDefaultsTest::savedValuesComeBackInTheUserFormat()
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     document::ProjectData saved = Defaults();
-    saved.parameters.txtParameters[4] = typed;
-    saved.parameters.txtParameters[9] = typed;
+    saved.parameters.txtParameters[document::parameter::kHotConvection] = typed;
+    saved.parameters.txtParameters[document::parameter::kHeatOfCombustion] = typed;
     saved.parameters.msgBernoulli[2][1][1] = typed;
     saved.parameters.cboParameters = 3;
-    document::cRegistry registry = UserParametersRegistry();
+    document::cRegistry registry = parameters::UserParametersRegistry();
     {
         const platform::ScopedLocale locale(savedUnder == "," ? platform::test::kComma : platform::test::kPoint);
-        QVERIFY(SaveUserParameters(registry, saved.parameters, 0));
+        QVERIFY(parameters::SaveUserParameters(registry, saved.parameters, 0));
     }
     QCOMPARE(Stored(registry, "txtParameters(4)"), stored);
     QCOMPARE(Stored(registry, "msgBernoulli3(2,2)"), stored);
 
     const platform::ScopedLocale locale(loadedUnder == "," ? platform::test::kComma : platform::test::kPoint);
     document::ProjectData loaded = Defaults();
-    QVERIFY(LoadUserParameters(registry, loaded));
-    QCOMPARE(loaded.parameters.txtParameters[4], shown);
-    QCOMPARE(loaded.parameters.txtParameters[9], shown);
+    QVERIFY(parameters::LoadUserParameters(registry, loaded));
+    QCOMPARE(loaded.parameters.txtParameters[document::parameter::kHotConvection], shown);
+    QCOMPARE(loaded.parameters.txtParameters[document::parameter::kHeatOfCombustion], shown);
     QCOMPARE(loaded.parameters.msgBernoulli[2][1][1], shown);
     QCOMPARE(loaded.parameters.cboParameters, 3);
     QCOMPARE(loaded.fire.cboCombustion, 0);
@@ -166,21 +169,21 @@ void UserDefaultsTest::nothingIsReadWithoutTheKey()
 {
     const document::ProjectData defaults = Defaults();
     document::ProjectData project = defaults;
-    document::cRegistry registry = UserParametersRegistry();
-    QVERIFY(!LoadUserParameters(registry, project));
+    document::cRegistry registry = parameters::UserParametersRegistry();
+    QVERIFY(!parameters::LoadUserParameters(registry, project));
     QVERIFY(project == defaults);
 
     // Saved values are not read through an object that names no key.
-    QVERIFY(SaveUserParameters(registry, Defaults().parameters, 1));
+    QVERIFY(parameters::SaveUserParameters(registry, Defaults().parameters, 1));
     document::cRegistry unnamed;
-    QVERIFY(!LoadUserParameters(unnamed, project));
+    QVERIFY(!parameters::LoadUserParameters(unnamed, project));
     QVERIFY(project == defaults);
 }
 
 void UserDefaultsTest::aMissingValueKeepsItsDefault()
 {
-    document::cRegistry registry = UserParametersRegistry();
-    QVERIFY(SaveUserParameters(registry, Defaults().parameters, 2));
+    document::cRegistry registry = parameters::UserParametersRegistry();
+    QVERIFY(parameters::SaveUserParameters(registry, Defaults().parameters, 2));
     registry.SetValueKey(QStringLiteral("txtParameters(7)"));
     QVERIFY(!registry.DeleteValue());
     registry.SetValueKey(QStringLiteral("cboParameters"));
@@ -189,8 +192,9 @@ void UserDefaultsTest::aMissingValueKeepsItsDefault()
     RecordingHost host;
     host.project = Defaults();
     host.project.parameters.cboParameters = 2;
-    QVERIFY(LoadUserParameters(registry, host.project));
-    QCOMPARE(host.project.parameters.txtParameters[7], Defaults().parameters.txtParameters[7]);
+    QVERIFY(parameters::LoadUserParameters(registry, host.project));
+    QCOMPARE(host.project.parameters.txtParameters[document::parameter::kPrintingStep],
+             Defaults().parameters.txtParameters[document::parameter::kPrintingStep]);
     QCOMPARE(host.project.parameters.cboParameters, 2);
 
     ParametersPage page(host);
@@ -201,18 +205,18 @@ void UserDefaultsTest::aMissingValueKeepsItsDefault()
 
 void UserDefaultsTest::aListIndexBeyondItsListKeepsItsDefault()
 {
-    document::cRegistry registry = UserParametersRegistry();
+    document::cRegistry registry = parameters::UserParametersRegistry();
     document::ProjectData saved = Defaults();
-    saved.parameters.txtParameters[0] = QStringLiteral("300");
+    saved.parameters.txtParameters[document::parameter::kInitialTemperature] = QStringLiteral("300");
     saved.parameters.msgBernoulli[0][0][0] = QStringLiteral("30");
-    QVERIFY(SaveUserParameters(registry, saved.parameters, 2));
+    QVERIFY(parameters::SaveUserParameters(registry, saved.parameters, 2));
 
     // A design fire lists three combustion models, a list of two has no index 2.
     for (const int entries : {2, 3}) {
         document::ProjectData project = Defaults();
         project.fire.cboCombustion = 1;
-        QVERIFY(LoadUserParameters(registry, project, entries));
-        QCOMPARE(project.parameters.txtParameters[0], QStringLiteral("300"));
+        QVERIFY(parameters::LoadUserParameters(registry, project, entries));
+        QCOMPARE(project.parameters.txtParameters[document::parameter::kInitialTemperature], QStringLiteral("300"));
         QCOMPARE(project.fire.cboCombustion, entries == 2 ? 1 : 2);
         QCOMPARE(project.parameters.msgBernoulli[0][0][0], QStringLiteral("30"));
     }
@@ -221,41 +225,96 @@ void UserDefaultsTest::aListIndexBeyondItsListKeepsItsDefault()
     for (const auto& [stored, index] : {std::pair{"2.5", 2}, std::pair{"3.5", -9}, std::pair{"-1", -1}}) {
         Store(registry, QStringLiteral("cboParameters"), QString::fromLatin1(stored));
         document::ProjectData project = Defaults();
-        QVERIFY(LoadUserParameters(registry, project));
+        QVERIFY(parameters::LoadUserParameters(registry, project));
         QCOMPARE(project.parameters.cboParameters, index == -9 ? Defaults().parameters.cboParameters : index);
         QCOMPARE(project.parameters.msgBernoulli[0][0][0], QStringLiteral("30"));
     }
 }
 
-// A settings file edited by hand: every key holding a value no compartment has, or no number,
-// keeps the program's default, and the page that shows them can be confirmed.
-void UserDefaultsTest::absurdValuesKeepTheirDefaults()
+// A settings file edited by hand: a saved number is taken where the parameters page takes it
+// typed; where the page would refuse it, the default stays and one line names the value and the
+// default used instead. Either way the page can be confirmed.
+void UserDefaultsTest::aSavedValueIsTakenAsThePageTakesItOrNamed()
 {
     const document::ProjectData defaults = Defaults();
     const char* absurd[] = {"abc", "-5", "0", "1e9", "1e400", "nan", "inf", "2147483647", "-2147483648"};
-    for (const QString& name : UserParameterNames()) {
+    for (const QString& name : parameters::UserParameterNames()) {
         for (const char* value : absurd) {
             const QByteArray note = (name + QStringLiteral(" = ") + QLatin1String(value)).toLatin1();
             settings_.Clear();
-            document::cRegistry registry = UserParametersRegistry();
-            QVERIFY(SaveUserParameters(registry, defaults.parameters, 2));
+            document::cRegistry registry = parameters::UserParametersRegistry();
+            QVERIFY(parameters::SaveUserParameters(registry, defaults.parameters, 2));
             Store(registry, name, QString::fromLatin1(value));
             RecordingHost host;
             host.project = defaults;
-            QVERIFY(LoadUserParameters(registry, host.project));
-            // A few keys take 0: a time and a percentage of the time law, and the first model of
-            // each list.
-            const bool zeroAllowed =
-                name.startsWith(QStringLiteral("msgBernoulli3")) || name.startsWith(QStringLiteral("cbo"));
-            if (zeroAllowed && document::ReadFileNumber(QString::fromLatin1(value)) == 0)
-                continue;
-            QVERIFY2(host.project == defaults, note.constData());
+            QStringList refused;
+            QVERIFY(parameters::LoadUserParameters(registry, host.project, 3, &refused));
+            if (host.project == defaults) {
+                // Nothing taken: a list's first entry, the fixed cells of the time law, or a refusal
+                // that names the value saved and the default kept.
+                const bool unchanged = name.startsWith(QStringLiteral("cbo")) || name == "msgBernoulli3(1,1)"
+                                       || name == "msgBernoulli3(2,2)";
+                if (!unchanged || !refused.isEmpty()) {
+                    QVERIFY2(refused.size() == 1, note.constData());
+                    // The value itself, or the rule that joins it to others (temperatures that
+                    // must rise) and the defaults they all keep.
+                    QVERIFY2(refused[0].contains(QLatin1String(value)) || refused[0].contains(QLatin1String("0 is"))
+                                 || refused[0].contains(QLatin1String("defaults of the opening laws")),
+                             qPrintable(refused[0]));
+                    QVERIFY2(refused[0].endsWith(QLatin1String("used instead.")), qPrintable(refused[0]));
+                }
+            } else {
+                QVERIFY2(refused.isEmpty(), qPrintable(refused.join('|')));
+            }
             ParametersPage page(host);
             page.Load(host.project);
             page.Open();
             QVERIFY2(page.OkButton()->isEnabled(), note.constData());
         }
     }
+}
+
+// The values the issue of lost user defaults named, each taken as saved: the page shows them.
+void UserDefaultsTest::valuesThePageTakesComeBackUnchanged_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("End of Calculation") << 6 << "900000";
+    QTest::newRow("heat of combustion") << 9 << "120";
+    QTest::newRow("opening temperature") << 3 << "-10";
+    QTest::newRow("hot-surface convection") << 4 << "1500";
+    QTest::newRow("initial temperature") << 0 << "500";
+}
+
+void UserDefaultsTest::valuesThePageTakesComeBackUnchanged()
+{
+    QFETCH(int, box);
+    QFETCH(QString, value);
+    document::ProjectData saved = Defaults();
+    saved.parameters.txtParameters[static_cast<std::size_t>(box)] = value;
+    document::cRegistry registry = parameters::UserParametersRegistry();
+    QVERIFY(parameters::SaveUserParameters(registry, saved.parameters, 2));
+    document::ProjectData loaded = Defaults();
+    QStringList refused;
+    QVERIFY(parameters::LoadUserParameters(registry, loaded, 3, &refused));
+    QCOMPARE(refused, QStringList());
+    QCOMPARE(loaded.parameters.txtParameters[static_cast<std::size_t>(box)], value);
+}
+
+// A rule that joins values: a printing step beyond a saved end brings back the three times.
+void UserDefaultsTest::aStepBeyondTheSavedEndIsNamed()
+{
+    document::ProjectData saved = Defaults();
+    saved.parameters.txtParameters[document::parameter::kEndOfCalculation] = QStringLiteral("30");
+    document::cRegistry registry = parameters::UserParametersRegistry();
+    QVERIFY(parameters::SaveUserParameters(registry, saved.parameters, 2));
+    document::ProjectData loaded = Defaults();
+    QStringList refused;
+    QVERIFY(parameters::LoadUserParameters(registry, loaded, 3, &refused));
+    QCOMPARE(refused,
+             QStringList{QStringLiteral("Time Step for Printing Results: it must not be larger than the End of "
+                                        "Calculation. The program's defaults of the three times are used instead.")});
+    QCOMPARE(loaded.parameters.txtParameters, Defaults().parameters.txtParameters);
 }
 
 void UserDefaultsTest::aRefusedWriteIsReported()
@@ -267,13 +326,13 @@ void UserDefaultsTest::aRefusedWriteIsReported()
     elsewhere.SetClassKey(document::HKEY_CURRENT_USER);
     elsewhere.SetSectionKey(QStringLiteral("Software\\Other\\Parameters"));
 
-    QVERIFY(!SaveUserParameters(elsewhere, Defaults().parameters, 2));
+    QVERIFY(!parameters::SaveUserParameters(elsewhere, Defaults().parameters, 2));
 
     QCOMPARE(box.ShownBoxes().size(), 1);
     QCOMPARE(box.ShownBoxes()[0].prompt, QStringLiteral("There was an error writing in the System Registry"));
     QCOMPARE(box.ShownBoxes()[0].style, 48);
     QCOMPARE(box.ShownBoxes()[0].title, QStringLiteral("Registry Error"));
-    QVERIFY(!UserParametersRegistry().KeyExists());
+    QVERIFY(!parameters::UserParametersRegistry().KeyExists());
 }
 
 } // namespace fyrel::pages::test

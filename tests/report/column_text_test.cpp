@@ -29,10 +29,12 @@ TEST(ColumnText, LinesFitTheColumnAndHoldTheWholeText)
          QStringLiteral("Polyurethane-foam-sandwich-panel-with-steel-facings-both-sides"), 2},
     };
     for (const auto& row : rows) {
-        const QStringList lines = ColumnLines(row.text, kColumn, kPoints);
-        EXPECT_EQ(lines.size(), row.lines) << row.name;
+        const std::vector<Runs> lines = ColumnLines({TextRun{row.text, CharFormat()}}, kColumn);
+        EXPECT_EQ(lines.size(), static_cast<std::size_t>(row.lines)) << row.name;
         QString joined;
-        for (const QString& line : lines) {
+        for (const Runs& runs : lines) {
+            ASSERT_LE(runs.size(), 1U) << row.name;
+            const QString line = runs.empty() ? QString() : runs.front().text;
             EXPECT_LE(TextWidthTwips(line + QLatin1Char(' '), kPoints), kColumn)
                 << row.name << ": " << line.toStdString();
             if (!joined.isEmpty() && !row.text.contains(joined + line)) {
@@ -49,41 +51,37 @@ TEST(ColumnText, WidthsAreArials)
 {
     EXPECT_NEAR(TextWidthTwips(QStringLiteral(" "), kPoints), 569.0 * 180 / 2048, 1e-9);
     EXPECT_NEAR(TextWidthTwips(QStringLiteral("WW"), kPoints), 2 * 1933.0 * 180 / 2048, 1e-9);
-    EXPECT_NEAR(TextWidthTwips(QStringLiteral("é"), kPoints), TextWidthTwips(QStringLiteral("e"), kPoints), 1e-9);
+    EXPECT_NEAR(TextWidthTwips(QStringLiteral("ő"), kPoints), TextWidthTwips(QStringLiteral("o"), kPoints), 1e-9);
+    // Bold letters are wider: Arial Bold's "m" is 1821/2048 em against 1706.
+    EXPECT_NEAR(TextWidthTwips(QStringLiteral("m"), kPoints, true), 1821.0 * 180 / 2048, 1e-9);
+    EXPECT_GT(TextWidthTwips(QStringLiteral("Warehouse"), kPoints, true),
+              TextWidthTwips(QStringLiteral("Warehouse"), kPoints));
 }
 
-// The stops of the design fire's table: 0.75, 6, 8.5, 11 and 13.5 cm.
-const std::vector<double> kStops{425.25, 3402, 4819.5, 6237, 7654.5};
-
-TEST(ColumnText, RowsKeepEveryCellInItsColumn)
+// A bold name or a value with a lowered subscript keeps the attributes of every character on the
+// lines it is broken into, and a bold text is broken by its own, wider letters.
+TEST(ColumnText, LinesKeepTheAttributesOfTheirText)
 {
-    const QString longOccupancy = QStringLiteral("Storage of flammable liquids in closed metal drums, high racks");
-    const QString longDescription = QStringLiteral("Sprinklered, but the last inspection is overdue");
-    const struct {
-        const char* name;
-        QStringList cells;
-        std::vector<double> starts;
-        QStringList lines;
-    } rows[] = {
-        {"cells that fit: one tab before each",
-         {QStringLiteral("Office"), QStringLiteral("Medium"), QStringLiteral("250"), QStringLiteral("511"),
-          QStringLiteral("1")},
-         kStops,
-         {QStringLiteral("\tOffice\tMedium\t250\t511\t1")}},
-        {"a long first cell: the rest below it, in its column",
-         {longOccupancy, QStringLiteral("Fast"), QStringLiteral("500"), QStringLiteral("1200"), QStringLiteral("2")},
-         kStops,
-         {QStringLiteral("\tStorage of flammable liquids in\tFast\t500\t1200\t2"),
-          QStringLiteral("\tclosed metal drums, high racks")}},
-        {"a label over the first stop and a long cell in the middle",
-         {QStringLiteral("Description"), QStringLiteral("Medium"), longDescription, QString(), QStringLiteral("x")},
-         {0.0, kStops[1], kStops[2], kStops[3], kStops[4]},
-         {QStringLiteral("Description\tMedium\tSprinklered, but\t\tx"), QStringLiteral("\t\t\tthe last"),
-          QStringLiteral("\t\t\tinspection is"), QStringLiteral("\t\t\toverdue")}},
-    };
-    for (const auto& row : rows) {
-        EXPECT_EQ(ColumnRow(row.cells, row.starts, kStops, kPoints), row.lines) << row.name;
-    }
+    CharFormat bold;
+    bold.bold = true;
+    CharFormat lowered;
+    lowered.offset = -72;
+    const Runs text{TextRun{QStringLiteral("M"), CharFormat()}, TextRun{QStringLiteral("fi, d"), lowered},
+                    TextRun{QStringLiteral(" = 125.5 kNm"), CharFormat()}};
+    const std::vector<Runs> lines = ColumnLines(text, TextWidthTwips(QStringLiteral("Mfi, d = 125.5 "), kPoints));
+    ASSERT_EQ(lines.size(), 2U);
+    ASSERT_EQ(lines[0].size(), 3U);
+    EXPECT_EQ(lines[0][1].text, QStringLiteral("fi, d"));
+    EXPECT_EQ(lines[0][1].format, lowered);
+    EXPECT_EQ(lines[0][2].text, QStringLiteral(" = 125.5"));
+    ASSERT_EQ(lines[1].size(), 1U);
+    EXPECT_EQ(lines[1][0].text, QStringLiteral("kNm"));
+
+    // Both fit the same width in regular letters; the bold one is broken.
+    const QString name = QStringLiteral("Warehouse mmmmmmmm");
+    const double width = TextWidthTwips(name + QStringLiteral("  "), kPoints);
+    EXPECT_EQ(ColumnLines({TextRun{name, CharFormat()}}, width).size(), 1U);
+    EXPECT_EQ(ColumnLines({TextRun{name, bold}}, width).size(), 2U);
 }
 
 } // namespace

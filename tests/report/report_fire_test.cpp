@@ -1,5 +1,5 @@
-// FIRE: which measure line carries the shared factors, the shown values of the measures, and the
-// descriptions of the occupancy "User Defined".
+// FIRE: which measure line carries the shared factors, the shown values of the measures, the
+// descriptions of the occupancy "User Defined", and the user fire's cells as the Fire page shows them.
 
 #include "report_support.h"
 
@@ -12,6 +12,7 @@ namespace fyrel::report::test {
 namespace {
 
 using platform::ScopedLocale;
+using platform::test::kComma;
 using platform::test::kPoint;
 
 QStringList FireLines(const ReportInput& input)
@@ -106,6 +107,57 @@ Description|Medium|Office|Dwelling|Floor area 250 m²
     fire.msgFireCurve1[0] = QStringLiteral("Office");
     for (const QString& line : FireLines(input)) {
         EXPECT_FALSE(line.startsWith(QStringLiteral("Description"))) << line.toStdString();
+    }
+}
+
+// The columns the Fire page derives show 3 decimals in the user's separator, as the page shows
+// them, while the typed columns keep every digit typed; a derived cell that holds a text (read from
+// a file of another form) is shown as it is.
+TEST(FireSection, UserFireCellsAsTheFirePageShowsThem)
+{
+    using Cell = document::StoreCell;
+    const struct {
+        const char* name;
+        int optUser;
+        std::int16_t chkUser;
+        document::UserFireRow cells;
+        const char* point;
+        const char* comma;
+    } rows[] = {
+        {"only RHR typed: mf and the area derived",
+         1,
+         0,
+         {Cell::Double(60), Cell::Text(QStringLiteral("0.5")), Cell::Double(0.00881834207231041),
+          Cell::Double(202.464000000003)},
+         "|1|60|0.5|0.009|202.464",
+         "|1|60|0.5|0,009|202,464"},
+        {"RHR and mf typed with the area: nothing derived",
+         0,
+         1,
+         {Cell::Double(60), Cell::Double(0.5), Cell::Double(0.00881834207231041), Cell::Double(202.464000000003)},
+         "|1|60|0.5|0.00881834207231041|202.464000000003",
+         "|1|60|0,5|0,00881834207231041|202,464000000003"},
+        {"only mf typed: RHR derived, a derived text as it is",
+         2,
+         1,
+         {Cell::Double(60), Cell::Double(1.23456), Cell::Double(0.0457), Cell::Text(QStringLiteral("n/a"))},
+         "|1|60|1.235|0.0457|n/a",
+         "|1|60|1,235|0,0457|n/a"},
+    };
+    for (const auto& row : rows) {
+        for (const platform::FixedLocale* fixed : {&kPoint, &kComma}) {
+            ScopedLocale locale(*fixed);
+            ReportInput input = InputFor(document::ProjectData());
+            document::FirePage& fire = input.project.fire;
+            fire.optFireCurve = 1;
+            fire.optUser = row.optUser;
+            fire.chkUser = row.chkUser;
+            fire.UserFirePoints = 1;
+            fire.UserFireData[0] = row.cells;
+            const QStringList lines = FireLines(input);
+            const QString expected = QString::fromUtf8(fixed == &kPoint ? row.point : row.comma);
+            EXPECT_TRUE(lines.contains(expected)) << row.name << ": " << lines.join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 

@@ -163,8 +163,8 @@ PARAMETERS
 <b>|Smoke Extractors</b>
 |Height|Diameter|Volume|In/Out
 |[m]|[m]|[m³/sec]
-|3.5|0.4|1.2|out
-|3.5|0.4|0.8|in
+|3|0.4|1.2|out
+|3|0.4|0.8|in
 
 <11><b>FIRE</b></11>
 |Fire Curve:|VESK Design Fire

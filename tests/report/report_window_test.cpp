@@ -6,8 +6,10 @@
 #include "../document/project_examples.h"
 #include "tests/platform/test_locales.h"
 #include "app/document/value_bounds.h"
+#include "app/report/calc/print_margins.h"
 #include "app/report/calc/report_builder.h"
 #include "app/report/calc/column_text.h"
+#include "app/report/calc/fitted_columns.h"
 #include "app/report/calc/report_text.h"
 #include "app/report/calc/rtf_writer.h"
 #include "app/report/calc/tab_sets.h"
@@ -33,11 +35,14 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QHash>
+#include <QSet>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -220,6 +225,7 @@ private slots:
     void anUntitledAnalysisProposesItsFolderAndNoName();
     void printingMakesPagesWithinTheMargins();
     void marginsDialogShowsAndTakesTheMargins();
+    void theWindowShowsTheReportForTheMarginsItTakes();
     void loweredRunsKeepClearOfTheNextLine();
     void printedPagesHoldTheirOwnLinesAndKeepGroupsTogether();
     void columnsHoldTheirLongestHeadingAndValue();
@@ -480,6 +486,16 @@ void ReportWindowTest::marginsDialogShowsAndTakesTheMargins()
                                          + QLatin1Char('.'));
         }
         QCOMPARE(reason->text(), QStringLiteral("Left: \"2\n3\" is not a number."));
+        // Side margins that together leave less than 5 cm of text on A4 paper.
+        auto* right = dialog.findChild<QLineEdit*>(QStringLiteral("txtRightMargin"));
+        left->setText(QStringLiteral("10"));
+        right->setText(row.locale == &platform::test::kComma ? QStringLiteral("6,5") : QStringLiteral("6.5"));
+        QVERIFY2(!ok->isEnabled(), row.name);
+        QVERIFY2(reason->text().startsWith(QStringLiteral("Left and Right: together at most 16 cm")),
+                 qPrintable(reason->text()));
+        right->setText(QStringLiteral("6"));
+        QVERIFY2(ok->isEnabled(), row.name);
+        right->setText(QStringLiteral("2"));
         left->setText(QStringLiteral("0"));
         QVERIFY2(ok->isEnabled(), row.name);
         QCOMPARE(reason->text(), QString());
@@ -493,6 +509,50 @@ void ReportWindowTest::marginsDialogShowsAndTakesTheMargins()
         QCOMPARE(dialog.result(), row.ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(margins.gLeftMargin, row.expectedLeft);
         QCOMPARE(margins.gTopMargin, 1.25F);
+    }
+}
+
+// The window shows the report as it prints on A4: its text as wide as the margins leave, and the
+// tables laid out for it again when the page setup takes other margins; Cancel changes nothing.
+void ReportWindowTest::theWindowShowsTheReportForTheMarginsItTakes()
+{
+    TestSeams seams;
+    ReportCommand command(owner_, seams.Seams());
+    QVERIFY(command.ShowReport(Input(), {}).Succeeded());
+    ReportWindow* window = command.Window();
+    QTextEdit* view = window->View();
+    // The stop of the layer table's last column, as the window lays it out.
+    const auto specificHeat = [view] {
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.text().contains(QStringLiteral("Specific"))) {
+                return block.blockFormat().tabPositions().last().position;
+            }
+        }
+        return -1.0;
+    };
+    const auto wrap = [](double centimetres) {
+        return static_cast<int>(std::ceil(centimetres * 567 * kPixelsPerTwip));
+    };
+    QCOMPARE(view->lineWrapMode(), QTextEdit::FixedPixelWidth);
+    QCOMPARE(view->lineWrapColumnOrWidth(), wrap(17));
+    QCOMPARE(specificHeat(), TabsGeneral.back() * kPixelsPerTwip);
+
+    for (const bool ok : {false, true}) {
+        QTimer::singleShot(0, window, [ok] {
+            auto* dialog = qobject_cast<PageSetupDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            dialog->findChild<QLineEdit*>(QStringLiteral("txtLeftMargin"))->setText(QStringLiteral("5"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("txtRightMargin"))->setText(QStringLiteral("5"));
+            QTest::mouseClick(
+                dialog->findChild<QPushButton*>(ok ? QStringLiteral("cmdOK") : QStringLiteral("cmdCancel")),
+                Qt::LeftButton);
+        });
+        window->ShowMargins();
+        QCOMPARE(view->lineWrapColumnOrWidth(), wrap(ok ? 11 : 17));
+        const double stop = specificHeat();
+        QVERIFY(stop > 0);
+        QVERIFY2(ok ? stop < 11 * 567 * kPixelsPerTwip - 10 : stop == TabsGeneral.back() * kPixelsPerTwip,
+                 qPrintable(QString::number(stop)));
     }
 }
 
@@ -564,8 +624,8 @@ QList<PdfWord> PdfWords(const QString& path, int* pageCount)
     QList<PdfWord> words;
     int page = 0;
     const QString html = QString::fromUtf8(extract.readAllStandardOutput());
-    static const QRegularExpression tag(QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
-                                                       "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    static const QRegularExpression tag(QStringLiteral("<page |<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" "
+                                                       "xMax=\"(-?[0-9.]+)\" yMax=\"(-?[0-9.]+)\">([^<]*)</word>"));
     for (auto match = tag.globalMatch(html); match.hasNext();) {
         const QRegularExpressionMatch m = match.next();
         if (m.captured(0) == QStringLiteral("<page ")) {
@@ -784,15 +844,181 @@ QString SortedLetters(const QStringList& words)
     return letters;
 }
 
+// The first word of a PDF file, other than the figures' own, whose box leaves `allowed` (points),
+// with where it stands; empty when there is none.
+QString WordOutside(const QList<PdfWord>& words, const QRectF& allowed)
+{
+    for (const PdfWord& word : words) {
+        if (word.text != QStringLiteral("CHART") && !allowed.contains(word.box)) {
+            return QStringLiteral("page %1: \"%2\" at %3, %4 - %5, %6 pt")
+                .arg(word.page)
+                .arg(word.text)
+                .arg(word.box.left())
+                .arg(word.box.top())
+                .arg(word.box.right())
+                .arg(word.box.bottom());
+        }
+    }
+    return {};
+}
+
+// The first page of a PDF file with ink outside `body` (points), drawn at 30 dots to the inch, with
+// where the ink stands; empty when there is none.
+QString InkOutsideOfPages(const QString& pdf, const QRectF& body, int pages)
+{
+    constexpr int kDotsPerInch = 30;
+    const QList<QImage> images = PdfPageImages(pdf, kDotsPerInch);
+    if (images.size() != pages) {
+        return QStringLiteral("%1 pages drawn of %2").arg(images.size()).arg(pages);
+    }
+    for (int p = 0; p < images.size(); ++p) {
+        const QPoint ink = InkOutside(images[p], body, kDotsPerInch / 72.0);
+        if (ink.x() >= 0) {
+            return QStringLiteral("page %1: ink at %2, %3 pt")
+                .arg(p + 1)
+                .arg(ink.x() * 72.0 / kDotsPerInch)
+                .arg(ink.y() * 72.0 / kDotsPerInch);
+        }
+    }
+    return {};
+}
+
+// The lines of a laid-out report that stand one below the other within one paragraph, as a
+// reader's text search finds them (tabs as blanks, blanks run together): no page may end between two
+// of them.
+QList<QPair<QString, QString>> LinesOfOneParagraph(const ReportDocument& report)
+{
+    QList<QPair<QString, QString>> pairs;
+    for (const Paragraph& paragraph : report.Paragraphs()) {
+        QString text;
+        for (const Inline& item : paragraph.items) {
+            if (const auto* run = std::get_if<TextRun>(&item)) {
+                text += run->Shown();
+            }
+        }
+        const QStringList lines = text.split(QChar(kLineBreak));
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            pairs.append({lines[i].simplified(), lines[i + 1].simplified()});
+        }
+    }
+    return pairs;
+}
+
+// The first line of a page that holds text.
+QString FirstLine(const QString& page)
+{
+    for (const QString& line : page.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!line.trimmed().isEmpty()) {
+            return line.trimmed();
+        }
+    }
+    return {};
+}
+
+// Where the pieces of each line of a laid-out report start (twips from the margin), by the line's
+// text as a reader's text search finds it: a tab goes to the first stop beyond the text before it.
+// A text that stands on lines with different starts is left out.
+QHash<QString, QList<double>> PieceStarts(const ReportDocument& report)
+{
+    QHash<QString, QList<double>> starts;
+    QSet<QString> twice;
+    for (const Paragraph& paragraph : report.Paragraphs()) {
+        QString text;
+        for (const Inline& item : paragraph.items) {
+            if (const auto* run = std::get_if<TextRun>(&item)) {
+                text += run->Shown();
+            }
+        }
+        for (const QString& line : text.split(QChar(kLineBreak))) {
+            QList<double> xs;
+            double x = 0.0;
+            const QStringList pieces = line.split(QLatin1Char('\t'));
+            for (qsizetype i = 0; i < pieces.size(); ++i) {
+                if (i > 0) {
+                    const auto stop = std::upper_bound(paragraph.tabs.begin(), paragraph.tabs.end(), x);
+                    x = stop == paragraph.tabs.end() ? -1e9 : *stop;
+                }
+                if (!pieces[i].trimmed().isEmpty()) {
+                    xs << x;
+                }
+                x += TextWidthTwips(pieces[i], kBaseFontSize);
+            }
+            const QString key = line.simplified();
+            if (xs.size() < 2 || twice.contains(key)) {
+                continue;
+            }
+            if (starts.contains(key) && starts.value(key) != xs) {
+                starts.remove(key);
+                twice.insert(key);
+                continue;
+            }
+            starts.insert(key, xs);
+        }
+    }
+    return starts;
+}
+
+// The pieces of the printed lines that stand away from their columns: each line of the PDF whose
+// text is a line of the laid-out report must have the first word of each piece at its start,
+// measured from the text's left edge `left` (points). `matched` counts the lines looked at.
+QString PdfColumnFault(const QList<PdfWord>& words, const QHash<QString, QList<double>>& starts, double left,
+                       int& matched)
+{
+    constexpr double kTolerance = 1.5; // pt: the reader's word box against the layout's place
+    QList<PdfWord> sorted = words;
+    std::sort(sorted.begin(), sorted.end(), [](const PdfWord& a, const PdfWord& b) {
+        return a.page != b.page ? a.page < b.page : a.box.bottom() < b.box.bottom();
+    });
+    for (qsizetype i = 0; i < sorted.size();) {
+        qsizetype end = i + 1;
+        while (end < sorted.size() && sorted[end].page == sorted[i].page
+               && sorted[end].box.bottom() - sorted[i].box.bottom() < 2.0) {
+            ++end;
+        }
+        QList<PdfWord> line = sorted.mid(i, end - i);
+        i = end;
+        std::sort(line.begin(), line.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+        QStringList texts;
+        for (const PdfWord& word : line) {
+            texts << word.text;
+        }
+        const auto expected = starts.constFind(texts.join(QLatin1Char(' ')));
+        if (expected == starts.constEnd()) {
+            continue;
+        }
+        ++matched;
+        // Every piece begins with a word whose left edge stands at the piece's start.
+        for (const double x : *expected) {
+            const double at = left + x / 20.0;
+            const bool found = std::any_of(line.begin(), line.end(), [&](const PdfWord& word) {
+                return std::abs(word.box.left() - at) < kTolerance;
+            });
+            if (!found) {
+                return QStringLiteral("page %1, \"%2\": no word at %3 pt")
+                    .arg(line.front().page)
+                    .arg(texts.join(' '))
+                    .arg(at);
+            }
+        }
+    }
+    return {};
+}
+
 // The report of each kind of analysis (a design fire and a user fire, both forms of compartment, a
 // run that ended early, a hall of 100 m x 100 m) printed at margins that move the page ends through
-// the whole text and narrow the text down to 5 cm: every print holds exactly the words of the print
-// at the start margins (nothing twice, nothing lost), every word within the margins, and no page
-// without a word. A run log with the engine's long lines ends in a summary that wraps.
+// the whole text and narrow the text down to 5 cm, the narrowest the page setup leaves: every print
+// holds exactly the words of the print at the start margins (nothing twice, nothing lost), every
+// word within the margins and at its column's start, no page without a word, and no page ends
+// within a paragraph or after a line held with the next. A run log with the engine's long lines
+// ends in a summary that wraps. The saved document at the margins that narrow its text, as
+// LibreOffice lays it out (all converted at once), holds the same.
 void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
 {
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
-             "pdftotext (poppler-utils, installed by scripts/deps) reads the printout's text");
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    QVERIFY2(!office.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "LibreOffice or pdftotext is not installed (libreoffice-writer-nogui and poppler-utils, installed by "
+             "scripts/deps)");
     const QByteArray runLog =
         "The maximum fire area (  20.00m\xb2) is greater than 25% of the floor area (  30.00m\xb2). The fire load is "
         "uniformly distributed.\r\n"
@@ -801,44 +1027,74 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
         " Switch to one zone + Fully engulfed fire: Temperature of zone >500.0\xb0"
         "C at time [s]    245.77\r\n";
     QVERIFY(document::test::WriteBytes(folder_->filePath(QStringLiteral("hall.out")), runLog));
+    // A run that ended early: its rows stop well before the end of calculation, and its run log
+    // says why.
+    const QByteArray earlyRows = "    Time    Zone\r\n     [s]     [C]\r\n    0.00   20.00\r\n  360.00  310.00\r\n";
+    const QByteArray earlyLog = runLog + " Problem 2ZM: UPPER LAYER THICKNESS Lower then 2 cm\r\n";
     struct Kind {
         const char* fixture;
         bool largeHall;
+        bool early;
     };
-    const Kind kinds[] = {{"rect_design_fire.fyr", false},
-                          {"any_user_fire.fyr", false},
-                          {"../../frame/vented_hall.fyr", false},
-                          {"rect_design_fire.fyr", true}};
-    // Top margins by 0.1 cm and 0.3 cm steps, so that every kind of line meets a page end.
+    const Kind kinds[] = {{"rect_design_fire.fyr", false, false},
+                          {"any_user_fire.fyr", false, false},
+                          {"../../frame/vented_hall.fyr", false, true},
+                          {"rect_design_fire.fyr", true, false}};
+    // Top margins by 0.1 cm and 0.3 cm steps, so that every kind of line meets a page end; side
+    // margins that narrow the text to 12, 11 and 5 cm; no margins, and the widest the page setup takes.
     const struct {
         float top;
         float bottom;
         float sides;
-    } settings[] = {{1.0F, 1.0F, 0.0F},  {2.3F, 1.5F, 2.0F},  {3.0F, 1.25F, 2.0F}, {3.4F, 1.25F, 2.0F},
-                    {4.1F, 3.0F, 5.0F},  {5.0F, 1.25F, 2.0F}, {5.1F, 1.25F, 2.0F}, {5.2F, 1.25F, 2.0F},
-                    {6.3F, 1.25F, 2.0F}, {7.1F, 1.25F, 2.0F}, {7.2F, 1.25F, 2.0F}, {7.3F, 8.0F, 8.0F},
-                    {8.0F, 8.0F, 6.5F},  {1.0F, 8.0F, 8.0F},  {2.7F, 5.5F, 3.5F}};
+        bool saved; // also saved and laid out by LibreOffice
+    } settings[] = {{1.0F, 1.0F, 0.0F, false},   {2.3F, 1.5F, 2.0F, false},   {3.0F, 1.25F, 2.0F, false},
+                    {3.4F, 1.25F, 2.0F, false},  {4.1F, 3.0F, 5.0F, false},   {5.0F, 1.25F, 2.0F, false},
+                    {5.1F, 1.25F, 2.0F, false},  {5.2F, 1.25F, 2.0F, false},  {6.3F, 1.25F, 2.0F, false},
+                    {7.1F, 1.25F, 2.0F, false},  {7.2F, 1.25F, 2.0F, false},  {7.3F, 8.0F, 8.0F, false},
+                    {8.0F, 8.0F, 6.5F, false},   {1.0F, 8.0F, 8.0F, false},   {2.7F, 5.5F, 3.5F, false},
+                    {1.25F, 4.95F, 2.0F, false}, {3.4F, 1.25F, 4.5F, true},   {5.0F, 1.25F, 5.0F, true},
+                    {1.25F, 1.25F, 8.0F, true},  {10.0F, 10.0F, 8.0F, false}, {0.0F, 0.0F, 0.0F, false}};
     const QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Point);
     constexpr double kPointsPerCentimetre = 72.0 / 2.54;
     // A reader's word box stands a little off the line the layout gives the word (the font's own
     // ascent and descent), by less than this.
     constexpr double kWordBoxSlack = 0.5; // pt
+    // What LibreOffice is to lay out: the saved document's name, what it must show, where.
+    struct Saved {
+        QString name;
+        QString file;
+        QRectF body;
+        QStringList held;
+        QList<QPair<QString, QString>> together;
+        QHash<QString, QList<double>> starts;
+        QStringList letters;
+    };
+    QList<Saved> saved;
+    int matchedLines = 0;
     for (const Kind& kind : kinds) {
         TestSeams seams;
         ReportCommand command(owner_, seams.Seams());
         ReportInput input =
             test::InputFor(test::ReadProjectFixture(QString::fromLatin1(kind.fixture), folder_->path()));
+        using Page = document::CompartmentPage;
         if (kind.largeHall) {
-            input.project.compartment.txtRectCompartment[0] = QStringLiteral("100");
-            input.project.compartment.txtRectCompartment[1] = QStringLiteral("100");
+            input.project.compartment.txtRectCompartment[Page::kRectDepth] = QStringLiteral("100");
+            input.project.compartment.txtRectCompartment[Page::kRectLength] = QStringLiteral("100");
+        }
+        QVERIFY(
+            document::test::WriteBytes(folder_->filePath(QStringLiteral("hall.out")), kind.early ? earlyLog : runLog));
+        QFile::remove(folder_->filePath(QStringLiteral("hall.pri")));
+        if (kind.early) {
+            QVERIFY(document::test::WriteBytes(folder_->filePath(QStringLiteral("hall.pri")), earlyRows));
         }
         input.ResistanceDone = true;
         input.figures = {true, true, true, true, true, true};
         QVERIFY(command.ShowReport(input, DrawnCharts(QStringLiteral("CHART"))).Succeeded());
-        const QStringList held = HeldLines(command.Window()->Document());
-        QVERIFY(
-            held.contains(QStringLiteral("Fire Area: The maximum fire area ( 20.00m²) is greater than 25% of the floor "
-                                         "area ( 30.00m²). The fire load is uniformly distributed.")));
+        const ReportDocument& report = command.Window()->Document();
+        const QStringList held = HeldLines(report);
+        QVERIFY(held.contains(QStringLiteral("Fire Area: The maximum fire area ( 20.00m²) is greater than 25% of the "
+                                             "floor area ( 30.00m²). The fire load is uniformly distributed.")));
+        QCOMPARE(report.PlainText().contains(QStringLiteral("Run ended early")), kind.early);
         const QString name = QString::fromLatin1(kind.fixture).section(QLatin1Char('/'), -1)
                              + (kind.largeHall ? QStringLiteral(" (100 m hall)") : QString());
         seams.pdfFile = folder_->filePath(QStringLiteral("start.pdf"));
@@ -882,40 +1138,99 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
             QList<int> wordsOnPage(pages + 1, 0);
             for (const PdfWord& word : words) {
                 ++wordsOnPage[word.page];
-                // The figures' own texts are looked at as drawn, below.
-                QVERIFY2(word.text == QStringLiteral("CHART") || allowed.contains(word.box),
-                         qPrintable(row
-                                    + QStringLiteral(", page %1: \"%2\" at %3, %4 - %5, %6 pt")
-                                          .arg(word.page)
-                                          .arg(word.text)
-                                          .arg(word.box.left())
-                                          .arg(word.box.top())
-                                          .arg(word.box.right())
-                                          .arg(word.box.bottom())));
             }
+            // The figures' own texts are looked at as drawn, below.
+            const QString outside = WordOutside(words, allowed);
+            QVERIFY2(outside.isEmpty(), qPrintable(row + QStringLiteral(", ") + outside));
+            // Each piece of a line at its column's start, as the report is laid out for the text.
+            const ReportDocument laidOut = FitToTextWidth(report, A4TextWidth(command.Margins()));
+            const QHash<QString, QList<double>> starts = PieceStarts(laidOut);
+            const QString columns = PdfColumnFault(words, starts, body.left(), matchedLines);
+            QVERIFY2(columns.isEmpty(), qPrintable(row + QStringLiteral(": ") + columns));
             // A heading, a table's heading lines, a figure's value line and a block of results
-            // never end a page.
+            // never end a page, and no page ends within a paragraph.
+            const QList<QPair<QString, QString>> together = LinesOfOneParagraph(laidOut);
             const QStringList pageTexts = PdfPageTexts(seams.pdfFile);
             for (int p = 0; p < pageTexts.size(); ++p) {
                 const QString last = LastLine(pageTexts[p]).simplified();
                 QVERIFY2(!held.contains(last),
                          qPrintable(row + QStringLiteral(", page %1 ends with ").arg(p + 1) + last));
+                if (p + 1 < pageTexts.size()) {
+                    const QString next = FirstLine(pageTexts[p + 1]).simplified();
+                    QVERIFY2(!together.contains({last, next}),
+                             qPrintable(row + QStringLiteral(", page %1 ends within a paragraph: ").arg(p + 1) + last
+                                        + QStringLiteral(" / ") + next));
+                }
             }
             for (int p = 1; p <= pages; ++p) {
                 QVERIFY2(wordsOnPage[p] > 0, qPrintable(row + QStringLiteral(", page %1 is blank").arg(p)));
             }
             // Nothing drawn in a margin, the figures included.
-            constexpr int kDotsPerInch = 30;
-            const QList<QImage> images = PdfPageImages(seams.pdfFile, kDotsPerInch);
-            QCOMPARE(images.size(), pages);
-            for (int p = 0; p < images.size(); ++p) {
-                const QPoint ink = InkOutside(images[p], body, kDotsPerInch / 72.0);
-                QVERIFY2(ink.x() < 0, qPrintable(row
-                                                 + QStringLiteral(", page %1: ink at %2, %3 pt")
-                                                       .arg(p + 1)
-                                                       .arg(ink.x() * 72.0 / kDotsPerInch)
-                                                       .arg(ink.y() * 72.0 / kDotsPerInch)));
+            const QString ink = InkOutsideOfPages(seams.pdfFile, body, pages);
+            QVERIFY2(ink.isEmpty(), qPrintable(row + QStringLiteral(", ") + ink));
+            if (setting.saved) {
+                const QString file = QStringLiteral("kind%1 sides %2").arg(saved.size()).arg(setting.sides);
+                seams.saveAnswer = folder_->filePath(file + QStringLiteral(".rtf"));
+                command.Window()->SaveAs();
+                QStringList letters;
+                for (const QString& word : printed) {
+                    if (word != QStringLiteral("CHART")) {
+                        letters << word;
+                    }
+                }
+                saved.append({row, file, body, held, together, starts, letters});
             }
+        }
+    }
+    // Where the lines of the saved documents were looked at, most stand in tables.
+    QVERIFY2(matchedLines > 500, qPrintable(QString::number(matchedLines)));
+
+    QStringList files;
+    for (const Saved& document : saved) {
+        files << folder_->filePath(document.file + QStringLiteral(".rtf"));
+    }
+    QProcess convert;
+    convert.start(office, QStringList{QStringLiteral("-env:UserInstallation=file://")
+                                          + folder_->filePath(QStringLiteral("profile")),
+                                      QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                      QStringLiteral("pdf"), QStringLiteral("--outdir"), folder_->path()}
+                              + files);
+    QVERIFY(convert.waitForFinished(300000));
+    // LibreOffice's word boxes take the font's whole height, which stands out of the line a little
+    // below and above: the ink is looked at as drawn.
+    constexpr double kOfficeSlack = 1.0;       // pt, across
+    constexpr double kOfficeHeightSlack = 2.0; // pt
+    for (const Saved& document : saved) {
+        const QString row = QStringLiteral("saved, ") + document.name;
+        const QString pdf = folder_->filePath(document.file + QStringLiteral(".pdf"));
+        QVERIFY2(QFile::exists(pdf), qPrintable(row + QStringLiteral(": ") + convert.readAllStandardError()));
+        int pages = 0;
+        const QList<PdfWord> words = PdfWords(pdf, &pages);
+        QStringList letters;
+        for (const PdfWord& word : words) {
+            if (word.text != QStringLiteral("CHART")) {
+                letters << word.text;
+            }
+        }
+        QCOMPARE(SortedLetters(letters), SortedLetters(document.letters));
+        const QRectF allowed =
+            document.body.adjusted(-kOfficeSlack, -kOfficeHeightSlack, kOfficeSlack, kOfficeHeightSlack);
+        const QString outside = WordOutside(words, allowed);
+        QVERIFY2(outside.isEmpty(), qPrintable(row + QStringLiteral(", ") + outside));
+        const QString ink = InkOutsideOfPages(pdf, document.body, pages);
+        QVERIFY2(ink.isEmpty(), qPrintable(row + QStringLiteral(", ") + ink));
+        int matched = 0;
+        const QString columns = PdfColumnFault(words, document.starts, document.body.left(), matched);
+        QVERIFY2(columns.isEmpty(), qPrintable(row + QStringLiteral(": ") + columns));
+        QVERIFY2(matched > 50, qPrintable(row + QStringLiteral(": %1 lines").arg(matched)));
+        const QStringList pageTexts = PdfPageTexts(pdf);
+        for (int p = 0; p + 1 < pageTexts.size(); ++p) {
+            const QString last = LastLine(pageTexts[p]).simplified();
+            const QString next = FirstLine(pageTexts[p + 1]).simplified();
+            QVERIFY2(!document.held.contains(last),
+                     qPrintable(row + QStringLiteral(", page %1 ends with ").arg(p + 1) + last));
+            QVERIFY2(!document.together.contains({last, next}),
+                     qPrintable(row + QStringLiteral(", page %1 ends within a paragraph: ").arg(p + 1) + last));
         }
     }
 }
@@ -928,11 +1243,15 @@ void ReportWindowTest::aValueLongerThanItsColumnKeepsTheColumnsAfterIt()
     const QString material = QStringLiteral("Lightweight concrete with expanded clay aggregate, "
                                             "class LC 12/13 (manufacturer's data sheet 2024)");
     input.project.stores.WallLayers[5][0][document::layer::kMaterial] = document::StoreCell::Text(material);
-    ReportDocument report;
-    QVERIFY(CreateReport(report, input, {}).Succeeded());
+    ReportDocument written;
+    QVERIFY(CreateReport(written, input, {}).Succeeded());
+    // A4 within the margins of 2 cm.
+    const ReportDocument report = FitToTextWidth(written, 17 * 567);
     const QString text = report.PlainText();
-    // The first line of the name carries the values; the rest stands alone, each piece in the column.
-    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    // The first line of the name carries the values; the rest stands alone, each piece in the column,
+    // on lines of the same paragraph.
+    QVERIFY(text.contains(QChar(kLineBreak) + QStringLiteral("\t")));
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\u2028")));
     const qsizetype row =
         lines.indexOf(QRegularExpression(QStringLiteral("^\tLightweight concrete.*\t.*\t.*\t.*\t.*$")));
     QVERIFY2(row > 0, qPrintable(text));
@@ -972,8 +1291,9 @@ void ReportWindowTest::aLongAnalysisNameContinuesInItsColumn()
     ReportInput input = Input();
     input.project.txtName = QStringLiteral("Warehouse with high-bay racking, north hall, second variant with the "
                                            "sprinklers out of service and the smoke vents closed");
-    ReportDocument report;
-    QVERIFY(CreateReport(report, input, {}).Succeeded());
+    ReportDocument written;
+    QVERIFY(CreateReport(written, input, {}).Succeeded());
+    const ReportDocument report = FitToTextWidth(written, 17 * 567);
     QTextDocument view;
     FillTextDocument(view, report);
     view.setDocumentMargin(0);
@@ -987,17 +1307,25 @@ void ReportWindowTest::aLongAnalysisNameContinuesInItsColumn()
     const QTextLayout* layout = block.layout();
     QVERIFY(layout->lineCount() >= 2);
     const double column = TabsGeneral[1] * kPixelsPerTwip;
-    const int name = static_cast<int>(block.text().lastIndexOf(QLatin1Char('\t'))) + 1;
+    const int name = static_cast<int>(block.text().indexOf(QLatin1Char('\t'), 1)) + 1;
     QVERIFY(std::abs(layout->lineAt(0).cursorToX(name) - column) < 0.5);
+    // Each line below begins with the tabs that bring it to the column.
     for (int i = 1; i < layout->lineCount(); ++i) {
-        QVERIFY2(std::abs(layout->lineAt(i).x() - column) < 0.5, qPrintable(QString::number(layout->lineAt(i).x())));
+        int start = layout->lineAt(i).textStart();
+        QCOMPARE(block.text().at(start), QLatin1Char('\t'));
+        while (block.text().at(start) == QLatin1Char('\t')) {
+            ++start;
+        }
+        QVERIFY2(std::abs(layout->lineAt(i).cursorToX(start) - column) < 0.5,
+                 qPrintable(QString::number(layout->lineAt(i).cursorToX(start))));
     }
-    bool hung = false;
-    for (const std::string& line : RtfLines(report)) {
-        hung =
-            hung || (line.starts_with("\\pard\\li3969\\fi-3969") && line.find("Analysis Name:") != std::string::npos);
+    // The saved document breaks the name alike, its lines within one paragraph.
+    bool broken = false;
+    for (const std::string& line : RtfLines(written)) {
+        broken = broken
+                 || (line.find("Analysis Name:") != std::string::npos && line.find("\\line\\tab") != std::string::npos);
     }
-    QVERIFY(hung);
+    QVERIFY(broken);
 }
 
 // The saved document as LibreOffice lays it out (scripts/deps installs it): on A4 within the print

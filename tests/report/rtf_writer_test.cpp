@@ -110,9 +110,9 @@ TEST(RtfWriter, TextIsEscapedForCodePage1252)
         }
         const std::vector<std::string> lines = RtfLines(document);
         ASSERT_EQ(lines.size(), 4U) << row.name;
-        // The paragraph line: its (empty) tab set, then the text in the one font.
+        // The paragraph line: kept whole on its page, its (empty) tab set, then the text in the one font.
         const std::string& line = lines[2];
-        const std::string expected = std::string("\\pard ") + row.written;
+        const std::string expected = std::string("\\pard\\keep ") + row.written;
         EXPECT_EQ(line, expected) << row.name;
     }
 }
@@ -162,7 +162,7 @@ TEST(RtfWriter, TabStopsInWholeTwipsWithHalvesToEven)
     ReportDocument document;
     document.ApplyTabs({425.25, 850.5, 851.5, 2835, 7371});
     document.Append(QStringLiteral("x"));
-    EXPECT_EQ(RtfLines(document)[2], "\\pard\\tx425\\tx850\\tx852\\tx2835\\tx7371 x");
+    EXPECT_EQ(RtfLines(document)[2], "\\pard\\keep\\tx425\\tx850\\tx852\\tx2835\\tx7371 x");
 }
 
 } // namespace

@@ -76,7 +76,8 @@ ProjectData DoublePitch()
     p.stores.WallLayers[kFloor][2] = ListedLayer("Concrete", 2, 2300, 1.6, 900, 0.8, 0.8);
     // Concrete again, but with another unit mass: a material line of its own.
     p.stores.WallLayers[kFloor][3] = ListedLayer("Concrete", 2, 2400, 1.6, 900, 0.8, 0.8);
-    p.stores.WallOpenings[kWall2][0] = Opening(0.0F, 2.5F, 3.0F, 0, 1);
+    // A wide opening in a long wall, up to its eaves 0.8 m above the floor.
+    p.stores.WallOpenings[kWall2][0] = Opening(0.0F, 0.8F, 3.0F, 0, 1);
     DesignFire(p, "Fast", "250", "420", "60");
     return p;
 }
@@ -164,7 +165,7 @@ ProjectData Openings()
     p.stores.HorzOpenings[2] = {T("5"), T("5"), StoreCell::Integer(4)};
     p.strategy.optStrategy = 2;
     p.parameters.chkParameters = 1;
-    p.parameters.txtParameters[3] = Typed("450");
+    p.parameters.txtParameters[document::parameter::kOpeningTemperature] = Typed("450");
     p.parameters.msgBernoulli[2] = {{{Typed("0"), Typed("25")}, {Typed("900"), Typed("100")}, {QString(), QString()}}};
     return p;
 }
@@ -239,7 +240,7 @@ ProjectData FlatOffice()
     p.strategy.txtStrategy = {Typed("500"), Typed("300"), Typed("0.2"), Typed("0.25")};
     // The program's default parameters, and the stoichiometric coefficient the fire page sets.
     document::RestoreParameters(p, 3);
-    p.parameters.txtParameters[13] = Typed("1.27");
+    p.parameters.txtParameters[document::parameter::kStoichiometric] = Typed("1.27");
     return p;
 }
 

@@ -168,35 +168,50 @@ const std::vector<BadDocument>& BadDocuments()
         {"four groups of horizontal openings", [](ProjectData& p) { p.stores.HorzGroupCount = 4; },
          "Layers page, Ceiling, Equal Diameter Groups: 4 is out of range: it must be from 0 to 3."},
         // Parameters page.
-        {"an empty initial temperature", [](ProjectData& p) { p.parameters.txtParameters[0].clear(); },
+        {"an empty initial temperature",
+         [](ProjectData& p) { p.parameters.txtParameters[document::parameter::kInitialTemperature].clear(); },
          "Parameters page, Initial Temperature: the value is empty."},
-        {"a trailing sign", [](ProjectData& p) { p.parameters.txtParameters[6] = QStringLiteral("3600-"); },
+        {"a trailing sign",
+         [](ProjectData& p) {
+             p.parameters.txtParameters[document::parameter::kEndOfCalculation] = QStringLiteral("3600-");
+         },
          "Parameters page, End of Calculation: \"3600-\" is not a number."},
-        {"a maximum time step of 0", [](ProjectData& p) { p.parameters.txtParameters[8] = QStringLiteral("0"); },
+        {"a maximum time step of 0",
+         [](ProjectData& p) {
+             p.parameters.txtParameters[document::parameter::kMaximumTimeStep] = QStringLiteral("0");
+         },
          "Parameters page, Maximum Time Step for Calculation: 0 is out of range: it must be greater than 0 and at most "
          "1000000 s."},
         {"a radiation through closed openings above 1",
-         [](ProjectData& p) { p.parameters.txtParameters[2] = QStringLiteral("1.5"); },
+         [](ProjectData& p) {
+             p.parameters.txtParameters[document::parameter::kClosedRadiation] = QStringLiteral("1.5");
+         },
          "Parameters page, Radiation Through Closed Openings: 1.5 is out of range: it must be greater than 0 and at "
          "most 1."},
         {"a Bernoulli coefficient above 1",
-         [](ProjectData& p) { p.parameters.txtParameters[11] = QStringLiteral("1.2"); },
+         [](ProjectData& p) { p.parameters.txtParameters[document::parameter::kBernoulli] = QStringLiteral("1.2"); },
          "Parameters page, Bernoulli Coefficient: 1.2 is out of range: it must be greater than 0 and at most 1."},
         {"a percentage above 100", [](ProjectData& p) { p.parameters.msgBernoulli[1][1][1] = QStringLiteral("120"); },
          "Parameters page, Linear Variation, point 2, % of Total Openings: 120 is out of range: it must be greater "
          "than 0 and at most 100."},
         {"a time law without its time", [](ProjectData& p) { p.parameters.msgBernoulli[2][1][0].clear(); },
          "Parameters page, Time Dependent Openings, point 2, Time: the value is empty."},
-        {"an empty opening temperature", [](ProjectData& p) { p.parameters.txtParameters[3].clear(); },
+        {"an empty opening temperature",
+         [](ProjectData& p) { p.parameters.txtParameters[document::parameter::kOpeningTemperature].clear(); },
          "Parameters page, Temperature Dependent: the value is empty."},
         {"no air entrainment model", [](ProjectData& p) { p.parameters.cboParameters = -1; },
          "Parameters page, Air Entrained Model: no model is chosen."},
         // Fire page.
-        {"a heat of combustion of 0", [](ProjectData& p) { p.parameters.txtParameters[9] = QStringLiteral("0"); },
+        {"a heat of combustion of 0",
+         [](ProjectData& p) {
+             p.parameters.txtParameters[document::parameter::kHeatOfCombustion] = QStringLiteral("0");
+         },
          "Fire page, Combustion Heat of Fuel: 0 is out of range: it must be greater than 0 and at most 1000 MJ/kg."},
-        {"an efficiency above 1", [](ProjectData& p) { p.parameters.txtParameters[10] = QStringLiteral("1.1"); },
+        {"an efficiency above 1",
+         [](ProjectData& p) { p.parameters.txtParameters[document::parameter::kEfficiency] = QStringLiteral("1.1"); },
          "Fire page, Combustion Efficiency Factor: 1.1 is out of range: it must be greater than 0 and at most 1."},
-        {"an empty stoichiometric coefficient", [](ProjectData& p) { p.parameters.txtParameters[13].clear(); },
+        {"an empty stoichiometric coefficient",
+         [](ProjectData& p) { p.parameters.txtParameters[document::parameter::kStoichiometric].clear(); },
          "Fire page, Stoichiometric Coefficient: the value is empty."},
         {"a fuel height below the floor", [](ProjectData& p) { p.fire.txtFuelHeight = QStringLiteral("-1"); },
          "Fire page, Fuel Height: -1 is out of range: it must be from 0 to 1000 m."},
@@ -208,14 +223,18 @@ const std::vector<BadDocument>& BadDocuments()
         {"a fire elevation at the ceiling", [](ProjectData& p) { p.fire.txtFireElevation = QStringLiteral("3"); },
          "Fire page, Fire Elevation: 3 is out of range: it must be below the compartment's height of 3 m."},
         {"a print step beyond the end of calculation",
-         [](ProjectData& p) { p.parameters.txtParameters[7] = QStringLiteral("99999"); },
+         [](ProjectData& p) {
+             p.parameters.txtParameters[document::parameter::kPrintingStep] = QStringLiteral("99999");
+         },
          "Parameters page, Time Step for Printing Results: it must not be larger than the End of Calculation."},
         {"opening-law temperatures out of order",
          [](ProjectData& p) { p.parameters.msgBernoulli[1][2][0] = QStringLiteral("300"); },
          "Parameters page, Linear Variation, point 3, Temperature: it must be greater than the temperature of point "
          "2."},
         {"an end of calculation beyond the bound",
-         [](ProjectData& p) { p.parameters.txtParameters[6] = QStringLiteral("1e9"); },
+         [](ProjectData& p) {
+             p.parameters.txtParameters[document::parameter::kEndOfCalculation] = QStringLiteral("1e9");
+         },
          "Parameters page, End of Calculation: 1e9 is out of range: it must be greater than 0 and at most 1000000 s."},
         {"a user fire time that is no number",
          [](ProjectData& p) {
@@ -249,7 +268,7 @@ const std::vector<BadDocument>& BadDocuments()
          },
          "Fire page, design fire: The design fire lasts less than 1 s or longer than 32767 s."},
         {"a user fire beyond the engine's 5000 points", [](ProjectData& p) { UserFireOf(p, 5001); },
-         "Fire page, user fire table: it holds 5001 points, more than the 5000 the zone model takes."},
+         "Fire page, user fire table: it holds more than 5000 points; the zone model reads at most 5000."},
         {"a user fire point without pyrolysis rate",
          [](ProjectData& p) {
              UserFireOf(p, 4);
@@ -271,7 +290,8 @@ const std::vector<BadDocument>& BadDocuments()
                  row[1] = StoreCell::Double(0);
              }
          },
-         "Fire page, user fire table: no point after the first has a rate of heat release greater than 0."},
+         "Fire page, user fire table: the Extended fire duration needs a point after the first with an RHR above "
+         "0."},
         // The project file's name goes on the title line, which must stay one line.
         {"a project name with a line break", [](ProjectData& p) { p.ProjectName = QStringLiteral("two\nlines"); },
          "Project name: it holds a line break."},
@@ -303,7 +323,7 @@ TEST_F(SolverInputRefusal, ANumberTypedInAnotherLocaleIsRefused)
     ScopedLocale locale(kComma);
     ProjectData project = test::FlatOffice();
     project.ProjectFolder = Folder();
-    project.parameters.txtParameters[2] = QStringLiteral("0.8");
+    project.parameters.txtParameters[document::parameter::kClosedRadiation] = QStringLiteral("0.8");
     const SolverInputResult result = WriteSolverInput(project, test::Context());
     EXPECT_FALSE(result.written);
     EXPECT_EQ(result.message.toStdString(),

@@ -112,8 +112,8 @@ TEST(SolverInputValues, HeatOfCombustionTimesEfficiencyInJoulesPerKilogram)
         ScopedLocale scoped(*locale);
         for (const Row& row : rows) {
             document::ProjectData project = test::FlatOffice();
-            project.parameters.txtParameters[9] = test::Typed(row.heat);
-            project.parameters.txtParameters[10] = test::Typed(row.efficiency);
+            project.parameters.txtParameters[document::parameter::kHeatOfCombustion] = test::Typed(row.heat);
+            project.parameters.txtParameters[document::parameter::kEfficiency] = test::Typed(row.efficiency);
             const SolverInput input = ComposeSolverInput(project, test::Context());
             ASSERT_EQ(input.refusal.toStdString(), "") << row.heat;
             EXPECT_EQ(Lines(input).at(8).toStdString(), row.line) << row.heat << " x " << row.efficiency;

@@ -72,6 +72,10 @@ void OneExtractor(ProjectData& p, std::size_t column, const QString& text)
     p.compartment.updExtractors = 1;
     p.compartment.msgVentilation[0] = {Typed("2.5"), Typed("0.5"), Typed("1"), QStringLiteral("out")};
     p.compartment.msgVentilation[0][column] = text;
+    // A fan stands in its room: the office is as high as a compartment can be, so that every
+    // height the extractor's box takes lies within it.
+    if (column == 0)
+        p.compartment.txtRectCompartment[0] = Typed("1000");
 }
 
 // An opening of wall 1 typed on the layers page: sill, soffit, width. The office is 3 m high, its
@@ -127,7 +131,9 @@ const std::vector<TypedField>& TypedFields()
          [](ProjectData& p, const QString& t) { p.parameters.msgBernoulli[2][1][0] = t; },
          [](const ModelInput& m) { return m.laws.byTime.roptime2; }},
         {"Parameters page, Temperature Dependent", range::kCelsius, 20,
-         [](ProjectData& p, const QString& t) { p.parameters.txtParameters[3] = t; },
+         [](ProjectData& p, const QString& t) {
+             p.parameters.txtParameters[document::parameter::kOpeningTemperature] = t;
+         },
          [](const ModelInput& m) { return m.laws.ropT0; }},
         {"Layers page, Wall 1, Opening 1, Sill Height Hi",
          {0.0, true, 2.9, true, nullptr},
@@ -263,7 +269,8 @@ TEST_F(SolverInputTypedValues, EveryCountOfHorizontalOpeningsThePageTakesRuns)
         }
         ProjectData project = FlatOffice();
         project.stores.HorzGroupCount = 1;
-        project.stores.HorzOpenings[0] = {Cell(Typed("1")), Cell(typed), StoreCell::Integer(0)};
+        // Openings of 1 cm, so that even 9999 of them leave the ceiling some area.
+        project.stores.HorzOpenings[0] = {Cell(Typed("0.01")), Cell(typed), StoreCell::Integer(0)};
         ModelInput model;
         std::string message;
         ASSERT_TRUE(WriteAndRead(project, model, message)) << text << "\n" << message;

@@ -106,9 +106,12 @@ private slots:
             const QString& name = entries.at(i);
             if (name == QLatin1String("chkElement"))
                 Find<QCheckBox>(*f.element, name)->setChecked(true);
-            else if (name == QLatin1String("y") || name == QLatin1String("z"))
-                f.element->DiagramConfirmed(name == QLatin1String("y") ? 1 : 2);
-            else
+            else if (name == QLatin1String("y") || name == QLatin1String("z")) {
+                // A diagram of end moments 100 and -50 kNm, confirmed on its page.
+                const int axis = name == QLatin1String("y") ? 1 : 2;
+                (axis == 1 ? f.host.project.MomentDiagramY : f.host.project.MomentDiagramZ) = {0, 0, 100, -50, 0};
+                f.element->DiagramConfirmed(axis);
+            } else
                 Find<QLineEdit>(*f.element, name)->setText(entries.at(i + 1));
         }
         f.element->Recheck();

@@ -73,10 +73,13 @@ private slots:
             Find<QLineEdit>(*f.element, QStringLiteral("txtNMfi(%1)").arg(i))->setText(QStringLiteral("10"));
         for (int i = 1; i <= 2; ++i)
             Find<QLineEdit>(*f.element, QStringLiteral("txtBLength(%1)").arg(i))->setText(QStringLiteral("300"));
+        // Each axis carries a moment: its diagram needs an end moment.
         f.moment->OpenForAxis(1);
+        Moment(*f.moment, 0)->setText(QStringLiteral("10"));
         f.moment->Ok();
         QVERIFY(!OkEnabled(*f.element));
         f.moment->OpenForAxis(2);
+        Moment(*f.moment, 1)->setText(QStringLiteral("-10"));
         f.moment->Ok();
         QVERIFY(OkEnabled(*f.element));
     }

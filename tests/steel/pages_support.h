@@ -67,5 +67,6 @@ int RunHeatingPageTests(int argc, char** argv);
 int RunElementPageTests(int argc, char** argv);
 int RunMomentDiagramPageTests(int argc, char** argv);
 int RunSteelProjectTests(int argc, char** argv);
+int RunMemberCheckAgreementTests(int argc, char** argv);
 
 } // namespace fyrel::steel::test

@@ -23,5 +23,6 @@ int main(int argc, char** argv)
                                         {"HeatingPage", RunHeatingPageTests},
                                         {"ElementPage", RunElementPageTests},
                                         {"MomentDiagramPage", RunMomentDiagramPageTests},
-                                        {"SteelProject", RunSteelProjectTests}});
+                                        {"SteelProject", RunSteelProjectTests},
+                                        {"MemberCheckAgreement", RunMemberCheckAgreementTests}});
 }

@@ -477,6 +477,7 @@ void LayersPage::CheckInputs(document::FieldCheck& check) const
     in.height = compartment_.Shape().height;
     in.wallLengthBoxShown = !txtWallLength_->isHidden();
     in.wallLength = in.wallLengthBoxShown ? txtWallLength_->text() : lblWallLength_[0]->text();
+    in.wallName = compartment_.SelectedBoundary();
     CheckLayers(in, check);
 }
 

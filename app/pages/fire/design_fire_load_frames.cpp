@@ -212,9 +212,9 @@ void DesignFireLoad::UpdateDesignFireLoad(const QString& fireLoad)
     const QString deltaQ2 = lblGamma2->text();
     if (!deltaQ1_ || !document::IsValidNumber(fireLoad) || !document::IsValidNumber(deltaQ2))
         return; // q_f,d keeps what it showed
-    const float qfd =
-        fire::DesignFireLoadDensity(document::ParseNumber(fireLoad), *deltaQ1_, document::ParseNumber(deltaQ2), deltaN_,
-                                    document::ParseNumber(page_.txtParameters(10).text()));
+    const float qfd = fire::DesignFireLoadDensity(
+        document::ParseNumber(fireLoad), *deltaQ1_, document::ParseNumber(deltaQ2), deltaN_,
+        document::ParseNumber(page_.txtParameters(document::parameter::kEfficiency).text()));
     lblqfd->setText(Shown(fire::DesignFireLoadText(qfd)));
 }
 

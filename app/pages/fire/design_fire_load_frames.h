@@ -62,6 +62,8 @@ public:
     void SetDeltaQ2(const QString& text);
     // The page check of the fire risk area, which gives the factor dq1.
     void CheckDeltaQ1(document::FieldCheck& check) const;
+    // The factor of the ticked active measures, δn.
+    float DeltaN() const { return deltaN_; }
 
     void Load(const document::FirePage& fire);
     void Commit(document::FirePage& fire) const;

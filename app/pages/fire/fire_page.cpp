@@ -10,6 +10,7 @@
 #include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
 #include "app/pages/fire/calc/design_fire_check.h"
+#include "app/pages/fire/calc/fire_info_check.h"
 #include "app/pages/fire/design_fire_load_frames.h"
 #include "app/pages/fire/fire_area.h"
 #include "app/pages/fire/fire_widgets.h"
@@ -34,10 +35,10 @@ namespace fyrel::pages {
 
 namespace {
 
-constexpr int kHeatOfCombustion = 9;
-constexpr int kEfficiency = 10;
-constexpr int kStoichiometric = 13;
-constexpr std::array<int, 3> kCombustionBoxes = {kHeatOfCombustion, kEfficiency, kStoichiometric};
+using document::parameter::kEfficiency;
+using document::parameter::kHeatOfCombustion;
+using document::parameter::kStoichiometric;
+constexpr std::array<std::size_t, 3> kCombustionBoxes = {kHeatOfCombustion, kEfficiency, kStoichiometric};
 
 constexpr int kExtendedFireDuration = 2;
 constexpr int kNoCombustionModel = 0;
@@ -122,13 +123,13 @@ void FirePage::BuildFrames()
                                                  {23, QStringLiteral("&Combustion Efficiency Factor:")},
                                                  {30, QStringLiteral("Stoichiomet&ric Coefficient:")}};
     for (int row = 0; row < 3; ++row) {
-        const int index = kCombustionBoxes[row];
+        const std::size_t index = kCombustionBoxes[static_cast<std::size_t>(row)];
         const auto [labelIndex, caption] = boxLabels[row];
         auto* box = Named(QStringLiteral("txtParameters(%1)").arg(index), new QLineEdit(fraFire_[2]));
         auto* label = Named(QStringLiteral("lblParameters(%1)").arg(labelIndex), new QLabel(caption, fraFire_[2]));
         label->setBuddy(box);
         lblParameters_[static_cast<std::size_t>(labelIndex)] = label;
-        txtParameters_[static_cast<std::size_t>(index)] = box;
+        txtParameters_[index] = box;
         combustion->addWidget(label, row, 0);
         combustion->addWidget(box, row, 1);
         connect(box, &QLineEdit::textChanged, this, [this, index] { ParametersChanged(index); });
@@ -250,9 +251,9 @@ void FirePage::BuildFrames()
         });
 }
 
-QLineEdit& FirePage::txtParameters(int index) const
+QLineEdit& FirePage::txtParameters(std::size_t index) const
 {
-    return *txtParameters_.at(static_cast<std::size_t>(index));
+    return *txtParameters_.at(index);
 }
 
 std::array<QLineEdit*, 3> FirePage::CombustionBoxes() const
@@ -304,27 +305,34 @@ document::PageFlagPair& FirePage::ChangeFlags()
 void FirePage::CheckInputs(document::FieldCheck& check) const
 {
     namespace range = document::range;
-    const QString maxFireArea = QStringLiteral("Max Fire Area");
-    if (txtFireArea->isEnabledTo(this) && check.Typed(maxFireArea, txtFireArea->text(), range::kArea)) {
-        // The fire cannot spread beyond the floor the compartment's OK gave.
-        const std::optional<float> floor = document::FloorArea(Host().Document().compartment);
-        check.Holds(!floor || document::ParseNumber(txtFireArea->text()) <= *floor, maxFireArea,
-                    document::MaxFireAreaBeyondFloor(txtFireArea->text(), floor.value_or(0.0F)));
+    const document::CompartmentPage& compartment = Host().Document().compartment;
+    if (txtFireArea->isEnabledTo(this)) {
+        fire::CheckMaxFireArea(txtFireArea->text(), compartment, check);
     }
-    check.Typed(QStringLiteral("Fire Elevation"), txtFireElevation->text(), range::kElevation);
+    fire::CheckFireElevation(txtFireElevation->text(), compartment, check);
     check.Typed(QStringLiteral("Fuel Height"), txtFuelHeight->text(), range::kElevation);
     for (std::size_t i = 0; i < kCombustionBoxes.size(); ++i) {
         QLineEdit* box = CombustionBoxes()[i];
         if (box->isEnabledTo(this)) {
             // Heat of combustion (MJ/kg), combustion efficiency factor, stoichiometric coefficient.
-            const document::range::NamedRange& field =
-                document::range::kParameterFields[static_cast<std::size_t>(kCombustionBoxes[i])];
+            const document::range::NamedRange& field = document::range::kParameterFields[kCombustionBoxes[i]];
             check.Typed(QString::fromUtf8(field.caption), box->text(), field.values);
         }
     }
     if (DesignFireSelected()) {
-        fire::CheckDesignFireRow(occupancy_->RowForCheck(), check);
+        fire::DesignFireFields fields;
+        fields.row = occupancy_->RowForCheck();
+        fire::CheckDesignFireRow(fields.row, check);
         measures_->CheckDeltaQ1(check);
+        // The curve the run takes, computed from the values as shown.
+        if (check.Ok()) {
+            fields.fireArea = txtFireArea->text();
+            fields.riskArea = measures_->txtFRArea->text();
+            fields.heatOfCombustion = txtParameters(kHeatOfCombustion).text();
+            fields.efficiency = txtParameters(kEfficiency).text();
+            fields.deltaN = measures_->DeltaN();
+            fire::CheckDesignFireCurve(fields, check);
+        }
     } else {
         userFire_->CheckInputs(check);
     }
@@ -401,11 +409,14 @@ void FirePage::KindOfFireClicked(int index, bool checked)
 
 void FirePage::CombustionChanged(int)
 {
-    if (!Quiet())
-        MarkChangedAlways();
+    if (Quiet())
+        return;
+    // The extended fire duration asks more of a user fire than the other models.
+    ApplyFireCheck();
+    MarkChangedAlways();
 }
 
-void FirePage::ParametersChanged(int index)
+void FirePage::ParametersChanged(std::size_t index)
 {
     // Values the program writes into a greyed box are no edit.
     if (Quiet() || IsGreyed(txtParameters(index)))
@@ -426,10 +437,11 @@ void FirePage::FireAreaChanged()
 
 void FirePage::FireInputEdited()
 {
-    ApplyFireCheck();
-    // The derived columns of a user fire scale with the fire area, Hc and m.
+    // The derived columns of a user fire scale with the fire area, Hc and m: the check judges them
+    // as the run will take them.
     if (!DesignFireSelected())
         userFire_->Recompute();
+    ApplyFireCheck();
     MarkChangedAlways();
 }
 
@@ -444,6 +456,18 @@ void FirePage::MaxFireAreaWritten(const QString& area)
     txtFireArea->setText(area);
     SetMaxFireArea(fire, area);
     userFire_->Commit(fire);
+    SaveWindow();
+}
+
+void FirePage::CombustionWritten()
+{
+    document::FirePage& fire = Host().Document().fire;
+    Load(Host().Document());
+    if (!DesignFireSelected()) {
+        userFire_->Recompute();
+        userFire_->Commit(fire);
+        ApplyFireCheck();
+    }
     SaveWindow();
 }
 
@@ -465,8 +489,8 @@ void FirePage::Load(const document::ProjectData& project)
         txtFireArea->setText(fire.txtFireArea);
         txtFireElevation->setText(fire.txtFireElevation);
         txtFuelHeight->setText(fire.txtFuelHeight);
-        for (int index : kCombustionBoxes)
-            txtParameters(index).setText(project.parameters.txtParameters[static_cast<std::size_t>(index)]);
+        for (std::size_t index : kCombustionBoxes)
+            txtParameters(index).setText(project.parameters.txtParameters[index]);
         // The occupancy row first: the design fire load density reads its fire load.
         occupancy_->Load(fire);
         measures_->Load(fire);
@@ -491,8 +515,8 @@ void FirePage::Commit(document::ProjectData& project)
     fire.txtFireElevation = txtFireElevation->text();
     fire.txtFuelHeight = txtFuelHeight->text();
     fire.cboCombustion = cboCombustion->currentIndex();
-    for (int index : kCombustionBoxes)
-        project.parameters.txtParameters[static_cast<std::size_t>(index)] = txtParameters(index).text();
+    for (std::size_t index : kCombustionBoxes)
+        project.parameters.txtParameters[index] = txtParameters(index).text();
     measures_->Commit(fire);
     occupancy_->Commit(fire);
     userFire_->Commit(fire);

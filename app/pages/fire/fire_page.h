@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/document/project_data.h"
 #include "app/document/system_data.h"
 #include "app/pagekit/page.h"
 
@@ -73,6 +74,9 @@ public:
     // edit would, the fire risk area and a user fire's derived area column follow, in the page and
     // in the document, and the fire counts as changed.
     void MaxFireAreaWritten(const QString& area);
+    // The parameters page wrote the combustion values into the document: the page shows them, and a
+    // user fire's derived columns follow them in the page and the document.
+    void CombustionWritten();
 
     bool DesignFireSelected() const;
     // While the program loads the page from the document, the controls' handlers stand still; the
@@ -89,7 +93,7 @@ public:
 
     // txtParameters(9) heat of combustion of the fuel (MJ/kg), (10) combustion efficiency factor,
     // (13) stoichiometric coefficient.
-    QLineEdit& txtParameters(int index) const;
+    QLineEdit& txtParameters(std::size_t index) const;
     // The three combustion text boxes.
     std::array<QLineEdit*, 3> CombustionBoxes() const;
     // The fire risk area, the three combustion text boxes and the combustion model filled by the
@@ -143,7 +147,7 @@ private:
     void FireAreaChanged();
     void FuelHeightChanged();
 
-    void ParametersChanged(int index);
+    void ParametersChanged(std::size_t index);
     // What every edit of the fire area and the combustion boxes runs after its own work.
     void FireInputEdited();
 
@@ -155,7 +159,7 @@ private:
     OccupancyGrids* occupancy_ = nullptr;
     UserFireGrid* userFire_ = nullptr;
     UserFireFiles* files_ = nullptr;
-    std::array<QLineEdit*, 14> txtParameters_{};
+    std::array<QLineEdit*, document::parameter::kCount> txtParameters_{};
     std::array<QLabel*, 31> lblParameters_{};
     std::array<QLabel*, 2> lblFire_{};
     std::array<QGroupBox*, 8> fraFire_{};

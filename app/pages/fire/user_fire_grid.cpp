@@ -7,6 +7,7 @@
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pages/fire/fire_page.h"
+#include "app/pages/fire/calc/user_fire_check.h"
 #include "app/pages/fire/fire_widgets.h"
 #include "platform/services/message_box.h"
 
@@ -32,24 +33,6 @@ constexpr int kAreaColumn = 4;
 constexpr int kColumnTwips = 1100;
 
 const QString kNoCombustion = QStringLiteral("No combustion model");
-
-fire::UserFireCell ToWork(const document::StoreCell& cell)
-{
-    if (cell.IsEmpty())
-        return std::monostate{};
-    if (cell.IsNumber())
-        return document::ReadFileNumber(cell.FileText());
-    return cell.DisplayText().toStdString();
-}
-
-document::StoreCell ToStore(const fire::UserFireCell& cell)
-{
-    if (const auto* number = std::get_if<double>(&cell))
-        return document::StoreCell::Double(*number);
-    if (const auto* text = std::get_if<std::string>(&cell))
-        return document::StoreCell::Text(QString::fromStdString(*text));
-    return {};
-}
 
 } // namespace
 
@@ -179,8 +162,10 @@ bool UserFireGrid::Recompute(const std::optional<fire::UserFireEdit>& edit)
     fire::UserFireFactors factors;
     // A box that holds no number derives nothing from it.
     factors.fireArea = document::TypedNumber(page_.txtFireArea->text()).value_or(0.0);
-    factors.heatOfCombustion = document::TypedNumber(page_.txtParameters(9).text()).value_or(0.0);
-    factors.efficiency = document::TypedNumber(page_.txtParameters(10).text()).value_or(0.0);
+    factors.heatOfCombustion =
+        document::TypedNumber(page_.txtParameters(document::parameter::kHeatOfCombustion).text()).value_or(0.0);
+    factors.efficiency =
+        document::TypedNumber(page_.txtParameters(document::parameter::kEfficiency).text()).value_or(0.0);
     factors.decimalSeparator = DecimalSeparatorChar();
     const fire::UserFireRecompute result = fire::RecomputeUserFire(work_, points_, Modes(), factors, edit);
     if (result.outcome == fire::UserFireOutcome::Refused) {
@@ -188,7 +173,7 @@ bool UserFireGrid::Recompute(const std::optional<fire::UserFireEdit>& edit)
                               document::kApplicationTitle);
         return false;
     }
-    if (result.outcome == fire::UserFireOutcome::Derived)
+    if (result.outcome != fire::UserFireOutcome::NoPoints)
         ShowUserFireRows();
     return true;
 }
@@ -245,8 +230,8 @@ void UserFireGrid::EditorChanged(const QString& text)
 {
     if (page_.Quiet())
         return;
-    page_.ApplyFireCheck();
-    // The program filling the editor from its cell, or a snapshot restore, derives nothing.
+    // The program filling the editor from its cell, or a snapshot restore, derives nothing. The
+    // derived cells follow the typing before the check judges them.
     if (!page_.IgnoreChange()) {
         const fire::UserFireEdit edit{TableRow(msgUserFire->Row()), msgUserFire->Col(), text.toStdString()};
         if (!Recompute(edit)) {
@@ -256,9 +241,11 @@ void UserFireGrid::EditorChanged(const QString& text)
                 txtEdit3->setText(msgUserFire->Text());
             }
             page_.Cells().LeaveCell(*msgUserFire);
+            page_.ApplyFireCheck();
             return;
         }
     }
+    page_.ApplyFireCheck();
     page_.MarkChanged();
 }
 
@@ -270,6 +257,11 @@ void UserFireGrid::CellCommitted(int row, int col)
         cell = std::monostate{};
     else
         cell = text.toStdString();
+    if (page_.Quiet())
+        return;
+    // A row emptied below the last point stops being one.
+    Recompute();
+    page_.ApplyFireCheck();
 }
 
 void UserFireGrid::KeyDown(int key)
@@ -281,6 +273,7 @@ void UserFireGrid::KeyDown(int key)
     msgUserFire->SetText(QString());
     work_.Cell(TableRow(msgUserFire->Row()), msgUserFire->Col()) = std::monostate{};
     Recompute();
+    page_.ApplyFireCheck();
     if (hadText)
         page_.MarkChanged();
 }
@@ -341,7 +334,7 @@ void UserFireGrid::LoadTable(const document::FirePage& fire)
     for (int row = 1; row <= fire::kUserFireRows; ++row) {
         const document::UserFireRow& cells = fire.UserFireData[static_cast<std::size_t>(row - 1)];
         for (int col = 1; col <= 4; ++col)
-            work_.Cell(row, col) = ToWork(cells[static_cast<std::size_t>(col - 1)]);
+            work_.Cell(row, col) = fire::ToUserFireCell(cells[static_cast<std::size_t>(col - 1)]);
     }
     points_ = fire.UserFirePoints;
     ShowUserFireRows();
@@ -360,7 +353,7 @@ void UserFireGrid::Commit(document::FirePage& fire) const
     for (int row = 1; row <= fire::kUserFireRows; ++row) {
         document::UserFireRow& cells = fire.UserFireData[static_cast<std::size_t>(row - 1)];
         for (int col = 1; col <= 4; ++col)
-            cells[static_cast<std::size_t>(col - 1)] = ToStore(work_.Cell(row, col));
+            cells[static_cast<std::size_t>(col - 1)] = fire::ToStoreCell(work_.Cell(row, col));
     }
     fire.UserFirePoints = static_cast<std::int16_t>(points_);
     fire.optUser = optUser[0]->isChecked() ? 0 : optUser[1]->isChecked() ? 1 : optUser[2]->isChecked() ? 2 : -1;
@@ -370,21 +363,23 @@ void UserFireGrid::Commit(document::FirePage& fire) const
 void UserFireGrid::CheckInputs(document::FieldCheck& check) const
 {
     const auto open = page_.Cells().Open();
-    const bool editing = open && open->grid == msgUserFire;
-    const char separator = document::GetDecimalSeparator().toLatin1().at(0);
-    for (int row = 1; row <= points_; ++row) {
-        for (int col = 1; col <= 4; ++col) {
-            const auto c = static_cast<std::size_t>(col - 1);
-            const bool edited = editing && TableRow(open->row) == row && open->col == col;
-            const QString text =
-                edited ? page_.Cells().EditorText() : QString::fromStdString(work_.DisplayText(row, col, separator));
-            // Derived cells too: the run takes every column, and a derived value beyond its range
-            // (a pyrolysis rate from a tiny heat of combustion) must stop here, not at the run.
-            const document::range::NamedRange& column = document::range::kUserFireColumns[c];
-            check.Typed(QStringLiteral("user fire table, point %1, ").arg(row) + QString::fromUtf8(column.caption),
-                        text, column.values);
-        }
+    const fire::UserFireTable* table = &work_;
+    fire::UserFireTable shown;
+    if (open && open->grid == msgUserFire) {
+        // The text being typed counts as its cell's.
+        shown = work_;
+        const QString text = page_.Cells().EditorText();
+        fire::UserFireCell& cell = shown.Cell(TableRow(open->row), open->col);
+        cell = text.isEmpty() ? fire::UserFireCell{} : fire::UserFireCell{text.toStdString()};
+        table = &shown;
     }
+    fire::UserFireCheckInput input;
+    input.table = table;
+    input.points = points_;
+    input.modes = Modes();
+    input.combustionModel = page_.cboCombustion->currentIndex();
+    input.decimalSeparator = DecimalSeparatorChar();
+    fire::CheckUserFire(input, check);
 }
 
 } // namespace fyrel::pages

@@ -44,9 +44,11 @@ MaterialEditor::MaterialEditor(MaterialEditorHost& host, const QString& systemDa
     auto* layout = new QVBoxLayout(this);
     // One grid per table, so that each keeps its own columns; the table being edited is shown.
     wallGrid_ = new pagekit::Grid(
-        kFixedRows + 1, static_cast<int>(LayoutOf(MaterialTableKind::Wall).columns.size()) + 2, kFixedRows, 1, this);
+        kFixedRows + 1, static_cast<int>(parameters::LayoutOf(parameters::MaterialTableKind::Wall).columns.size()) + 2,
+        kFixedRows, 1, this);
     steelGrid_ = new pagekit::Grid(
-        kFixedRows + 1, static_cast<int>(LayoutOf(MaterialTableKind::Steel).columns.size()) + 2, kFixedRows, 1, this);
+        kFixedRows + 1, static_cast<int>(parameters::LayoutOf(parameters::MaterialTableKind::Steel).columns.size()) + 2,
+        kFixedRows, 1, this);
     layout->addWidget(wallGrid_, 1);
     layout->addWidget(steelGrid_, 1);
     lblMaterials_ = new QLabel(
@@ -121,7 +123,7 @@ MaterialEditor::MaterialEditor(MaterialEditorHost& host, const QString& systemDa
 
 MaterialEditor::~MaterialEditor() = default;
 
-void MaterialEditor::Open(MaterialTableKind kind)
+void MaterialEditor::Open(parameters::MaterialTableKind kind)
 {
     if (host_.Cover() != this) {
         // Over the chart page the caption it saved stays; over a page or the flow chart the
@@ -131,11 +133,11 @@ void MaterialEditor::Open(MaterialTableKind kind)
         }
         host_.ShowCover(*this);
     }
-    host_.SetCaption(LayoutOf(kind).caption);
+    host_.SetCaption(parameters::LayoutOf(kind).caption);
     LoadTableMaterial(kind);
 }
 
-void MaterialEditor::LoadTableMaterial(MaterialTableKind kind)
+void MaterialEditor::LoadTableMaterial(parameters::MaterialTableKind kind)
 {
     // An edit left open belongs to the table being replaced.
     const bool ignoring = host_.IgnoreChange();
@@ -149,7 +151,7 @@ void MaterialEditor::LoadTableMaterial(MaterialTableKind kind)
     grid_ = GridOf(kind);
     grid_->setObjectName(kGridName);
     grid_->show();
-    const MaterialTableLayout& layout = LayoutOf(kind);
+    const parameters::MaterialTableLayout& layout = parameters::LayoutOf(kind);
     grid_->SetTextMatrix(0, kNameColumn, QStringLiteral("Material"));
     grid_->SetTextMatrix(1, kNameColumn, QString());
     for (std::size_t c = 0; c < layout.columns.size(); ++c) {
@@ -157,20 +159,20 @@ void MaterialEditor::LoadTableMaterial(MaterialTableKind kind)
         grid_->SetTextMatrix(0, col, layout.columns[c].heading);
         grid_->SetTextMatrix(1, col, layout.columns[c].unit);
     }
-    ShowRows(ReadMaterialTable(file_, kind));
+    ShowRows(parameters::ReadMaterialTable(file_, kind));
     Recheck();
 }
 
 QString MaterialEditor::Refusal() const
 {
-    std::vector<MaterialRow> rows = Rows();
+    std::vector<parameters::MaterialRow> rows = Rows();
     if (const std::optional<pagekit::GridCellEditor::OpenEditor> open = cells_->Open(); open && open->grid == grid_) {
-        MaterialRow& row = rows.at(static_cast<std::size_t>(open->row - kFixedRows));
+        parameters::MaterialRow& row = rows.at(static_cast<std::size_t>(open->row - kFixedRows));
         QString& cell = open->col == kNameColumn ? row.name : row.values[open->col - kNameColumn - 1];
         cell = cells_->EditorText();
     }
     document::FieldCheck check;
-    pages::CheckMaterials(kind_, rows, check);
+    parameters::CheckMaterials(kind_, rows, check);
     return check.Refusal();
 }
 
@@ -210,8 +212,8 @@ bool MaterialEditor::ShowRowPopup(int row, const QPoint& where)
 
 void MaterialEditor::AddRow()
 {
-    std::vector<MaterialRow> rows = Rows();
-    rows.push_back({QString(), QStringList(LayoutOf(kind_).columns.size(), QString())});
+    std::vector<parameters::MaterialRow> rows = Rows();
+    rows.push_back({QString(), QStringList(parameters::LayoutOf(kind_).columns.size(), QString())});
     ShowRows(rows);
     Recheck();
     MarkChanged();
@@ -219,10 +221,10 @@ void MaterialEditor::AddRow()
 
 void MaterialEditor::InsertRow()
 {
-    std::vector<MaterialRow> rows = Rows();
+    std::vector<parameters::MaterialRow> rows = Rows();
     const auto at = std::min(static_cast<std::size_t>(std::max(popupRow_ - kFixedRows, 0)), rows.size());
     rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at),
-                MaterialRow{QString(), QStringList(LayoutOf(kind_).columns.size(), QString())});
+                parameters::MaterialRow{QString(), QStringList(parameters::LayoutOf(kind_).columns.size(), QString())});
     ShowRows(rows);
     Recheck();
     MarkChanged();
@@ -230,12 +232,12 @@ void MaterialEditor::InsertRow()
 
 void MaterialEditor::DeleteRow()
 {
-    std::vector<MaterialRow> rows = Rows();
+    std::vector<parameters::MaterialRow> rows = Rows();
     const int index = popupRow_ - kFixedRows;
     if (rows.size() <= 1 || index < 0 || index >= static_cast<int>(rows.size())) {
         return;
     }
-    const MaterialTableLayout& layout = LayoutOf(kind_);
+    const parameters::MaterialTableLayout& layout = parameters::LayoutOf(kind_);
     const int answer = platform::ShowMessage(layout.deleteQuestion, platform::msg::kExclamation + platform::msg::kYesNo,
                                              layout.deleteTitle);
     if (answer != platform::msg::kResultYes) {
@@ -251,9 +253,9 @@ void MaterialEditor::SortRows(bool ascending)
 {
     cells_->LeaveCell(*grid_);
     grid_->SetCol(kNameColumn);
-    std::vector<MaterialRow> rows = Rows();
-    const std::vector<MaterialRow> before = rows;
-    SortMaterialRows(rows, ascending);
+    std::vector<parameters::MaterialRow> rows = Rows();
+    const std::vector<parameters::MaterialRow> before = rows;
+    parameters::SortMaterialRows(rows, ascending);
     ShowRows(rows);
     // A new order is a new table: the list is written in it.
     if (rows != before) {
@@ -261,11 +263,11 @@ void MaterialEditor::SortRows(bool ascending)
     }
 }
 
-std::vector<MaterialRow> MaterialEditor::Rows() const
+std::vector<parameters::MaterialRow> MaterialEditor::Rows() const
 {
-    std::vector<MaterialRow> rows;
+    std::vector<parameters::MaterialRow> rows;
     for (int row = kFixedRows; row < grid_->Rows(); ++row) {
-        MaterialRow material;
+        parameters::MaterialRow material;
         material.name = grid_->TextMatrix(row, kNameColumn);
         for (int col = kNameColumn + 1; col < grid_->Cols(); ++col) {
             material.values << grid_->TextMatrix(row, col);
@@ -310,19 +312,19 @@ bool MaterialEditor::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-pagekit::Grid* MaterialEditor::GridOf(MaterialTableKind kind) const
+pagekit::Grid* MaterialEditor::GridOf(parameters::MaterialTableKind kind) const
 {
-    return kind == MaterialTableKind::Wall ? wallGrid_ : steelGrid_;
+    return kind == parameters::MaterialTableKind::Wall ? wallGrid_ : steelGrid_;
 }
 
-void MaterialEditor::ShowRows(const std::vector<MaterialRow>& rows)
+void MaterialEditor::ShowRows(const std::vector<parameters::MaterialRow>& rows)
 {
     const int count = std::max(static_cast<int>(rows.size()), 1);
     grid_->SetRows(kFixedRows + count);
     for (int k = 0; k < count; ++k) {
         const int row = kFixedRows + k;
-        const MaterialRow material =
-            k < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(k)] : MaterialRow();
+        const parameters::MaterialRow material =
+            k < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(k)] : parameters::MaterialRow();
         grid_->SetTextMatrix(row, 0, QStringLiteral("Material ") + QString::number(k + 1));
         grid_->SetTextMatrix(row, kNameColumn, material.name);
         for (int col = kNameColumn + 1; col < grid_->Cols(); ++col) {
@@ -333,7 +335,7 @@ void MaterialEditor::ShowRows(const std::vector<MaterialRow>& rows)
     const int scrollBar = grid_->Rows() >= kRowsWithScrollBar ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
     grid_->setColumnWidth(kNameColumn - 1, platform::Pixels(kNameTwips) - scrollBar);
     for (int col = kNameColumn + 1; col < grid_->Cols(); ++col) {
-        grid_->SetColWidth(col, LayoutOf(kind_).valueWidthTwips);
+        grid_->SetColWidth(col, parameters::LayoutOf(kind_).valueWidthTwips);
     }
 }
 
@@ -361,7 +363,7 @@ void MaterialEditor::WriteMaterials()
                                          "Fyrel and save the current table."),
                           platform::msg::kInformation + platform::msg::kOk, QStringLiteral("Add Insulation/ Material"));
     QString problem;
-    if (!WriteMaterialTable(file_, kind_, Rows(), &problem)) {
+    if (!parameters::WriteMaterialTable(file_, kind_, Rows(), &problem)) {
         platform::ShowMessage(
             document::FailureText(QStringLiteral("Error Save File "), document::runtime::PathFileAccess(problem)),
             platform::msg::kCritical + platform::msg::kOk, document::kApplicationTitle);

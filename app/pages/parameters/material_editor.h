@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/document/system_data.h"
-#include "app/pages/parameters/material_table.h"
+#include "app/pages/parameters/calc/material_table.h"
 
 #include <QWidget>
 
@@ -42,13 +42,13 @@ public:
 
     // The Tools items: shows the editor with the table (Tools refuses first while a project is
     // named or holds unsaved changes).
-    void Open(MaterialTableKind kind);
+    void Open(parameters::MaterialTableKind kind);
     // LoadTableMaterial: the table from the file into the grid.
-    void LoadTableMaterial(MaterialTableKind kind);
+    void LoadTableMaterial(parameters::MaterialTableKind kind);
     // CheckMaterials over the grid, an open in-cell edit standing for the cell it edits: its first
     // refusal, empty when the table may be written.
     QString Refusal() const;
-    MaterialTableKind Kind() const { return kind_; }
+    parameters::MaterialTableKind Kind() const { return kind_; }
 
     // cmdMaterials.Click and cmdEscMaterials.Click.
     void Ok();
@@ -67,7 +67,7 @@ public:
     void SortRows(bool ascending);
 
     pagekit::Grid& Table() const { return *grid_; }
-    std::vector<MaterialRow> Rows() const;
+    std::vector<parameters::MaterialRow> Rows() const;
     QPushButton& OkButton() const { return *cmdMaterials_; }
     QPushButton& CancelButton() const { return *cmdEscMaterials_; }
     QLineEdit& CellEditor() const { return *txtEditm_; }
@@ -81,10 +81,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    pagekit::Grid* GridOf(MaterialTableKind kind) const;
+    pagekit::Grid* GridOf(parameters::MaterialTableKind kind) const;
     // The rows into the grid: "Material " & k in the label column counted from the top, the
     // column widths, at least one material row.
-    void ShowRows(const std::vector<MaterialRow>& rows);
+    void ShowRows(const std::vector<parameters::MaterialRow>& rows);
     void Recheck();
     // The table was edited: MaterialsChanged, whatever IgnoreChange says.
     void MarkChanged();
@@ -95,7 +95,7 @@ private:
 
     MaterialEditorHost& host_;
     document::SystemDataFile file_;
-    MaterialTableKind kind_ = MaterialTableKind::Wall;
+    parameters::MaterialTableKind kind_ = parameters::MaterialTableKind::Wall;
     pagekit::Grid* wallGrid_ = nullptr;
     pagekit::Grid* steelGrid_ = nullptr;
     pagekit::Grid* grid_ = nullptr;

@@ -11,7 +11,8 @@
 #include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pagekit/page_host.h"
 #include "app/pages/parameters/opening_law_drawing.h"
-#include "app/pages/parameters/user_parameters.h"
+#include "app/pages/parameters/calc/parameters_check.h"
+#include "app/pages/parameters/calc/user_parameters.h"
 #include "platform/services/message_box.h"
 
 #include <QCheckBox>
@@ -29,15 +30,13 @@ namespace fyrel::pages {
 namespace {
 
 constexpr int kSnapshotSlot = 8;
-// The boxes the check tests (9 lies on the fire page); their names and values are the document's.
-constexpr int kTestedBoxes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12};
-constexpr int kEndOfCalculation = 6;
-// The steps that may not pass the end of the calculation: printing and the largest time step.
-constexpr int kStepsWithinTheEnd[] = {7, 8};
-constexpr int kHeatOfCombustion = 9;
-constexpr int kCombustionEfficiency = 10;
-// The boxes this page shows.
-constexpr int kPageBoxes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12};
+namespace parameter = document::parameter;
+// The boxes this page shows; the fire page shows the combustion boxes.
+constexpr std::size_t kPageBoxes[] = {
+    parameter::kInitialTemperature, parameter::kInitialPressure, parameter::kClosedRadiation,
+    parameter::kOpeningTemperature, parameter::kHotConvection,   parameter::kColdConvection,
+    parameter::kEndOfCalculation,   parameter::kPrintingStep,    parameter::kMaximumTimeStep,
+    parameter::kBernoulli,          parameter::kGammaMfi};
 // The tables' point rows: rows 2 to 4 of the temperature laws, 2 and 3 of the time law.
 constexpr int kFirstPointRow = 2;
 constexpr int kTablePoints[] = {document::kBernoulliRows, document::kBernoulliRows, document::kTimeBernoulliRows};
@@ -64,7 +63,7 @@ ParametersPage::ParametersPage(pagekit::PageHost& host, QWidget* parent) : Page(
     columns->addLayout(right);
 
     // One row of a frame: the caption, the box txtParameters(index) and its unit.
-    const auto addBox = [this](QGroupBox* frame, int index, const QString& caption, const QString& unit) {
+    const auto addBox = [this](QGroupBox* frame, std::size_t index, const QString& caption, const QString& unit) {
         auto* grid = qobject_cast<QGridLayout*>(frame->layout());
         if (grid == nullptr) {
             grid = new QGridLayout(frame);
@@ -78,30 +77,34 @@ ParametersPage::ParametersPage(pagekit::PageHost& host, QWidget* parent) : Page(
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1);
         grid->addWidget(new QLabel(unit, frame), row, 2);
-        txtParameters_[static_cast<std::size_t>(index)] = box;
+        txtParameters_[index] = box;
         return grid;
     };
 
     auto* openings = Frame(1, QStringLiteral("Openings"), this);
-    addBox(openings, 2, QStringLiteral("&Radiation Through Closed Openings:"), QStringLiteral("(0 - 1)"));
-    addBox(openings, 11, QStringLiteral("&Bernoulli Coefficient:"), QString());
+    addBox(openings, parameter::kClosedRadiation, QStringLiteral("&Radiation Through Closed Openings:"),
+           QStringLiteral("(0 - 1)"));
+    addBox(openings, parameter::kBernoulli, QStringLiteral("&Bernoulli Coefficient:"), QString());
     auto* initial = Frame(2, QStringLiteral("Physical Characteristics of Compartment"), this);
-    addBox(initial, 0, QStringLiteral("&Initial Temperature:"), QStringLiteral("K"));
-    addBox(initial, 1, QStringLiteral("Initial &Pressure:"), QStringLiteral("Pa"));
+    addBox(initial, parameter::kInitialTemperature, QStringLiteral("&Initial Temperature:"), QStringLiteral("K"));
+    addBox(initial, parameter::kInitialPressure, QStringLiteral("Initial &Pressure:"), QStringLiteral("Pa"));
     const QString perSquareMetreKelvin = QStringLiteral("W/m<sup>2</sup>K");
     auto* walls = Frame(3, QStringLiteral("Parameters of Wall Material"), this);
-    addBox(walls, 4, QStringLiteral("Convection Coefficient at the &Hot Surface:"), perSquareMetreKelvin);
-    addBox(walls, 5, QStringLiteral("Convection Coefficient at the Cold &Surface:"), perSquareMetreKelvin);
+    addBox(walls, parameter::kHotConvection, QStringLiteral("Convection Coefficient at the &Hot Surface:"),
+           perSquareMetreKelvin);
+    addBox(walls, parameter::kColdConvection, QStringLiteral("Convection Coefficient at the Cold &Surface:"),
+           perSquareMetreKelvin);
     auto* calculation = Frame(4, QStringLiteral("Calculation Parameters"), this);
-    addBox(calculation, 6, QStringLiteral("&End of Calculation:"), QStringLiteral("sec"));
-    addBox(calculation, 7, QStringLiteral("Time Step for Pri&nting Results:"), QStringLiteral("sec"));
-    QGridLayout* calculationGrid =
-        addBox(calculation, 8, QStringLiteral("&Maximum Time Step for Calculation:"), QStringLiteral("sec"));
+    addBox(calculation, parameter::kEndOfCalculation, QStringLiteral("&End of Calculation:"), QStringLiteral("sec"));
+    addBox(calculation, parameter::kPrintingStep, QStringLiteral("Time Step for Pri&nting Results:"),
+           QStringLiteral("sec"));
+    QGridLayout* calculationGrid = addBox(calculation, parameter::kMaximumTimeStep,
+                                          QStringLiteral("&Maximum Time Step for Calculation:"), QStringLiteral("sec"));
     chkParameters_ = new QCheckBox(QStringLiteral("Extended Results"), calculation);
     chkParameters_->setObjectName(QStringLiteral("chkParameters"));
     calculationGrid->addWidget(chkParameters_, calculationGrid->rowCount(), 0, 1, 3);
     auto* safety = Frame(5, QStringLiteral("Fire Design Partial Safety Factor"), this);
-    addBox(safety, 12, QStringLiteral("\u03b3<sub>M, fi</sub>:"), QString());
+    addBox(safety, parameter::kGammaMfi, QStringLiteral("\u03b3<sub>M, fi</sub>:"), QString());
     for (QGroupBox* frame : {openings, initial, walls, calculation, safety}) {
         left->addWidget(frame);
     }
@@ -127,8 +130,8 @@ ParametersPage::ParametersPage(pagekit::PageHost& host, QWidget* parent) : Page(
         return grid;
     };
     auto* temperature = Frame(6, QStringLiteral("Temperature Dependent Openings"), this);
-    QGridLayout* temperatureGrid =
-        addBox(temperature, 3, QStringLiteral("Temperat&ure Dependent:"), QStringLiteral("\u00b0C"));
+    QGridLayout* temperatureGrid = addBox(temperature, parameter::kOpeningTemperature,
+                                          QStringLiteral("Temperat&ure Dependent:"), QStringLiteral("\u00b0C"));
     for (int law = 1; law <= 2; ++law) {
         auto* drawing = new OpeningLawDrawing(
             law == 1 ? OpeningLawDrawing::Law::Stepwise : OpeningLawDrawing::Law::Linear, temperature);
@@ -176,7 +179,7 @@ ParametersPage::ParametersPage(pagekit::PageHost& host, QWidget* parent) : Page(
     page->addLayout(buttons);
     SetButtons(ok, cancel);
 
-    for (int index : kPageBoxes) {
+    for (const std::size_t index : kPageBoxes) {
         Box(index)->installEventFilter(this);
         connect(Box(index), &QLineEdit::textChanged, this, [this] {
             Recheck();
@@ -226,20 +229,12 @@ void ParametersPage::Commit(document::ProjectData& project)
 
 void ParametersPage::CheckInputs(document::FieldCheck& check) const
 {
-    const QString& heatOfCombustion = Host().Document().parameters.txtParameters[kHeatOfCombustion];
-    for (const int index : kTestedBoxes) {
-        const QString text = index == kHeatOfCombustion ? heatOfCombustion : Box(index)->text();
-        const document::range::NamedRange& field = document::range::kParameterFields[index];
-        check.Typed(QString::fromUtf8(field.caption), text, field.values);
+    // The boxes as shown, the fire page's combustion values as the document holds them.
+    pages::parameters::Boxes boxes = Host().Document().parameters.txtParameters;
+    for (const std::size_t index : kPageBoxes) {
+        boxes[index] = Box(index)->text();
     }
-    if (check.Ok()) {
-        const double end = *document::TypedNumber(Box(kEndOfCalculation)->text());
-        for (const int step : kStepsWithinTheEnd) {
-            check.Holds(*document::TypedNumber(Box(step)->text()) <= end,
-                        QString::fromUtf8(document::range::kParameterFields[step].caption),
-                        QStringLiteral("it must not be larger than the End of Calculation"));
-        }
-    }
+    pages::parameters::CheckBoxes(boxes, check);
     const std::optional<pagekit::GridCellEditor::OpenEditor> open = cells_->Open();
     const bool editingTemperatureLaw = open && (open->grid == &Table(1) || open->grid == &Table(2));
     if (editingTemperatureLaw) {
@@ -314,8 +309,8 @@ void ParametersPage::Prepare()
 
 void ParametersPage::ReadControls(document::ParametersPage& parameters) const
 {
-    for (int index : kPageBoxes) {
-        parameters.txtParameters[static_cast<std::size_t>(index)] = Box(index)->text();
+    for (const std::size_t index : kPageBoxes) {
+        parameters.txtParameters[index] = Box(index)->text();
     }
     parameters.cboParameters = cboParameters_->currentIndex();
     parameters.chkParameters = chkParameters_->isChecked() ? 1 : 0;
@@ -332,8 +327,8 @@ void ParametersPage::ReadControls(document::ParametersPage& parameters) const
 
 void ParametersPage::ShowValues(const document::ParametersPage& parameters)
 {
-    for (int index : kPageBoxes) {
-        Box(index)->setText(parameters.txtParameters[static_cast<std::size_t>(index)]);
+    for (const std::size_t index : kPageBoxes) {
+        Box(index)->setText(parameters.txtParameters[index]);
     }
     const int model = parameters.cboParameters;
     cboParameters_->setCurrentIndex(model >= 0 && model < cboParameters_->count() ? model : -1);
@@ -360,8 +355,8 @@ void ParametersPage::SaveAsUserDefaults()
     const document::ProjectData& project = Host().Document();
     document::ParametersPage shown = project.parameters;
     ReadControls(shown);
-    document::cRegistry registry = UserParametersRegistry();
-    SaveUserParameters(registry, shown, project.fire.cboCombustion);
+    document::cRegistry registry = pages::parameters::UserParametersRegistry();
+    pages::parameters::SaveUserParameters(registry, shown, project.fire.cboCombustion);
 }
 
 void ParametersPage::RestoreProgramDefaults()
@@ -384,12 +379,12 @@ void ParametersPage::RestoreProgramDefaults()
         // page would change them.
         auto& fireBoxes = project.parameters.txtParameters;
         const auto& restoredBoxes = defaults.parameters.txtParameters;
-        const bool fireChanged = fireBoxes[kHeatOfCombustion] != restoredBoxes[kHeatOfCombustion]
-                                 || fireBoxes[kCombustionEfficiency] != restoredBoxes[kCombustionEfficiency]
+        const bool fireChanged = fireBoxes[parameter::kHeatOfCombustion] != restoredBoxes[parameter::kHeatOfCombustion]
+                                 || fireBoxes[parameter::kEfficiency] != restoredBoxes[parameter::kEfficiency]
                                  || project.fire.cboCombustion != defaults.fire.cboCombustion;
         if (fireChanged) {
-            fireBoxes[kHeatOfCombustion] = restoredBoxes[kHeatOfCombustion];
-            fireBoxes[kCombustionEfficiency] = restoredBoxes[kCombustionEfficiency];
+            fireBoxes[parameter::kHeatOfCombustion] = restoredBoxes[parameter::kHeatOfCombustion];
+            fireBoxes[parameter::kEfficiency] = restoredBoxes[parameter::kEfficiency];
             project.fire.cboCombustion = defaults.fire.cboCombustion;
             Host().Flags().Fire.Changed = true;
             emit CombustionRestored();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/document/project_data.h"
 #include "app/pagekit/page.h"
 
 #include <array>
@@ -62,7 +63,7 @@ public:
     void CommitPendingEdit();
 
     // txtParameters(i) for the page's boxes; nullptr for 9, 10 and 13.
-    QLineEdit* Box(int index) const { return txtParameters_.at(static_cast<std::size_t>(index)); }
+    QLineEdit* Box(std::size_t index) const { return txtParameters_.at(index); }
     QComboBox& AirEntrainment() const { return *cboParameters_; }
     QCheckBox& ExtendedResults() const { return *chkParameters_; }
     // msgBernoulli(1) to (3).
@@ -92,7 +93,7 @@ private:
     void SaveAsUserDefaults();
     void RestoreProgramDefaults();
 
-    std::array<QLineEdit*, 14> txtParameters_{};
+    std::array<QLineEdit*, document::parameter::kCount> txtParameters_{};
     QComboBox* cboParameters_ = nullptr;
     QCheckBox* chkParameters_ = nullptr;
     std::array<pagekit::Grid*, 3> msgBernoulli_{};

@@ -3,7 +3,6 @@
 // the boundary stores and the compartment page.
 
 #include "app/document/locale_numbers.h"
-#include "app/report/calc/column_text.h"
 #include "app/report/calc/report_sections.h"
 #include "app/report/calc/report_values.h"
 #include "app/report/calc/tab_sets.h"
@@ -50,11 +49,9 @@ void WriteBoundary(ReportText& out, const document::BoundaryStores& stores, int 
             continue;
         }
         // A name too long for its column continues below itself, in its column.
-        const QStringList cells{Cell(l[layer::kMaterial]), Cell(l[layer::kThickness]), Cell(l[layer::kUnitMass]),
-                                Cell(l[layer::kConductivity]), Cell(l[layer::kSpecificHeat])};
-        for (const QString& line : ColumnRow(cells, TabsGeneral, TabsGeneral, kBaseFontSize)) {
-            out.Text(line + CRLF);
-        }
+        out.Row({QString(), Cell(l[layer::kMaterial]), Cell(l[layer::kThickness]), Cell(l[layer::kUnitMass]),
+                 Cell(l[layer::kConductivity]), Cell(l[layer::kSpecificHeat])},
+                ColumnStarts(TabsGeneral));
     }
 }
 
@@ -62,11 +59,13 @@ void WriteHorizontalOpenings(ReportText& out, const document::BoundaryStores& st
 {
     const int groups = std::clamp<int>(stores.HorzGroupCount, 0, document::kHorzGroups);
     const auto row = [&](const QString& label, auto text) {
-        QString line = TAB + label + TAB;
+        QStringList cells{QString(), label};
         for (int g = 0; g < groups; ++g) {
-            line += text(stores.HorzOpenings[static_cast<std::size_t>(g)]) + TAB;
+            cells << text(stores.HorzOpenings[static_cast<std::size_t>(g)]);
         }
-        out.Text(line + CRLF);
+        // Each group's value ends in a tab.
+        cells << QString();
+        out.Row(cells, ColumnStarts(TabsGroups));
     };
     out.SubHeading(QStringLiteral("Horizontal Openings"));
     out.Tabs(TabsGroups);
@@ -94,16 +93,16 @@ void WriteWallOpenings(ReportText& out, const document::BoundaryStores& stores, 
         if (o[opening::kSill].IsEmpty()) {
             continue;
         }
-        QString line = TAB + Cell(o[opening::kSill]) + TAB + Cell(o[opening::kSoffit]) + TAB + Cell(o[opening::kWidth])
-                       + TAB + VariationText(o[opening::kVariation]);
+        QStringList cells{QString(), Cell(o[opening::kSill]), Cell(o[opening::kSoffit]), Cell(o[opening::kWidth]),
+                          VariationText(o[opening::kVariation])};
         const int adiabatic = StoreCode(o[opening::kAdiabatic]);
         if (adiabatic == kAdiabaticYes) {
-            line += TAB + "yes";
+            cells << QStringLiteral("yes");
         } else if (adiabatic == kAdiabaticNo) {
-            line += TAB + "no";
+            cells << QStringLiteral("no");
         }
         // A flag of neither kind still ends its line, so that the next opening keeps its own.
-        out.Text(line + CRLF);
+        out.Row(cells, ColumnStarts(TabsWallOpenings));
     }
     out.Tabs(TabsGeneral);
 }
@@ -116,7 +115,7 @@ void WriteExtractors(ReportText& out, const document::CompartmentPage& c)
     out.TableHead(TAB + "[m]" + TAB + "[m]" + TAB + "[m³/sec]" + CRLF);
     for (int i = 0; i < extractors; ++i) {
         const auto& row = c.msgVentilation[static_cast<std::size_t>(i)];
-        out.Text(TAB + row[0] + TAB + row[1] + TAB + row[2] + TAB + row[3] + CRLF);
+        out.Row({QString(), row[0], row[1], row[2], row[3]}, ColumnStarts(TabsGeneral));
     }
     out.Text(CRLF);
 }

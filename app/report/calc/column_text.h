@@ -1,28 +1,33 @@
 #pragma once
 
+#include "app/report/calc/report_document.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
-// A value set in a column of the report, broken into lines that each fit the column, so that a
-// value longer than its column never pushes the values after it under the next column's heading.
-// Widths are those of the report's Arial (and of Liberation Sans, which has its metrics).
+// How wide the report's text is, and a piece of it broken into lines that each fit a column, so
+// that a value longer than its column continues below itself in that column. Widths are those of
+// the report's Arial (and of Liberation Sans, which has its metrics), regular and bold.
 
 namespace fyrel::report {
 
-// The width of `text` in twips, in Arial (regular) at `points`.
-double TextWidthTwips(const QString& text, int points);
+// The width of a character in twips at `points`; one the tables do not know counts as its plain
+// letter where it has one (ő as o), else as the widest character of the font.
+double CharWidthTwips(QChar c, int points, bool bold);
+// The width of `text` in twips.
+double TextWidthTwips(const QString& text, int points, bool bold = false);
 
-// `text` in lines that each fit `widthTwips` with a blank to spare before the next stop, broken
-// between words where it can and inside a word longer than the column; a text that fits is one line.
-QStringList ColumnLines(const QString& text, double widthTwips, int points);
+// Runs of text without tabs or line ends, each with its attributes.
+using Runs = std::vector<TextRun>;
+// The width of runs as they are shown (a Symbol-font code as the character it shows).
+double RunsWidthTwips(const Runs& runs);
 
-// A row of a table whose cell i starts at `starts[i]` (twips from the left margin; 0 or one of
-// `stops`) and ends where the next cell starts, the last one at the line's end: as lines of text
-// with the tabs that bring each cell to its start, a cell too long for its column continuing on
-// the lines below, in its column. A row whose cells fit is one line, the cells joined by one tab.
-QStringList ColumnRow(const QStringList& cells, const std::vector<double>& starts, const std::vector<double>& stops,
-                      int points);
+// The width of the widest word of runs (words part at blanks), in twips.
+double LongestWordTwips(const Runs& runs);
+
+// `text` in lines that each fit `widthTwips` with a blank to spare, broken between words where it
+// can and inside a word longer than the column; a text that fits, or an empty one, is one line.
+std::vector<Runs> ColumnLines(const Runs& text, double widthTwips);
 
 } // namespace fyrel::report

@@ -13,13 +13,15 @@ constexpr int kSinglePitch = 1;
 void WriteCompartmentSection(ReportText& out, const document::CompartmentPage& c)
 {
     out.SectionHeading(QStringLiteral("COMPARTMENT"));
+    using Page = document::CompartmentPage;
     const QString form = TAB + "Form of Compartment:" + TAB;
+    const QString height = TAB + "Height:" + TAB + c.HeightText() + TAB + "m" + CRLF;
     if (c.Rectangular()) {
         const auto& box = c.txtRectCompartment;
         out.Text(form + "Rectangular Floor" + CRLF);
-        out.Text(TAB + "Height:" + TAB + box[0] + TAB + "m" + CRLF);
-        out.Text(TAB + "Depth:" + TAB + box[1] + TAB + "m" + CRLF);
-        out.Text(TAB + "Length:" + TAB + box[2] + TAB + "m" + CRLF);
+        out.Text(height);
+        out.Text(TAB + "Depth:" + TAB + box[Page::kRectDepth] + TAB + "m" + CRLF);
+        out.Text(TAB + "Length:" + TAB + box[Page::kRectLength] + TAB + "m" + CRLF);
         if (c.optFlat == kFlatRoof) {
             out.Text(TAB + "Roof Type:" + TAB + "Flat Roof" + CRLF);
         } else {
@@ -27,14 +29,14 @@ void WriteCompartmentSection(ReportText& out, const document::CompartmentPage& c
             const QString roof =
                 c.optFlat == kSinglePitch ? QStringLiteral("Single Pitch Roof") : QStringLiteral("Double Pitch Roof");
             out.Text(TAB + "Roof Type:" + TAB + roof + CRLF);
-            out.Text(TAB + "Ceilling Height:" + TAB + box[3] + CRLF);
+            out.Text(TAB + "Ceilling Height:" + TAB + box[Page::kRectCeiling] + CRLF);
         }
     } else {
         const auto& box = c.txtAnyCompartment;
         out.Text(form + "Any Compartment" + CRLF);
-        out.Text(TAB + "Number of Walls:" + TAB + box[1] + CRLF);
-        out.Text(TAB + "Floor Area:" + TAB + box[0] + TAB + "m²" + CRLF);
-        out.Text(TAB + "Height:" + TAB + box[2] + TAB + "m" + CRLF);
+        out.Text(TAB + "Number of Walls:" + TAB + box[Page::kAnyWalls] + CRLF);
+        out.Text(TAB + "Floor Area:" + TAB + box[Page::kAnyFloorArea] + TAB + "m²" + CRLF);
+        out.Text(height);
     }
     out.Text(CRLF);
 }

@@ -10,7 +10,7 @@ namespace {
 constexpr int kTicked = 1;
 constexpr std::size_t kFireLoadColumn = 3;
 constexpr std::size_t kDangerColumn = 4;
-constexpr std::size_t kEfficiency = 10; // txtParameters(10), the combustion efficiency factor m
+using document::parameter::kEfficiency;
 
 } // namespace
 

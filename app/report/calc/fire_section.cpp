@@ -2,11 +2,13 @@
 // fire-fighting measures with their partial factors and the design fire load; for a user fire the
 // table of fire points; then the combustion settings.
 
-#include "app/report/calc/column_text.h"
+#include "app/document/locale_numbers.h"
+#include "app/pages/fire/calc/user_fire_table.h"
 #include "app/report/calc/fire_labels.h"
 #include "app/report/calc/report_sections.h"
 #include "app/report/calc/report_values.h"
 #include "app/report/calc/tab_sets.h"
+#include "platform/files/general_text.h"
 
 #include <algorithm>
 
@@ -119,16 +121,11 @@ void WriteDesignFire(ReportText& out, const ReportInput& input)
     out.TableHead(TAB + TAB + "Rate" + TAB + "[kw/m²]" + TAB + "[MJ/m²]" + TAB + "Activation" + CRLF);
     // Texts too long for their columns (a long occupancy, descriptions typed on the page) continue
     // below themselves, each in its column.
-    const auto row = [&out](const QStringList& cells, const std::vector<double>& starts) {
-        for (const QString& line : ColumnRow(cells, starts, TabsDesignFire, kBaseFontSize)) {
-            out.Text(line + CRLF);
-        }
-    };
-    row({values[0], values[1], values[2], values[3], values[4]}, TabsDesignFire);
+    out.Row({QString(), values[0], values[1], values[2], values[3], values[4]}, ColumnStarts(TabsDesignFire));
     // The page shows its grid of descriptions only for the occupancy "User Defined".
     if (values[0] == kUserDefinedOccupancy) {
-        row({QStringLiteral("Description"), descriptions[1], descriptions[2], descriptions[3], descriptions[4]},
-            {0.0, TabsDesignFire[1], TabsDesignFire[2], TabsDesignFire[3], TabsDesignFire[4]});
+        out.Row({QStringLiteral("Description"), descriptions[1], descriptions[2], descriptions[3], descriptions[4]},
+                {0.0, TabsDesignFire[1], TabsDesignFire[2], TabsDesignFire[3], TabsDesignFire[4]});
     }
     out.Text(CRLF);
 
@@ -143,6 +140,18 @@ void WriteDesignFire(ReportText& out, const ReportInput& input)
     out.Text("= " + TAB + labels.lblqfd + TAB + "MJ/m²" + CRLF);
 }
 
+// A cell of the user fire table as the Fire page shows it: a derived number with the page's
+// decimals, every other cell in its general text form.
+QString UserFireCellText(const document::StoreCell& cell, bool derived)
+{
+    if (!derived || !cell.IsNumber()) {
+        return cell.DisplayText();
+    }
+    const double value = document::ReadFileNumber(cell.FileText());
+    return document::StoreCell::Double(platform::RoundHalfEven(value, pages::fire::kUserFireShownDecimals))
+        .DisplayText();
+}
+
 void WriteUserFire(ReportText& out, const document::FirePage& fire)
 {
     out.Text(TAB + "Fire Curve:" + TAB + "User Defined Fire" + CRLF);
@@ -150,11 +159,15 @@ void WriteUserFire(ReportText& out, const document::FirePage& fire)
     out.Tabs(TabsUserFire);
     out.TableHead(TAB + "Point" + TAB + "Time" + TAB + "RHR" + TAB + "mf" + TAB + "Fire Area" + CRLF);
     out.TableHead(TAB + TAB + "[sec]" + TAB + "[MW]" + TAB + "[kg/sec]" + TAB + "[m²]" + CRLF);
+    const pages::fire::UserFireModes modes{static_cast<pages::fire::UserFireColumns>(fire.optUser), fire.chkUser != 0};
     const int points = std::clamp<int>(fire.UserFirePoints, 0, document::kUserFireRows);
     for (int i = 0; i < points; ++i) {
         const document::UserFireRow& row = fire.UserFireData[static_cast<std::size_t>(i)];
-        out.Text(TAB + QString::number(i + 1) + TAB + row[0].DisplayText() + TAB + row[1].DisplayText() + TAB
-                 + row[2].DisplayText() + TAB + row[3].DisplayText() + CRLF);
+        QStringList cells{QString(), QString::number(i + 1)};
+        for (int column = 1; column <= document::kUserFireColumns; ++column) {
+            cells << UserFireCellText(row[static_cast<std::size_t>(column - 1)], modes.Derives(column));
+        }
+        out.Row(cells, ColumnStarts(TabsUserFire));
     }
 }
 
@@ -172,8 +185,9 @@ void WriteFireSection(ReportText& out, const ReportInput& input)
     }
     out.Text(CRLF);
     out.Tabs(TabsGeneral);
-    out.Text(TAB + "Combustion Heat of Fuel:" + TAB + parameters[9] + TAB + "MJ/kg" + CRLF);
-    out.Text(TAB + "Combustion Efficiency Factor:" + TAB + parameters[10] + CRLF);
+    out.Text(TAB + "Combustion Heat of Fuel:" + TAB + parameters[document::parameter::kHeatOfCombustion] + TAB + "MJ/kg"
+             + CRLF);
+    out.Text(TAB + "Combustion Efficiency Factor:" + TAB + parameters[document::parameter::kEfficiency] + CRLF);
     out.Text(TAB + "Combustion Model:" + TAB + ListText(CombustionModels(), fire.cboCombustion) + CRLF);
     out.Text(CRLF);
 }

@@ -23,4 +23,10 @@ MarginTwips ToTwips(const PrintMargins& margins)
     return twips;
 }
 
+double A4TextWidth(const PrintMargins& margins)
+{
+    const MarginTwips twips = ToTwips(margins);
+    return static_cast<double>(kA4WidthTwips) - twips.left - static_cast<double>(twips.right);
+}
+
 } // namespace fyrel::report

@@ -23,4 +23,15 @@ struct MarginTwips {
 
 MarginTwips ToTwips(const PrintMargins& margins);
 
+// The page the saved report and the window show it on: A4 paper, 210 mm x 297 mm, in twips.
+inline constexpr long kA4WidthTwips = 11906;
+inline constexpr long kA4HeightTwips = 16838;
+
+// The side margins together leave at least 5 cm of text on A4 paper, where a table keeps its
+// columns side by side.
+inline constexpr float kMostSideMargins = 16.0F; // cm, left and right together
+
+// The width of the text on A4 paper within the side margins, in twips.
+double A4TextWidth(const PrintMargins& margins);
+
 } // namespace fyrel::report

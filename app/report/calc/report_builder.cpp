@@ -47,11 +47,8 @@ void WriteTitleBlock(ReportText& out, const ReportInput& input)
     const ProgramVersion& v = input.version;
     const document::ProjectData& project = input.project;
     out.Title(QStringLiteral("Fyrel V %1.%2.%3 Report").arg(v.major).arg(v.minor).arg(v.revision) + CRLF);
-    // A name or a path too long for the line continues under itself, not under its label.
-    out.Document().HangAt(TabsGeneral[1]);
     out.Text(TAB + "Analysis Name:" + TAB);
     out.Bold(project.txtName + CRLF);
-    out.Document().HangAt(TabsGeneral[1]);
     out.Text(TAB + "File Name:" + TAB + ReportBasePath(project) + ".fyr" + CRLF);
     out.Text(TAB + "Created: " + TAB + input.createdDate + " at " + input.createdTime + CRLF + CRLF);
 }

@@ -16,6 +16,11 @@ char16_t SymbolFontCharacter(char16_t code)
 
 } // namespace
 
+QChar ShownCharacter(QChar c, ReportFont font)
+{
+    return font == ReportFont::Symbol ? QChar(SymbolFontCharacter(c.unicode())) : c;
+}
+
 QString TextRun::Shown() const
 {
     if (format.font != ReportFont::Symbol) {
@@ -23,12 +28,19 @@ QString TextRun::Shown() const
     }
     QString shown = text;
     for (QChar& c : shown) {
-        c = QChar(SymbolFontCharacter(c.unicode()));
+        c = ShownCharacter(c, format.font);
     }
     return shown;
 }
 
 ReportDocument::ReportDocument() : paragraphs_(1) {}
+
+ReportDocument::ReportDocument(std::vector<Paragraph> paragraphs) : paragraphs_(std::move(paragraphs))
+{
+    if (paragraphs_.empty()) {
+        paragraphs_.emplace_back();
+    }
+}
 
 void ReportDocument::ApplyTabs(const TabStops& stops)
 {

@@ -42,8 +42,16 @@ struct CharFormat {
 // hold a fraction of a twip as it was computed from centimetres.
 using TabStops = std::vector<double>;
 
+// A line break inside a paragraph: the lines of a table row whose cells continue below themselves
+// stay one paragraph.
+inline constexpr char16_t kLineBreak = 0x2028;
+
+// The character a reader sees for `c`: a Symbol-font code becomes the Unicode character that the
+// font shows for it.
+QChar ShownCharacter(QChar c, ReportFont font);
+
 struct TextRun {
-    QString text; // "\t" is a tab; no line ends
+    QString text; // "\t" is a tab, kLineBreak a line break; no paragraph ends
     CharFormat format;
 
     // The text as a reader sees it: a Symbol-font code becomes the Unicode character that the
@@ -65,19 +73,24 @@ struct Picture {
 
 using Inline = std::variant<TextRun, Picture>;
 
+// Every paragraph is printed whole on one page, unless it is taller than a page.
 struct Paragraph {
     TabStops tabs;
     std::vector<Inline> items;
     // Printed on the page of the paragraph after it (a heading, a figure and its lines).
     bool keepWithNext = false;
-    // Twips from the left margin at which the lines after the paragraph's first one start, so that
-    // a value that wraps continues in its own column; 0 for none.
-    double hangingIndent = 0.0;
+    // A row of a table whose cells stand in columns of their own: where each cell starts, in twips
+    // (0 for the text before the first tab, then one of the stops), so that a cell longer than its
+    // column continues below itself rather than pushing the cells after it on. Empty: each tab goes
+    // to the first stop beyond the text before it, so a label may reach over stops.
+    std::vector<double> cellStarts;
 };
 
 class ReportDocument {
 public:
     ReportDocument();
+    // A document of these paragraphs (at least one), the last one open.
+    explicit ReportDocument(std::vector<Paragraph> paragraphs);
 
     // Attributes for the text that follows.
     const CharFormat& Format() const { return format_; }
@@ -96,8 +109,8 @@ public:
     // The paragraph at the end, which the next text goes into, is printed on the page of the
     // paragraph that follows it.
     void KeepWithNext() { paragraphs_.back().keepWithNext = true; }
-    // The paragraph at the end wraps its lines at the given stop (twips).
-    void HangAt(double twips) { paragraphs_.back().hangingIndent = twips; }
+    // The paragraph at the end is a row whose cells start at `starts` (twips, one for each cell).
+    void SetCellStarts(std::vector<double> starts) { paragraphs_.back().cellStarts = std::move(starts); }
     // The index of the paragraph at the end, which the next text goes into.
     std::size_t OpenParagraph() const { return paragraphs_.size() - 1; }
     // The paragraphs from `first` to the last one ended are printed on one page: each of them but

@@ -51,6 +51,22 @@ void ReportText::TableHead(const QString& line)
     Text(line);
 }
 
+void ReportText::Row(const QStringList& cells, std::vector<double> starts)
+{
+    if (starts.size() > static_cast<std::size_t>(cells.size())) {
+        starts.resize(static_cast<std::size_t>(cells.size()));
+    }
+    document_.SetCellStarts(std::move(starts));
+    document_.Append(cells.join(TAB) + CRLF);
+}
+
+std::vector<double> ColumnStarts(const TabStops& stops)
+{
+    std::vector<double> starts{0.0};
+    starts.insert(starts.end(), stops.begin(), stops.end());
+    return starts;
+}
+
 void ReportText::SubHeading(const QString& text)
 {
     Text(CRLF);

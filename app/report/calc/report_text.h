@@ -4,6 +4,9 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 // How every line of the report is written: pieces appended at the end of the document with the
 // attributes in force, and the few styles the report uses (title, section heading, sub-heading,
@@ -20,6 +23,10 @@ inline constexpr int kTitleSizeStep = 6;   // 15 points with the base of 9
 inline constexpr int kHeadingSizeStep = 2; // 11 points
 // A subscript is lowered by 72 twips (3.6 points) at the same size and font.
 inline constexpr int kSubscriptOffset = -72;
+
+// The starts of the cells of a row whose first cell is the empty one before its first tab and each
+// other cell stands at its stop: 0, then the stops.
+std::vector<double> ColumnStarts(const TabStops& stops);
 
 class ReportText {
 public:
@@ -46,6 +53,9 @@ public:
     void SubHeading(const QString& text);
     // A heading line of a table (ending in its line end), printed on the page of the table's first row.
     void TableHead(const QString& line);
+    // A row of a table: the cells joined by tabs, and its line end; cell i starts at `starts[i]`
+    // (twips; 0 for the first), and a cell longer than its column continues below itself.
+    void Row(const QStringList& cells, std::vector<double> starts);
 
 private:
     ReportDocument& document_;

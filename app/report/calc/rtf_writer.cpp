@@ -1,5 +1,7 @@
 #include "app/report/calc/rtf_writer.h"
 
+#include "app/report/calc/fitted_columns.h"
+
 #include "platform/files/cp1252.h"
 #include "platform/files/general_text.h"
 #include "platform/files/whole_text_file.h"
@@ -15,9 +17,8 @@ namespace {
 // line ends.
 constexpr std::size_t kHexLineLength = 128;
 constexpr int kTwipsPerHalfPoint = 10;
-// A4 paper, 210 mm x 297 mm, in twips.
-constexpr long kPaperWidth = 11906;
-constexpr long kPaperHeight = 16838;
+constexpr long kPaperWidth = kA4WidthTwips;
+constexpr long kPaperHeight = kA4HeightTwips;
 
 // One font: the characters the report shows in the Symbol font are written as the Unicode
 // characters that font shows, which every reader draws from Arial (or its stand-in), where a
@@ -47,6 +48,7 @@ public:
 
     std::vector<std::string> Compose(const ReportDocument& document)
     {
+        // Every paragraph is kept whole on its page: a row of a table is one paragraph.
         lines_.push_back(kHeader);
         // The page, then the base attributes, written out so that the first run changes only what
         // differs.
@@ -59,14 +61,10 @@ public:
         Layout previous;
         for (std::size_t p = 0; p < paragraphs.size(); ++p) {
             const Paragraph& paragraph = paragraphs[p];
-            const Layout layout{paragraph.tabs, paragraph.hangingIndent, document.HeldWithNext(p)};
+            const Layout layout{paragraph.tabs, document.HeldWithNext(p)};
             if (p == 0 || !(layout == previous)) {
                 previous = layout;
-                line_ += "\\pard";
-                if (paragraph.hangingIndent > 0.0) {
-                    const std::string indent = std::to_string(WholeTwips(paragraph.hangingIndent));
-                    line_ += "\\li" + indent + "\\fi-" + indent;
-                }
+                line_ += "\\pard\\keep";
                 if (layout.held) {
                     line_ += "\\keepn";
                 }
@@ -96,7 +94,6 @@ private:
     // What a paragraph's "\\pard" sets.
     struct Layout {
         TabStops tabs;
-        double hangingIndent = 0.0;
         bool held = false;
 
         bool operator==(const Layout&) const = default;
@@ -153,6 +150,10 @@ private:
                 Control("\\tab");
                 continue;
             }
+            if (code == kLineBreak) {
+                Control("\\line");
+                continue;
+            }
             Delimit();
             if (code == u'\\' || code == u'{' || code == u'}') {
                 line_ += '\\';
@@ -206,7 +207,7 @@ private:
 
 std::vector<std::string> RtfLines(const ReportDocument& document, const PrintMargins& margins)
 {
-    return RtfComposer(margins).Compose(document);
+    return RtfComposer(margins).Compose(FitToTextWidth(document, A4TextWidth(margins)));
 }
 
 int SaveRtf(const std::filesystem::path& path, const ReportDocument& document, const PrintMargins& margins)

@@ -56,25 +56,29 @@ void WriteParametersSection(ReportText& out, const document::ParametersPage& par
     const auto& p = parameters.txtParameters;
     out.SectionHeading(QStringLiteral("PARAMETERS"));
     out.SubHeading(QStringLiteral("Openings"));
-    out.Text(TAB + "Radiation Through Closed Openings:" + TAB + p[2] + CRLF);
-    out.Text(TAB + "Bernoulli Coefficient:" + TAB + p[11] + CRLF);
+    out.Text(TAB + "Radiation Through Closed Openings:" + TAB + p[document::parameter::kClosedRadiation] + CRLF);
+    out.Text(TAB + "Bernoulli Coefficient:" + TAB + p[document::parameter::kBernoulli] + CRLF);
     out.SubHeading(QStringLiteral("Physical Characteristics of Compartment"));
-    out.Text(TAB + "Initial Temperature:" + TAB + p[0] + " K" + CRLF);
-    out.Text(TAB + "Initial Pressure:" + TAB + p[1] + " Pa" + CRLF);
+    out.Text(TAB + "Initial Temperature:" + TAB + p[document::parameter::kInitialTemperature] + " K" + CRLF);
+    out.Text(TAB + "Initial Pressure:" + TAB + p[document::parameter::kInitialPressure] + " Pa" + CRLF);
     out.SubHeading(QStringLiteral("Parameters of Wall Material"));
-    out.Text(TAB + "Convection Coefficient at the Hot Surface:" + TAB + p[4] + " W/m²K" + CRLF);
-    out.Text(TAB + "Convection Coefficient at the Cold Surface:" + TAB + p[5] + " W/m²K" + CRLF);
+    out.Text(TAB + "Convection Coefficient at the Hot Surface:" + TAB + p[document::parameter::kHotConvection]
+             + " W/m²K" + CRLF);
+    out.Text(TAB + "Convection Coefficient at the Cold Surface:" + TAB + p[document::parameter::kColdConvection]
+             + " W/m²K" + CRLF);
     out.SubHeading(QStringLiteral("Calculation Parameters"));
-    out.Text(TAB + "End of Calculation:" + TAB + p[6] + " sec" + CRLF);
+    out.Text(TAB + "End of Calculation:" + TAB + p[document::parameter::kEndOfCalculation] + " sec" + CRLF);
     if (!earlyEnd.isEmpty()) {
         out.Text(TAB + TAB + earlyEnd + CRLF);
     }
-    out.Text(TAB + "Time Step for Printing Results:" + TAB + p[7] + " sec" + CRLF);
-    out.Text(TAB + "Maximum Time Step for Calculation:" + TAB + p[8] + " sec" + CRLF);
+    out.Text(TAB + "Time Step for Printing Results:" + TAB + p[document::parameter::kPrintingStep] + " sec" + CRLF);
+    out.Text(TAB + "Maximum Time Step for Calculation:" + TAB + p[document::parameter::kMaximumTimeStep] + " sec"
+             + CRLF);
     out.Text(CRLF + TAB + "Air Entrained Model:" + TAB + ListText(AirEntrainmentModels(), parameters.cboParameters)
              + CRLF);
     out.SubHeading(QStringLiteral("Temperature Dependent Openings"));
-    out.Text(TAB + "All openings activated at:" + TAB + p[3] + " °C" + CRLF + CRLF);
+    out.Text(TAB + "All openings activated at:" + TAB + p[document::parameter::kOpeningTemperature] + " °C" + CRLF
+             + CRLF);
 
     const auto& schedules = parameters.msgBernoulli;
     out.TableHead(TAB + "Stepwise Variation" + CRLF);

@@ -18,6 +18,8 @@ inline const QString kUserDefinedOccupancy = QString::fromLatin1(pages::fire::kU
 // Every input that is missing or not a valid number in the user's locale reads as 0, as on the
 // fire page. `deltaFactors` are the twelve partial factors of the definition data (section
 // "Delta", in file order); δq1 follows from the fire risk area, δn from the ticked measures.
+pages::fire::DesignFireFields DesignFireFieldsOf(const document::ProjectData& project,
+                                                 const std::array<float, 12>& deltaFactors);
 pages::fire::DesignFireInput DesignFireInputOf(const document::ProjectData& project,
                                                const std::array<float, 12>& deltaFactors);
 

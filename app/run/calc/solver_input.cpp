@@ -2,6 +2,9 @@
 
 #include "app/document/locale_numbers.h"
 #include "app/run/calc/solver_input_composer.h"
+#include "app/pages/fire/calc/fire_info_check.h"
+#include "app/pages/fire/calc/user_fire_table.h"
+#include "app/pages/parameters/calc/parameters_check.h"
 #include "platform/files/file_name.h"
 #include "platform/files/general_text.h"
 #include "platform/files/run_files.h"
@@ -39,11 +42,12 @@ QString QtPath(const std::filesystem::path& path)
 
 } // namespace
 
-FieldSource ParameterField(int index)
+FieldSource ParameterField(std::size_t index)
 {
     // The combustion boxes sit on the fire page.
-    const bool fire = index == 9 || index == 10 || index == 13;
-    const document::range::NamedRange& field = range::kParameterFields[static_cast<std::size_t>(index)];
+    const bool fire =
+        index == parameter::kHeatOfCombustion || index == parameter::kEfficiency || index == parameter::kStoichiometric;
+    const document::range::NamedRange& field = range::kParameterFields[index];
     return {Where(fire ? page::kFire : page::kParameters, QString::fromUtf8(field.caption)), field.values};
 }
 
@@ -147,14 +151,11 @@ void SolverInputComposer::Head()
     out_.PutSingle(out_.Single(floorArea, {floorWhere, kArea}), 10, floorWhere);
     out_.PutSingle(height, 15, heightWhere);
     const QString elevationWhere = Where(page::kFire, QStringLiteral("Fire Elevation"));
+    // The fire page's own check of the elevation against the height, in its words.
+    document::FieldCheck elevationCheck;
+    pages::fire::CheckFireElevation(p_.fire.txtFireElevation, c, elevationCheck);
+    out_.RefuseChecked(page::kFire, elevationCheck);
     const float elevation = out_.Number(p_.fire.txtFireElevation, {elevationWhere, kElevation});
-    // A fire at or above the ceiling has no plume in the compartment.
-    if (height > 0.0F && elevation >= height) {
-        out_.Refuse(elevationWhere,
-                    p_.fire.txtFireElevation
-                        + QStringLiteral(" is out of range: it must be below the compartment's height of ")
-                        + c.HeightText() + QStringLiteral(" m"));
-    }
     out_.PutSingle(elevation, 15, elevationWhere);
     out_.PutNumber(p_.fire.txtFuelHeight, {Where(page::kFire, QStringLiteral("Fuel Height")), kElevation}, 15);
     out_.End();
@@ -162,31 +163,27 @@ void SolverInputComposer::Head()
     // Group 4: the effective heat of combustion, net heat times efficiency, in J/kg.
     out_.Header(QStringLiteral("      Tini      rPinitial           rDHc    repsilglass      rstoechO2"));
     out_.Begin();
-    out_.PutNumber(par[0], ParameterField(0), 10);
-    out_.PutNumber(par[1], ParameterField(1), 15);
-    const FieldSource heat = ParameterField(9);
-    const float effectiveHeat = out_.Number(par[9], heat) * out_.Number(par[10], ParameterField(10));
+    out_.PutNumber(par[parameter::kInitialTemperature], ParameterField(parameter::kInitialTemperature), 10);
+    out_.PutNumber(par[parameter::kInitialPressure], ParameterField(parameter::kInitialPressure), 15);
+    const FieldSource heat = ParameterField(parameter::kHeatOfCombustion);
+    const float effectiveHeat = out_.Number(par[parameter::kHeatOfCombustion], heat)
+                                * out_.Number(par[parameter::kEfficiency], ParameterField(parameter::kEfficiency));
     out_.PutSingle(out_.Single(effectiveHeat * kMegaToUnit, {heat.where, kPositive}), 15, heat.where);
-    out_.PutNumber(par[2], ParameterField(2), 15);
-    out_.PutNumber(par[13], ParameterField(13), 15);
+    out_.PutNumber(par[parameter::kClosedRadiation], ParameterField(parameter::kClosedRadiation), 15);
+    out_.PutNumber(par[parameter::kStoichiometric], ParameterField(parameter::kStoichiometric), 15);
     out_.End();
 
     // Group 5.
     out_.Header(QStringLiteral(" xtimestep      printstep        timemax"));
     out_.Begin();
-    out_.PutNumber(par[8], ParameterField(8), 10);
-    out_.PutNumber(par[7], ParameterField(7), 15);
-    out_.PutNumber(par[6], ParameterField(6), 15);
+    out_.PutNumber(par[parameter::kMaximumTimeStep], ParameterField(parameter::kMaximumTimeStep), 10);
+    out_.PutNumber(par[parameter::kPrintingStep], ParameterField(parameter::kPrintingStep), 15);
+    out_.PutNumber(par[parameter::kEndOfCalculation], ParameterField(parameter::kEndOfCalculation), 15);
     out_.End();
     // A step beyond the end of the calculation, as the parameters page refuses it.
-    const std::optional<double> end = document::TypedNumber(par[6]);
-    for (const int index : {8, 7}) {
-        const std::optional<double> step = document::TypedNumber(par[static_cast<std::size_t>(index)]);
-        if (end && step && *step > *end) {
-            out_.Refuse(ParameterField(index).where,
-                        QStringLiteral("it must not be larger than the End of Calculation"));
-        }
-    }
+    document::FieldCheck steps;
+    pages::parameters::CheckTimeSteps(par, steps);
+    out_.RefuseChecked(page::kParameters, steps);
 }
 
 void SolverInputComposer::Counts()
@@ -217,11 +214,9 @@ void SolverInputComposer::Counts()
     const document::FirePage& f = p_.fire;
     const bool designFire = f.optFireCurve == 0;
     const int firePoints = designFire ? 0 : std::max<int>(f.UserFirePoints, 0);
-    if (firePoints > engine_limits::kFirePoints) {
+    if (firePoints > pages::fire::kUserFireMaxPoints) {
         out_.Refuse(Where(page::kFire, QStringLiteral("user fire table")),
-                    QStringLiteral("it holds %1 points, more than the %2 the zone model takes")
-                        .arg(firePoints)
-                        .arg(engine_limits::kFirePoints));
+                    QString::fromUtf8(pages::fire::kUserFireTooLongReason));
     }
     const int ceilingType = !IsRectangular() ? 0 : RoofOption() == 0 ? 0 : RoofOption() == 1 ? 2 : 1;
     if (f.cboCombustion < 0 || f.cboCombustion > 2) {

@@ -193,12 +193,12 @@ void SolverInputComposer::Walls()
 void SolverInputComposer::Materials()
 {
     const auto& par = p_.parameters.txtParameters;
-    const FieldSource hotSource = ParameterField(4);
-    const FieldSource coldSource = ParameterField(5);
+    const FieldSource hotSource = ParameterField(parameter::kHotConvection);
+    const FieldSource coldSource = ParameterField(parameter::kColdConvection);
     const QString& hotWhere = hotSource.where;
     const QString& coldWhere = coldSource.where;
-    const float hot = out_.Number(par[4], hotSource);
-    const float cold = out_.Number(par[5], coldSource);
+    const float hot = out_.Number(par[parameter::kHotConvection], hotSource);
+    const float cold = out_.Number(par[parameter::kColdConvection], coldSource);
     out_.Header(QStringLiteral("MATERIAL FOR PARTITIONS"));
     out_.Header(QStringLiteral("       rho        rk        rc repsilint repsilext     rhint     rhext"));
     for (int row : materials_.layerOfMaterial) {
@@ -227,10 +227,24 @@ int SolverInputComposer::OpeningLaw(const document::StoreCell& code, const QStri
 
 void SolverInputComposer::Openings()
 {
-    const FieldSource bernoulli = ParameterField(11);
+    const FieldSource bernoulli = ParameterField(parameter::kBernoulli);
     out_.Header(QStringLiteral("     rsill   rsoffit    rwidth    rcvent   nopwall   iopevol     iadia"));
     for (int wall = 1; wall <= nbwall_; ++wall) {
         const auto& openings = p_.stores.WallOpenings[static_cast<std::size_t>(wall - 1)];
+        // The layers page's own rule of the wall's openings together, in its words.
+        std::array<std::array<QString, 3>, document::kOpeningsPerBoundary> rows;
+        for (std::size_t o = 0; o < openings.size() && o < rows.size(); ++o) {
+            if (!openings[o][document::opening::kSill].IsEmpty()) {
+                for (const int column :
+                     {document::opening::kSill, document::opening::kSoffit, document::opening::kWidth}) {
+                    rows[o][static_cast<std::size_t>(column)] =
+                        openings[o][static_cast<std::size_t>(column)].DisplayText();
+                }
+            }
+        }
+        document::FieldCheck together;
+        pages::CheckWallOpenings(rows, BoundaryName(wall), WallLengthText(wall), together);
+        out_.RefuseChecked(Where(page::kLayers, BoundaryName(wall)), together);
         for (std::size_t o = 0; o < openings.size(); ++o) {
             const document::OpeningCells& cells = openings[o];
             if (cells[document::opening::kSill].IsEmpty()) {
@@ -260,7 +274,7 @@ void SolverInputComposer::Openings()
             out_.PutSingle(sill, 10, sillWhere);
             out_.PutSingle(soffit, 10, soffitWhere);
             out_.PutCell(cells[document::opening::kWidth], {widthWhere, range::kLength}, 10);
-            out_.PutNumber(p_.parameters.txtParameters[11], bernoulli, 10);
+            out_.PutNumber(p_.parameters.txtParameters[parameter::kBernoulli], bernoulli, 10);
             out_.PutInteger(wall, 10);
             out_.PutInteger(OpeningLaw(cells[document::opening::kVariation], variationWhere), 10);
             const float adiabatic =

@@ -11,6 +11,8 @@
 
 namespace fyrel::run {
 
+namespace parameter = document::parameter;
+
 // Page names as the user finds them.
 namespace page {
 inline const QString kStrategy = QStringLiteral("Strategy page");
@@ -22,7 +24,6 @@ inline const QString kFire = QStringLiteral("Fire page");
 
 // What the engine holds.
 namespace engine_limits {
-inline constexpr int kFirePoints = 5000;
 // The state vector: 7 gas values, ceiling and floor nodes, two rows of nodes for every wall.
 inline constexpr int kStateValues = 93;
 inline constexpr int kGasValues = 7;
@@ -35,7 +36,7 @@ inline QString Where(const QString& page, const QString& field)
 }
 
 // The box txtParameters(index) as its page names and bounds it.
-FieldSource ParameterField(int index);
+FieldSource ParameterField(std::size_t index);
 
 class SolverInputComposer {
 public:

@@ -1,8 +1,9 @@
 #include "app/run/calc/solver_input_composer.h"
 
-#include "app/document/floor_area.h"
 #include "app/document/locale_numbers.h"
 #include "app/pages/fire/calc/design_fire_check.h"
+#include "app/pages/fire/calc/fire_info_check.h"
+#include "app/pages/fire/calc/user_fire_check.h"
 #include "app/run/calc/design_fire_input.h"
 
 // Group 12: the design fire by its key values, or the points of the user fire table.
@@ -32,12 +33,10 @@ void SolverInputComposer::DesignFire()
     // The inputs of the curve, each named should it be missing; the fire page's check asks the same.
     const QString areaWhere = Where(page::kFire, QStringLiteral("Max Fire Area"));
     const QString rhrfWhere = Where(page::kFire, QStringLiteral("RHRf"));
-    const float area = out_.Number(f.txtFireArea, {areaWhere, kArea});
-    if (const std::optional<float> floor = document::FloorArea(p_.compartment); floor && area > *floor) {
-        out_.Refuse(areaWhere, document::MaxFireAreaBeyondFloor(f.txtFireArea, *floor));
-    }
-    // The fire page's own check of the occupancy row, in its words.
+    // The fire page's own checks of the area and of the occupancy row, in its words.
     document::FieldCheck check;
+    pages::fire::CheckMaxFireArea(f.txtFireArea, p_.compartment, check);
+    const float area = out_.Number(f.txtFireArea, {areaWhere, kMaxFireArea});
     pages::fire::CheckDesignFireRow(cells, check);
     out_.RefuseChecked(page::kFire, check);
     const float rhrf = out_.Number(cells[2], {rhrfWhere, kReleaseDensity});
@@ -49,14 +48,14 @@ void SolverInputComposer::DesignFire()
     }
     // The curve of the document as it stands, so that the times and the peak belong to the fire
     // area written beside them.
-    const pages::fire::DesignFireKeys keys = ComputeDesignFireKeys(DesignFireInputOf(p_, context_.DeltaFactors));
+    const pages::fire::DesignFireFields fields = DesignFireFieldsOf(p_, context_.DeltaFactors);
+    const pages::fire::DesignFireKeys keys = ComputeDesignFireKeys(pages::fire::DesignFireInputOf(fields));
     const QString curveWhere = Where(page::kFire, QStringLiteral("design fire"));
-    if (keys.status != pages::fire::DesignFireStatus::Computed) {
-        QString reason = QString::fromStdString(keys.message);
-        if (reason.endsWith(QLatin1Char('.'))) {
-            reason.chop(1);
-        }
-        out_.Refuse(curveWhere, reason.isEmpty() ? QStringLiteral("the fire releases no heat") : reason);
+    // The fire page's own check of the curve, in its words.
+    document::FieldCheck curve;
+    pages::fire::CheckDesignFireCurve(fields, curve);
+    out_.RefuseChecked(page::kFire, curve);
+    if (out_.Refused()) {
         return;
     }
     // The key values as the fire page shows them, read back in single precision.
@@ -75,10 +74,22 @@ void SolverInputComposer::UserFire()
     const document::FirePage& f = p_.fire;
     out_.Header(QStringLiteral("      time       RHR       rmf    rfArea"));
     const QString table = Where(page::kFire, QStringLiteral("user fire table"));
-    const int points = std::min<int>(std::max<int>(f.UserFirePoints, 0), engine_limits::kFirePoints);
-    // The engine divides the largest heat release by the largest area, both from the second point on.
-    double largestArea = 0.0;
-    double largestRhr = 0.0;
+    const int points = std::min<int>(std::max<int>(f.UserFirePoints, 0), pages::fire::kUserFireMaxPoints);
+    // The fire page's own check of the table, its derived cells and the rules of its points, in
+    // its words; the derived areas are shares of the Max Fire Area.
+    document::FieldCheck check;
+    const pages::fire::UserFireTable cells = pages::fire::UserFireTableOf(f);
+    pages::fire::UserFireCheckInput input;
+    input.table = &cells;
+    input.points = f.UserFirePoints;
+    input.modes = pages::fire::UserFireModesOf(f);
+    input.combustionModel = f.cboCombustion;
+    input.decimalSeparator = document::GetDecimalSeparator().toLatin1().at(0);
+    if (!input.modes.areaInput) {
+        pages::fire::CheckMaxFireArea(f.txtFireArea, p_.compartment, check);
+    }
+    pages::fire::CheckUserFire(input, check);
+    out_.RefuseChecked(page::kFire, check);
     for (int j = 0; j < points; ++j) {
         const document::UserFireRow& row = f.UserFireData[static_cast<std::size_t>(j)];
         FieldSource source[4];
@@ -95,15 +106,6 @@ void SolverInputComposer::UserFire()
         const float area = out_.CellNumber(row[3], source[3]);
         out_.PutSingle(area, 15, source[3].where);
         out_.End();
-        if (j > 0) {
-            largestArea = std::max(largestArea, static_cast<double>(area));
-            largestRhr = std::max(largestRhr, rhr);
-        }
-    }
-    if (!(largestArea > 0.0)) {
-        out_.Refuse(table, QStringLiteral("no point after the first has a fire area greater than 0"));
-    } else if (!(largestRhr > 0.0)) {
-        out_.Refuse(table, QStringLiteral("no point after the first has a rate of heat release greater than 0"));
     }
 }
 

@@ -51,7 +51,8 @@ void SolverInputComposer::OpeningLaws()
 
     out_.Header(QStringLiteral("               ropT0"));
     out_.Begin();
-    out_.PutNumber(p_.parameters.txtParameters[3], ParameterField(3), 20);
+    out_.PutNumber(p_.parameters.txtParameters[parameter::kOpeningTemperature],
+                   ParameterField(parameter::kOpeningTemperature), 20);
     out_.End();
 }
 

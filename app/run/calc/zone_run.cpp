@@ -29,7 +29,7 @@ constexpr int kPollingIntervalMs = 1000;
 // The flow-chart step "&Steel Temperature", which goes on once the zone run it started has ended.
 constexpr int kSteelStep = 5;
 // The parameters page's end of calculation, s.
-constexpr std::size_t kEndOfCalculation = 6;
+using document::parameter::kEndOfCalculation;
 
 const QString kWritingFiles = QStringLiteral("Writing Files. Please Wait ... ");
 const QString kComputing = QStringLiteral("Computing... Press Esc to Cancel.");

@@ -14,8 +14,8 @@ namespace fyrel::run {
 namespace {
 
 // The parameters page: end of calculation and largest time step, s.
-constexpr std::size_t kEndOfCalculation = 6;
-constexpr std::size_t kMaximumTimeStep = 8;
+using document::parameter::kEndOfCalculation;
+using document::parameter::kMaximumTimeStep;
 
 const QString kStoppedByUser = QStringLiteral("stopped by the user");
 

@@ -5,6 +5,7 @@
 #include "platform/files/general_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace fyrel::steel {
@@ -18,6 +19,16 @@ constexpr float kFailsAt20 = -1.0F;
 
 constexpr const char* kLineBreak = "\r\n";
 constexpr const char* kSelectAnother = "Select another profile, take another yield strength or decrease the load.";
+
+// A reason that reads after a field's name, as a sentence of its own.
+std::string Sentence(std::string reason)
+{
+    if (!reason.empty()) {
+        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+        reason += '.';
+    }
+    return reason;
+}
 
 CriticalTemperatureResult Refused(std::string message)
 {
@@ -45,16 +56,9 @@ std::string InputFault(const MemberCheckInput& input, Analysis analysis)
     case Analysis::Compression: return input.axialForce == 0 ? "The design axial load must not be 0 kN." : "";
     case Analysis::Bending: return input.bendingMoment == 0 ? "The design bending moment must not be 0 kNm." : "";
     case Analysis::BendingAndCompression:
-        // beta_M is needed only where its axis carries a moment.
-        if (input.momentY != 0 && !EquivalentMomentFactor(input.diagramY)) {
-            return "The bending-moment diagram about the axis y - y needs an end moment that is "
-                   "not 0.";
-        }
-        if (input.momentZ != 0 && !EquivalentMomentFactor(input.diagramZ)) {
-            return "The bending-moment diagram about the axis z - z needs an end moment that is "
-                   "not 0.";
-        }
-        return "";
+        if (std::string fault = DiagramFault(1, input.momentY, input.diagramY); !fault.empty())
+            return Sentence(std::move(fault));
+        return Sentence(DiagramFault(2, input.momentZ, input.diagramZ));
     }
     return "The analysis type is not known.";
 }

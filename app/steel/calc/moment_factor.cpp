@@ -58,4 +58,12 @@ std::optional<float> EquivalentMomentFactor(const MomentDiagram& g)
     }
 }
 
+std::string DiagramFault(int axis, float moment, const MomentDiagram& diagram)
+{
+    if (moment == 0 || EquivalentMomentFactor(diagram))
+        return {};
+    return std::string("the bending-moment diagram about the axis ") + (axis == 1 ? "y - y" : "z - z")
+           + " needs an end moment that is not 0";
+}
+
 } // namespace fyrel::steel

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // The shape of the bending-moment diagram of one axis of a member under bending and axial
 // compression, and the equivalent uniform moment factor beta_M that it gives.
@@ -21,5 +22,12 @@ struct MomentDiagram {
 // beta_M of the diagram; 0 for a diagram kind outside 0 to 2. No value when the diagram has end
 // moments (kinds 0 and 2) that are both 0: their ratio psi is then undefined.
 std::optional<float> EquivalentMomentFactor(const MomentDiagram& diagram);
+
+// Why the diagram of axis 1 (y - y) or 2 (z - z) cannot serve a member whose design moment about
+// that axis is `moment` (kNm); empty when it can. beta_M is needed only where the axis carries a
+// moment. The reason reads after a field's name: "the bending-moment diagram about the axis y - y
+// needs an end moment that is not 0". The moment-diagram page, the element page and the
+// fire-resistance step all judge a diagram with it.
+std::string DiagramFault(int axis, float moment, const MomentDiagram& diagram);
 
 } // namespace fyrel::steel

@@ -102,12 +102,12 @@ std::vector<ProtectionRow> ProtectionTable(const document::SteelPage& steel, Tex
     return table;
 }
 
+} // namespace
+
 MomentDiagram DiagramOf(const document::MomentDiagram& d)
 {
     return {d.LoadIndex, d.DiagramIndex, d.M1, d.M2, d.M};
 }
-
-} // namespace
 
 std::filesystem::path ProjectBasePath(const document::ProjectData& project)
 {

@@ -48,6 +48,9 @@ struct MemberCheckBuild {
     std::string profileName;
 };
 
+// A bending-moment diagram as the document keeps it, as the member check reads it.
+MomentDiagram DiagramOf(const document::MomentDiagram& diagram);
+
 MemberCheckBuild BuildMemberCheckInput(const document::ProjectData& project, const std::filesystem::path& catalogue);
 
 } // namespace fyrel::steel

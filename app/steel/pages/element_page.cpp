@@ -9,6 +9,7 @@
 #include "app/steel/calc/design_moment.h"
 #include "app/steel/calc/element_lists.h"
 #include "app/steel/calc/member_resistance.h"
+#include "app/steel/calc/moment_factor.h"
 #include "app/steel/calc/section_class.h"
 #include "app/steel/calc/steel_step_input.h"
 #include "app/steel/calc/yield_strength.h"
@@ -523,6 +524,11 @@ void ElementPage::DiagramConfirmed(int axis)
         lblElement_[static_cast<std::size_t>(29 + axis)]->setText(kDefined);
 }
 
+float ElementPage::AxisMoment(int axis) const
+{
+    return axis == 1 || axis == 2 ? ValueOrZero(*txtNMfi_[static_cast<std::size_t>(axis)]) : 0.0F;
+}
+
 void ElementPage::Load(const document::ProjectData& project)
 {
     const document::ElementPage& e = project.element;
@@ -615,8 +621,13 @@ void ElementPage::CheckInputs(document::FieldCheck& check) const
             typed("Mfi,d", txtMfid_, range::kAction);
             typed("\u03ba2", txtk2_, range::kKappa2);
         } else {
-            typed(cboElement_->currentIndex() % 2 == 0 ? "Pfi,d" : "pfi,d", txtPfid_, range::kAny);
+            const char* load = cboElement_->currentIndex() % 2 == 0 ? "Pfi,d" : "pfi,d";
+            typed(load, txtPfid_, range::kAny);
             typed("Span", txtSpan_, range::kLength);
+            // The moment they give is what the fire-resistance step divides by.
+            check.Holds(document::TypedRefusal(txtMfid_->text(), range::kAction).isEmpty(), QString::fromUtf8(load),
+                        QStringLiteral("the design moment Mfi,d it gives over the span, %1 kNm, must be %2")
+                            .arg(txtMfid_->text(), QString::fromUtf8(range::kAction.rule)));
         }
         return;
     case kCombined:
@@ -625,10 +636,17 @@ void ElementPage::CheckInputs(document::FieldCheck& check) const
         typed("Mz,fi,d", txtNMfi_[2], range::kAny);
         // The fire-resistance step reads the buckling lengths of this analysis too.
         bucklingLengths();
-        check.Holds(lblElement_[30]->text() == kDefined, QStringLiteral("Shape of the Bending Moment Axis y"),
-                    QStringLiteral("it is not defined"));
-        check.Holds(lblElement_[31]->text() == kDefined, QStringLiteral("Shape of the Bending Moment Axis z"),
-                    QStringLiteral("it is not defined"));
+        for (const int axis : {1, 2}) {
+            const QString name = QStringLiteral("Shape of the Bending Moment Axis ") + (axis == 1 ? u'y' : u'z');
+            if (!check.Holds(lblElement_[static_cast<std::size_t>(29 + axis)]->text() == kDefined, name,
+                             QStringLiteral("it is not defined")))
+                continue;
+            // The confirmed diagram against the moment typed now, as the fire-resistance step judges it.
+            const document::ProjectData& project = Host().Document();
+            const std::string fault = DiagramFault(
+                axis, AxisMoment(axis), DiagramOf(axis == 1 ? project.MomentDiagramY : project.MomentDiagramZ));
+            check.Holds(fault.empty(), name, QString::fromStdString(fault));
+        }
         return;
     default: return;
     }

@@ -41,6 +41,9 @@ public:
     void SetDiagramPage(MomentDiagramPage& page) { diagramPage_ = &page; }
     // The diagram of axis 1 (y) or 2 (z) was confirmed on its page: its label reads "(defined)".
     void DiagramConfirmed(int axis);
+    // The design moment about axis 1 (y) or 2 (z) as typed for bending and axial compression, kNm;
+    // 0 while the box holds no number. The diagram page judges the diagram of its axis with it.
+    float AxisMoment(int axis) const;
 
     void Load(const document::ProjectData& project) override;
     void Commit(document::ProjectData& project) override;

@@ -6,6 +6,7 @@
 #include "app/pagekit/help_texts.h"
 #include "app/pagekit/page_host.h"
 #include "app/steel/calc/element_lists.h"
+#include "app/steel/calc/moment_factor.h"
 #include "app/steel/pages/element_page.h"
 #include "app/steel/pages/moment_diagram_drawing.h"
 #include "app/steel/pages/steel_page_widgets.h"
@@ -288,14 +289,23 @@ void MomentDiagramPage::CheckInputs(document::FieldCheck& check) const
     case kEndMoments:
         typed(0, document::range::kAny);
         typed(1, document::range::kAny);
-        return;
+        break;
     case kLateralLoadsAndEndMoments:
         typed(0, document::range::kAny);
         typed(1, document::range::kAny);
         typed(2, document::range::kPositive);
-        return;
+        break;
     default: return;
     }
+    if (axis_ != 1 && axis_ != 2)
+        return;
+    // The diagram as OK would confirm it, against the moment the element page holds for its axis.
+    const MomentDiagram diagram{
+        static_cast<std::int16_t>(cboLoad_->currentIndex()), static_cast<std::int16_t>(cboDiagram_->currentIndex()),
+        document::ParseNumber(txtSlenderness_[0]->text()), document::ParseNumber(txtSlenderness_[1]->text()),
+        document::ParseNumber(txtSlenderness_[2]->text())};
+    const std::string fault = DiagramFault(axis_, element_.AxisMoment(axis_), diagram);
+    check.Holds(fault.empty(), QStringLiteral("End Moments"), QString::fromStdString(fault));
 }
 
 document::PageFlagPair& MomentDiagramPage::ChangeFlags()

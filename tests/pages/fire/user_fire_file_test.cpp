@@ -121,7 +121,7 @@ TEST_F(UserFireFile, HeadingsOnlyGiveNoPoints)
     ASSERT_EQ(WriteUserFireFile(Path("h.udf"), empty, 0, {}, '.'), "");
     const UserFireFileRead read = ReadUserFireFile(Path("h.udf"), {});
     ASSERT_TRUE(read.ok);
-    EXPECT_EQ(CountUserFirePoints(read.table, 0), 0);
+    EXPECT_EQ(CountUserFirePoints(read.table, read.modes), 0);
 }
 
 TEST_F(UserFireFile, TablesLongerThanTheEngineTakesAreRefused)
@@ -132,7 +132,7 @@ TEST_F(UserFireFile, TablesLongerThanTheEngineTakesAreRefused)
     Put(Path("5000.udf"), body);
     const UserFireFileRead whole = ReadUserFireFile(Path("5000.udf"), {});
     ASSERT_TRUE(whole.ok) << whole.message;
-    EXPECT_EQ(CountUserFirePoints(whole.table, 0), 5000);
+    EXPECT_EQ(CountUserFirePoints(whole.table, whole.modes), 5000);
 
     Put(Path("5001.udf"), body + "        60         1\r\n");
     const UserFireFileRead refused = ReadUserFireFile(Path("5001.udf"), {});

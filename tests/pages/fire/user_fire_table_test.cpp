@@ -144,13 +144,37 @@ TEST(UserFireTable, NothingDerivedWithoutHeatOfCombustionOrPositivePeak)
     EXPECT_TRUE(t.IsEmpty(1, 4));
 }
 
-TEST(UserFireTable, CountKeepsItsValueWhenNoRowHasTimeOrRhr)
+// The points end at the last row with a cell the user types: rows emptied below it are no points,
+// so that a character typed there and erased leaves nothing to refuse.
+TEST(UserFireTable, RowsEmptiedBelowTheLastPointAreNoPoints)
 {
     UserFireTable t;
-    int points = 7;
-    EXPECT_EQ(CountUserFirePoints(t, points), 7);
+    EXPECT_EQ(CountUserFirePoints(t, Mode(UserFireColumns::OnlyRhr)), 0);
     t.Cell(3, 2) = std::string("x");
-    EXPECT_EQ(CountUserFirePoints(t, points), 3);
+    EXPECT_EQ(CountUserFirePoints(t, Mode(UserFireColumns::OnlyRhr)), 3);
+    // A derived column counts for nothing; in "Only mf" a typed mf does.
+    t.Cell(5, 3) = 1.0;
+    EXPECT_EQ(CountUserFirePoints(t, Mode(UserFireColumns::OnlyRhr)), 3);
+    EXPECT_EQ(CountUserFirePoints(t, Mode(UserFireColumns::OnlyMf)), 5);
+
+    // Ten points, then a character typed in row 12 and erased in the editor.
+    UserFireTable fire;
+    for (int row = 1; row <= 10; ++row) {
+        fire.Cell(row, 1) = 60.0 * (row - 1);
+        fire.Cell(row, 2) = 1.0;
+    }
+    int points = 0;
+    RecomputeUserFire(fire, points, Mode(UserFireColumns::OnlyRhr), kFactors, UserFireEdit{12, 1, "5"});
+    EXPECT_EQ(points, 12) << "the row being typed in counts";
+    RecomputeUserFire(fire, points, Mode(UserFireColumns::OnlyRhr), kFactors, UserFireEdit{12, 1, ""});
+    EXPECT_EQ(points, 10);
+    // A point emptied below the others goes, and with it its derived cells.
+    fire.Cell(10, 1) = std::monostate{};
+    fire.Cell(10, 2) = std::monostate{};
+    RecomputeUserFire(fire, points, Mode(UserFireColumns::OnlyRhr), kFactors, std::nullopt);
+    EXPECT_EQ(points, 9);
+    EXPECT_TRUE(fire.IsEmpty(10, 3));
+    EXPECT_TRUE(fire.IsEmpty(10, 4));
 }
 
 TEST(UserFireTable, TextsAreReadInTheUsersFormat)

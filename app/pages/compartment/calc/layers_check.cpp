@@ -4,7 +4,10 @@
 #include "app/document/value_bounds.h"
 #include "app/pages/compartment/calc/count_text.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <vector>
 
 namespace fyrel::pages {
 
@@ -77,12 +80,52 @@ void CheckOpening(const std::array<QString, 3>& row, const QString& where, float
                 width + QStringLiteral(" is larger than the wall length ") + wallLength);
 }
 
+void CheckWallOpenings(const std::array<std::array<QString, 3>, document::kOpeningsPerBoundary>& rows,
+                       const QString& wallName, const QString& wallLength, document::FieldCheck& check)
+{
+    if (!IsValidNumber(wallLength))
+        return;
+    struct Opening {
+        int number;
+        float sill, soffit, width;
+    };
+    std::vector<Opening> openings;
+    for (std::size_t o = 0; o < rows.size(); ++o) {
+        const auto& row = rows[o];
+        if (IsValidNumber(row[0]) && IsValidNumber(row[1]) && IsValidNumber(row[2]))
+            openings.push_back(
+                {static_cast<int>(o) + 1, ParseNumber(row[0]), ParseNumber(row[1]), ParseNumber(row[2])});
+    }
+    // Openings that share a height share one at the highest of their sills: looking at every sill
+    // finds each set that stands side by side.
+    for (const Opening& level : openings) {
+        QStringList numbers;
+        double widths = 0.0;
+        for (const Opening& o : openings) {
+            if (o.sill <= level.sill && level.sill < o.soffit) {
+                numbers << QString::number(o.number);
+                widths += static_cast<double>(o.width);
+            }
+        }
+        if (numbers.size() < 2)
+            continue;
+        const QString last = numbers.takeLast();
+        const bool fits = static_cast<float>(widths) <= ParseNumber(wallLength);
+        if (!check.Holds(
+                fits, QStringLiteral("Openings ") + numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last,
+                QStringLiteral("side by side on %1 they are %2 m wide, more than its length of %3 m")
+                    .arg(wallName, document::FormatGeneral(static_cast<float>(widths)), wallLength)))
+            return;
+    }
+}
+
 void CheckLayers(const LayersCheckInput& in, document::FieldCheck& check)
 {
     CheckLayerRows(in, check);
     const float height = IsValidNumber(in.height) ? ParseNumber(in.height) : 0.0f;
     for (std::size_t o = 0; o < in.openings.size(); ++o)
         CheckOpening(in.openings[o], QStringLiteral("Opening %1, ").arg(o + 1), height, in.wallLength, check);
+    CheckWallOpenings(in.openings, in.wallName, in.wallLength, check);
     if (in.wallLengthBoxShown)
         check.Typed(QStringLiteral("Wall Length"), in.wallLength, document::range::kLength);
     if (!in.horzEnabled)

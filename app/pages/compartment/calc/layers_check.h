@@ -29,6 +29,8 @@ struct LayersCheckInput {
     // any-shaped compartment), else the length caption of a rectangular compartment's wall.
     QString wallLength;
     bool wallLengthBoxShown = false;
+    // The boundary's name, "Wall 1", which the rule of its openings together names.
+    QString wallName;
 };
 
 // The rules:
@@ -38,6 +40,9 @@ struct LayersCheckInput {
 //  3. An opening row in use (any of sill, soffit and width given) has three valid numbers; a
 //     valid sill or soffit lies from 0 up to the height; the sill lies below the soffit; a valid
 //     width is greater than 0 and, when the wall length is a valid number, not greater than it.
+//     The openings together fit in the wall: those that share a height stand side by side, and
+//     their widths together must not exceed the wall length (so their areas never exceed the
+//     wall's).
 //  4. The wall length box, when shown, holds a valid number greater than 0.
 //  5. With the horizontal section active, the group count is a whole number from 0 to 3 and each
 //     group in use has a valid diameter and number of openings.
@@ -48,6 +53,12 @@ void CheckLayers(const LayersCheckInput& input, document::FieldCheck& check);
 // text. The solver-input writer holds every opening it writes to it.
 void CheckOpening(const std::array<QString, 3>& row, const QString& where, float height, const QString& wallLength,
                   document::FieldCheck& check);
+// Rule 3's openings of one wall together, as rows of sill height, soffit height and width texts:
+// where some stand at one height, their widths together must not exceed the wall length (its
+// text). Rows that are not three valid numbers are left to the rule of each row. The writer holds
+// every wall it writes to it.
+void CheckWallOpenings(const std::array<std::array<QString, 3>, document::kOpeningsPerBoundary>& rows,
+                       const QString& wallName, const QString& wallLength, document::FieldCheck& check);
 // Rule 5 for one group of horizontal openings in use: its diameter and number of openings as texts;
 // `where` opens each field's name ("Group 1, ").
 void CheckHorzGroup(const std::array<QString, 2>& group, const QString& where, document::FieldCheck& check);

@@ -131,7 +131,7 @@ UserFireFileRead ReadUserFireFile(const std::filesystem::path& path, const UserF
                 read.table.Cell(row, loose[f]) = platform::Cp1252ToUtf8(fields[f]);
         }
     }
-    if (CountUserFirePoints(read.table, 0) > kUserFireMaxPoints) {
+    if (CountUserFirePoints(read.table, read.modes) > kUserFireMaxPoints) {
         return Refuse(std::move(read), kUserFireTooLongMessage);
     }
     read.ok = true;

@@ -1,16 +1,19 @@
 #include "app/pages/fire/calc/user_fire_table.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/files/general_text.h"
 #include "platform/files/number_field.h"
 
 namespace fyrel::pages::fire {
 
-const char* const kUserFireTooLongMessage =
-    "The user fire table holds more than 5000 points; the zone model reads at most 5000.";
-
 namespace {
+
+const std::string kTooLongReason = "it holds more than " + std::to_string(kUserFireMaxPoints)
+                                   + " points; the zone model reads at most " + std::to_string(kUserFireMaxPoints);
+const std::string kTooLongMessage = "The user fire table " + kTooLongReason.substr(3) + ".";
 
 // Column whose values scale the derived fire area, and the column derived from it (0: none).
 int XColumn(UserFireColumns columns)
@@ -44,6 +47,9 @@ std::string ShownNumber(double number, char decimalSeparator)
 }
 
 } // namespace
+
+const char* const kUserFireTooLongReason = kTooLongReason.c_str();
+const char* const kUserFireTooLongMessage = kTooLongMessage.c_str();
 
 std::optional<double> UserFireTable::Number(int row, int column, char decimalSeparator) const
 {
@@ -79,35 +85,39 @@ bool UserFireModes::Derives(int column) const
     return column == DerivedColumn(columns) || (column == 4 && !areaInput);
 }
 
-int CountUserFirePoints(const UserFireTable& table, int previous)
+int CountUserFirePoints(const UserFireTable& table, const UserFireModes& modes)
 {
-    int points = previous;
-    for (int row = 1; row <= kUserFireRows; ++row) {
-        if (!table.IsEmpty(row, 1) || !table.IsEmpty(row, 2))
-            points = row;
+    for (int row = kUserFireRows; row >= 1; --row) {
+        for (int column = 1; column <= 4; ++column) {
+            if (!modes.Derives(column) && !table.IsEmpty(row, column))
+                return row;
+        }
     }
-    return points;
+    return 0;
 }
 
 UserFireRecompute RecomputeUserFire(UserFireTable& work, int& points, const UserFireModes& modes,
                                     const UserFireFactors& factors, const std::optional<UserFireEdit>& edit)
 {
-    int counted = CountUserFirePoints(work, points);
-    // The edited row counts even while its text is empty.
-    if (edit && counted < edit->row)
-        counted = edit->row;
-    if (counted > kUserFireMaxPoints)
-        return {UserFireOutcome::Refused, kUserFireTooLongMessage};
-    points = counted;
-    if (points == 0)
-        return {UserFireOutcome::NoPoints, {}};
-
-    // The derivation reads a copy in which the editor's pending text stands in its cell; the edited
-    // cell itself is written only when the editor commits.
-    UserFireTable copy;
-    std::copy(work.rows.begin(), work.rows.begin() + points, copy.rows.begin());
+    // The count and the derivation read a copy in which the editor's pending text stands in its
+    // cell; the edited cell itself is written only when the editor commits.
+    UserFireTable copy = work;
     if (edit)
         copy.Cell(edit->row, edit->column) = CellFromEditor(edit->text);
+    const int counted = CountUserFirePoints(copy, modes);
+    if (counted > kUserFireMaxPoints)
+        return {UserFireOutcome::Refused, kUserFireTooLongMessage};
+    // Rows that stopped being points keep no derived values.
+    for (int row = counted + 1; row <= std::min(points, kUserFireRows); ++row) {
+        for (int column = 2; column <= 4; ++column) {
+            if (modes.Derives(column))
+                work.Cell(row, column) = std::monostate{};
+        }
+    }
+    const bool shrank = counted < points;
+    points = counted;
+    if (points == 0)
+        return {shrank ? UserFireOutcome::Derived : UserFireOutcome::NoPoints, {}};
 
     const double hc = factors.heatOfCombustion;
     const double m = factors.efficiency;

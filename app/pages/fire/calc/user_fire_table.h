@@ -29,6 +29,9 @@ inline constexpr int kUserFireMaxPoints = 5000;
 // The decimals a derived cell shows.
 inline constexpr int kUserFireShownDecimals = 3;
 
+// Why a longer table is refused, after the table's name: "it holds more than 5000 points; ...".
+extern const char* const kUserFireTooLongReason;
+// The same as a message of its own: "The user fire table holds more than 5000 points; ...".
 extern const char* const kUserFireTooLongMessage;
 
 struct UserFireTable {
@@ -57,8 +60,10 @@ private:
     static std::size_t Index(int oneBased) { return static_cast<std::size_t>(oneBased - 1); }
 };
 
-// The last row whose time or rate of heat release is given; `previous` when there is none.
-int CountUserFirePoints(const UserFireTable& table, int previous);
+// The last row with a cell the user types (a column the modes do not derive); 0 when there is
+// none. Rows between points count, so that an empty one is named; rows emptied below the last
+// point are no points.
+int CountUserFirePoints(const UserFireTable& table, const UserFireModes& modes);
 
 // The editor's pending text of table row `row`, column `column`.
 struct UserFireEdit {
@@ -87,7 +92,8 @@ struct UserFireRecompute {
     std::string message;
 };
 
-// Recounts `points` and derives the columns that are not input: mf = RHR / Hc / m ("Only RHR"),
+// Recounts `points` (the editor's pending text standing in its cell) and empties the derived
+// cells of rows that stopped being points; then derives the columns that are not input: mf = RHR / Hc / m ("Only RHR"),
 // RHR = mf Hc m ("Only mf"), and without an input area, area = A X / Xmax, all rounded to 3
 // decimals (half to even). A row whose X cell holds a text that is no number keeps its derived cells.
 UserFireRecompute RecomputeUserFire(UserFireTable& work, int& points, const UserFireModes& modes,

@@ -15,7 +15,7 @@
 // A table lives in one list section of names ("Material1 = Brick") and one section per property
 // keyed by the name ("Brick = 1800"), the numbers with "." whatever the locale.
 
-namespace fyrel::pages {
+namespace fyrel::pages::parameters {
 
 enum class MaterialTableKind { Wall, Steel };
 
@@ -77,4 +77,4 @@ bool WriteMaterialTable(const document::SystemDataFile& file, MaterialTableKind 
 // reverses the order.
 void SortMaterialRows(std::vector<MaterialRow>& rows, bool ascending);
 
-} // namespace fyrel::pages
+} // namespace fyrel::pages::parameters

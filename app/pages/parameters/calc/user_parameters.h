@@ -17,7 +17,7 @@
 // stored with "." whatever the locale; the partial safety factor, the stoichiometric coefficient
 // and "Extended Results" are not among them.
 
-namespace fyrel::pages {
+namespace fyrel::pages::parameters {
 
 // The key of the user's defaults under the current user.
 inline const QString kUserParametersKey = QStringLiteral("Software\\Fyrel\\Parameters");
@@ -33,13 +33,19 @@ QStringList UserParameterNames();
 // it stay. Returns whether every value was written.
 bool SaveUserParameters(document::cRegistry& registry, const document::ParametersPage& parameters, int cboCombustion);
 
-// Reads the values over the document's parameters and the fire page's combustion model, each
-// number shown in the user's format ("0.8" becomes "0,8" under a decimal comma). Nothing is read
-// when the key does not exist (never saved, or a registry object pointed at no key): the result is
-// then false. A value that is missing, no number, out of its range (a temperature, pressure, time
-// or coefficient no compartment has) or a list index its list has no entry for keeps the value the
-// document held, the program's default, and the values after it are read all the same.
+// Reads the values over the document's parameters and the fire page's combustion model. Nothing is
+// read when the key does not exist (never saved, or a registry object pointed at no key): the
+// result is then false. A number is taken as the page takes it typed, in the user's format ("0.8"
+// becomes "0,8" under a decimal comma), through the page's own check: a value the page would
+// refuse, one by itself or several by a rule that joins them (a time step beyond the end of the
+// calculation, temperatures of an opening law that do not rise), keeps the value the document held,
+// the program's default, and `refused` gets one line naming the value and what is used instead.
+// A value never saved keeps the default; a list index its list has no entry for keeps the list's.
 // combustionListCount: the entries the combustion list holds (three for a design fire).
-bool LoadUserParameters(document::cRegistry& registry, document::ProjectData& project, int combustionListCount = 3);
+bool LoadUserParameters(document::cRegistry& registry, document::ProjectData& project, int combustionListCount = 3,
+                        QStringList* refused = nullptr);
 
-} // namespace fyrel::pages
+// The message that tells the user, once at the start, which saved values were not taken.
+QString RefusedDefaultsMessage(const QStringList& refused);
+
+} // namespace fyrel::pages::parameters

@@ -1,4 +1,4 @@
-#include "app/pages/parameters/material_table.h"
+#include "app/pages/parameters/calc/material_table.h"
 
 #include "app/document/locale_numbers.h"
 #include "platform/services/cp1252_text.h"
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace fyrel::pages {
+namespace fyrel::pages::parameters {
 namespace {
 
 namespace sys = document::sysdata;
@@ -186,4 +186,4 @@ void SortMaterialRows(std::vector<MaterialRow>& rows, bool ascending)
     }
 }
 
-} // namespace fyrel::pages
+} // namespace fyrel::pages::parameters

@@ -1,0 +1,37 @@
+#include "app/pages/fire/calc/fire_info_check.h"
+
+#include "app/document/floor_area.h"
+#include "app/document/locale_numbers.h"
+
+#include <optional>
+
+namespace fyrel::pages::fire {
+
+void CheckMaxFireArea(const QString& area, const document::CompartmentPage& compartment, document::FieldCheck& check)
+{
+    const QString field = QStringLiteral("Max Fire Area");
+    if (!check.Typed(field, area, document::range::kMaxFireArea)) {
+        return;
+    }
+    // The fire cannot spread beyond the floor.
+    const std::optional<float> floor = document::FloorArea(compartment);
+    check.Holds(!floor || document::ParseNumber(area) <= *floor, field,
+                document::MaxFireAreaBeyondFloor(area, floor.value_or(0.0F)));
+}
+
+void CheckFireElevation(const QString& elevation, const document::CompartmentPage& compartment,
+                        document::FieldCheck& check)
+{
+    const QString field = QStringLiteral("Fire Elevation");
+    if (!check.Typed(field, elevation, document::range::kElevation)) {
+        return;
+    }
+    // A fire at or above the ceiling has no plume in the compartment.
+    const QString& height = compartment.HeightText();
+    const std::optional<double> ceiling = document::TypedNumber(height);
+    check.Holds(!ceiling || !(*ceiling > 0.0) || document::ParseNumber(elevation) < static_cast<float>(*ceiling), field,
+                elevation + QStringLiteral(" is out of range: it must be below the compartment's height of ") + height
+                    + QStringLiteral(" m"));
+}
+
+} // namespace fyrel::pages::fire

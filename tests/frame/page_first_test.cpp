@@ -1,0 +1,302 @@
+#include "program_harness.h"
+
+#include "app/document/locale_numbers.h"
+#include "app/frame/calc/flow_steps.h"
+#include "app/pagekit/grid_editor/grid.h"
+#include "app/pagekit/grid_editor/grid_cell_editor.h"
+#include "app/pagekit/page.h"
+#include "app/run/calc/solver_input.h"
+#include "engine/run_input.h"
+#include "platform/services/locale_access.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+// The page checks as the oracle of what a run takes. Each edit, typed into the pages of the
+// started program at a limit of a field or of a rule that joins fields, is either refused by its
+// page, or written into the solver input and read by the zone model's own reader without a
+// refusal: no later step refuses what a page let through.
+
+namespace fyrel::frame::test {
+namespace {
+
+const QString kDesignFire = QStringLiteral(FYREL_FIXTURES "/document/project/rect_design_fire.fyr");
+const QString kUserFire = QStringLiteral(FYREL_FIXTURES "/document/project/any_user_fire.fyr");
+
+// A number as the user types it under the locale in force.
+QString Typed(const char* number)
+{
+    return QString::fromLatin1(number).replace(QLatin1Char('.'), document::GetDecimalSeparator());
+}
+
+template <typename Control>
+Control& Named(QWidget& page, const char* name)
+{
+    auto* control = page.findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr)
+        qFatal("no control %s", name);
+    return *control;
+}
+
+void SetBox(QWidget& page, const char* box, const char* number)
+{
+    Named<QLineEdit>(page, box).setText(Typed(number));
+}
+
+// A cell of a grid typed as a user types it: a click opens the editor, Enter commits it.
+void TypeIntoCell(QWidget& page, const char* gridName, int row, int col, const char* number)
+{
+    auto& grid = Named<pagekit::Grid>(page, gridName);
+    QApplication::processEvents();
+    grid.SetCurrent(row, col);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(row, col).center());
+    // The grid's in-cell editor, shown over the cell.
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* box : page.findChildren<QLineEdit*>()) {
+        if (box->objectName().startsWith(QLatin1String("txtEdit")) && !box->isHidden())
+            editor = box;
+    }
+    if (editor == nullptr)
+        qFatal("no editor opened on %s(%d, %d)", gridName, row, col);
+    editor->selectAll();
+    if (*number == '\0')
+        QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, Typed(number));
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// Opens the layers page of Wall 1 from the compartment page.
+void WallOne(MainWindow& w)
+{
+    QWidget& compartment = *w.CurrentPage();
+    auto& selector = Named<QComboBox>(compartment, "cboLayers");
+    selector.setCurrentIndex(selector.findText(QStringLiteral("Wall 1")));
+    Named<QPushButton>(compartment, "cmdDefine").click();
+}
+
+// The opening rows 1 and 2 of the open layers page: sill, soffit and width.
+std::function<void(QWidget&)> Openings(std::array<const char*, 3> first, std::array<const char*, 3> second)
+{
+    return [first, second](QWidget& page) {
+        auto& grid = Named<pagekit::Grid>(page, "msgOpenings");
+        for (int col = 1; col <= 3; ++col) {
+            grid.SetTextMatrix(2, col, Typed(first[static_cast<std::size_t>(col - 1)]));
+            grid.SetTextMatrix(3, col, Typed(second[static_cast<std::size_t>(col - 1)]));
+        }
+        for (int row : {2, 3}) {
+            grid.SetTextMatrix(row, 4, QStringLiteral("Constant"));
+            grid.SetTextMatrix(row, 5, QStringLiteral("no"));
+        }
+        qobject_cast<pagekit::Page*>(&page)->Recheck();
+    };
+}
+
+struct Edit {
+    const char* name;
+    const QString* project;
+    int step;
+    std::function<void(QWidget&)> edit;
+    bool pageTakes; // the limit lies where the case says: the page takes the edit or refuses it
+    std::function<void(MainWindow&)> open = {};
+};
+
+std::function<void(QWidget&)> Box(const char* box, const char* number)
+{
+    return [box, number](QWidget& page) { SetBox(page, box, number); };
+}
+
+std::function<void(QWidget&)> Both(std::function<void(QWidget&)> a, std::function<void(QWidget&)> b)
+{
+    return [a, b](QWidget& page) {
+        a(page);
+        b(page);
+    };
+}
+
+std::function<void(QWidget&)> Click(const char* name)
+{
+    return [name](QWidget& page) { Named<QAbstractButton>(page, name).click(); };
+}
+
+std::function<void(QWidget&)> Cell(const char* grid, int row, int col, const char* number)
+{
+    return [grid, row, col, number](QWidget& page) { TypeIntoCell(page, grid, row, col, number); };
+}
+
+const std::vector<Edit>& Edits()
+{
+    // The user fire of the fixture: "Only mf" with its areas typed, heat of combustion 20 MJ/kg,
+    // efficiency 0.8, no combustion model, five points (grid rows 2 to 6) from 0 s, 60 s and 300 s
+    // up to 0.1429 kg/s and 60 m² on a floor of 60 m², 3 m high. The design fire's compartment is
+    // 3.2 m high, its calculation ends at 7200 s.
+    static const std::vector<Edit> edits = {
+        {"initial temperature at its least", &kDesignFire, step::kParameters, Box("txtParameters(0)", "200"), true},
+        {"initial temperature below it", &kDesignFire, step::kParameters, Box("txtParameters(0)", "199.99"), false},
+        {"initial temperature of 1e-40 K", &kDesignFire, step::kParameters, Box("txtParameters(0)", "1e-40"), false},
+        {"initial temperature at its most", &kDesignFire, step::kParameters, Box("txtParameters(0)", "1000"), true},
+        {"initial pressure at its least", &kDesignFire, step::kParameters, Box("txtParameters(1)", "10000"), true},
+        {"initial pressure of 1e-40 Pa", &kDesignFire, step::kParameters, Box("txtParameters(1)", "1e-40"), false},
+        {"end of calculation at its most", &kDesignFire, step::kParameters, Box("txtParameters(6)", "1000000"), true},
+        {"printing step at the end", &kDesignFire, step::kParameters, Box("txtParameters(7)", "7200"), true},
+        {"printing step beyond the end", &kDesignFire, step::kParameters, Box("txtParameters(7)", "7200.5"), false},
+        {"largest step that reaches the end in the model's steps", &kDesignFire, step::kParameters,
+         Box("txtParameters(8)", "0.0073"), true},
+        {"largest step that needs more steps than the model takes", &kDesignFire, step::kParameters,
+         Box("txtParameters(8)", "0.0071"), false},
+        {"radiation through closed openings at 1", &kDesignFire, step::kParameters, Box("txtParameters(2)", "1"), true},
+        {"fire just below the ceiling", &kDesignFire, step::kFire, Box("txtFireElevation", "3.19"), true},
+        {"fire at the ceiling", &kDesignFire, step::kFire, Box("txtFireElevation", "3.2"), false},
+        {"user fire's heat of combustion 0.01 in Only mf", &kUserFire, step::kFire, Box("txtParameters(9)", "0.01"),
+         true},
+        {"user fire's heat of combustion 0.01 in Only RHR", &kUserFire, step::kFire,
+         Both(Click("optUser(1)"), Box("txtParameters(9)", "0.01")), true},
+        {"user fire's heat of combustion 0.001 in Only RHR", &kUserFire, step::kFire,
+         Both(Click("optUser(1)"), Box("txtParameters(9)", "0.001")), false},
+        {"user fire's efficiency 0.0005 in Only RHR", &kUserFire, step::kFire,
+         Both(Click("optUser(1)"), Box("txtParameters(10)", "0.0005")), true},
+        {"user fire's efficiency 0.0001 in Only RHR", &kUserFire, step::kFire,
+         Both(Click("optUser(1)"), Box("txtParameters(10)", "0.0001")), false},
+        {"user fire's efficiency at 1 in Only RHR", &kUserFire, step::kFire,
+         Both(Click("optUser(1)"), Box("txtParameters(10)", "1")), true},
+        {"Max Fire Area at the floor's area", &kUserFire, step::kFire, Both(Click("chkUser"), Box("txtFireArea", "60")),
+         true},
+        {"Max Fire Area beyond the floor's area", &kUserFire, step::kFire,
+         Both(Click("chkUser"), Box("txtFireArea", "60.01")), false},
+        {"the extended fire duration over derived areas", &kUserFire, step::kFire,
+         Both(Click("chkUser"), [](QWidget& page) { Named<QComboBox>(page, "cboCombustion").setCurrentIndex(2); }),
+         true},
+        {"an mf whose rate of heat release stays within its range", &kUserFire, step::kFire,
+         Cell("msgUserFire", 3, 3, "62.4"), true},
+        {"an mf whose rate of heat release passes its range", &kUserFire, step::kFire, Cell("msgUserFire", 3, 3, "63"),
+         false},
+        {"a time that goes back", &kUserFire, step::kFire, Cell("msgUserFire", 4, 1, "50"), false},
+        {"a time equal to the one before", &kUserFire, step::kFire, Cell("msgUserFire", 4, 1, "60"), true},
+        {"a point typed below the last and emptied again", &kUserFire, step::kFire,
+         Both(Cell("msgUserFire", 9, 1, "5"), Cell("msgUserFire", 9, 1, "")), true},
+        {"no fire area after the first point", &kUserFire, step::kFire,
+         Both(Both(Cell("msgUserFire", 3, 4, "0"), Cell("msgUserFire", 4, 4, "0")),
+              Both(Cell("msgUserFire", 5, 4, "0"), Cell("msgUserFire", 6, 4, "0"))),
+         false},
+        {"two openings of full width side by side", &kUserFire, step::kCompartment,
+         Both(Box("txtWallLength", "4"), Openings({"0", "2", "4"}, {"0.5", "2.5", "4"})), false, WallOne},
+        {"two openings of full width one above the other", &kUserFire, step::kCompartment,
+         Both(Box("txtWallLength", "4"), Openings({"0", "1", "4"}, {"1", "3", "4"})), true, WallOne},
+        {"an opening of the wall's whole face", &kUserFire, step::kCompartment,
+         Both(Box("txtWallLength", "4"), Openings({"0", "3", "4"}, {"", "", ""})), true, WallOne},
+        {"an opening wider than its wall", &kUserFire, step::kCompartment,
+         Both(Box("txtWallLength", "4"), Openings({"0", "2", "4.01"}, {"", "", ""})), false, WallOne},
+        {"an opening higher than its wall", &kUserFire, step::kCompartment,
+         Both(Box("txtWallLength", "4"), Openings({"0", "3.01", "1"}, {"", "", ""})), false, WallOne},
+        {"a soffit at its sill", &kUserFire, step::kCompartment,
+         Both(Box("txtWallLength", "4"), Openings({"1", "1", "1"}, {"", "", ""})), false, WallOne},
+        {"a negative width", &kUserFire, step::kCompartment,
+         Both(Box("txtWallLength", "4"), Openings({"0", "2", "-1"}, {"", "", ""})), false, WallOne},
+    };
+    return edits;
+}
+
+bool OpenProject(Harness& h, const QString& source)
+{
+    const QString project = h.PathOf(QStringLiteral("Office.fyr"));
+    QFile::remove(project);
+    return QFile::copy(source, project) && h.window->Commands().OpenAnalysis(project);
+}
+
+// The solver input of the document and what the zone model's reader says of it: empty when it
+// reads it, else the refusal of the writer or the reader's last run-log line.
+QString LaterRefusal(Harness& h, const document::ProjectData& project)
+{
+    run::SolverInputContext context;
+    context.DeltaFactors = h.window->SystemData().DeltaFactors;
+    const run::SolverInput input = run::ComposeSolverInput(project, context);
+    if (!input.refusal.isEmpty())
+        return QStringLiteral("writer: ") + input.refusal;
+    QFile dat(h.PathOf(QStringLiteral("probe.dat")));
+    if (!dat.open(QIODevice::WriteOnly) || dat.write(input.Bytes()) != input.Bytes().size())
+        return QStringLiteral("the solver input could not be written");
+    dat.close();
+    engine::ModelInput model;
+    platform::TextFileWriter log;
+    if (engine::ReadRunInput(QFile::encodeName(h.PathOf(QStringLiteral("probe"))).toStdString(), model, log)) {
+        log.Close();
+        return {};
+    }
+    QFile runLog(h.PathOf(QStringLiteral("probe.OUT")));
+    const QStringList lines =
+        runLog.open(QIODevice::ReadOnly) ? QString::fromLatin1(runLog.readAll()).split('\n') : QStringList();
+    return QStringLiteral("reader: ") + (lines.size() > 1 ? lines.at(lines.size() - 2) : QStringLiteral("no run log"));
+}
+
+} // namespace
+
+class PageFirstTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void whatThePageTakesTheRunTakes_data()
+    {
+        QTest::addColumn<QString>("decimal");
+        QTest::newRow("point") << ".";
+        QTest::newRow("comma") << ",";
+    }
+
+    void whatThePageTakesTheRunTakes()
+    {
+        QFETCH(QString, decimal);
+        const auto locale = platform::FixedLocale::WithDecimal(decimal);
+        const platform::ScopedLocale scoped(locale);
+        ProgramHarness program;
+        Harness& h = program.h;
+        QVERIFY(h.started);
+        MainWindow& w = *h.window;
+        const QString* opened = nullptr;
+        for (const Edit& edit : Edits()) {
+            if (opened != edit.project) {
+                QVERIFY2(OpenProject(h, *edit.project), edit.name);
+                opened = edit.project;
+                // The fixture as it stands is a project every step takes.
+                QVERIFY2(LaterRefusal(h, w.Document()).isEmpty(), qPrintable(LaterRefusal(h, w.Document())));
+            }
+            w.RunFlowStep(edit.step);
+            if (edit.open)
+                edit.open(w);
+            auto* page = qobject_cast<pagekit::Page*>(w.CurrentPage());
+            QVERIFY2(page != nullptr, edit.name);
+            edit.edit(*page);
+            const bool taken = page->OkButton()->isEnabled();
+            const QByteArray note =
+                QByteArray(edit.name) + " (" + decimal.toLatin1() + "): " + page->Refusal().toUtf8();
+            QVERIFY2(taken == edit.pageTakes, note.constData());
+            if (taken) {
+                // What OK would confirm, handed to the writer and the zone model's reader.
+                document::ProjectData confirmed = w.Document();
+                page->Commit(confirmed);
+                const QString later = LaterRefusal(h, confirmed);
+                QVERIFY2(later.isEmpty(), qPrintable(QString::fromUtf8(note) + later));
+            } else {
+                QVERIFY2(!page->Refusal().isEmpty(), note.constData());
+            }
+            page->CancelButton()->click();
+            // A layers page returns to the compartment page, which goes too.
+            if (auto* back = qobject_cast<pagekit::Page*>(w.CurrentPage()); back != nullptr && back != page)
+                back->CancelButton()->click();
+        }
+    }
+};
+
+} // namespace fyrel::frame::test
+
+int main(int argc, char** argv)
+{
+    return fyrel::frame::test::RunTestProgram<fyrel::frame::test::PageFirstTest>(argc, argv);
+}
+
+#include "page_first_test.moc"
