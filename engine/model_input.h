@@ -12,6 +12,8 @@
 // `walls`. The reader guarantees every count below its limit and every material and wall number in
 // range, so a routine may index the tables without further checks.
 
+#include "platform/files/run_files.h"
+
 #include <vector>
 
 namespace fyrel::engine {
@@ -21,13 +23,13 @@ inline constexpr int kMaxWalls = 10;
 inline constexpr int kMaxElements = 99; // per boundary: the conduction tables hold 100 nodes
 inline constexpr int kMaxMaterials = 100;
 inline constexpr int kMaxOpenings = 100;
-inline constexpr int kMaxFirePoints = 5000;
+inline constexpr int kMaxFirePoints = platform::solver_input_limit::kFirePoints;
 inline constexpr int kMaxForcedVents = 3;
 inline constexpr int kMaxHorizontalVentGroups = 3;
 // Integration targets up to the end time (timemax / xtimestep): each is at least one step of the
 // integrator and, with a print step no longer than the time step, a result row. A week of
 // computing is no run a user asked for, rather a slip of a time step.
-inline constexpr int kMaxTargets = 1000000;
+inline constexpr int kMaxTargets = platform::solver_input_limit::kCalculationSteps;
 
 // The air a compartment starts with, as it is on the ground: the integrator starts from nothing
 // colder or thinner (at 1e-10 K or 1e-10 Pa it fails at once), and radiation from a much hotter

@@ -2,6 +2,8 @@
 // The user fire table: up to 5120 rows of time (s), rate of heat release (MW), pyrolysis rate (kg/s)
 // and fire area (m2), its point count, and the derivation of the columns that are not input.
 
+#include "platform/files/run_files.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -25,7 +27,7 @@ struct UserFireModes {
 
 inline constexpr int kUserFireRows = 5120;
 // The zone model holds at most 5000 fire-curve points: a longer table is refused, not cut.
-inline constexpr int kUserFireMaxPoints = 5000;
+inline constexpr int kUserFireMaxPoints = platform::solver_input_limit::kFirePoints;
 // The decimals a derived cell shows.
 inline constexpr int kUserFireShownDecimals = 3;
 

@@ -1,6 +1,7 @@
 #include "app/pages/parameters/calc/parameters_check.h"
 
 #include "app/document/locale_numbers.h"
+#include "platform/files/run_files.h"
 
 #include <cmath>
 #include <optional>
@@ -12,7 +13,7 @@ namespace parameter = document::parameter;
 namespace {
 // The steps the zone model takes at most to reach the end of the calculation, each at most the
 // largest time step long.
-constexpr double kMostCalculationSteps = 1000000.0;
+constexpr double kMostCalculationSteps = platform::solver_input_limit::kCalculationSteps;
 } // namespace
 
 QString BoxCaption(std::size_t index)
