@@ -86,6 +86,17 @@ pagekit::PageInfo FirePage::Info()
 
 void FirePage::BuildFrames()
 {
+    BuildCurveFrame();
+    BuildInfoFrame();
+    BuildCombustionFrame();
+    BuildParts();
+    LayOut();
+    ConnectInfo();
+    SetHelp();
+}
+
+void FirePage::BuildCurveFrame()
+{
     fraFire_[6] = NewFrame(6, QStringLiteral("Fire Curve"), this);
     auto* curve = new QVBoxLayout(fraFire_[6]);
     const QString kinds[] = {QStringLiteral("E&N 1991 - 1 - 2"), QStringLiteral("&User Defined Fire")};
@@ -95,7 +106,10 @@ void FirePage::BuildFrames()
         connect(optFireCurve[i], &QRadioButton::toggled, this,
                 [this, i](bool checked) { KindOfFireClicked(i, checked); });
     }
+}
 
+void FirePage::BuildInfoFrame()
+{
     fraFire_[7] = NewFrame(7, QStringLiteral("Fire Info"), this);
     auto* info = new QGridLayout(fraFire_[7]);
     txtFireArea = Named(QStringLiteral("txtFireArea"), new QLineEdit(fraFire_[7]));
@@ -116,7 +130,10 @@ void FirePage::BuildFrames()
     info->addWidget(Named(QStringLiteral("lblFire(6)"), new QLabel(QStringLiteral("Fuel Height:"), fraFire_[7])), 2, 0);
     info->addWidget(txtFuelHeight, 2, 1);
     info->addWidget(new QLabel(QStringLiteral("m"), fraFire_[7]), 2, 2);
+}
 
+void FirePage::BuildCombustionFrame()
+{
     fraFire_[2] = NewFrame(2, QStringLiteral("Combustion"), this);
     auto* combustion = new QGridLayout(fraFire_[2]);
     const std::pair<int, QString> boxLabels[] = {{2, QStringLiteral("Combustion &Heat of Fuel:")},
@@ -143,7 +160,11 @@ void FirePage::BuildFrames()
     model->setBuddy(cboCombustion);
     combustion->addWidget(model, 3, 0);
     combustion->addWidget(cboCombustion, 3, 1, 1, 2);
+}
 
+// The design fire's frames, the occupancy grids, the user fire table and its files, and the buttons.
+void FirePage::BuildParts()
+{
     measures_ = new DesignFireLoad(*this);
     fraFire_[1] = measures_->measuresFrame;
     fraFire_[3] = measures_->loadFrame;
@@ -159,7 +180,10 @@ void FirePage::BuildFrames()
     cmdFire = Named(QStringLiteral("cmdFire"), new QPushButton(QStringLiteral("OK"), this));
     cmdEscFire = Named(QStringLiteral("cmdEscFire"), new QPushButton(QStringLiteral("Cancel"), this));
     SetButtons(cmdFire, cmdEscFire);
+}
 
+void FirePage::LayOut()
+{
     auto* page = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     for (int i : {6, 7, 2})
@@ -196,7 +220,10 @@ void FirePage::BuildFrames()
     buttons->addWidget(cmdFire);
     buttons->addWidget(cmdEscFire);
     page->addLayout(buttons);
+}
 
+void FirePage::ConnectInfo()
+{
     connect(cboCombustion, &QComboBox::currentIndexChanged, this, &FirePage::CombustionChanged);
     connect(txtFireArea, &QLineEdit::textChanged, this, &FirePage::FireAreaChanged);
     connect(txtFireElevation, &QLineEdit::textChanged, this, [this] {
@@ -208,7 +235,10 @@ void FirePage::BuildFrames()
     connect(txtFuelHeight, &QLineEdit::textChanged, this, &FirePage::FuelHeightChanged);
     SelectAllOnFocus(*txtFireArea);
     SelectAllOnFocus(*txtFuelHeight);
+}
 
+void FirePage::SetHelp()
+{
     pagekit::SetHelpTexts(
         *this,
         {

@@ -139,6 +139,13 @@ protected:
 
 private:
     void BuildFrames();
+    void BuildCurveFrame();
+    void BuildInfoFrame();
+    void BuildCombustionFrame();
+    void BuildParts();
+    void LayOut();
+    void ConnectInfo();
+    void SetHelp();
     // The switch of the kind of fire; `byUser` writes what a choice writes (the design fire's fixed
     // combustion values, the combustion model), otherwise only the view follows the values.
     void ShowKindOfFire(bool byUser);
