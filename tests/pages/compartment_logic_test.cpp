@@ -538,7 +538,7 @@ private slots:
         CheckRoofOpenings({{{Typed("1"), QStringLiteral("20")}}}, 1, 15.7f, vented);
         QCOMPARE(vented.Refusal(), QStringLiteral("Equal Diameter Groups: the openings together are %1 m², more than "
                                                   "the floor area of %2 m²; use fewer or smaller openings.")
-                                       .arg(Typed("15.708"), Typed("15.7")));
+                                       .arg(Typed("15.70796"), Typed("15.7")));
 
         const struct {
             const char* height;
