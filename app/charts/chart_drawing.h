@@ -4,7 +4,7 @@
 
 #include "app/charts/calc/chart_model.h"
 
-#include "platform/widgets/twips.h"
+#include "platform/services/twips.h"
 
 #include <QColor>
 #include <QFont>

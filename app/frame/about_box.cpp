@@ -2,7 +2,7 @@
 
 #include "app/document/run_time_error.h"
 #include "app/frame/calc/program_version.h"
-#include "platform/widgets/twips.h"
+#include "platform/services/twips.h"
 
 #include <QFrame>
 #include <QLabel>

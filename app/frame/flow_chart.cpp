@@ -1,7 +1,7 @@
 #include "app/frame/flow_chart.h"
 
 #include "app/frame/calc/flow_steps.h"
-#include "platform/widgets/twips.h"
+#include "platform/services/twips.h"
 
 #include <QGroupBox>
 #include <QLabel>

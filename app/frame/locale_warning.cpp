@@ -1,6 +1,6 @@
 #include "app/frame/locale_warning.h"
 
-#include "platform/widgets/twips.h"
+#include "platform/services/twips.h"
 #include "platform/widgets/screen_placement.h"
 
 #include <QApplication>

@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -570,69 +569,17 @@ void MainWindow::OpenMaterials(int table)
 
 void MainWindow::HandOver(const QString& text)
 {
-    // Texts that arrive while the window is starting, or asks and waits before it closes, wait.
-    if (!started_ || closing_) {
-        pendingHandOvers_.append(text);
-        return;
-    }
-    if (isMinimized()) {
-        showNormal();
-    }
-    raise();
-    activateWindow();
-    // The run's project stays open until the run ends; the project handed over opens then, and
-    // the user is told so now.
-    if (closeAfterRun_) {
-        pendingHandOvers_.append(text);
-        AddHandOversToRecentFiles();
-        StoreRecentFiles();
-        WithdrawHandOvers();
-        return;
-    }
-    if (run_ != nullptr && run_->Running()) {
-        pendingHandOvers_.append(text);
-        AnnounceHandOver(text);
-        return;
-    }
-    if (!text.isEmpty() && text.contains(QLatin1Char('/'))) {
-        commands_.OpenAnalysis(text);
-    }
+    handOvers_.Receive(text);
 }
 
 void MainWindow::StartupFinished()
 {
-    started_ = true;
-    OpenHandedOver();
-}
-
-void MainWindow::AnnounceHandOver(const QString& text)
-{
-    // A text without a folder opens nothing, now or later.
-    const QString name = QFileInfo(text).fileName();
-    if (!text.contains(QLatin1Char('/')) || name.isEmpty()) {
-        return;
-    }
-    {
-        // The run may end while the notice is up: the project opens once it has been read.
-        const QScopedValueRollback announcing(announcingHandOver_, true);
-        platform::ShowMessage(
-            QStringLiteral("A zone run is under way. %1 will be opened when the run has ended.").arg(name),
-            platform::msg::kInformation, document::kApplicationTitle);
-    }
-    if (run_ == nullptr || !run_->Running()) {
-        OpenHandedOver();
-    }
+    handOvers_.StartupFinished();
 }
 
 void MainWindow::OpenHandedOver()
 {
-    if (announcingHandOver_) {
-        return;
-    }
-    const QStringList pending = std::exchange(pendingHandOvers_, {});
-    for (const QString& text : pending) {
-        HandOver(text);
-    }
+    handOvers_.OpenPending();
 }
 
 void MainWindow::ShowContextHelp(QWidget& control)
@@ -658,7 +605,7 @@ bool MainWindow::QueryClose()
     // QueryUnload: the recent files are stored first, except by a copy that ran beside another,
     // which would overwrite the first copy's list. A project handed over and not yet opened is
     // among them, so that the user finds it there should the window close first.
-    AddHandOversToRecentFiles();
+    handOvers_.AddToRecentFiles();
     StoreRecentFiles();
     // A run under way is stopped only when the user says so (unless a stop is already under
     // way); its rows stay as an early end.
@@ -680,7 +627,7 @@ bool MainWindow::QueryClose()
     }
     // The window goes: nothing handed over is opened in it any more, and the user is told so
     // (the run may end meanwhile).
-    WithdrawHandOvers();
+    handOvers_.Withdraw();
     if (closeAfterRun_ && run_->Running()) {
         return false;
     }
@@ -725,39 +672,6 @@ void MainWindow::StoreRecentFiles()
     registry.SetClassKey(document::HKEY_CURRENT_USER);
     registry.SetSectionKey(kRecentFilesKey);
     mru_.Save(registry);
-}
-
-QStringList MainWindow::HandedOverFiles() const
-{
-    QStringList files;
-    for (const QString& text : pendingHandOvers_) {
-        if (text.contains(QLatin1Char('/')) && !QFileInfo(text).fileName().isEmpty()) {
-            files.append(document::ResolveName(text));
-        }
-    }
-    return files;
-}
-
-void MainWindow::AddHandOversToRecentFiles()
-{
-    const QStringList files = HandedOverFiles();
-    for (const QString& file : files) {
-        mru_.AddFile(file);
-    }
-    if (!files.isEmpty()) {
-        DisplayMRU();
-    }
-}
-
-void MainWindow::WithdrawHandOvers()
-{
-    const QStringList files = HandedOverFiles();
-    pendingHandOvers_.clear();
-    for (const QString& file : files) {
-        platform::ShowMessage(QStringLiteral("Fyrel is closing: %1 will not be opened. It is in the recent files.")
-                                  .arg(QFileInfo(file).fileName()),
-                              platform::msg::kInformation, document::kApplicationTitle);
-    }
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -5,6 +5,7 @@
 #include "app/document/result_files.h"
 #include "app/document/system_data.h"
 #include "app/frame/document_commands.h"
+#include "app/frame/hand_overs.h"
 #include "app/frame/run_guards.h"
 #include "app/frame/calc/mru_file_list.h"
 #include "app/frame/calc/step_availability.h"
@@ -125,7 +126,6 @@ public:
     document::ResultState& Results() { return results_; }
     bool ResistanceDone() const { return resistanceDone_; }
     int PendingStep() const { return pendingStep_; }
-    void SetPendingStep(int step) { pendingStep_ = step; }
     const document::SystemData& SystemData() const { return systemData_; }
     bool LoadSystemData();
     StepAvailability& Steps() { return steps_; }
@@ -153,9 +153,10 @@ public:
     void ShowChart(int chart);
     // The fire page's OK: the fire data chart drawn into the chart page, which stays hidden.
     void ChartLoad(int chart, bool addSerie, bool silent);
-    // A command line handed over by a copy started later: the window comes to the front and opens
-    // the project it names (asking to save first). Texts that arrive while the window is still
-    // starting wait for StartupFinished, those that arrive during a zone run for its end.
+    // A command line handed over by a copy started later (hand_overs.h): the window comes to the
+    // front and opens the project it names (asking to save first). Texts that arrive while the
+    // window is still starting wait for StartupFinished, those that arrive during a zone run for
+    // its end.
     void HandOver(const QString& text);
     void StartupFinished();
     // Opens the projects handed over while the window was starting or a zone run was under way.
@@ -197,16 +198,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Tells the user that the project handed over during a zone run opens at the run's end.
-    void AnnounceHandOver(const QString& text);
     // The window may go: the run windows close.
     bool FinishClose();
     void StoreRecentFiles();
-    // The project files handed over and not yet opened.
-    QStringList HandedOverFiles() const;
-    void AddHandOversToRecentFiles();
-    // The window goes: what was handed over is not opened, and the user is told so.
-    void WithdrawHandOvers();
     // The report command's key, which no control of the window keeps for itself.
     bool IsReportKey(const QKeyEvent& key) const;
     void ApplySteps();
@@ -230,7 +224,6 @@ private:
     bool closing_ = false;       // QueryClose is under way
     bool closeAfterRun_ = false; // the window closes once the stopped run's end has been handled
     StopAndCloseQuestion stopQuestion_;
-    bool announcingHandOver_ = false;
     steel::SteelCheckResults steelResults_;
     int pendingStep_ = 0;
     cMRUFileList mru_;
@@ -242,8 +235,6 @@ private:
     QWidget* currentPage_ = nullptr;
     QPointer<QWidget> cover_;
     QString savedCaption_;
-    bool started_ = false;
-    QStringList pendingHandOvers_;
     QPointer<QWidget> thisControl_;
     std::map<int, pagekit::Page*> pages_;
 
@@ -261,8 +252,10 @@ private:
     StepAvailability steps_;
     WindowProjectPages readerPages_;
     DocumentCommands commands_;
+    HandOvers handOvers_{*this};
 
     friend class DocumentCommands;
+    friend class HandOvers;
 };
 
 } // namespace fyrel::frame

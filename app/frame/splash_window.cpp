@@ -3,7 +3,7 @@
 #include "app/document/run_time_error.h"
 #include "app/frame/interface_colour.h"
 #include "app/frame/calc/program_version.h"
-#include "platform/widgets/twips.h"
+#include "platform/services/twips.h"
 #include "platform/widgets/screen_placement.h"
 
 #include <QApplication>

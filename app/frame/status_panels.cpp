@@ -1,6 +1,6 @@
 #include "app/frame/status_panels.h"
 
-#include "platform/widgets/twips.h"
+#include "platform/services/twips.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/twips.h"
+#include "platform/services/twips.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -4,7 +4,7 @@
 #include "app/report/report_pages.h"
 #include "app/report/report_view.h"
 
-#include "platform/widgets/twips.h"
+#include "platform/services/twips.h"
 
 #include <QPainter>
 #include <QPrinter>

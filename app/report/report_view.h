@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/report/calc/report_document.h"
-#include "platform/widgets/twips.h"
+#include "platform/services/twips.h"
 
 #include <QSizeF>
 #include <QTextFormat>

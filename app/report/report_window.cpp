@@ -7,7 +7,7 @@
 #include "app/report/report_printer.h"
 #include "app/report/report_view.h"
 #include "platform/services/message_box.h"
-#include "platform/widgets/twips.h"
+#include "platform/services/twips.h"
 
 #include <QFile>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "app/run/run_summary_window.h"
 
-#include "platform/widgets/twips.h"
+#include "platform/services/twips.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/twips.h"
+#include "platform/services/twips.h"
 
 #include <QString>
 #include <QTableWidget>
@@ -67,7 +67,7 @@ public:
     void SetCellGreyed(int row, int col, bool greyed);
     bool IsCellGreyed(int row, int col) const;
 
-    // Column width in twips (platform/widgets/twips.h), the fixed column's included. A column is never
+    // Column width in twips (platform/services/twips.h), the fixed column's included. A column is never
     // narrower than its heading, nor the fixed column than its row labels, so that every heading
     // can be read whatever the font.
     void SetColWidth(int col, int twips);

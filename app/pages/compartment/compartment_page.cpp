@@ -126,8 +126,23 @@ void CompartmentPage::BuildForm()
                                             "floor given by its area and its walls."));
         layout->addWidget(option);
     }
+    layout->addWidget(BuildRoofs(*form));
+    layout->addWidget(BuildRectangular(*form));
+    layout->addWidget(BuildAnyShape(*form));
 
-    auto* roofs = Named(new QWidget(form), QStringLiteral("fraCompartment(6)"));
+    // The design state: rectangular, flat roof, no ceiling height.
+    optCompartment_[0]->setChecked(true);
+    optFlat_[0]->setChecked(true);
+    anyFrame_->hide();
+    for (QWidget* ceiling : {static_cast<QWidget*>(ceilingLabel_), static_cast<QWidget*>(ceilingUnit_),
+                             static_cast<QWidget*>(txtRectCompartment_[CompartmentData::kRectCeiling])})
+        ceiling->hide();
+    ConnectForm();
+}
+
+QWidget* CompartmentPage::BuildRoofs(QWidget& form)
+{
+    auto* roofs = Named(new QWidget(&form), QStringLiteral("fraCompartment(6)"));
     auto* roofLayout = new QVBoxLayout(roofs);
     const QStringList roofCaptions{QStringLiteral("Flat R&oof"), QStringLiteral("Single &Pitch Roof"),
                                    QStringLiteral("Do&uble Pitch Roof")};
@@ -136,9 +151,12 @@ void CompartmentPage::BuildForm()
             Named(new QRadioButton(roofCaptions.at(i), roofs), Indexed("optFlat", i));
         roofLayout->addWidget(optFlat_[static_cast<std::size_t>(i)]);
     }
-    layout->addWidget(roofs);
+    return roofs;
+}
 
-    rectFrame_ = Named(new QWidget(form), QStringLiteral("fraCompartment(4)"));
+QWidget* CompartmentPage::BuildRectangular(QWidget& form)
+{
+    rectFrame_ = Named(new QWidget(&form), QStringLiteral("fraCompartment(4)"));
     auto* rect = new QGridLayout(rectFrame_);
     for (int i = 0; i < 4; ++i)
         txtRectCompartment_[static_cast<std::size_t>(i)] =
@@ -153,9 +171,12 @@ void CompartmentPage::BuildForm()
                  QStringLiteral("m"), &ceilingLabel_, &ceilingUnit_);
     ceilingLabel_->setObjectName(Indexed("lblCompartment", 10));
     ceilingUnit_->setObjectName(Indexed("lblCompartment", 11));
-    layout->addWidget(rectFrame_);
+    return rectFrame_;
+}
 
-    anyFrame_ = Named(new QWidget(form), QStringLiteral("fraCompartment(5)"));
+QWidget* CompartmentPage::BuildAnyShape(QWidget& form)
+{
+    anyFrame_ = Named(new QWidget(&form), QStringLiteral("fraCompartment(5)"));
     auto* any = new QGridLayout(anyFrame_);
     for (int i = 0; i < 3; ++i)
         txtAnyCompartment_[static_cast<std::size_t>(i)] =
@@ -171,16 +192,11 @@ void CompartmentPage::BuildForm()
                  QStringLiteral("m<sup>2</sup>"));
     AddDimension(*any, 2, QStringLiteral("&Height:"), *txtAnyCompartment_[CompartmentData::kAnyHeight],
                  QStringLiteral("m"));
-    layout->addWidget(anyFrame_);
+    return anyFrame_;
+}
 
-    // The design state: rectangular, flat roof, no ceiling height.
-    optCompartment_[0]->setChecked(true);
-    optFlat_[0]->setChecked(true);
-    anyFrame_->hide();
-    for (QWidget* ceiling : {static_cast<QWidget*>(ceilingLabel_), static_cast<QWidget*>(ceilingUnit_),
-                             static_cast<QWidget*>(txtRectCompartment_[CompartmentData::kRectCeiling])})
-        ceiling->hide();
-
+void CompartmentPage::ConnectForm()
+{
     for (int i = 0; i < 2; ++i)
         connect(optCompartment_[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)

@@ -95,7 +95,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One builder for each frame: the form fraCompartment(1) with its roofs (6), rectangular
+    // dimensions (4) and dimensions of any shape (5), and the boundaries fraCompartment(2).
     void BuildForm();
+    QWidget* BuildRoofs(QWidget& form);
+    QWidget* BuildRectangular(QWidget& form);
+    QWidget* BuildAnyShape(QWidget& form);
+    void ConnectForm();
     void BuildBoundaries();
     void FormSwitch(int index);
     void RoofSwitch(int index);

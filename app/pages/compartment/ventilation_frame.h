@@ -44,10 +44,8 @@ public:
     std::array<QString, 3> ExtractorNumbers(int k) const;
 
     pagekit::Grid& Table() const { return *msgVentilation_; }
-    QLineEdit& CountBox() const { return *txtExtractors_; }
     UpDown& Count() const { return *updExtractors_; }
     QLineEdit& TextEditor() const { return *txtEditV_; }
-    pagekit::ComboCellEditor& DirectionEditor() const { return *cboEditV_; }
     pagekit::GridCellEditor& Cells() { return cells_; }
 
 private:

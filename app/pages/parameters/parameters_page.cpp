@@ -57,59 +57,86 @@ ParametersPage::ParametersPage(pagekit::PageHost& host, QWidget* parent) : Page(
     auto* page = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
     page->addLayout(columns);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-
-    // One row of a frame: the caption, the box txtParameters(index) and its unit.
-    const auto addBox = [this](QGroupBox* frame, std::size_t index, const QString& caption, const QString& unit) {
-        auto* grid = qobject_cast<QGridLayout*>(frame->layout());
-        if (grid == nullptr) {
-            grid = new QGridLayout(frame);
+    columns->addLayout(BuildLeftColumn());
+    columns->addLayout(BuildRightColumn());
+    BuildCellEditor(host);
+    page->addLayout(BuildButtons());
+    ConnectHandlers();
+    Prepare();
+    for (pagekit::Grid* grid : msgBernoulli_) {
+        for (int col = 0; col < 2; ++col) {
+            grid->SetColWidth(col, kTableColumnTwips);
         }
-        const int row = grid->rowCount() - (grid->count() == 0 ? 1 : 0);
-        auto* box = new QLineEdit(frame);
-        box->setObjectName(QStringLiteral("txtParameters(%1)").arg(index));
-        box->setMaximumWidth(100);
-        auto* label = new QLabel(caption, frame);
-        label->setBuddy(box);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(box, row, 1);
-        grid->addWidget(new QLabel(unit, frame), row, 2);
-        txtParameters_[index] = box;
-        return grid;
-    };
+        grid->FitToCells();
+    }
+}
 
+QGridLayout* ParametersPage::AddBox(QGroupBox* frame, std::size_t index, const QString& caption, const QString& unit)
+{
+    auto* grid = qobject_cast<QGridLayout*>(frame->layout());
+    if (grid == nullptr) {
+        grid = new QGridLayout(frame);
+    }
+    const int row = grid->rowCount() - (grid->count() == 0 ? 1 : 0);
+    auto* box = new QLineEdit(frame);
+    box->setObjectName(QStringLiteral("txtParameters(%1)").arg(index));
+    box->setMaximumWidth(100);
+    auto* label = new QLabel(caption, frame);
+    label->setBuddy(box);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
+    grid->addWidget(new QLabel(unit, frame), row, 2);
+    txtParameters_[index] = box;
+    return grid;
+}
+
+pagekit::Grid* ParametersPage::AddTable(int index, int rows, QWidget* frame)
+{
+    // The opening-law tables: two heading rows, no label column.
+    auto* grid = new pagekit::Grid(rows, 2, 2, 0, frame);
+    grid->setObjectName(QStringLiteral("msgBernoulli(%1)").arg(index));
+    msgBernoulli_[static_cast<std::size_t>(index - 1)] = grid;
+    return grid;
+}
+
+QVBoxLayout* ParametersPage::BuildLeftColumn()
+{
+    auto* left = new QVBoxLayout;
     auto* openings = Frame(1, QStringLiteral("Openings"), this);
-    addBox(openings, parameter::kClosedRadiation, QStringLiteral("&Radiation Through Closed Openings:"),
+    AddBox(openings, parameter::kClosedRadiation, QStringLiteral("&Radiation Through Closed Openings:"),
            QStringLiteral("(0 - 1)"));
-    addBox(openings, parameter::kBernoulli, QStringLiteral("&Bernoulli Coefficient:"), QString());
+    AddBox(openings, parameter::kBernoulli, QStringLiteral("&Bernoulli Coefficient:"), QString());
     auto* initial = Frame(2, QStringLiteral("Physical Characteristics of Compartment"), this);
-    addBox(initial, parameter::kInitialTemperature, QStringLiteral("&Initial Temperature:"), QStringLiteral("K"));
-    addBox(initial, parameter::kInitialPressure, QStringLiteral("Initial &Pressure:"), QStringLiteral("Pa"));
+    AddBox(initial, parameter::kInitialTemperature, QStringLiteral("&Initial Temperature:"), QStringLiteral("K"));
+    AddBox(initial, parameter::kInitialPressure, QStringLiteral("Initial &Pressure:"), QStringLiteral("Pa"));
     const QString perSquareMetreKelvin = QStringLiteral("W/m<sup>2</sup>K");
     auto* walls = Frame(3, QStringLiteral("Parameters of Wall Material"), this);
-    addBox(walls, parameter::kHotConvection, QStringLiteral("Convection Coefficient at the &Hot Surface:"),
+    AddBox(walls, parameter::kHotConvection, QStringLiteral("Convection Coefficient at the &Hot Surface:"),
            perSquareMetreKelvin);
-    addBox(walls, parameter::kColdConvection, QStringLiteral("Convection Coefficient at the Cold &Surface:"),
+    AddBox(walls, parameter::kColdConvection, QStringLiteral("Convection Coefficient at the Cold &Surface:"),
            perSquareMetreKelvin);
     auto* calculation = Frame(4, QStringLiteral("Calculation Parameters"), this);
-    addBox(calculation, parameter::kEndOfCalculation, QStringLiteral("&End of Calculation:"), QStringLiteral("sec"));
-    addBox(calculation, parameter::kPrintingStep, QStringLiteral("Time Step for Pri&nting Results:"),
+    AddBox(calculation, parameter::kEndOfCalculation, QStringLiteral("&End of Calculation:"), QStringLiteral("sec"));
+    AddBox(calculation, parameter::kPrintingStep, QStringLiteral("Time Step for Pri&nting Results:"),
            QStringLiteral("sec"));
-    QGridLayout* calculationGrid = addBox(calculation, parameter::kMaximumTimeStep,
+    QGridLayout* calculationGrid = AddBox(calculation, parameter::kMaximumTimeStep,
                                           QStringLiteral("&Maximum Time Step for Calculation:"), QStringLiteral("sec"));
     chkParameters_ = new QCheckBox(QStringLiteral("Extended Results"), calculation);
     chkParameters_->setObjectName(QStringLiteral("chkParameters"));
     calculationGrid->addWidget(chkParameters_, calculationGrid->rowCount(), 0, 1, 3);
     auto* safety = Frame(5, QStringLiteral("Fire Design Partial Safety Factor"), this);
-    addBox(safety, parameter::kGammaMfi, QStringLiteral("\u03b3<sub>M, fi</sub>:"), QString());
+    AddBox(safety, parameter::kGammaMfi, QStringLiteral("\u03b3<sub>M, fi</sub>:"), QString());
     for (QGroupBox* frame : {openings, initial, walls, calculation, safety}) {
         left->addWidget(frame);
     }
     left->addStretch();
 
+    return left;
+}
+
+QVBoxLayout* ParametersPage::BuildRightColumn()
+{
+    auto* right = new QVBoxLayout;
     auto* model = new QHBoxLayout;
     cboParameters_ = new QComboBox(this);
     cboParameters_->setObjectName(QStringLiteral("cboParameters"));
@@ -122,15 +149,8 @@ ParametersPage::ParametersPage(pagekit::PageHost& host, QWidget* parent) : Page(
     model->addStretch();
     right->addLayout(model);
 
-    // The opening-law tables: two heading rows, no label column.
-    const auto table = [this](int index, int rows, QWidget* frame) {
-        auto* grid = new pagekit::Grid(rows, 2, 2, 0, frame);
-        grid->setObjectName(QStringLiteral("msgBernoulli(%1)").arg(index));
-        msgBernoulli_[static_cast<std::size_t>(index - 1)] = grid;
-        return grid;
-    };
     auto* temperature = Frame(6, QStringLiteral("Temperature Dependent Openings"), this);
-    QGridLayout* temperatureGrid = addBox(temperature, parameter::kOpeningTemperature,
+    QGridLayout* temperatureGrid = AddBox(temperature, parameter::kOpeningTemperature,
                                           QStringLiteral("Temperat&ure Dependent:"), QStringLiteral("\u00b0C"));
     for (int law = 1; law <= 2; ++law) {
         auto* drawing = new OpeningLawDrawing(
@@ -138,15 +158,20 @@ ParametersPage::ParametersPage(pagekit::PageHost& host, QWidget* parent) : Page(
         drawing->setObjectName(QStringLiteral("picParameters(%1)").arg(law));
         const int row = temperatureGrid->rowCount();
         temperatureGrid->addWidget(drawing, row, 0);
-        temperatureGrid->addWidget(table(law, kFirstPointRow + document::kBernoulliRows, temperature), row, 1, 1, 2);
+        temperatureGrid->addWidget(AddTable(law, kFirstPointRow + document::kBernoulliRows, temperature), row, 1, 1, 2);
     }
     auto* time = Frame(7, QStringLiteral("Time Dependent Openings"), this);
     auto* timeLayout = new QVBoxLayout(time);
-    timeLayout->addWidget(table(3, kFirstPointRow + document::kTimeBernoulliRows, time));
+    timeLayout->addWidget(AddTable(3, kFirstPointRow + document::kTimeBernoulliRows, time));
     right->addWidget(temperature);
     right->addWidget(time);
     right->addStretch();
 
+    return right;
+}
+
+void ParametersPage::BuildCellEditor(pagekit::PageHost& host)
+{
     txtEdit4_ = new QLineEdit(this);
     txtEdit4_->setObjectName(QStringLiteral("txtEdit4"));
     cells_ = new pagekit::GridCellEditor(host.IgnoreChange(), this);
@@ -157,7 +182,10 @@ ParametersPage::ParametersPage(pagekit::PageHost& host, QWidget* parent) : Page(
         cells_->AddGrid(*grid, rules, *txtEdit4_);
     }
     pagekit::ConnectToPage(*cells_, *this);
+}
 
+QHBoxLayout* ParametersPage::BuildButtons()
+{
     auto* buttons = new QHBoxLayout;
     cmdDefault_ = new QPushButton(QStringLiteral("&Default"), this);
     cmdDefault_->setObjectName(QStringLiteral("cmdDefault"));
@@ -176,9 +204,13 @@ ParametersPage::ParametersPage(pagekit::PageHost& host, QWidget* parent) : Page(
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
-    page->addLayout(buttons);
     SetButtons(ok, cancel);
 
+    return buttons;
+}
+
+void ParametersPage::ConnectHandlers()
+{
     for (const std::size_t index : kPageBoxes) {
         Box(index)->installEventFilter(this);
         connect(Box(index), &QLineEdit::textChanged, this, [this] {
@@ -193,13 +225,6 @@ ParametersPage::ParametersPage(pagekit::PageHost& host, QWidget* parent) : Page(
     });
     connect(cmdDefault_, &QPushButton::clicked, this, &ParametersPage::SaveAsUserDefaults);
     connect(cmdRestore_, &QPushButton::clicked, this, &ParametersPage::RestoreProgramDefaults);
-    Prepare();
-    for (pagekit::Grid* grid : msgBernoulli_) {
-        for (int col = 0; col < 2; ++col) {
-            grid->SetColWidth(col, kTableColumnTwips);
-        }
-        grid->FitToCells();
-    }
 }
 
 ParametersPage::~ParametersPage() = default;

@@ -8,8 +8,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace fyrel::document {
 struct ParametersPage;
@@ -86,6 +90,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One builder for each column of frames (fraParameters(1) to (5) on the left, the air
+    // entrainment list and fraParameters(6) and (7) on the right), the in-cell editor of the
+    // tables, and the buttons. AddBox adds a row to a frame: caption, txtParameters(index), unit.
+    QVBoxLayout* BuildLeftColumn();
+    QVBoxLayout* BuildRightColumn();
+    QGridLayout* AddBox(QGroupBox* frame, std::size_t index, const QString& caption, const QString& unit);
+    pagekit::Grid* AddTable(int index, int rows, QWidget* frame);
+    void BuildCellEditor(pagekit::PageHost& host);
+    QHBoxLayout* BuildButtons();
+    void ConnectHandlers();
     // The page's values as the document holds them, and the page's controls from them.
     void ReadControls(document::ParametersPage& parameters) const;
     void ShowValues(const document::ParametersPage& parameters);

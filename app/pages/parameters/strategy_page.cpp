@@ -37,7 +37,22 @@ StrategyPage::StrategyPage(pagekit::PageHost& host, QWidget* parent) : Page(host
     auto* page = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     page->addLayout(top);
+    top->addWidget(BuildChoice());
+    top->addWidget(BuildDrawings(), 1);
+    page->addWidget(BuildCriteria());
+    page->addStretch();
+    page->addLayout(BuildButtons());
 
+    // At start-up the combination is chosen and its drawing shown.
+    Option(1).setChecked(true);
+    for (int i = 2; i <= 3; ++i) {
+        Drawing(i).hide();
+    }
+    ConnectHandlers();
+}
+
+QWidget* StrategyPage::BuildChoice()
+{
     auto* choice = new QGroupBox(QStringLiteral("Select Analysis Strategy"), this);
     choice->setObjectName(QStringLiteral("fraStrategy(2)"));
     auto* choices = new QVBoxLayout(choice);
@@ -50,8 +65,11 @@ StrategyPage::StrategyPage(pagekit::PageHost& host, QWidget* parent) : Page(host
         optStrategy_[static_cast<std::size_t>(i - 1)] = option;
     }
     choices->addStretch();
-    top->addWidget(choice);
+    return choice;
+}
 
+QWidget* StrategyPage::BuildDrawings()
+{
     // The three drawings lie one on top of the other; the chosen strategy's shows.
     auto* drawings = new QWidget(this);
     auto* stack = new QGridLayout(drawings);
@@ -62,8 +80,11 @@ StrategyPage::StrategyPage(pagekit::PageHost& host, QWidget* parent) : Page(host
         stack->addWidget(drawing, 0, 0);
         picStrategy_[static_cast<std::size_t>(i - 1)] = drawing;
     }
-    top->addWidget(drawings, 1);
+    return drawings;
+}
 
+QWidget* StrategyPage::BuildCriteria()
+{
     // The eight blanks after the caption leave room for nothing: the caption is the system's.
     auto* criteria = new QGroupBox(QStringLiteral("Transition (2 Zones to 1 Zone) Criteria        "), this);
     criteria->setObjectName(QStringLiteral("fraStrategy(1)"));
@@ -105,9 +126,11 @@ StrategyPage::StrategyPage(pagekit::PageHost& host, QWidget* parent) : Page(host
     grid->addWidget(txtStrategy_[3], 4, 2);
     grid->addWidget(Caption(criteria, label, QStringLiteral("x Floor Area")), 4, 3, 1, 2);
     grid->setColumnStretch(5, 1);
-    page->addWidget(criteria);
-    page->addStretch();
+    return criteria;
+}
 
+QHBoxLayout* StrategyPage::BuildButtons()
+{
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -119,14 +142,12 @@ StrategyPage::StrategyPage(pagekit::PageHost& host, QWidget* parent) : Page(host
                                         "flow chart."));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
-    page->addLayout(buttons);
     SetButtons(ok, cancel);
+    return buttons;
+}
 
-    // At start-up the combination is chosen and its drawing shown.
-    Option(1).setChecked(true);
-    for (int i = 2; i <= 3; ++i) {
-        Drawing(i).hide();
-    }
+void StrategyPage::ConnectHandlers()
+{
     for (int i = 1; i <= 3; ++i) {
         connect(&Option(i), &QRadioButton::toggled, this, [this, i](bool selected) {
             if (selected) {

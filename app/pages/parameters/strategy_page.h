@@ -4,6 +4,7 @@
 
 #include <array>
 
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -49,6 +50,13 @@ public:
     InfoWindow& Popup() const { return *frmInfo_; }
 
 private:
+    // One builder for each frame: the choice fraStrategy(2), the drawings, the criteria
+    // fraStrategy(1), and the buttons.
+    QWidget* BuildChoice();
+    QWidget* BuildDrawings();
+    QWidget* BuildCriteria();
+    QHBoxLayout* BuildButtons();
+    void ConnectHandlers();
     // optStrategy.Click: only the chosen strategy's drawing shows.
     void StrategyChosen(int index);
 

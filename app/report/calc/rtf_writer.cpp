@@ -5,7 +5,7 @@
 #include "platform/files/cp1252.h"
 #include "platform/files/general_text.h"
 #include "platform/files/whole_text_file.h"
-#include "platform/widgets/twips.h"
+#include "platform/services/twips.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "app/pagekit/page.h"
 #include "app/steel/calc/section_properties.h"
-#include "app/steel/pages/steel_page_sources.h"
+#include "app/steel/calc/steel_page_sources.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/pagekit/page.h"
-#include "app/steel/pages/steel_page_sources.h"
+#include "app/steel/calc/steel_page_sources.h"
 
 #include <array>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "app/pagekit/page.h"
 #include "app/steel/calc/member_exposure.h"
 #include "app/steel/pages/protection_grid.h"
-#include "app/steel/pages/steel_page_sources.h"
+#include "app/steel/calc/steel_page_sources.h"
 
 #include <array>
 #include <memory>

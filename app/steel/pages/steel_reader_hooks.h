@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/document/project_pages.h"
-#include "app/steel/pages/steel_page_sources.h"
+#include "app/steel/calc/steel_page_sources.h"
 
 // What the project reader asks of the steel member pages beyond loading and confirming them: the
 // sizes of the lists that the profile catalogue and the definition data file fill (an index the

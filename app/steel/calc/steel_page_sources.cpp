@@ -1,4 +1,4 @@
-#include "app/steel/pages/steel_page_sources.h"
+#include "app/steel/calc/steel_page_sources.h"
 
 #include "app/steel/calc/profile_catalogue.h"
 
