@@ -451,8 +451,11 @@ private slots:
             const char* name;
             std::array<std::array<const char*, 3>, 3> openings; // sill, soffit, width
             QString refusal;                                    // empty: the wall stands
+            WallOutline outline = {};                           // a gable or eaves wall under a roof
         };
         const QString none;
+        const WallOutline gable{3.0f, 2.0f}; // full width up to 2 m, none at the 3 m ridge
+        const WallOutline eaves{2.0f, 2.0f};
         const std::vector<Row> rows{
             {"two of full width side by side",
              {{{"0", "2.5", "5"}, {"0", "2.5", "5"}, {nullptr, nullptr, nullptr}}},
@@ -473,10 +476,31 @@ private slots:
             {"the third beside the first, the second above them",
              {{{"0", "1", "3"}, {"1.5", "3", "5"}, {"0", "1", "2"}}},
              none},
+            {"one just under the gable's roof", {{{"0", "2.5", "2.5"}, {}, {}}}, none, gable},
+            {"one reaching through the gable's roof",
+             {{{"0", "2.5", "2.6"}, {}, {}}},
+             QStringLiteral("Opening 1, Width: %1 m wide up to %2 m, more than the width of Wall 1 there under the "
+                            "roof, %2 m; lower the soffit or narrow the opening.")
+                 .arg(Typed("2.6"), Typed("2.5")),
+             gable},
+            {"two beside each other reaching into the gable",
+             {{{"0", "2.3", "2"}, {"0", "2.3", "2"}, {}}},
+             QStringLiteral("Openings 1 and 2: %1 m wide up to %2 m, more than the width of Wall 1 there under the "
+                            "roof, %3 m; lower the soffit or narrow the opening.")
+                 .arg(Typed("4"), Typed("2.3"), Typed("3.5")),
+             gable},
+            {"one at the eaves", {{{"0", "2", "5"}, {}, {}}}, none, eaves},
+            {"one above the eaves",
+             {{{"0", "2.5", "1"}, {}, {}}},
+             QStringLiteral("Opening 1, Soffit Height Hs: %1 is above the height of Wall 1, 2 m, under the roof; "
+                            "lower the soffit.")
+                 .arg(Typed("2.5")),
+             eaves},
         };
         for (const Row& row : rows) {
             LayersCheckInput in = ValidWall();
             in.wallName = QStringLiteral("Wall 1");
+            in.outline = row.outline;
             for (std::size_t o = 0; o < 3; ++o) {
                 for (std::size_t c = 0; c < 3; ++c) {
                     const char* text = row.openings[o][c];
@@ -488,6 +512,48 @@ private slots:
             QVERIFY2(check.Refusal() == row.refusal,
                      qPrintable(QString::fromLatin1(row.name) + ": " + check.Refusal()));
         }
+    }
+
+    // The roof openings together against the floor, and an extractor against the height: the
+    // rules the page and the solver-input writer share.
+    void roofOpeningsAndExtractorsWithinTheRoom()
+    {
+        const struct {
+            const char* name;
+            const char* diameter;
+            const char* number;
+            float floor;
+            bool fits;
+        } vents[] = {{"openings of half the floor", "1", "10", 15.8f, true},
+                     {"openings just over the floor", "1", "20", 15.7f, false},
+                     {"the floor not known", "1", "20", 0.0f, true}};
+        for (const auto& row : vents) {
+            std::array<std::array<QString, 2>, document::kHorzGroups> groups;
+            groups[0] = {Typed(row.diameter), QString::fromLatin1(row.number)};
+            document::FieldCheck check;
+            CheckRoofOpenings(groups, 1, row.floor, check);
+            QVERIFY2(check.Ok() == row.fits, qPrintable(QString::fromLatin1(row.name) + ": " + check.Refusal()));
+        }
+        document::FieldCheck vented;
+        CheckRoofOpenings({{{Typed("1"), QStringLiteral("20")}}}, 1, 15.7f, vented);
+        QCOMPARE(vented.Refusal(), QStringLiteral("Equal Diameter Groups: the openings together are %1 m², more than "
+                                                  "the floor area of %2 m²; use fewer or smaller openings.")
+                                       .arg(Typed("15.70796"), Typed("15.7")));
+
+        const struct {
+            const char* height;
+            bool fits;
+        } extractors[] = {{"3.2", true}, {"3.21", false}};
+        for (const auto& row : extractors) {
+            document::FieldCheck check;
+            CheckExtractorHeight(Typed(row.height), 3.2f, QStringLiteral("Extractor 1, Height"), check);
+            QVERIFY2(check.Ok() == row.fits, qPrintable(check.Refusal()));
+        }
+        document::FieldCheck high;
+        CheckExtractorHeight(Typed("3.5"), 3.2f, QStringLiteral("Extractor 1, Height"), high);
+        QCOMPARE(high.Refusal(), QStringLiteral("Extractor 1, Height: %1 is above the compartment's height of %2 m; "
+                                                "lower the extractor or raise the Height.")
+                                     .arg(Typed("3.5"), Typed("3.2")));
     }
 
     void copyFromTheCeilingToWallsAndFloor()

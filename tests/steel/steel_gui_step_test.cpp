@@ -182,7 +182,7 @@ private slots:
             if (c.zoneResults != nullptr)
                 test::CopyZoneResults(Folder(), c.zoneResults);
             ProjectData p = Project(c.heating);
-            p.parameters.txtParameters[6] = c.endOfCalculation;
+            p.parameters.txtParameters[document::parameter::kEndOfCalculation] = c.endOfCalculation;
             ScriptedMessageBox box;
             platform::ScopedMessageBox scoped(box);
             test::RecordingView view(p);
@@ -216,7 +216,7 @@ private slots:
     {
         test::CopyZoneResults(Folder(), "two_zone.pri");
         ProjectData p = Project(HeatingOption::HotZone);
-        p.parameters.txtParameters[6] = QStringLiteral("600");
+        p.parameters.txtParameters[document::parameter::kEndOfCalculation] = QStringLiteral("600");
         platform::ProjectRunLock run;
         QVERIFY(run.Acquire(QFile::encodeName(p.ProjectFolder + p.ProjectName).toStdString()));
         ScriptedMessageBox box;
@@ -355,7 +355,7 @@ private slots:
             QVERIFY(Exists("house.stt"));
         }
         // A steel computation that fails ends the step: the old check is not repeated on nothing.
-        p.parameters.txtParameters[7] = QStringLiteral("a");
+        p.parameters.txtParameters[document::parameter::kPrintingStep] = QStringLiteral("a");
         ScriptedMessageBox box;
         platform::ScopedMessageBox scoped(box);
         test::RecordingView view(p);

@@ -132,7 +132,7 @@ TEST_F(StepInput, HeatingJobFollowsTheSteelProfileHeatingAndParametersPages)
          {4.5F, 0.2F, 1.5F, 25, 0.7F, 0, false},
          293},
         {"hot zone: no initial temperature needed",
-         [](ProjectData& p) { p.parameters.txtParameters[0].clear(); },
+         [](ProjectData& p) { p.parameters.txtParameters[document::parameter::kInitialTemperature].clear(); },
          0.9 / kVolume,
          0,
          0,
@@ -237,11 +237,14 @@ TEST_F(StepInput, HeatingJobRefusesWhatItCannotComputeWith)
         {"nominal curve without an initial temperature",
          [](ProjectData& p) {
              p.heating.optHeating = 5;
-             p.parameters.txtParameters[0] = QStringLiteral("K");
+             p.parameters.txtParameters[document::parameter::kInitialTemperature] = QStringLiteral("K");
          },
          "The initial temperature of the parameters page is not a number: \"K\"."},
         {"end of calculation beyond single precision",
-         [](ProjectData& p) { p.parameters.txtParameters[6] = QStringLiteral("1") + QString(40, QLatin1Char('0')); },
+         [](ProjectData& p) {
+             p.parameters.txtParameters[document::parameter::kEndOfCalculation] =
+                 QStringLiteral("1") + QString(40, QLatin1Char('0'));
+         },
          "The end of calculation of the parameters page is not a number: \"1" + std::string(40, '0') + "\"."},
     };
     for (const Case& c : cases) {
@@ -294,7 +297,7 @@ TEST_F(StepInput, MemberCheckReadsTheFieldsOfItsAnalysisOnly)
              p.element.txtk1 = test::Typed(0.7);
              p.element.txtk2 = test::Typed(0.85);
              p.element.cboElement = 5;
-             p.parameters.txtParameters[12] = test::Typed(1.1);
+             p.parameters.txtParameters[document::parameter::kGammaMfi] = test::Typed(1.1);
          },
          [](const MemberCheckInput& in) {
              EXPECT_FLOAT_EQ(in.bendingMoment, 80);
@@ -361,11 +364,13 @@ TEST_F(StepInput, MemberCheckRefusesWhatItCannotCheck)
              p.element.txtk2 = QStringLiteral("1");
          },
          "The adaptation factor kappa1 of the element page is not a number: \"\"."},
-        {"no partial factor", [](ProjectData& p) { p.parameters.txtParameters[12] = QStringLiteral("-"); },
+        {"no partial factor",
+         [](ProjectData& p) { p.parameters.txtParameters[document::parameter::kGammaMfi] = QStringLiteral("-"); },
          "The partial factor of steel in fire of the parameters page is not a number: \"-\"."},
         // Values a project file can hold that would give a resistance no engineer means: every
         // divisor of the check lies in its sound range.
-        {"a partial factor of 0", [](ProjectData& p) { p.parameters.txtParameters[12] = QStringLiteral("0"); },
+        {"a partial factor of 0",
+         [](ProjectData& p) { p.parameters.txtParameters[document::parameter::kGammaMfi] = QStringLiteral("0"); },
          "The partial factor of steel in fire of the parameters page is out of range: \"0\"; it must be from 1 to 2."},
         {"a tension force of -5",
          [](ProjectData& p) {

@@ -90,10 +90,12 @@ TEST_F(SteelStep, AFailedStepLeavesNoTemperaturesOfEarlierData)
          },
          ""},
         {"a nominal curve written, then a heating of too many steps", HeatingOption::Iso834, nullptr,
-         [](ProjectData& p) { p.parameters.txtParameters[6] = QStringLiteral("1000000"); },
+         [](ProjectData& p) {
+             p.parameters.txtParameters[document::parameter::kEndOfCalculation] = QStringLiteral("1000000");
+         },
          "The steel heating takes more than 32767 time steps"},
         {"a refused input", HeatingOption::Iso834, nullptr,
-         [](ProjectData& p) { p.parameters.txtParameters[7] = QStringLiteral("a"); },
+         [](ProjectData& p) { p.parameters.txtParameters[document::parameter::kPrintingStep] = QStringLiteral("a"); },
          "The printing time step of the parameters page is not a number: \"a\"."},
     };
     for (const Case& c : cases) {

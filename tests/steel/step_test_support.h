@@ -91,7 +91,7 @@ inline void CopyZoneResults(const QString& folder, const char* fixture)
 inline bool HeatByStandardFire(const QString& folder)
 {
     document::ProjectData heated = StepProject(folder, steel::HeatingOption::Iso834);
-    heated.parameters.txtParameters[6] = QStringLiteral("3600");
+    heated.parameters.txtParameters[document::parameter::kEndOfCalculation] = QStringLiteral("3600");
     return steel::ComputeSteelTemperature(heated, ShippedCatalogue()).ok;
 }
 

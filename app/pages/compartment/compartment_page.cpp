@@ -308,6 +308,13 @@ CompartmentShape CompartmentPage::Shape() const
                                      : txtAnyCompartment_[CompartmentData::kAnyHeight]->text();
     shape.depth = txtRectCompartment_[CompartmentData::kRectDepth]->text();
     shape.length = txtRectCompartment_[CompartmentData::kRectLength]->text();
+    shape.roof = Roof();
+    shape.rise = txtRectCompartment_[CompartmentData::kRectCeiling]->text();
+    const QString& area = txtAnyCompartment_[CompartmentData::kAnyFloorArea]->text();
+    if (!shape.rectangular && document::IsValidNumber(area))
+        shape.floorArea = document::ParseNumber(area);
+    else if (shape.rectangular && document::IsValidNumber(shape.depth) && document::IsValidNumber(shape.length))
+        shape.floorArea = document::ParseNumber(shape.depth) * document::ParseNumber(shape.length);
     return shape;
 }
 

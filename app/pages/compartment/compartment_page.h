@@ -40,9 +40,12 @@ class WallsTable;
 struct CompartmentShape {
     bool rectangular = true;
     bool flatRoof = true;
-    QString height; // the height box of the form
-    QString depth;  // txtRectCompartment(1): the length of walls 1 and 3
-    QString length; // txtRectCompartment(2): the length of walls 2 and 4
+    QString height;         // the height box of the form
+    QString depth;          // txtRectCompartment(1): the length of walls 1 and 3
+    QString length;         // txtRectCompartment(2): the length of walls 2 and 4
+    int roof = 0;           // 0 flat, 1 single pitch, 2 double pitch
+    QString rise;           // txtRectCompartment(3): the roof's rise
+    float floorArea = 0.0f; // m², as the run takes it; 0 while the boxes hold no valid number
 };
 
 class CompartmentPage : public pagekit::Page {

@@ -474,7 +474,14 @@ void LayersPage::CheckInputs(document::FieldCheck& check) const
     in.horzEnabled = msgHorz_->isEnabled();
     in.groupCount = updHorz_->value();
     in.groupCountText = txtHorz_->text();
-    in.height = compartment_.Shape().height;
+    const CompartmentShape shape = compartment_.Shape();
+    in.height = shape.height;
+    const int wall = Boundary();
+    if (wall >= kFirstWall && wall <= kLastWall && document::IsValidNumber(shape.height))
+        in.outline =
+            WallOutlineOf(shape.roof, shape.rectangular, document::ParseNumber(shape.height),
+                          document::IsValidNumber(shape.rise) ? document::ParseNumber(shape.rise) : 0.0f, wall);
+    in.floorArea = shape.floorArea;
     in.wallLengthBoxShown = !txtWallLength_->isHidden();
     in.wallLength = in.wallLengthBoxShown ? txtWallLength_->text() : lblWallLength_[0]->text();
     in.wallName = compartment_.SelectedBoundary();

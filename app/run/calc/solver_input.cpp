@@ -146,6 +146,7 @@ void SolverInputComposer::Head()
     }
     height = out_.Number(c.HeightText(), {heightWhere, kLength});
     height_ = height;
+    floorArea_ = floorArea;
     out_.Header(QStringLiteral("   rAfloor        rHeight      zFireElev    rfuelheight"));
     out_.Begin();
     out_.PutSingle(out_.Single(floorArea, {floorWhere, kArea}), 10, floorWhere);

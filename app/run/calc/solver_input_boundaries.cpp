@@ -133,6 +133,7 @@ void SolverInputComposer::CeilingAndFloor()
         rise = IsRectangular() ? out_.Number(riseText, {riseWhere, range::kLength})
                                : out_.Single(document::ParseNumber(riseText), {riseWhere, range::kAny});
     }
+    rise_ = rise;
     const std::size_t ceiling = boundaries_.size() - 2;
     const QString headers[2][3] = {
         {QStringLiteral("   CEILING"), QStringLiteral("    nbeleC"), QStringLiteral("    rlelem   nmat")},
@@ -244,6 +245,9 @@ void SolverInputComposer::Openings()
         }
         document::FieldCheck together;
         pages::CheckWallOpenings(rows, BoundaryName(wall), WallLengthText(wall), together);
+        pages::CheckOpeningsInOutline(rows, BoundaryName(wall), WallLengthText(wall),
+                                      pages::WallOutlineOf(RoofOption(), IsRectangular(), height_, rise_, wall),
+                                      together);
         out_.RefuseChecked(Where(page::kLayers, BoundaryName(wall)), together);
         for (std::size_t o = 0; o < openings.size(); ++o) {
             const document::OpeningCells& cells = openings[o];

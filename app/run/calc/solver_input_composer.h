@@ -94,7 +94,9 @@ private:
     const SolverInputContext& context_;
     SolverInputLines out_;
 
-    float height_ = 0.0F; // the compartment's height, m
+    float height_ = 0.0F;    // the compartment's height, m
+    float floorArea_ = 0.0F; // its floor area, m²
+    float rise_ = 0.0F;      // the pitched roof's rise, m (0 under a flat ceiling)
     int nbwall_ = 0;
     int nbopen_ = 0;
     std::vector<PlannedBoundary> boundaries_; // walls 1 to nbwall, ceiling, floor

@@ -2,6 +2,7 @@
 
 #include "app/document/locale_numbers.h"
 #include "app/document/opening_law_check.h"
+#include "app/pages/compartment/calc/compartment_check.h"
 #include "app/pages/compartment/calc/layers_check.h"
 
 #include <cmath>
@@ -68,6 +69,13 @@ void SolverInputComposer::ForcedVents()
             const QString where = Where(page::kCompartment,
                                         QStringLiteral("Extractor %1, ").arg(k + 1) + QString::fromUtf8(named.caption));
             out_.PutNumber(row[column], {where, named.values}, 10);
+            if (column == 0) {
+                // The compartment page's own rule, in its words.
+                document::FieldCheck check;
+                pages::CheckExtractorHeight(row[column], height_, QStringLiteral("Extractor %1, Height").arg(k + 1),
+                                            check);
+                out_.RefuseChecked(page::kCompartment, check);
+            }
         }
         // Only the exact text "in" blows air in; anything else extracts.
         out_.PutInteger(row[3] == QStringLiteral("in") ? 1 : -1, 10);
@@ -97,6 +105,17 @@ void SolverInputComposer::HorizontalVents()
         out_.PutSingle(static_cast<float>(diameter * diameter * static_cast<double>(kPi) / 4.0), 10, diameterWhere);
         out_.PutInteger(OpeningLaw(cells[document::horz::kVariation], where + QStringLiteral("Variation")), 10);
         out_.End();
+    }
+    // The layers page's rule of the groups together, under the flat ceiling that takes them.
+    if (!IsRectangular() || RoofOption() == 0) {
+        std::array<std::array<QString, 2>, document::kHorzGroups> texts;
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            const document::HorzCells& cells = p_.stores.HorzOpenings[k];
+            texts[k] = {cells[document::horz::kDiameter].DisplayText(), cells[document::horz::kNumber].DisplayText()};
+        }
+        document::FieldCheck check;
+        pages::CheckRoofOpenings(texts, groups, floorArea_, check);
+        out_.RefuseChecked(Where(page::kLayers, QStringLiteral("Ceiling")), check);
     }
 }
 

@@ -20,11 +20,6 @@ namespace {
 
 using Heating = document::HeatingPage;
 
-// txtParameters indexes of the parameters page.
-constexpr std::size_t kInitialTemperature = 0; // K
-constexpr std::size_t kEndOfCalculation = 6;   // s
-constexpr std::size_t kPrintingStep = 7;       // s
-constexpr std::size_t kGammaMfi = 12;
 // Option indexes of the pages.
 constexpr int kUserDefinedSection = 1;
 constexpr int kAnalyses = 4;
@@ -195,14 +190,14 @@ SteelTemperatureJobBuild BuildSteelTemperatureJob(const document::ProjectData& p
                                  ? numbers.Read(heating[Heating::kEmissivity], "emissivity of the heating page",
                                                 range::kHeatingRanges[Heating::kEmissivity])
                                  : 0.0F;
-    job.heating.endTime =
-        numbers.Read(parameters[kEndOfCalculation], "end of calculation of the parameters page", range::kDuration);
-    job.heating.printStep =
-        numbers.Read(parameters[kPrintingStep], "printing time step of the parameters page", range::kDuration);
+    job.heating.endTime = numbers.Read(parameters[document::parameter::kEndOfCalculation],
+                                       "end of calculation of the parameters page", range::kDuration);
+    job.heating.printStep = numbers.Read(parameters[document::parameter::kPrintingStep],
+                                         "printing time step of the parameters page", range::kDuration);
     if (job.option != HeatingOption::HotZone) {
         // The time-0 row of the gas temperature file.
-        job.initialTemperature =
-            numbers.Read(parameters[kInitialTemperature], "initial temperature of the parameters page");
+        job.initialTemperature = numbers.Read(parameters[document::parameter::kInitialTemperature],
+                                              "initial temperature of the parameters page");
     }
     if (localised) {
         job.localised.ceilingHeight =
@@ -259,7 +254,7 @@ MemberCheckBuild BuildMemberCheckInput(const document::ProjectData& project, con
     in.grade = std::string(grades[static_cast<std::size_t>(element.cboSteel)]);
     TextNumbers numbers;
     namespace range = document::range;
-    in.gammaMfi = numbers.Read(project.parameters.txtParameters[kGammaMfi],
+    in.gammaMfi = numbers.Read(project.parameters.txtParameters[document::parameter::kGammaMfi],
                                "partial factor of steel in fire of the parameters page", range::kGammaMfi);
     const auto bucklingLengths = [&] {
         in.bucklingLengthY =

@@ -63,14 +63,23 @@ void CheckCompartment(const CompartmentCheckInput& in, document::FieldCheck& che
                      QStringLiteral("it must be a whole number from 0 to 3")))
         return;
     const auto extractors = static_cast<std::size_t>(*TypedCount(in.extractors, 0, kMaxExtractors));
+    const QString& height = in.rectangular ? in.rect[0] : in.any[2];
     for (std::size_t k = 0; k < extractors; ++k) {
         const auto& cells = in.extractorRows[k];
         for (std::size_t column = 0; column < cells.size(); ++column) {
             const document::range::NamedRange& named = document::range::kExtractorColumns[column];
-            check.Typed(QStringLiteral("Extractor %1, ").arg(k + 1) + QString::fromUtf8(named.caption), cells[column],
-                        named.values);
+            const QString where = QStringLiteral("Extractor %1, ").arg(k + 1) + QString::fromUtf8(named.caption);
+            if (check.Typed(where, cells[column], named.values) && column == 0 && document::IsValidNumber(height))
+                CheckExtractorHeight(cells[column], document::ParseNumber(height), where, check);
         }
     }
+}
+
+void CheckExtractorHeight(const QString& text, float height, const QString& where, document::FieldCheck& check)
+{
+    check.Holds(document::ParseNumber(text) <= height, where,
+                text + QStringLiteral(" is above the compartment's height of ") + document::FormatGeneral(height)
+                    + QStringLiteral(" m; lower the extractor or raise the Height"));
 }
 
 bool CheckCompartment(const CompartmentCheckInput& in)

@@ -36,8 +36,12 @@ struct CompartmentCheckInput {
 //  - the floor, the ceiling and every wall in use have a build-up type;
 //  - every wall of an any-shaped compartment has a length;
 //  - the number of extractors is a whole number from 0 to 3 and each extractor in use has a valid
-//    height above the floor, a valid diameter and a volume flow that is a valid rate.
+//    height above the floor, not above the compartment's height, a valid diameter and a volume flow that is a valid
+//    rate.
 bool CheckCompartment(const CompartmentCheckInput& input);
+// An extractor's height (its text, already a valid height) within the compartment's `height` in m;
+// `where` names the field ("Extractor 1, Height").
+void CheckExtractorHeight(const QString& text, float height, const QString& where, document::FieldCheck& check);
 // The same, keeping the first rule broken in `check` in the words of the solver input's refusals.
 void CheckCompartment(const CompartmentCheckInput& input, document::FieldCheck& check);
 

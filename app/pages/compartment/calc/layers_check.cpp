@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace fyrel::pages {
@@ -20,6 +21,15 @@ inline constexpr int kLastStructural = document::layer::kSpecificHeat; // the em
 inline constexpr int kMaxGroups = 3;
 // Openings of one group: the solver input's field of ten characters holds any count a roof has.
 inline constexpr int kMostHorzOpenings = 9999;
+// Heights and widths travel to the zone model in single precision, and the eaves' height is a
+// difference of two of them: a value that fits as typed may pass its limit by a rounding. Half the
+// relative margin the model's reader allows, so that what fits here also fits there.
+inline constexpr double kFitMargin = 5e-7;
+
+bool Fits(double value, double limit)
+{
+    return value <= limit + kFitMargin * std::fabs(limit);
+}
 
 void CheckLayer(const std::array<QString, document::kLayerProperties>& layer, const QString& where,
                 document::FieldCheck& check)
@@ -119,6 +129,106 @@ void CheckWallOpenings(const std::array<std::array<QString, 3>, document::kOpeni
     }
 }
 
+double WallOutline::WidthShareAt(double z) const
+{
+    const auto top = static_cast<double>(height);
+    const auto full = static_cast<double>(eaves);
+    return z <= full || top <= full ? 1.0 : std::max(0.0, (top - z) / (top - full));
+}
+
+WallOutline WallOutlineOf(int roof, bool rectangular, float height, float rise, int wall)
+{
+    if (!rectangular || roof == 0 || !(rise > 0.0f))
+        return {height, height};
+    const float eaves = height - rise;
+    if (wall == 1 || wall == 3)
+        return {height, eaves};
+    // A single pitch rises from wall 2 to wall 4, which has the compartment's height.
+    if (wall == 4 && roof == 1)
+        return {height, height};
+    return {eaves, eaves};
+}
+
+void CheckOpeningsInOutline(const std::array<std::array<QString, 3>, document::kOpeningsPerBoundary>& rows,
+                            const QString& wallName, const QString& wallLength, const WallOutline& outline,
+                            document::FieldCheck& check)
+{
+    if (!IsValidNumber(wallLength) || !(outline.height > 0.0f))
+        return;
+    const double length = ParseNumber(wallLength);
+    struct Opening {
+        int number;
+        double sill, soffit, width;
+    };
+    std::vector<Opening> openings;
+    std::vector<double> heights;
+    for (std::size_t o = 0; o < rows.size(); ++o) {
+        const auto& row = rows[o];
+        if (!IsValidNumber(row[0]) || !IsValidNumber(row[1]) || !IsValidNumber(row[2]))
+            continue;
+        const QString name = QStringLiteral("Opening %1, Soffit Height Hs").arg(o + 1);
+        if (!check.Holds(Fits(ParseNumber(row[1]), outline.height), name,
+                         QStringLiteral("%1 is above the height of %2, %3 m, under the roof; lower the soffit")
+                             .arg(row[1], wallName, document::FormatGeneral(outline.height))))
+            return;
+        openings.push_back({static_cast<int>(o) + 1, ParseNumber(row[0]), ParseNumber(row[1]), ParseNumber(row[2])});
+        heights.push_back(openings.back().sill);
+        heights.push_back(openings.back().soffit);
+    }
+    std::sort(heights.begin(), heights.end());
+    // Between two neighbouring sill or soffit heights the openings reaching over the whole band
+    // stand side by side; the wall is narrowest at the band's top.
+    for (std::size_t b = 1; b < heights.size(); ++b) {
+        const double bottom = heights[b - 1];
+        const double top = heights[b];
+        if (!(bottom < top))
+            continue;
+        QStringList numbers;
+        double widths = 0.0;
+        for (const Opening& o : openings) {
+            if (o.sill <= bottom && top <= o.soffit) {
+                numbers << QString::number(o.number);
+                widths += o.width;
+            }
+        }
+        const double room = length * outline.WidthShareAt(top);
+        if (numbers.isEmpty() || Fits(widths, room))
+            continue;
+        const QString last = numbers.takeLast();
+        const QString field = numbers.isEmpty() ? QStringLiteral("Opening %1, Width").arg(last)
+                                                : QStringLiteral("Openings ") + numbers.join(QStringLiteral(", "))
+                                                      + QStringLiteral(" and ") + last;
+        check.Holds(false, field,
+                    QStringLiteral("%1 m wide up to %2 m, more than the width of %3 there under the roof, %4 m; "
+                                   "lower the soffit or narrow the opening")
+                        .arg(document::FormatGeneral(static_cast<float>(widths)),
+                             document::FormatGeneral(static_cast<float>(top)), wallName,
+                             document::FormatGeneral(static_cast<float>(room))));
+        return;
+    }
+}
+
+void CheckRoofOpenings(const std::array<std::array<QString, 2>, document::kHorzGroups>& groups, int count,
+                       float floorArea, document::FieldCheck& check)
+{
+    if (!(floorArea > 0.0f))
+        return;
+    // The area of one round opening as the solver input writes it, in single precision.
+    constexpr double kPi = 3.1415927;
+    double area = 0.0;
+    const auto used = static_cast<std::size_t>(std::clamp(count, 0, kMaxGroups));
+    for (std::size_t g = 0; g < used; ++g) {
+        if (!IsValidNumber(groups[g][0]) || !IsWholeCount(groups[g][1], 1, kMostHorzOpenings))
+            continue;
+        const double diameter = ParseNumber(groups[g][0]);
+        area += ParseNumber(groups[g][1]) * static_cast<double>(static_cast<float>(diameter * diameter * kPi / 4.0));
+    }
+    check.Holds(Fits(area, floorArea), QStringLiteral("Equal Diameter Groups"),
+                QStringLiteral("the openings together are %1 m², more than the floor area of %2 m²; use fewer or "
+                               "smaller openings")
+                    .arg(document::FormatGeneral(static_cast<float>(area)), document::FormatGeneral(floorArea)));
+}
+
 void CheckLayers(const LayersCheckInput& in, document::FieldCheck& check)
 {
     CheckLayerRows(in, check);
@@ -126,6 +236,7 @@ void CheckLayers(const LayersCheckInput& in, document::FieldCheck& check)
     for (std::size_t o = 0; o < in.openings.size(); ++o)
         CheckOpening(in.openings[o], QStringLiteral("Opening %1, ").arg(o + 1), height, in.wallLength, check);
     CheckWallOpenings(in.openings, in.wallName, in.wallLength, check);
+    CheckOpeningsInOutline(in.openings, in.wallName, in.wallLength, in.outline, check);
     if (in.wallLengthBoxShown)
         check.Typed(QStringLiteral("Wall Length"), in.wallLength, document::range::kLength);
     if (!in.horzEnabled)
@@ -137,6 +248,7 @@ void CheckLayers(const LayersCheckInput& in, document::FieldCheck& check)
     for (std::size_t g = 0; g < groups; ++g) {
         CheckHorzGroup(in.groups[g], QStringLiteral("Group %1, ").arg(g + 1), check);
     }
+    CheckRoofOpenings(in.groups, in.groupCount, in.floorArea, check);
 }
 
 void CheckHorzGroup(const std::array<QString, 2>& group, const QString& where, document::FieldCheck& check)

@@ -13,6 +13,19 @@
 
 namespace fyrel::pages {
 
+// A wall's outline as the zone model takes it: its full width up to `eaves`, then narrowing in a
+// straight line to nothing at `height` (a gable); a wall with eaves == height is a rectangle.
+struct WallOutline {
+    float height = 0.0f; // m; 0: not known, nothing is checked against it
+    float eaves = 0.0f;  // m
+    // The width at a height z from 0 to `height`, as a share of the wall length.
+    [[nodiscard]] double WidthShareAt(double z) const;
+};
+// The outline of wall 1 to 4 of a compartment `height` high: roof 0 flat, 1 single pitch, 2 double
+// pitch with its `rise` (only a rectangular compartment has a pitched roof). Walls 1 and 3 are the
+// gables; wall 2, and wall 4 under a double pitch, the eaves walls height - rise high.
+WallOutline WallOutlineOf(int roof, bool rectangular, float height, float rise, int wall);
+
 struct LayersCheckInput {
     // msgLayers rows 2 to 5 (layers 1 to 4), columns 1 to 7.
     std::array<std::array<QString, document::kLayerProperties>, document::kLayersPerBoundary> layers;
@@ -31,6 +44,10 @@ struct LayersCheckInput {
     bool wallLengthBoxShown = false;
     // The boundary's name, "Wall 1", which the rule of its openings together names.
     QString wallName;
+    // The wall's outline under the roof (WallOutlineOf); a wall of a flat ceiling when not given.
+    WallOutline outline;
+    // The compartment's floor area in m² (0: not known), which the ceiling's openings together fit.
+    float floorArea = 0.0f;
 };
 
 // The rules:
@@ -59,6 +76,16 @@ void CheckOpening(const std::array<QString, 3>& row, const QString& where, float
 // every wall it writes to it.
 void CheckWallOpenings(const std::array<std::array<QString, 3>, document::kOpeningsPerBoundary>& rows,
                        const QString& wallName, const QString& wallLength, document::FieldCheck& check);
+// The openings of one wall within its outline: each soffit at most the wall's own height, and at
+// every height the widths of the openings reaching over it together within the wall's width
+// there. Rows that are not three valid numbers are left to the rule of each row.
+void CheckOpeningsInOutline(const std::array<std::array<QString, 3>, document::kOpeningsPerBoundary>& rows,
+                            const QString& wallName, const QString& wallLength, const WallOutline& outline,
+                            document::FieldCheck& check);
+// The groups of horizontal openings in use (diameter and number texts) together at most the floor
+// area in m² (0: not known); groups that are not valid are left to their own rule.
+void CheckRoofOpenings(const std::array<std::array<QString, 2>, document::kHorzGroups>& groups, int count,
+                       float floorArea, document::FieldCheck& check);
 // Rule 5 for one group of horizontal openings in use: its diameter and number of openings as texts;
 // `where` opens each field's name ("Group 1, ").
 void CheckHorzGroup(const std::array<QString, 2>& group, const QString& where, document::FieldCheck& check);
