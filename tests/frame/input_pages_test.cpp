@@ -36,15 +36,6 @@ bool OpenOffice(Harness& h)
     return BringToFront(w);
 }
 
-template <typename Control>
-Control& Find(QWidget& page, const char* name)
-{
-    auto* control = page.findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr)
-        qFatal("no control %s", name);
-    return *control;
-}
-
 // The layers page of a boundary ("Wall 1", "Ceiling"...) of the open project, from the flow chart.
 pagekit::Page& OpenBoundary(MainWindow& w, const QString& boundary)
 {

@@ -37,24 +37,15 @@ QString Typed(const char* number)
     return QString::fromLatin1(number).replace(QLatin1Char('.'), document::GetDecimalSeparator());
 }
 
-template <typename Control>
-Control& Named(QWidget& page, const char* name)
-{
-    auto* control = page.findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr)
-        qFatal("no control %s", name);
-    return *control;
-}
-
 void SetBox(QWidget& page, const char* box, const char* number)
 {
-    Named<QLineEdit>(page, box).setText(Typed(number));
+    Find<QLineEdit>(page, box).setText(Typed(number));
 }
 
 // A cell of a grid typed as a user types it: a click opens the editor, Enter commits it.
 void TypeIntoCell(QWidget& page, const char* gridName, int row, int col, const char* number)
 {
-    auto& grid = Named<pagekit::Grid>(page, gridName);
+    auto& grid = Find<pagekit::Grid>(page, gridName);
     QApplication::processEvents();
     grid.SetCurrent(row, col);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(row, col).center());
@@ -77,16 +68,16 @@ void TypeIntoCell(QWidget& page, const char* gridName, int row, int col, const c
 void WallOne(MainWindow& w)
 {
     QWidget& compartment = *w.CurrentPage();
-    auto& selector = Named<QComboBox>(compartment, "cboLayers");
+    auto& selector = Find<QComboBox>(compartment, "cboLayers");
     selector.setCurrentIndex(selector.findText(QStringLiteral("Wall 1")));
-    Named<QPushButton>(compartment, "cmdDefine").click();
+    Find<QPushButton>(compartment, "cmdDefine").click();
 }
 
 // The opening rows 1 and 2 of the open layers page: sill, soffit and width.
 std::function<void(QWidget&)> Openings(std::array<const char*, 3> first, std::array<const char*, 3> second)
 {
     return [first, second](QWidget& page) {
-        auto& grid = Named<pagekit::Grid>(page, "msgOpenings");
+        auto& grid = Find<pagekit::Grid>(page, "msgOpenings");
         for (int col = 1; col <= 3; ++col) {
             grid.SetTextMatrix(2, col, Typed(first[static_cast<std::size_t>(col - 1)]));
             grid.SetTextMatrix(3, col, Typed(second[static_cast<std::size_t>(col - 1)]));
@@ -123,7 +114,7 @@ std::function<void(QWidget&)> Both(std::function<void(QWidget&)> a, std::functio
 
 std::function<void(QWidget&)> Click(const char* name)
 {
-    return [name](QWidget& page) { Named<QAbstractButton>(page, name).click(); };
+    return [name](QWidget& page) { Find<QAbstractButton>(page, name).click(); };
 }
 
 std::function<void(QWidget&)> Cell(const char* grid, int row, int col, const char* number)
@@ -171,7 +162,7 @@ const std::vector<Edit>& Edits()
         {"Max Fire Area beyond the floor's area", &kUserFire, step::kFire,
          Both(Click("chkUser"), Box("txtFireArea", "60.01")), false},
         {"the extended fire duration over derived areas", &kUserFire, step::kFire,
-         Both(Click("chkUser"), [](QWidget& page) { Named<QComboBox>(page, "cboCombustion").setCurrentIndex(2); }),
+         Both(Click("chkUser"), [](QWidget& page) { Find<QComboBox>(page, "cboCombustion").setCurrentIndex(2); }),
          true},
         {"an mf whose rate of heat release stays within its range", &kUserFire, step::kFire,
          Cell("msgUserFire", 3, 3, "62.4"), true},

@@ -6,6 +6,7 @@
 #include "window_test_support.h"
 
 #include <QStringList>
+#include <QWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -44,5 +45,15 @@ private:
     QTemporaryDir dir_;
     bool ready_ = false;
 };
+
+// The control of a page that carries `name`; a test that asks for a control the page lacks stops.
+template <typename Control>
+Control& Find(QWidget& page, const char* name)
+{
+    auto* control = page.findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr)
+        qFatal("no control %s", name);
+    return *control;
+}
 
 } // namespace fyrel::frame::test
