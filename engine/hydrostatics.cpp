@@ -18,8 +18,8 @@ namespace {
 // its own against the outside.
 constexpr double kNeutralPlaneOutside = 10.0; // m
 // A pressure difference smaller than this (Pa) flows, but shows no direction to the checks of the
-// openings' cases: a layer cooled a few millikelvin below the ambient by expansion may push
-// against its case by that little.
+// openings' cases: ZP finds the neutral plane from absolute pressures, so a strip beside it may
+// push against its case by a rounding.
 constexpr double kLeastDirection = 0.001;
 // Points of the strip quadrature.
 constexpr int kStripPoints = 6;

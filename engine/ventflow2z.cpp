@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cmath>
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 
+#include "engine/gas_properties.h"
 #include "engine/hydrostatics.h"
 #include "engine/opening_placement.h"
 
@@ -110,6 +113,68 @@ ModelStop DirectionProblem(const StripRule& rule, const StripFlow& flow, const O
     return FatalStop({line.Line()});
 }
 
+// The pressure difference across an opening changes sign where the inside column meets the
+// outside one. Each layer is an isothermal column, so ln(inside / outside) is linear in height
+// within each layer: it rises through a layer warmer than the outside air and falls through one
+// heavier than it. ZP and the cases assume that it never falls: the neutral plane is then the one
+// height where inflow below turns into outflow above, and an over-pressured floor has outflow all
+// the way up. A layer heavier than the outside breaks both: a cold room, or a lower layer a few
+// millikelvin below the ambient (the integrator's trial states meet it) while an opening from the
+// floor to the roof holds the floor's pressure rise to a fraction of a millipascal. That layer has
+// its own neutral plane, with outflow below it and inflow above it, which no case describes.
+struct Profile {
+    double floor = 0.0;     // ln(inside / outside) at the floor
+    double lowerRate = 0.0; // its rate through the lower layer, 1/m
+    double upperRate = 0.0; // through the upper layer, 1/m
+    double Zs = 0.0;        // m
+
+    explicit Profile(const ZoneGas& gas)
+        : floor(std::log1p(gas.dp / gas.rPinitial)), lowerRate(Rate(gas.TL, gas.Tini)),
+          upperRate(Rate(gas.TU, gas.Tini)), Zs(gas.Zs)
+    {
+    }
+    static double Rate(double T, double Tout) { return kGravity / kGasConstant * (T - Tout) / (T * Tout); }
+    double At(double z) const { return floor + lowerRate * std::min(z, Zs) + upperRate * std::max(z - Zs, 0.0); }
+    // Whether the opening [Zb, Zh] reaches into a layer heavier than the outside air.
+    bool FallsWithin(double Zb, double Zh) const
+    {
+        return (Zb < Zs && lowerRate < 0.0) || (Zs < Zh && upperRate < 0.0);
+    }
+    // The height within (from, to), one layer's part of an opening, where the difference is zero;
+    // none when it keeps its sign there.
+    std::optional<double> ZeroWithin(double from, double to) const
+    {
+        const double rate = to <= Zs ? lowerRate : upperRate;
+        const double a = At(from);
+        const double b = At(to);
+        if (!(rate != 0.0) || !((a < 0.0 && b > 0.0) || (a > 0.0 && b < 0.0)))
+            return std::nullopt;
+        return from - a / rate;
+    }
+};
+
+// An opening whose pressure difference falls with height somewhere: cut at the interface and at
+// the height in each layer where the difference changes sign, so that every piece carries one
+// direction, and each piece's inflow and outflow credited to the layer it lies in.
+LayerVentFlows CutAtEveryNeutralPlane(const ZoneGas& gas, const Profile& profile, double Zb, double Zh, double Beff,
+                                      double CD)
+{
+    LayerVentFlows flows;
+    const auto layerPart = [&](double from, double to, VentFlows& group) {
+        if (!(from < to))
+            return;
+        double start = from;
+        if (const std::optional<double> zero = profile.ZeroWithin(from, to)) {
+            Credit(INTEGRAM(gas, from, *zero, Beff, CD), All, group);
+            start = *zero;
+        }
+        Credit(INTEGRAM(gas, start, to, Beff, CD), All, group);
+    };
+    layerPart(Zb, std::min(Zh, gas.Zs), flows.L);
+    layerPart(std::max(Zb, gas.Zs), Zh, flows.U);
+    return flows;
+}
+
 } // namespace
 
 ModelStop DMDT2Z(const ZoneGas& gas, std::span<const Opening> openings, std::span<const double> percentOpen,
@@ -118,10 +183,18 @@ ModelStop DMDT2Z(const ZoneGas& gas, std::span<const Opening> openings, std::spa
     flows = {};
     int ncase = lastCase.Kept();
     const double ZN = ZP(gas);
+    const Profile profile(gas);
     for (std::size_t o = 0; o < openings.size(); ++o) {
         const Opening& opening = openings[o];
         const double Beff = OpenPart(opening.rwidth, percentOpen[o]);
         const OpeningPlacement at{opening.rsill, opening.rsoffit, gas.Zs, ZN};
+        if (opening.rsill < opening.rsoffit && profile.FallsWithin(opening.rsill, opening.rsoffit)) {
+            const LayerVentFlows cut =
+                CutAtEveryNeutralPlane(gas, profile, opening.rsill, opening.rsoffit, Beff, opening.rcvent);
+            flows.U += cut.U;
+            flows.L += cut.L;
+            continue;
+        }
         LayerVentFlows contribution;
         int icase = 0;
         for (const CaseRule& rule : kCases) {

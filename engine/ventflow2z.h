@@ -13,7 +13,10 @@ namespace fyrel::engine {
 // Mass and enthalpy through every vertical opening in the two-zone model (DMDT2Z). Each opening is
 // cut into strips at the interface and the neutral plane; which strips exist and which term group
 // (U or L) their flows go to is decided by ten cases that place the opening against the interface
-// and the neutral plane. percentOpen holds the percentage open of each opening.
+// and the neutral plane. The cases hold while each layer the opening reaches is no heavier than
+// the outside air; an opening that reaches into a heavier layer is cut at the interface and at
+// each layer's own neutral plane instead, each piece's flows credited to its layer, and takes no
+// case. percentOpen holds the percentage open of each opening.
 //
 // lastCase keeps the number of the case most recently taken, which only the count diagnostic
 // shows; a call starts from the kept value and proposes its own last case.

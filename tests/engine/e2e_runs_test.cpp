@@ -75,6 +75,14 @@ const std::vector<Expected>& Fixtures()
             {" Switch to one zone: Lower layer Height < 10.0% ocompartment height at time [s]",
                 " All fire load is burning (Afi = Afi,max): Temperature of zone in contact with fuel >300.0" + kDegrees},
             1800.0, {}},
+        // Open-fronted sheds under a single-pitch roof, the high wall open from the floor to just
+        // below the ridge and up to it: early on the lower layer, a few millikelvin about the
+        // ambient, pushes out below its own neutral plane and draws in above it.
+        {"open_shed", RunEnd::Completed, false, {}, 900.0, {}},
+        {"open_shed_ridge", RunEnd::Completed, false,
+            {" Switch to one zone: Area of fire > 30.0% of floor area at time [s]",
+                " Fully engulfed fire: Temperature of zone in contact with fuel >350.5" + kDegrees},
+            900.0, {}},
         {"two_zones_descending", RunEnd::ModelError, false, {}, 60.0,
             " Problem 2ZM: LOWER LAYER THICKNESS Lower then 10 cm"},
     };

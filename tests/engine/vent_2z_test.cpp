@@ -214,12 +214,8 @@ TEST(VerticalOpenings2Z, OpeningsAddUpAndAreStillAtRestAndSmoothThroughZero)
     }
 }
 
-TEST(VerticalOpenings2Z, FlowAgainstItsCaseOrAnAmbiguousOpeningStopsTheRun)
+TEST(VerticalOpenings2Z, AnAmbiguousOpeningStopsTheRun)
 {
-    // A compartment colder than the outside with a small over-pressure: the neutral plane is
-    // reported below the floor (outflow everywhere), yet a few millimetres up the outside
-    // pushes in.
-    const ZoneGas cold = Gas(0.01, 250.0, 250.0, 2.0);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Row {
         std::string name;
@@ -230,14 +226,6 @@ TEST(VerticalOpenings2Z, FlowAgainstItsCaseOrAnAmbiguousOpeningStopsTheRun)
         std::vector<std::string> lines;
     };
     const std::vector<Row> rows = {
-        {"case 4 strip all inflow, with its flags", cold, Door(0.5, 1.5), 100.0, 0, {" Problem dmdt, case4outL 0 1"}},
-        {"an opening closed by its law is still checked",
-         cold,
-         Door(0.5, 1.5),
-         0.0,
-         0,
-         {" Problem dmdt, case4outL 0 1"}},
-        {"case 8 strip all inflow", cold, Door(2.2, 2.8), 100.0, 0, {" Problem dmdt, case8outU"}},
         {"an opening of no height at the interface falls in cases 1 and 5",
          kUpperPlane,
          Door(1.5, 1.5),
@@ -269,18 +257,153 @@ TEST(VerticalOpenings2Z, FlowAgainstItsCaseOrAnAmbiguousOpeningStopsTheRun)
     }
 }
 
+// Where the pressure difference of a layer heavier than the outside air changes sign, by the
+// neutral-plane formulas of the two isothermal columns: in the lower layer, and in the upper one.
+double LowerLayerPlane(const ZoneGas& gas)
+{
+    const double Pf = gas.rPinitial + gas.dp;
+    return std::log(Pf / gas.rPinitial) * kGasConstant * gas.TL * kTout / (kGravity * (kTout - gas.TL));
+}
+double UpperLayerPlane(const ZoneGas& gas)
+{
+    const double Pf = gas.rPinitial + gas.dp;
+    const double Pi = Pf * std::exp(-(gas.Zs * kGravity / kGasConstant) / gas.TL);
+    const double Po = gas.rPinitial * std::exp(-(gas.Zs * kGravity / kGasConstant) / kTout);
+    return gas.Zs + std::log(Pi / Po) * kGasConstant * gas.TU * kTout / (kGravity * (kTout - gas.TU));
+}
+
+void ExpectNear(const VentFlows& actual, const VentFlows& expected, const char* group)
+{
+    SCOPED_TRACE(group);
+    const auto near = [](double a, double e) { EXPECT_NEAR(a, e, 1e-9 * std::fabs(e) + 1e-15); };
+    near(actual.mIn, expected.mIn);
+    near(actual.mOut, expected.mOut);
+    near(actual.hIn, expected.hIn);
+    near(actual.hOut, expected.hOut);
+}
+
+TEST(VerticalOpenings2Z, ALayerHeavierThanTheOutsideAirFlowsBothWaysWithoutAProblem)
+{
+    // The pressure difference falls with height through a layer heavier than the outside air, so
+    // a neutral plane there has outflow below and inflow above: no case holds it. The opening is
+    // cut at the interface and at each layer's own neutral plane, and every piece keeps its flows.
+    // First the state where an open high wall under a single-pitch roof stopped its run: a lower
+    // layer 12 mK below the ambient under a floor over-pressure of a third of a millipascal.
+    ZoneGas shed = Gas(3.452187e-4, 293.735411093, 292.988131061, 3.452980559);
+    shed.rHeight = 4.0;
+    const ZoneGas cold = Gas(0.01, 250.0, 250.0, 2.0);
+    const ZoneGas coldUpper = Gas(0.005, kTout - 0.1, kTout, 1.0);
+    struct Row {
+        std::string name;
+        ZoneGas gas;
+        Opening opening;
+        double percent;
+        std::vector<Strip> pieces;
+    };
+    const std::vector<Row> rows = {
+        {"open high wall: out, in, in, out",
+         shed,
+         Door(0.0, 3.99, 1.0),
+         100.0,
+         {{0.0, LowerLayerPlane(shed), Keep::All, To::L},
+          {LowerLayerPlane(shed), shed.Zs, Keep::All, To::L},
+          {shed.Zs, UpperLayerPlane(shed), Keep::All, To::U},
+          {UpperLayerPlane(shed), 3.99, Keep::All, To::U}}},
+        {"cold room over-pressured below the sill: inflow all the way up",
+         cold,
+         Door(0.5, 1.5),
+         100.0,
+         {{0.5, 1.5, Keep::All, To::L}}},
+        {"an opening closed by its law carries nothing", cold, Door(0.5, 1.5), 0.0, {}},
+        {"cold upper layer: inflow all the way up", cold, Door(2.2, 2.8), 100.0, {{2.2, 2.8, Keep::All, To::U}}},
+        {"upper layer heavier than the outside: outflow below its own plane, inflow above",
+         coldUpper,
+         Door(0.5, 2.8),
+         100.0,
+         {{0.5, 1.0, Keep::All, To::L},
+          {1.0, UpperLayerPlane(coldUpper), Keep::All, To::U},
+          {UpperLayerPlane(coldUpper), 2.8, Keep::All, To::U}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<Opening> openings = {row.opening};
+        const std::vector<double> percent = {row.percent};
+        StepMemory<int> lastCase;
+        LayerVentFlows flows;
+        const ModelStop stop = DMDT2Z(row.gas, openings, percent, lastCase, flows);
+        ASSERT_FALSE(stop.fatal) << (stop.lines.empty() ? "" : stop.lines.front());
+        for (const Strip& piece : row.pieces) {
+            // Each piece carries one direction.
+            const StripFlow f = INTEGRAM(row.gas, piece.from, piece.to, 1.0, 0.7);
+            EXPECT_TRUE(f.MIN == 0.0 || f.MOUT == 0.0) << piece.from << " to " << piece.to;
+        }
+        const LayerVentFlows expected = Expected(row.gas, row.opening, row.percent, row.pieces);
+        ExpectNear(flows.U, expected.U, "U");
+        ExpectNear(flows.L, expected.L, "L");
+    }
+    // The open high wall breathes both ways through its lower layer.
+    LayerVentFlows flows;
+    StepMemory<int> lastCase;
+    const std::vector<double> percent = {100.0};
+    ASSERT_FALSE(DMDT2Z(shed, std::vector<Opening>{Door(0.0, 3.99, 1.0)}, percent, lastCase, flows).fatal);
+    EXPECT_GT(flows.L.mIn, 0.0);
+    EXPECT_LT(flows.L.mOut, 0.0);
+}
+
+TEST(VerticalOpenings2Z, FlowsGoSmoothlyThroughALayerAtTheOutsideTemperature)
+{
+    // A layer a hair warmer than the outside is placed by the cases, one a hair heavier is cut at
+    // its neutral planes: both give the same flows, layer by layer.
+    struct Row {
+        std::string name;
+        double dp;
+        double TU;
+        bool lower; // which layer passes through the outside temperature
+        Opening opening;
+    };
+    const std::vector<Row> rows = {
+        {"over-pressured, straddling (case 6)", 0.5, 700.0, true, Door(1.0, 2.0)},
+        {"plane above the interface (case 10)", -1.0, 600.0, true, Door(1.0, 2.5)},
+        {"plane below the interface (case 9)", -2.0, 700.0, true, Door(0.3, 2.0)},
+        {"lower layer, plane within (case 2)", -2.0, 700.0, true, Door(0.2, 1.2)},
+        {"upper layer over-pressured (case 8)", 0.5, kTout, false, Door(1.6, 2.5)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<Opening> openings = {row.opening};
+        const std::vector<double> percent = {100.0};
+        const auto flowsAt = [&](double offset) {
+            const ZoneGas gas =
+                row.lower ? Gas(row.dp, row.TU, kTout + offset, 1.5) : Gas(row.dp, row.TU + offset, kTout + 100.0, 1.5);
+            StepMemory<int> lastCase;
+            LayerVentFlows flows;
+            EXPECT_FALSE(DMDT2Z(gas, openings, percent, lastCase, flows).fatal);
+            return flows;
+        };
+        const LayerVentFlows warmer = flowsAt(1e-7);
+        const LayerVentFlows heavier = flowsAt(-1e-7);
+        const auto near = [](const VentFlows& a, const VentFlows& b) {
+            for (const auto member : {&VentFlows::mIn, &VentFlows::mOut, &VentFlows::hIn, &VentFlows::hOut})
+                EXPECT_NEAR(a.*member, b.*member, 1e-6 * (std::fabs(b.*member) + 1e-3));
+        };
+        near(warmer.U, heavier.U);
+        near(warmer.L, heavier.L);
+    }
+}
+
 TEST(VerticalOpenings2Z, ALayerCooledByExpansionPushingAgainstItsCaseIsNoProblem)
 {
     // A lower layer 5 mK below the ambient under a slight over-pressure: the neutral plane is
     // reported below the floor (outflow everywhere), yet above the interface the outside pushes in
-    // by a few tenths of a millipascal. That flows, but is no direction problem.
+    // by a few tenths of a millipascal. That flows, but is no direction problem: the opening is cut
+    // at the layer's own neutral plane and takes no case, so the kept case stays.
     const ZoneGas cooled = Gas(1e-4, test::kTini + 0.005, test::kTini - 0.005, 2.0);
     const std::vector<Opening> openings = {Door(0.2, 2.5)};
     const std::vector<double> percent = {100.0};
     StepMemory<int> lastCase;
     LayerVentFlows flows;
     ASSERT_FALSE(DMDT2Z(cooled, openings, percent, lastCase, flows).fatal);
-    EXPECT_EQ(lastCase.Proposed(), 6);
+    EXPECT_EQ(lastCase.Proposed(), 0);
     EXPECT_GT(flows.U.mIn, 0.0);
     EXPECT_LT(flows.L.mOut, 0.0);
 }
