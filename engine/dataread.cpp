@@ -350,6 +350,7 @@ private:
             o.iadia = static_cast<int>(truncated);
             return CheckInWall(o, of);
         };
+        lowestRoof_ = WithLowestRoof(model_);
         if (!Skip(1) || !ReadRows(nbopen_, "opening", model_.openings, readOpening))
             return false;
         for (int w = 1; w <= nbwall_; ++w) {
@@ -370,7 +371,7 @@ private:
         if (!(o.rsoffit > o.rsill))
             return Refuse("rsoffit" + of + " = " + Text(o.rsoffit) + " is not above rsill = " + Text(o.rsill));
         const std::string wall = " of wall " + Text(o.nopwall);
-        if (const double height = WallHeight(model_, o.nopwall); !Fits(o.rsoffit, height))
+        if (const double height = WallHeight(model_, o.nopwall); !Fits(o.rsoffit, WallHeight(lowestRoof_, o.nopwall)))
             return Refuse("rsoffit" + of + " = " + Text(o.rsoffit) + " is above the height" + wall + " = "
                           + DerivedText(height));
         if (const double length = model_.walls[static_cast<std::size_t>(o.nopwall - 1)].walllength;
@@ -537,6 +538,8 @@ private:
     int nbwall_ = 0;
     int nbmat_ = 0;
     int nbopen_ = 0;
+    // The model under the lowest roof its rise may stand for, which the openings are judged against.
+    ModelInput lowestRoof_;
     int irmf_ = 0;
     int nbptrmf_ = 0;
     int iceiltype_ = 0;

@@ -1,4 +1,5 @@
 #include "solver_input_examples.h"
+#include "solver_input_read_back.h"
 
 #include "app/document/locale_numbers.h"
 #include "app/document/opening_law_check.h"
@@ -6,21 +7,17 @@
 #include "app/pages/compartment/calc/layers_check.h"
 #include "app/run/calc/solver_input.h"
 #include "engine/list_reader.h"
-#include "engine/run_input.h"
 #include "platform/files/general_text.h"
 #include "platform/services/locale_access.h"
 #include "tests/platform/scratch_folder.h"
 #include "tests/platform/test_locales.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Every number that reaches the solver input as the user typed it, followed from the page's check
@@ -211,22 +208,9 @@ std::vector<QString> ExtremeTexts(const document::ValueRange& values)
 
 class SolverInputTypedValues : public platform::test::ScratchFolderTest {
 protected:
-    // Writes the document's solver input and reads it back with the engine's reader.
     bool WriteAndRead(ProjectData project, ModelInput& model, std::string& message)
     {
-        project.ProjectFolder = QFile::decodeName(QByteArray::fromStdString(folder_.string())) + QLatin1Char('/');
-        const SolverInputResult result = WriteSolverInput(project, Context());
-        if (!result.written) {
-            message = result.message.toStdString();
-            return false;
-        }
-        const std::string base = (folder_ / project.ProjectName.toStdString()).string();
-        platform::TextFileWriter runLog;
-        const bool read = engine::ReadRunInput(base, model, runLog);
-        runLog.Close();
-        std::ifstream log(base + ".OUT", std::ios::binary);
-        message = {std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
-        return read;
+        return test::WriteAndRead(std::move(project), folder_, model, message);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "app/run/calc/solver_input.h"
 
 #include "app/document/locale_numbers.h"
+#include "app/document/solver_field.h"
 #include "app/run/calc/solver_input_composer.h"
 #include "app/pages/fire/calc/fire_info_check.h"
 #include "app/pages/fire/calc/user_fire_table.h"
@@ -150,7 +151,7 @@ void SolverInputComposer::Head()
     out_.Header(QStringLiteral("   rAfloor        rHeight      zFireElev    rfuelheight"));
     out_.Begin();
     out_.PutSingle(out_.Single(floorArea, {floorWhere, kArea}), 10, floorWhere);
-    out_.PutSingle(height, 15, heightWhere);
+    out_.PutSingle(height, document::kHeightField, heightWhere);
     const QString elevationWhere = Where(page::kFire, QStringLiteral("Fire Elevation"));
     // The fire page's own check of the elevation against the height, in its words.
     document::FieldCheck elevationCheck;

@@ -1,6 +1,8 @@
 #include "app/run/calc/solver_input_composer.h"
 
 #include "app/document/locale_numbers.h"
+#include "app/document/solver_field.h"
+#include "app/pages/compartment/calc/compartment_check.h"
 #include "app/pages/compartment/calc/layers_check.h"
 
 #include <cmath>
@@ -133,6 +135,12 @@ void SolverInputComposer::CeilingAndFloor()
         rise = IsRectangular() ? out_.Number(riseText, {riseWhere, range::kLength})
                                : out_.Single(document::ParseNumber(riseText), {riseWhere, range::kAny});
     }
+    if (RoofOption() != 0 && IsRectangular() && !out_.Refused()) {
+        // The compartment page's own rule of the rise against the height, in its words.
+        document::FieldCheck check;
+        pages::CheckRoofRise(riseText, p_.compartment.HeightText(), check);
+        out_.RefuseChecked(page::kCompartment, check);
+    }
     rise_ = rise;
     const std::size_t ceiling = boundaries_.size() - 2;
     const QString headers[2][3] = {
@@ -146,7 +154,7 @@ void SolverInputComposer::CeilingAndFloor()
         out_.Begin();
         out_.PutInteger(plan.ElementCount(), 10);
         if (RoofOption() == 2 || (RoofOption() == 1 && b == 0)) {
-            out_.PutSingle(rise, 7, riseWhere);
+            out_.PutSingle(rise, document::kRoofRiseField, riseWhere);
         }
         out_.End();
         ElementLines(plan);

@@ -1,22 +1,17 @@
 #include "app/run/calc/solver_input_lines.h"
 
 #include "app/document/locale_numbers.h"
+#include "app/document/solver_field.h"
 #include "app/document/value_bounds.h"
 #include "platform/files/number_field.h"
 #include "platform/services/cp1252_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <type_traits>
 
 namespace fyrel::run {
 namespace {
-
-// Significant digits of the general text of a single- and of a double-precision value.
-constexpr int kSingleDigits = 7;
-constexpr int kDoubleDigits = 15;
 
 QString Quoted(const QString& text)
 {
@@ -137,20 +132,7 @@ bool SolverInputLines::Fits(const QString& text, int width) const
 template <typename Real>
 void SolverInputLines::PutGeneral(Real value, int width, const QString& where)
 {
-    // The general text, or the same value with fewer significant digits where a small value's
-    // leading zeros or its exponent would not leave room for them all (0.003571429 is written
-    // 0.0035714 in a field of 10).
-    QString text = document::FormatGeneralFile(value);
-    const int mostDigits = std::is_same_v<Real, float> ? kSingleDigits : kDoubleDigits;
-    for (int digits = mostDigits - 1; digits > 0 && !Fits(text, width) && std::isfinite(value); --digits) {
-        char buffer[32];
-        const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                           std::chars_format::scientific, digits - 1);
-        double rounded = 0.0;
-        std::from_chars(buffer, written.ptr, rounded);
-        text = document::FormatGeneralFile(static_cast<Real>(rounded));
-    }
-    Put(text, width, where);
+    Put(document::SolverFieldText(value, width, line_.isEmpty()), width, where);
 }
 
 void SolverInputLines::PutSingle(float value, int width, const QString& where)

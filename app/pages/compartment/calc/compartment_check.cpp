@@ -1,6 +1,7 @@
 #include "app/pages/compartment/calc/compartment_check.h"
 
 #include "app/document/locale_numbers.h"
+#include "app/document/solver_field.h"
 #include "app/document/value_bounds.h"
 #include "app/pages/compartment/calc/count_text.h"
 
@@ -26,11 +27,8 @@ void CheckDimensions(const CompartmentCheckInput& in, document::FieldCheck& chec
             lengths = check.Typed(kBoxes[i], in.rect[i], range::kLength) && lengths;
         if (!lengths)
             return;
-        // A pitched roof rises within the compartment's height: the zone model takes no rise at or
-        // above it.
         if (boxes == 4)
-            check.Holds(document::ParseNumber(in.rect[3]) < document::ParseNumber(in.rect[0]), kBoxes[3],
-                        in.rect[3] + QStringLiteral(" is not below the Height ") + in.rect[0]);
+            CheckRoofRise(in.rect[3], in.rect[0], check);
         // The floor, depth by length, as the solver input and the run log print it.
         const double floor = static_cast<double>(document::ParseNumber(in.rect[1])) * document::ParseNumber(in.rect[2]);
         check.Holds(document::InRange(floor, range::kArea), QStringLiteral("Depth x Length"),
@@ -44,6 +42,24 @@ void CheckDimensions(const CompartmentCheckInput& in, document::FieldCheck& chec
 }
 
 } // namespace
+
+void CheckRoofRise(const QString& rise, const QString& height, document::FieldCheck& check)
+{
+    // A pitched roof rises within the compartment's height: the zone model takes no rise at or
+    // above it. The rise's field keeps fewer digits than a user may type, so a rise just below the
+    // height may reach it once written.
+    const QString field = QStringLiteral("Ceilling Height");
+    const float typed = document::ParseNumber(rise);
+    const float top = document::ParseNumber(height);
+    if (!check.Holds(typed < top, field, rise + QStringLiteral(" is not below the Height ") + height))
+        return;
+    check.Holds(document::SolverFieldValue(typed, document::kRoofRiseField, false)
+                    < document::SolverFieldValue(top, document::kHeightField, false),
+                field,
+                rise + QStringLiteral(" is too close to the Height ") + height
+                    + QStringLiteral(": the solver input keeps the roof rise to %1 characters")
+                          .arg(document::kRoofRiseField - 1));
+}
 
 void CheckCompartment(const CompartmentCheckInput& in, document::FieldCheck& check)
 {

@@ -42,6 +42,11 @@ bool CheckCompartment(const CompartmentCheckInput& input);
 // An extractor's height (its text, already a valid height) within the compartment's `height` in m;
 // `where` names the field ("Extractor 1, Height").
 void CheckExtractorHeight(const QString& text, float height, const QString& where, document::FieldCheck& check);
+// A pitched roof's rise (the text of "Ceilling Height", already a valid length) below the
+// compartment's height (its text, a valid length), as the solver input holds the rise: in a field
+// of document::kRoofRiseField characters, rounded to the digits it keeps. The solver-input writer
+// holds every pitched roof it writes to it.
+void CheckRoofRise(const QString& rise, const QString& height, document::FieldCheck& check);
 // The same, keeping the first rule broken in `check` in the words of the solver input's refusals.
 void CheckCompartment(const CompartmentCheckInput& input, document::FieldCheck& check);
 
