@@ -171,6 +171,15 @@ TEST_F(RoomChecks, WhatHasNoMeaningInTheRoomIsRefusedAtRead)
         {"an opening above the eaves of its wall", true, {{kPitchedOpeningLine, {OpeningLine("0", "3", "0.9", "2")}}},
             " Problem DAT: rsoffit of opening 1 = 3 is above the height of wall 2 = 2.5"},
         {"an opening up to the eaves", true, {{kPitchedOpeningLine, {OpeningLine("0", "2.5", "4", "2")}}}, nullptr},
+        // The rise travels in 6 characters: an opening is judged against the lowest roof that a rise
+        // rounded to them stands for, 5e-5 m lower here, and no lower.
+        {"an opening above the eaves by less than the rise's rounding", true,
+            {{kPitchedOpeningLine, {OpeningLine("0", "2.50004", "4", "2")}}}, nullptr},
+        {"an opening above the eaves by more than the rise's rounding", true,
+            {{kPitchedOpeningLine, {OpeningLine("0", "2.5001", "4", "2")}}},
+            " Problem DAT: rsoffit of opening 1 = 2.5001 is above the height of wall 2 = 2.5"},
+        {"an opening wider than its gable by less than the rise's rounding", true,
+            {{kPitchedOpeningLine, {OpeningLine("2", "3.5", "2.00006", "1")}}}, nullptr},
         {"an opening wider than its gable under the roof", true,
             {{kPitchedOpeningLine, {OpeningLine("2", "3.5", "3", "1")}}},
             " Problem DAT: rwidth of opening 1 = 3 exceeds the width of wall 1 = 2 from 2 to 3.5 m"},

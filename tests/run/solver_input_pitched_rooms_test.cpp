@@ -93,9 +93,9 @@ public:
     {
         Room room;
         room.roof = roof;
-        room.height = Pick({{3, 0}, {4, 0}, {28, 1}, {625, 2}});
-        room.depth = Pick({{5, 0}, {6, 0}, {45, 1}});
-        room.length = Pick({{6, 0}, {8, 0}});
+        room.height = Pick<Decimal>({{3, 0}, {4, 0}, {28, 1}, {625, 2}});
+        room.depth = Pick<Decimal>({{5, 0}, {6, 0}, {45, 1}});
+        room.length = Pick<Decimal>({{6, 0}, {8, 0}});
         // A rise of 0.2 m up to 0.2 m below the height, typed with up to 10 digits.
         room.rise = Rounded(Uniform(0.2, room.height.Value() - 0.2), Digits());
         const Decimal eaves = room.height - room.rise;
@@ -123,10 +123,10 @@ public:
             // under the roof line of a gable, or up to the eaves of an eaves wall.
             const bool gable = Coin();
             const Decimal soffit = gable ? Rounded(Uniform(eaves.Value() + 0.01, H - 0.01), Digits()) : eaves;
-            const double room_ = gable ? D * (H - soffit.Value()) / rise : room.length.Value();
-            const double first = Uniform(0.2, 0.8) * room_;
+            const double across = gable ? D * (H - soffit.Value()) / rise : room.length.Value();
+            const double first = Uniform(0.2, 0.8) * across;
             const Decimal a = Rounded(first, Digits());
-            const Decimal b = Rounded(room_ - a.Value(), Digits());
+            const Decimal b = Rounded(across - a.Value(), Digits());
             const int wall = gable ? 1 : 2;
             room.openings.push_back({wall, Typed("0"), soffit.Text(), a.Text()});
             room.openings.push_back({wall, Rounded(Uniform(0.0, 0.5), Digits()).Text(), soffit.Text(), b.Text()});
