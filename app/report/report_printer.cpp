@@ -37,9 +37,9 @@ PrintResult PrintRichText(const ReportDocument& report, QPrinter& printer, const
     QTextDocument layout;
     FillTextDocument(layout, FitToTextWidth(report, page.width() / kPixelsPerTwip));
     layout.setDocumentMargin(0);
-    FitToPage(layout, page);
     // Laid out as one long page, which the printer cuts between lines.
     layout.setTextWidth(page.width());
+    FitToPage(layout, page);
     const std::vector<PageSpan> spans = PageSpans(layout, page.height());
     const int count = static_cast<int>(spans.size());
 

@@ -106,11 +106,32 @@ void DrawFigures(QTextDocument& document)
     }
 }
 
+namespace {
+
+// The height of the blocks that follow `block` on its page: each one after a block held with the
+// next, the first one not held included; laid out at the document's text width.
+double HeldBelow(const QTextDocument& document, QTextBlock block)
+{
+    double height = 0.0;
+    while (block.blockFormat().boolProperty(kKeepWithNextProperty) && block.next().isValid()) {
+        block = block.next();
+        height += document.documentLayout()->blockBoundingRect(block).height();
+    }
+    return height;
+}
+
+} // namespace
+
 void FitToPage(QTextDocument& document, const QSizeF& room)
 {
     // Each figure is one character of its own format; formats change after the walk, which they
     // would disturb.
-    std::vector<std::pair<int, QTextCharFormat>> figures;
+    struct Figure {
+        int position;
+        QTextCharFormat format;
+        double below; // the room its own line and the lines held with it take beside it
+    };
+    std::vector<Figure> figures;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -118,15 +139,21 @@ void FitToPage(QTextDocument& document, const QSizeF& room)
             if (format.objectType() != kFigureObject) {
                 continue;
             }
+            const double own =
+                document.documentLayout()->blockBoundingRect(block).height() - format.doubleProperty(kFigureHeight);
             for (int i = 0; i < fragment.length(); ++i) {
-                figures.emplace_back(fragment.position() + i, format);
+                figures.push_back({fragment.position() + i, format, std::max(own, 0.0) + HeldBelow(document, block)});
             }
         }
     }
-    for (auto& [position, format] : figures) {
+    for (auto& [position, format, below] : figures) {
         const double width = format.doubleProperty(kFigureWidth);
         const double height = format.doubleProperty(kFigureHeight);
-        const double scale = std::min({1.0, room.width() / width, room.height() / height});
+        // A figure stands on the page of its value line and caption: where the page cannot hold
+        // all of them, the figure is drawn smaller (a pixel to spare for the sums of the layout),
+        // down to a pixel.
+        const double high = std::max(room.height() - below - 1.0, std::min(height, 1.0));
+        const double scale = std::min({1.0, room.width() / width, high / height});
         if (scale >= 1.0) {
             continue;
         }

@@ -19,8 +19,10 @@ inline constexpr double kPixelsPerTwip = 1.0 / platform::kTwipsPerPixel;
 // Lets a text document draw the report's figures; a copy of the view's document needs it again.
 void DrawFigures(QTextDocument& document);
 
-// Fits the report's figures to a page of `room` (logical pixels): every figure wider or higher is
-// scaled down, keeping its proportions, and smaller ones keep their size.
+// Fits the report's figures to a page of `room` (logical pixels), the document laid out at its
+// width: every figure wider than the page, or higher than the page leaves beside the lines held
+// with it (its value line and caption), is scaled down, keeping its proportions, and smaller ones
+// keep their size.
 void FitToPage(QTextDocument& document, const QSizeF& room);
 
 // The block format property of a paragraph that is printed on the page of the one after it (one

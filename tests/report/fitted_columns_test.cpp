@@ -4,6 +4,8 @@
 
 #include "report_support.h"
 
+#include "../document/project_examples.h"
+
 #include "app/report/calc/column_text.h"
 #include "app/report/calc/fitted_columns.h"
 #include "app/report/calc/report_builder.h"
@@ -14,6 +16,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -216,6 +219,115 @@ TEST(FittedColumns, EveryRowOfTheReportKeepsItsColumnsAtEveryWidth)
             std::sort(b.begin(), b.end());
             EXPECT_EQ(a, b) << where.toStdString();
         }
+    }
+}
+
+// The words of a text, at blanks, tabs and line breaks.
+QStringList WordsOf(const QString& text)
+{
+    return QString(text)
+        .replace(QChar(kLineBreak), QLatin1Char(' '))
+        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// The words of a paragraph's values: none of a heading (held with the next line); every cell of a
+// table's row; the cells after the label of a line "label: value".
+QStringList ValueWords(const Paragraph& paragraph)
+{
+    if (paragraph.keepWithNext) {
+        return {};
+    }
+    QStringList cells = Text(paragraph).split(QLatin1Char('\t'));
+    if (paragraph.cellStarts.empty()) {
+        while (!cells.isEmpty() && cells.front().trimmed().isEmpty()) {
+            cells.removeFirst();
+        }
+        if (!cells.isEmpty()) {
+            cells.removeFirst();
+        }
+    }
+    return WordsOf(cells.join(QLatin1Char(' ')));
+}
+
+// The words of each paragraph of `written` that its paragraph in `fitted` no longer holds whole;
+// of the values alone when `values`.
+QStringList CutWords(const ReportDocument& written, const ReportDocument& fitted, bool values)
+{
+    QStringList cut;
+    for (std::size_t p = 0; p < written.Paragraphs().size(); ++p) {
+        const Paragraph& paragraph = written.Paragraphs()[p];
+        QStringList left = WordsOf(Text(fitted.Paragraphs()[p]));
+        const QStringList words = WordsOf(Text(paragraph));
+        const QStringList valueWords = ValueWords(paragraph);
+        for (const QString& word : words) {
+            if (!left.removeOne(word) && (!values || valueWords.contains(word))) {
+                cut << word + QStringLiteral(" in \"") + Text(paragraph).simplified() + QLatin1Char('"');
+            }
+        }
+    }
+    return cut;
+}
+
+// The report of each kind of analysis a checker prints (a design fire; a user fire in a compartment
+// of any shape; the vented hall whose run ended early), its steel heated by the maximum of the hot
+// zone and the localised fire (the longest value), with a long analysis name. Where the text is
+// 9 cm wide or more, every word stays whole. Narrower, the columns share the room so that the values
+// keep their words whole before a label's word is cut (a heading's first): no value word of these
+// reports is wider than the room it can have, down to 5 cm, the narrowest text the page setup leaves.
+TEST(FittedColumns, AWordIsCutOnlyWhereItsWholeColumnCannotHoldIt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString base = folder.filePath(QStringLiteral("hall"));
+    ASSERT_TRUE(document::test::WriteBytes(base + QStringLiteral(".out"),
+                                           " Problem 2ZM: UPPER LAYER THICKNESS Lower then 2 cm\r\n"));
+    ASSERT_TRUE(document::test::WriteBytes(base + QStringLiteral(".pri"),
+                                           "    Time    Zone\r\n     [s]     [C]\r\n    0.00   20.00\r\n"
+                                           "  300.00  310.00\r\n"));
+    for (const char* fixture : {"rect_design_fire.fyr", "any_user_fire.fyr", "../../frame/vented_hall.fyr"}) {
+        ReportInput input = InputFor(ReadProjectFixture(QString::fromLatin1(fixture), folder.path()));
+        input.project.txtName = QStringLiteral("Warehouse with high-bay racking, north hall, second variant");
+        input.project.heating.optHeating = document::HeatingPage::kMaximumOfBoth;
+        input.ResistanceDone = true;
+        ReportDocument report;
+        ASSERT_TRUE(CreateReport(report, input, {}).Succeeded()) << fixture;
+        ASSERT_TRUE(report.PlainText().contains(QStringLiteral("Maximum Between Hot Zone and Localised Fire")));
+        for (const double centimetres : {17.0, 12.0, 11.0, 9.0, 7.0, 5.0}) {
+            const ReportDocument fitted = FitToTextWidth(report, centimetres * kCentimetre);
+            const QStringList cut = CutWords(report, fitted, centimetres < 9.0);
+            EXPECT_TRUE(cut.isEmpty()) << fixture << " at " << centimetres
+                                       << " cm: " << cut.join(QStringLiteral("; ")).toStdString();
+        }
+    }
+}
+
+// The columns' room goes to the values before the labels: a value word of the last column that the
+// text can hold whole beside the other columns' values stays whole, the label giving way; one wider
+// than that is cut, and the label keeps its words.
+TEST(FittedColumns, AValueWordTakesTheRoomOfALabelButNoWordTooWideForIt)
+{
+    const QString longWord = QStringLiteral("Brandschutzplattenverkleidungssystemvariante");
+    const struct {
+        const char* name;
+        QString value;
+        bool labelWhole;
+        bool valueWhole;
+    } rows[] = {
+        {"a value word the text holds: whole, the label cut", QStringLiteral("≤ 0.2 Compartment Height"), false, true},
+        {"a word wider than the text beside the label: cut, the label whole", longWord, true, false},
+    };
+    for (const auto& row : rows) {
+        ReportDocument document;
+        ReportText out(document);
+        out.Tabs(TabsGeneral);
+        out.Text(TAB + "Interface Height" + TAB + TAB + row.value + CRLF);
+        out.Text(TAB + "Upper Layer Temperature" + TAB + TAB + "500" + CRLF);
+        const ReportDocument fitted = FitToTextWidth(document, 2.6 * kCentimetre);
+        const QString text = Text(fitted.Paragraphs().front());
+        EXPECT_EQ(WordsOf(text).contains(QStringLiteral("Interface")), row.labelWhole)
+            << row.name << ": " << text.toStdString();
+        EXPECT_EQ(WordsOf(text).contains(WordsOf(row.value).back()), row.valueWhole)
+            << row.name << ": " << text.toStdString();
     }
 }
 

@@ -904,6 +904,26 @@ QList<QPair<QString, QString>> LinesOfOneParagraph(const ReportDocument& report)
     return pairs;
 }
 
+// The lines of a laid-out report, as a reader's text search finds them, that may end a page: the
+// last line of each paragraph not held with the next.
+QStringList LinesThatMayEndAPage(const ReportDocument& report)
+{
+    QStringList lines;
+    for (std::size_t p = 0; p < report.Paragraphs().size(); ++p) {
+        if (report.HeldWithNext(p)) {
+            continue;
+        }
+        QString text;
+        for (const Inline& item : report.Paragraphs()[p].items) {
+            if (const auto* run = std::get_if<TextRun>(&item)) {
+                text += run->Shown();
+            }
+        }
+        lines << text.split(QChar(kLineBreak)).back().simplified();
+    }
+    return lines;
+}
+
 // The first line of a page that holds text.
 QString FirstLine(const QString& page)
 {
@@ -944,7 +964,10 @@ QHash<QString, QList<double>> PieceStarts(const ReportDocument& report)
                 x += TextWidthTwips(pieces[i], kBaseFontSize);
             }
             const QString key = line.simplified();
-            if (xs.size() < 2 || twice.contains(key)) {
+            // A tab beyond the last stop (after a word too wide for its column, in the saved
+            // document) goes where the reader's own default stops take it.
+            const bool beyond = std::any_of(xs.begin(), xs.end(), [](double start) { return start < 0.0; });
+            if (xs.size() < 2 || twice.contains(key) || beyond) {
                 continue;
             }
             if (starts.contains(key) && starts.value(key) != xs) {
@@ -1041,7 +1064,8 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
                           {"../../frame/vented_hall.fyr", false, true},
                           {"rect_design_fire.fyr", true, false}};
     // Top margins by 0.1 cm and 0.3 cm steps, so that every kind of line meets a page end; side
-    // margins that narrow the text to 12, 11 and 5 cm; no margins, and the widest the page setup takes.
+    // margins that narrow the text to 12, 11, 9 and 5 cm; no margins, and the widest the page setup
+    // takes; a page whose height a figure would fill alone.
     const struct {
         float top;
         float bottom;
@@ -1053,7 +1077,12 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
                     {7.1F, 1.25F, 2.0F, false},  {7.2F, 1.25F, 2.0F, false},  {7.3F, 8.0F, 8.0F, false},
                     {8.0F, 8.0F, 6.5F, false},   {1.0F, 8.0F, 8.0F, false},   {2.7F, 5.5F, 3.5F, false},
                     {1.25F, 4.95F, 2.0F, false}, {3.4F, 1.25F, 4.5F, true},   {5.0F, 1.25F, 5.0F, true},
-                    {1.25F, 1.25F, 8.0F, true},  {10.0F, 10.0F, 8.0F, false}, {0.0F, 0.0F, 0.0F, false}};
+                    {1.25F, 1.25F, 8.0F, true},  {10.0F, 10.0F, 8.0F, false}, {0.0F, 0.0F, 0.0F, true},
+                    {1.0F, 1.25F, 2.0F, false},  {10.0F, 10.0F, 0.0F, true},  {8.0F, 8.0F, 8.0F, false},
+                    {2.0F, 2.0F, 6.0F, true},    {1.25F, 1.25F, 6.0F, false}, {1.25F, 1.25F, 5.0F, false}};
+    // Down to 9 cm of text (side margins of 6 cm) no word is cut: the words printed are those at the
+    // start margins.
+    constexpr float kSidesKeepingWords = 6.0F;
     const QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Point);
     constexpr double kPointsPerCentimetre = 72.0 / 2.54;
     // A reader's word box stands a little off the line the layout gives the word (the font's own
@@ -1067,7 +1096,8 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
         QStringList held;
         QList<QPair<QString, QString>> together;
         QHash<QString, QList<double>> starts;
-        QStringList letters;
+        QStringList letters; // the words printed, the figures' own left out
+        bool wholeWords = false;
     };
     QList<Saved> saved;
     int matchedLines = 0;
@@ -1077,6 +1107,10 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
         ReportInput input =
             test::InputFor(test::ReadProjectFixture(QString::fromLatin1(kind.fixture), folder_->path()));
         using Page = document::CompartmentPage;
+        if (kind.early) {
+            // The heating whose name is the report's longest value.
+            input.project.heating.optHeating = document::HeatingPage::kMaximumOfBoth;
+        }
         if (kind.largeHall) {
             input.project.compartment.txtRectCompartment[Page::kRectDepth] = QStringLiteral("100");
             input.project.compartment.txtRectCompartment[Page::kRectLength] = QStringLiteral("100");
@@ -1095,6 +1129,13 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
         QVERIFY(held.contains(QStringLiteral("Fire Area: The maximum fire area ( 20.00m²) is greater than 25% of the "
                                              "floor area ( 30.00m²). The fire load is uniformly distributed.")));
         QCOMPARE(report.PlainText().contains(QStringLiteral("Run ended early")), kind.early);
+        // A wall's length stays with its heading and table, the end of calculation with the note
+        // that the run did not reach it.
+        const QRegularExpression heldWithWhatFollows(QStringLiteral("^(Wall length: .*|End of Calculation: .*)$"));
+        const qsizetype labels = report.PlainText().count(QRegularExpression(
+            QStringLiteral("Wall length: |End of Calculation:\\t[^\\r]*\\r\\n\\t\\tRun ended early")));
+        QCOMPARE(held.filter(heldWithWhatFollows).size(), labels);
+        QVERIFY(labels > 0 || QString::fromLatin1(kind.fixture).startsWith(QStringLiteral("rect")));
         const QString name = QString::fromLatin1(kind.fixture).section(QLatin1Char('/'), -1)
                              + (kind.largeHall ? QStringLiteral(" (100 m hall)") : QString());
         seams.pdfFile = folder_->filePath(QStringLiteral("start.pdf"));
@@ -1114,11 +1155,11 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
             seams.pdfFile = folder_->filePath(QStringLiteral("swept.pdf"));
             command.Window()->Print();
             const QList<PdfWord> words = PdfWords(seams.pdfFile, &pages);
-            // Lines of the same width break alike; a narrower text may break a word where it may
-            // be broken ("[W/" "mK]"), and then its letters are compared.
-            const bool sameWidth = setting.sides <= PrintMargins().gLeftMargin;
+            // Down to 9 cm every word stays whole; a narrower text may cut a word wider than its
+            // whole column ("[W/" "mK]"), and then its letters are compared.
+            const bool wholeWords = setting.sides <= kSidesKeepingWords;
             const QStringList printed = SortedTexts(words);
-            const bool same = sameWidth ? printed == expected : SortedLetters(printed) == SortedLetters(expected);
+            const bool same = wholeWords ? printed == expected : SortedLetters(printed) == SortedLetters(expected);
             if (!same) {
                 QStringList twice = printed;
                 QStringList lost = expected;
@@ -1150,11 +1191,20 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
             // A heading, a table's heading lines, a figure's value line and a block of results
             // never end a page, and no page ends within a paragraph.
             const QList<QPair<QString, QString>> together = LinesOfOneParagraph(laidOut);
+            // A held line whose text is also a line of a paragraph that may end a page (a value's
+            // last word, "Floor", on a line of its own) cannot be told apart in the printed text.
+            QStringList heldHere = held;
+            for (const QString& line : LinesThatMayEndAPage(laidOut)) {
+                heldHere.removeAll(line);
+            }
             const QStringList pageTexts = PdfPageTexts(seams.pdfFile);
             for (int p = 0; p < pageTexts.size(); ++p) {
                 const QString last = LastLine(pageTexts[p]).simplified();
-                QVERIFY2(!held.contains(last),
+                QVERIFY2(!heldHere.contains(last),
                          qPrintable(row + QStringLiteral(", page %1 ends with ").arg(p + 1) + last));
+                // A figure stands on the page of its value line and caption.
+                QVERIFY2(pageTexts[p].count(QStringLiteral("CHART")) == pageTexts[p].count(QStringLiteral("Figure ")),
+                         qPrintable(row + QStringLiteral(", page %1:\n").arg(p + 1) + pageTexts[p]));
                 if (p + 1 < pageTexts.size()) {
                     const QString next = FirstLine(pageTexts[p + 1]).simplified();
                     QVERIFY2(!together.contains({last, next}),
@@ -1178,7 +1228,12 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
                         letters << word;
                     }
                 }
-                saved.append({row, file, body, held, together, starts, letters});
+                // The saved document leaves a word too wide for its column whole, for the word
+                // processor to wrap; its pieces stand where its own tabs take them.
+                const ReportDocument savedLayout =
+                    FitToTextWidth(report, A4TextWidth(command.Margins()), LongWords::Whole);
+                saved.append({row, file, body, heldHere, LinesOfOneParagraph(savedLayout), PieceStarts(savedLayout),
+                              letters, wholeWords});
             }
         }
     }
@@ -1213,6 +1268,20 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
             }
         }
         QCOMPARE(SortedLetters(letters), SortedLetters(document.letters));
+        if (document.wholeWords) {
+            letters.sort();
+            QStringList printed = document.letters;
+            printed.sort();
+            QCOMPARE(letters, printed);
+        }
+        // No page without a word: no empty line of the document's end on a page of its own.
+        QList<int> wordsOnPage(pages + 1, 0);
+        for (const PdfWord& word : words) {
+            ++wordsOnPage[word.page];
+        }
+        for (int p = 1; p <= pages; ++p) {
+            QVERIFY2(wordsOnPage[p] > 0, qPrintable(row + QStringLiteral(", page %1 is blank").arg(p)));
+        }
         const QRectF allowed =
             document.body.adjusted(-kOfficeSlack, -kOfficeHeightSlack, kOfficeSlack, kOfficeHeightSlack);
         const QString outside = WordOutside(words, allowed);
@@ -1231,6 +1300,10 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
                      qPrintable(row + QStringLiteral(", page %1 ends with ").arg(p + 1) + last));
             QVERIFY2(!document.together.contains({last, next}),
                      qPrintable(row + QStringLiteral(", page %1 ends within a paragraph: ").arg(p + 1) + last));
+        }
+        for (int p = 0; p < pageTexts.size(); ++p) {
+            QVERIFY2(pageTexts[p].count(QStringLiteral("CHART")) == pageTexts[p].count(QStringLiteral("Figure ")),
+                     qPrintable(row + QStringLiteral(", page %1:\n").arg(p + 1) + pageTexts[p]));
         }
     }
 }

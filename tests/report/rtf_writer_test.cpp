@@ -3,6 +3,8 @@
 
 #include "report_support.h"
 
+#include "app/report/calc/fitted_columns.h"
+#include "app/report/calc/print_margins.h"
 #include "app/report/calc/report_text.h"
 #include "app/report/calc/rtf_writer.h"
 #include "app/report/calc/tab_sets.h"
@@ -163,6 +165,94 @@ TEST(RtfWriter, TabStopsInWholeTwipsWithHalvesToEven)
     document.ApplyTabs({425.25, 850.5, 851.5, 2835, 7371});
     document.Append(QStringLiteral("x"));
     EXPECT_EQ(RtfLines(document)[2], "\\pard\\keep\\tx425\\tx850\\tx852\\tx2835\\tx7371 x");
+}
+
+// The document's text as one string of its lines, without the picture's bytes.
+std::string Body(const std::vector<std::string>& lines)
+{
+    std::string body;
+    for (const std::string& line : lines) {
+        body += line + "\n";
+    }
+    return body;
+}
+
+// The empty lines at the end of the report are not written: a word processor would put the last
+// one on a page of its own when the text before fills its page. Lines of text keep their ends.
+TEST(RtfWriter, TheDocumentEndsWithItsLastLineOfText)
+{
+    const struct {
+        const char* name;
+        QString text;
+        const char* end;
+    } rows[] = {
+        {"two empty lines at the end", TAB + "Last line" + CRLF + CRLF, "\\tab Last line\n}\n"},
+        {"no line end at the end", TAB + "One" + CRLF + TAB + "Last line", "\\tab One\\par\n\\tab Last line\n}\n"},
+        {"an empty line between lines of text stays", TAB + "One" + CRLF + CRLF + TAB + "Last line" + CRLF,
+         "\\tab One\\par\n\\par\n\\tab Last line\n}\n"},
+    };
+    for (const auto& row : rows) {
+        ReportDocument document;
+        ReportText out(document);
+        out.Tabs(TabsGeneral);
+        out.Text(row.text);
+        const std::string body = Body(RtfLines(document));
+        EXPECT_TRUE(body.ends_with(row.end)) << row.name << ":\n" << body;
+    }
+}
+
+// A word wider than its whole column is written whole, not cut by a line break inside it, which a
+// word processor would show at any page width (a search for the word would fail); the print cuts
+// it where the column ends.
+TEST(RtfWriter, AWordTooWideForItsColumnIsWrittenWhole)
+{
+    const QString name = QStringLiteral("Polyisocyanuratehartschaumverbundplatte");
+    ReportDocument document;
+    ReportText out(document);
+    out.Tabs(TabsGeneral);
+    out.Row(
+        {QString(), name, QStringLiteral("20"), QStringLiteral("2300"), QStringLiteral("1.6"), QStringLiteral("1000")},
+        ColumnStarts(TabsGeneral));
+    const PrintMargins narrow{8.0F, 8.0F, 1.25F, 1.25F};
+    const std::string body = Body(RtfLines(document, narrow));
+    EXPECT_NE(body.find(name.toStdString()), std::string::npos) << body;
+    EXPECT_NE(body.find("\\tab 1000"), std::string::npos) << body;
+    QString printed;
+    const ReportDocument fitted = FitToTextWidth(document, A4TextWidth(narrow));
+    for (const Inline& item : fitted.Paragraphs().front().items) {
+        printed += std::get<TextRun>(item).text;
+    }
+    EXPECT_FALSE(printed.contains(name)) << printed.toStdString();
+}
+
+// A figure is shown small enough to leave its page room for its value line and caption, which
+// stay with it: where top and bottom margins of 10 cm leave 9.7 cm of A4, the picture stands lower
+// than that by the height of their lines and its own.
+TEST(RtfWriter, AFigureLeavesItsPageRoomForItsValueLineAndCaption)
+{
+    ReportDocument document;
+    ReportText out(document);
+    out.Tabs(TabsGeneral);
+    document.KeepWithNext();
+    document.AppendPicture(Picture{QByteArray("\x01\0\0\0", 4), {}, 9072, 5670});
+    out.Text(CRLF);
+    document.KeepWithNext();
+    out.Text(TAB + "Peak: 812 °C" + TAB + TAB + "At: 23 min" + CRLF);
+    document.KeepWithNext();
+    out.Bold(CRLF + TAB + "Figure 1. Hot and Cold Zone Temperature" + CRLF);
+    for (const float margin : {10.0F, 12.0F}) {
+        const PrintMargins margins{2.0F, 2.0F, margin, margin};
+        const std::string body = Body(RtfLines(document, margins));
+        const std::size_t at = body.find("\\pichgoal");
+        ASSERT_NE(at, std::string::npos);
+        const long high = std::stol(body.substr(at + 9));
+        // The text's height, less four lines of Arial 9 (its own, the value line, the empty line and
+        // the caption) at the 1.15 of a word processor's line.
+        const double room = kA4HeightTwips - 2 * margin * kTwipsPerCentimetre;
+        const double lines = 4 * 1.15 * 9 * 20;
+        EXPECT_LE(high, room - lines) << margin;
+        EXPECT_GT(high, room - lines - 20) << margin;
+    }
 }
 
 } // namespace

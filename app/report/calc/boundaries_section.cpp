@@ -39,6 +39,8 @@ void WriteBoundary(ReportText& out, const document::BoundaryStores& stores, int 
     const auto index = static_cast<std::size_t>(b - 1);
     out.SubHeading(heading);
     if (withLength) {
+        // The length belongs to the wall's heading and to its table: no page ends between them.
+        out.Document().KeepWithNext();
         out.Text(TAB + "Wall length: " + document::FormatGeneral(stores.WallLengths[index]) + " m" + CRLF);
     }
     out.TableHead(TAB + "Material (from inside to outside)" + TAB + "Thickness" + TAB + "Unit Mass" + TAB

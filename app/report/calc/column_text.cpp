@@ -162,7 +162,7 @@ double LongestWordTwips(const Runs& runs)
     return longest;
 }
 
-std::vector<Runs> ColumnLines(const Runs& text, double widthTwips)
+std::vector<Runs> ColumnLines(const Runs& text, double widthTwips, LongWords longWords)
 {
     const double room = widthTwips - CharWidthTwips(QLatin1Char(' '), CharFormat().size, false);
     // A hundredth of a twip for the rounding of the columns' sums.
@@ -193,7 +193,7 @@ std::vector<Runs> ColumnLines(const Runs& text, double widthTwips)
         }
         line.assign(words[w].begin() + (w > 0 ? 1 : 0), words[w].end());
         // A word longer than the column is cut where the column ends, a character at least a line.
-        while (line.size() > 1 && !fits(line)) {
+        while (longWords == LongWords::Cut && line.size() > 1 && !fits(line)) {
             std::size_t cut = 1;
             while (cut + 1 < line.size()
                    && fits(Glyphs(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(cut + 1)))) {

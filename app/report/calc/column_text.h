@@ -26,8 +26,15 @@ double RunsWidthTwips(const Runs& runs);
 // The width of the widest word of runs (words part at blanks), in twips.
 double LongestWordTwips(const Runs& runs);
 
+// What becomes of a word wider than its whole column.
+enum class LongWords {
+    Cut,   // cut where the column ends, a character at least a line
+    Whole, // left whole on a line of its own, for a reader that lays the text out again to wrap
+};
+
 // `text` in lines that each fit `widthTwips` with a blank to spare, broken between words where it
-// can and inside a word longer than the column; a text that fits, or an empty one, is one line.
-std::vector<Runs> ColumnLines(const Runs& text, double widthTwips);
+// can, and inside a word longer than the column as `longWords` says; a text that fits, or an empty
+// one, is one line.
+std::vector<Runs> ColumnLines(const Runs& text, double widthTwips, LongWords longWords = LongWords::Cut);
 
 } // namespace fyrel::report

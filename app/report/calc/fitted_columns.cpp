@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace fyrel::report {
@@ -22,6 +23,9 @@ struct Row {
     std::vector<double> words;  // the widest word of each cell, twips
     bool asTyped = true;        // each tab of the text reaches its cell's start, within the stops
     bool heading = false;       // held with the row after it: a table's heading line
+    // The cell that names the values after it: the first with text of a line that is not a row of
+    // a table (a table's row holds values only); none: the row's size.
+    std::size_t label = 0;
 };
 
 std::optional<Row> RowOf(const Paragraph& paragraph)
@@ -70,6 +74,10 @@ std::optional<Row> RowOf(const Paragraph& paragraph)
         row.words.push_back(LongestWordTwips(row.cells[k]));
         x = start + row.widths.back();
     }
+    row.label = row.cells.size();
+    for (std::size_t k = 0; !columned && k < row.cells.size() && row.label == row.cells.size(); ++k) {
+        row.label = row.widths[k] > 0.0 ? k : row.label;
+    }
     return row;
 }
 
@@ -110,10 +118,12 @@ double TakeOff(std::vector<double>& widths, const std::vector<double>& give, dou
 }
 
 // The table's columns narrowed to the width where its rows reach beyond it: first the room beyond
-// the text each column holds, then the room a column's texts need in one line down to their
-// widest word, then down to the widest word of its values (a heading's word is cut first), and
-// only then, in proportion, more. The last column asks
-// for its texts up to a column's usual width; a longer text wraps within it.
+// the text each column holds, then the room a column's texts need in one line down to their widest
+// word, then down to the widest word of the rows below the headings (a heading's word is cut
+// first), then down to the widest word of the values (a label's word is cut before a value's), and
+// only then, in proportion, more. The last column asks for its texts up to a column's usual width,
+// and at least for its widest word; a longer text wraps within it. A cell that reaches over
+// columns asks for its widest word in the first of them.
 Columns FitColumns(const std::vector<const Row*>& rows, double width)
 {
     Columns columns;
@@ -131,29 +141,53 @@ Columns FitColumns(const std::vector<const Row*>& rows, double width)
     }
     std::vector<double> oneLine(m, 0.0); // what the texts of one column need in one line
     std::vector<double> word(m, 0.0);    // what their widest words need
-    std::vector<double> value(m, 0.0);   // what the widest words of the rows below the headings need
+    std::vector<double> named(m, 0.0);   // what the widest words of the rows below the headings need
+    std::vector<double> value(m, 0.0);   // what the widest words of the values among them need
     const auto column = [&](double start) {
         return static_cast<std::size_t>(std::lower_bound(columns.written.begin(), columns.written.end(), start - 0.5)
                                         - columns.written.begin());
     };
+    const auto raise = [](double& need, double by) { need = std::max(need, by); };
     for (const Row* row : rows) {
         for (std::size_t k = 0; k < row->cells.size(); ++k) {
-            const std::size_t j = column(row->starts[k]);
-            const bool last = k + 1 == row->cells.size();
-            // A cell that reaches over columns wraps within them as they come.
-            if (row->widths[k] <= 0.0 || (last ? j + 1 != m : column(row->starts[k + 1]) != j + 1)) {
+            if (row->widths[k] <= 0.0) {
                 continue;
             }
-            const double room = last ? kLastColumnRoom : natural[j];
-            oneLine[j] = std::max(oneLine[j], std::min(row->widths[k] + Blank(), room));
-            word[j] = std::max(word[j], std::min(row->words[k] + Blank(), room));
+            const std::size_t j = column(row->starts[k]);
+            const bool lastColumn = j + 1 == m;
+            const bool spans = k + 1 == row->cells.size() ? !lastColumn : column(row->starts[k + 1]) != j + 1;
+            // The last column grows to hold a word; the others hold what they were written with.
+            const double room = lastColumn ? std::numeric_limits<double>::infinity() : natural[j];
+            const double whole = std::min(row->words[k] + Blank(), room);
+            raise(word[j], whole);
             if (!row->heading) {
-                value[j] = std::max(value[j], std::min(row->words[k] + Blank(), room));
+                raise(named[j], whole);
+                if (k != row->label) {
+                    raise(value[j], whole);
+                }
             }
-            if (last) {
-                natural[j] = oneLine[j];
-            }
+            // A cell that reaches over columns wraps within them as they come, and keeps its words
+            // whole in the first of them.
+            raise(oneLine[j], spans ? whole : std::min(row->widths[k] + Blank(), lastColumn ? kLastColumnRoom : room));
         }
+    }
+    if (m > 0) {
+        // The last column asks for its widest word where the other columns leave it that room
+        // with their values whole; a word wider than that is cut, and it asks for no more than
+        // the others leave with their labels whole too.
+        double values = 0.0;
+        double labels = 0.0;
+        for (std::size_t j = 0; j + 1 < m; ++j) {
+            values += std::max(value[j], Blank());
+            labels += std::max(named[j], Blank());
+        }
+        const double most =
+            word[m - 1] <= width - values ? std::numeric_limits<double>::infinity() : std::max(width - labels, Blank());
+        for (std::vector<double>* need : {&oneLine, &word, &named, &value}) {
+            (*need)[m - 1] = std::min((*need)[m - 1], most);
+        }
+        natural[m - 1] = std::max(oneLine[m - 1], word[m - 1]);
+        oneLine[m - 1] = natural[m - 1];
     }
     std::vector<double> widths = natural;
     double excess = -width;
@@ -168,9 +202,9 @@ Columns FitColumns(const std::vector<const Row*>& rows, double width)
         }
         return give;
     };
-    excess = TakeOff(widths, giving(oneLine), excess);
-    excess = TakeOff(widths, giving(word), excess);
-    excess = TakeOff(widths, giving(value), excess);
+    for (const std::vector<double>* downTo : {&oneLine, &word, &named, &value}) {
+        excess = TakeOff(widths, giving(*downTo), excess);
+    }
     TakeOff(widths, giving(std::vector<double>(m, 0.0)), excess);
     double x = 0.0;
     for (const double w : widths) {
@@ -199,7 +233,7 @@ void AppendRuns(std::vector<Inline>& items, const Runs& runs)
 
 // The row with its cells in the columns laid out for the width, each broken into lines within its
 // column.
-Paragraph Refit(const Paragraph& paragraph, const Row& row, const Columns& columns, double width)
+Paragraph Refit(const Paragraph& paragraph, const Row& row, const Columns& columns, double width, LongWords longWords)
 {
     const std::size_t n = row.cells.size();
     std::vector<double> starts(n);
@@ -210,7 +244,7 @@ Paragraph Refit(const Paragraph& paragraph, const Row& row, const Columns& colum
     std::size_t lines = 1;
     for (std::size_t k = 0; k < n; ++k) {
         const double end = k + 1 < n ? starts[k + 1] : width;
-        pieces.push_back(ColumnLines(row.cells[k], end - starts[k]));
+        pieces.push_back(ColumnLines(row.cells[k], end - starts[k], longWords));
         lines = std::max(lines, pieces.back().size());
     }
     Paragraph fitted;
@@ -240,7 +274,7 @@ Paragraph Refit(const Paragraph& paragraph, const Row& row, const Columns& colum
 
 } // namespace
 
-ReportDocument FitToTextWidth(const ReportDocument& report, double widthTwips)
+ReportDocument FitToTextWidth(const ReportDocument& report, double widthTwips, LongWords longWords)
 {
     std::vector<Paragraph> paragraphs = report.Paragraphs();
     std::vector<std::optional<Row>> rows;
@@ -267,7 +301,7 @@ ReportDocument FitToTextWidth(const ReportDocument& report, double widthTwips)
         }
         for (std::size_t p = first; p < end; ++p) {
             if (narrowed || !FitsAsItIs(*rows[p], widthTwips)) {
-                paragraphs[p] = Refit(paragraphs[p], *rows[p], columns, widthTwips);
+                paragraphs[p] = Refit(paragraphs[p], *rows[p], columns, widthTwips, longWords);
             }
         }
         first = end;

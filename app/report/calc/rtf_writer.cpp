@@ -1,6 +1,8 @@
 #include "app/report/calc/rtf_writer.h"
 
+#include "app/report/calc/column_text.h"
 #include "app/report/calc/fitted_columns.h"
+#include "app/report/calc/report_text.h"
 
 #include "platform/files/cp1252.h"
 #include "platform/files/general_text.h"
@@ -42,6 +44,50 @@ long WholeTwips(double twips)
     return std::lround(platform::RoundHalfEven(twips));
 }
 
+// A word processor sets a line of Arial at 1.15 times its size (its ascent, descent and gap), at
+// 20 twips to the point.
+constexpr double kLineTwipsPerPoint = 1.15 * 20.0;
+
+double LineTwips(int points)
+{
+    return kLineTwipsPerPoint * points;
+}
+
+// The height of a paragraph as a word processor lays it out at `width` twips: each of its lines
+// (a line break starts one) as high as its largest letters, and as many of them as its text
+// needs at that width; a line with tabs was laid out for the width already and is one line.
+double ParagraphTwips(const Paragraph& paragraph, double width)
+{
+    double height = 0.0;
+    int points = kBaseFontSize;
+    double text = 0.0;
+    bool tabbed = false;
+    const auto endLine = [&] {
+        const double lines = tabbed ? 1.0 : std::max(1.0, std::ceil(text / width));
+        height += lines * LineTwips(points);
+        points = kBaseFontSize;
+        text = 0.0;
+        tabbed = false;
+    };
+    for (const Inline& item : paragraph.items) {
+        const auto* run = std::get_if<TextRun>(&item);
+        if (run == nullptr) {
+            continue;
+        }
+        const QStringList pieces = run->Shown().split(QChar(kLineBreak));
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (i > 0) {
+                endLine();
+            }
+            points = std::max(points, run->format.size);
+            tabbed = tabbed || pieces[i].contains(QLatin1Char('\t'));
+            text += TextWidthTwips(pieces[i], run->format.size, run->format.bold);
+        }
+    }
+    endLine();
+    return height;
+}
+
 class RtfComposer {
 public:
     explicit RtfComposer(const PrintMargins& margins) : margins_(ToTwips(margins)) {}
@@ -58,8 +104,14 @@ public:
             + std::to_string(WholeTwips(margins_.top)) + "\\margb" + std::to_string(WholeTwips(margins_.bottom))
             + "\\viewkind4\\uc1\\f0\\fs" + std::to_string(state_.size * 2));
         const std::vector<Paragraph>& paragraphs = document.Paragraphs();
+        // The empty lines at the end are left out: a word processor would put the last of them on
+        // a page of its own when the text fills the page before.
+        std::size_t count = paragraphs.size();
+        while (count > 1 && paragraphs[count - 1].items.empty()) {
+            --count;
+        }
         Layout previous;
-        for (std::size_t p = 0; p < paragraphs.size(); ++p) {
+        for (std::size_t p = 0; p < count; ++p) {
             const Paragraph& paragraph = paragraphs[p];
             const Layout layout{paragraph.tabs, document.HeldWithNext(p)};
             if (p == 0 || !(layout == previous)) {
@@ -77,10 +129,10 @@ public:
                 if (const auto* run = std::get_if<TextRun>(&item)) {
                     WriteRun(*run);
                 } else {
-                    WritePicture(std::get<Picture>(item));
+                    WritePicture(std::get<Picture>(item), HeldBelowTwips(document, p));
                 }
             }
-            if (p + 1 < paragraphs.size()) {
+            if (p + 1 < count) {
                 line_ += "\\par";
                 EndLine();
             }
@@ -170,13 +222,34 @@ private:
         }
     }
 
-    void WritePicture(const Picture& picture)
+    // The height a word processor gives the lines of the paragraphs that stand on the page of
+    // paragraph `p` with it (each one after a paragraph held with the next, the first one not held
+    // included), and the line that a picture of paragraph `p` stands on.
+    double HeldBelowTwips(const ReportDocument& document, std::size_t p) const
+    {
+        const double width = TextWidth();
+        const std::vector<Paragraph>& paragraphs = document.Paragraphs();
+        double height = LineTwips(kBaseFontSize);
+        for (std::size_t q = p; document.HeldWithNext(q) && q + 1 < paragraphs.size(); ++q) {
+            height += ParagraphTwips(paragraphs[q + 1], width);
+        }
+        return height;
+    }
+
+    double TextWidth() const
+    {
+        return std::max(1.0, static_cast<double>(kPaperWidth) - margins_.left - margins_.right);
+    }
+
+    void WritePicture(const Picture& picture, double heldBelow)
     {
         // A metafile's own size is given in hundredths of a millimetre, the size shown in twips:
-        // within the room the margins leave.
-        const double roomWidth = static_cast<double>(kPaperWidth) - margins_.left - margins_.right;
-        const double roomHeight = static_cast<double>(kPaperHeight) - margins_.top - margins_.bottom;
-        const double scale = std::min({1.0, roomWidth / picture.widthTwips, roomHeight / picture.heightTwips});
+        // within the room the margins leave beside the lines held with it on its page (its value
+        // line and caption), down to a twip.
+        const double roomWidth = TextWidth();
+        const double roomHeight = static_cast<double>(kPaperHeight) - margins_.top - margins_.bottom - heldBelow;
+        const double scale = std::max(std::min({1.0, roomWidth / picture.widthTwips, roomHeight / picture.heightTwips}),
+                                      1.0 / std::max(picture.widthTwips, picture.heightTwips));
         EndLine();
         lines_.push_back("{\\pict\\emfblip\\picw" + std::to_string(Himetric(picture.widthTwips)) + "\\pich"
                          + std::to_string(Himetric(picture.heightTwips)) + "\\picwgoal"
@@ -207,7 +280,9 @@ private:
 
 std::vector<std::string> RtfLines(const ReportDocument& document, const PrintMargins& margins)
 {
-    return RtfComposer(margins).Compose(FitToTextWidth(document, A4TextWidth(margins)));
+    // A word too wide for its column stays whole: a hard line break inside it would cut it at any
+    // width a word processor shows the page at, and a search for it would fail.
+    return RtfComposer(margins).Compose(FitToTextWidth(document, A4TextWidth(margins), LongWords::Whole));
 }
 
 int SaveRtf(const std::filesystem::path& path, const ReportDocument& document, const PrintMargins& margins)

@@ -67,6 +67,10 @@ void WriteParametersSection(ReportText& out, const document::ParametersPage& par
     out.Text(TAB + "Convection Coefficient at the Cold Surface:" + TAB + p[document::parameter::kColdConvection]
              + " W/m²K" + CRLF);
     out.SubHeading(QStringLiteral("Calculation Parameters"));
+    if (!earlyEnd.isEmpty()) {
+        // The end a run did not reach is read with the note of where it ended, on one page.
+        out.Document().KeepWithNext();
+    }
     out.Text(TAB + "End of Calculation:" + TAB + p[document::parameter::kEndOfCalculation] + " sec" + CRLF);
     if (!earlyEnd.isEmpty()) {
         out.Text(TAB + TAB + earlyEnd + CRLF);
