@@ -143,6 +143,7 @@ private:
     QLabel* lblRefusal_ = nullptr;
     bool refusalRoom_ = false; // the page's layout keeps a line free for lblRefusal_
     bool defaultButtonsActive_ = true;
+    bool opened_ = false; // shown by Open and not yet left by OK or Cancel
 };
 
 } // namespace fyrel::pagekit

@@ -492,7 +492,7 @@ private slots:
             {"one at the eaves", {{{"0", "2", "5"}, {}, {}}}, none, eaves},
             {"one above the eaves",
              {{{"0", "2.5", "1"}, {}, {}}},
-             QStringLiteral("Opening 1, Soffit Height Hs: %1 is above the height of Wall 1, 2 m, under the roof; "
+             QStringLiteral("Opening 1, Soffit Height Hs: %1 m is above the height of Wall 1, 2 m, under the roof; "
                             "lower the soffit.")
                  .arg(Typed("2.5")),
              eaves},

@@ -175,6 +175,9 @@ const std::vector<TypedField>& TypedFields()
          14,
          [](ProjectData& p, const QString& t) {
              ThreePointFire(p);
+             // A floor that every fire area of the column's range fits on.
+             p.compartment.txtRectCompartment[document::CompartmentPage::kRectDepth] = Typed("1000");
+             p.compartment.txtRectCompartment[document::CompartmentPage::kRectLength] = Typed("100");
              p.fire.UserFireData[2][3] = Cell(t);
          },
          [](const ModelInput& m) { return m.fire.points.at(2).rfArea; }},
