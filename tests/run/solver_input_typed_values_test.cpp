@@ -281,6 +281,28 @@ TEST_F(SolverInputTypedValues, EveryCountOfHorizontalOpeningsThePageTakesRuns)
     }
 }
 
+// The ceiling's groups of openings are greyed under a pitched roof: they stay in the project but
+// are not run, even when they would not fit the floor.
+TEST_F(SolverInputTypedValues, GreyedRoofOpeningsAreNotRun)
+{
+    ScopedLocale locale(kPoint);
+    for (const int roof : {0, 1, 2}) {
+        ProjectData project = FlatOffice();
+        project.compartment.optFlat = roof;
+        project.compartment.txtRectCompartment[document::CompartmentPage::kRectCeiling] = Typed("1");
+        project.stores.HorzGroupCount = 1;
+        // Six openings of 1.5 m, 10.6 m² in all: within the floor of 30 m².
+        project.stores.HorzOpenings[0] = {Cell(Typed("1.5")), Cell(Typed("6")), StoreCell::Integer(0)};
+        ModelInput model;
+        std::string message;
+        ASSERT_TRUE(WriteAndRead(project, model, message)) << roof << "\n" << message;
+        EXPECT_EQ(model.horizontalVentGroups.size(), roof == 0 ? 1U : 0U) << roof;
+        // Beyond the floor: refused under the flat ceiling that runs them, left alone under a roof.
+        project.stores.HorzOpenings[0][document::horz::kNumber] = Cell(Typed("20"));
+        EXPECT_EQ(WriteAndRead(project, model, message), roof != 0) << roof << "\n" << message;
+    }
+}
+
 // A number beyond single precision, either way, gets one answer on the page, in the writer and in
 // the engine's reader, in the same words.
 TEST_F(SolverInputTypedValues, BeyondSinglePrecisionIsRefusedAlikeEverywhere)
