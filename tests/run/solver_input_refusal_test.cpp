@@ -226,9 +226,11 @@ const std::vector<BadDocument>& BadDocuments()
          "Fire page, Fire Elevation: \"abc\" is not a number."},
         // The compartment is 3 m high: a fire at or above its ceiling has no plume in it.
         {"a fire elevation above the ceiling", [](ProjectData& p) { p.fire.txtFireElevation = QStringLiteral("50"); },
-         "Fire page, Fire Elevation: 50 is out of range: it must be below the compartment's height of 3 m."},
+         "Fire page, Fire Elevation: 50 m is not below the compartment's height of 3 m; lower the Fire Elevation "
+         "or raise the Height on the Compartment page."},
         {"a fire elevation at the ceiling", [](ProjectData& p) { p.fire.txtFireElevation = QStringLiteral("3"); },
-         "Fire page, Fire Elevation: 3 is out of range: it must be below the compartment's height of 3 m."},
+         "Fire page, Fire Elevation: 3 m is not below the compartment's height of 3 m; lower the Fire Elevation "
+         "or raise the Height on the Compartment page."},
         {"a print step beyond the end of calculation",
          [](ProjectData& p) {
              p.parameters.txtParameters[document::parameter::kPrintingStep] = QStringLiteral("99999");

@@ -35,8 +35,8 @@ void CheckFireElevation(const QString& elevation, const document::CompartmentPag
     const QString& height = compartment.HeightText();
     const std::optional<double> ceiling = document::TypedNumber(height);
     check.Holds(!ceiling || !(*ceiling > 0.0) || document::ParseNumber(elevation) < static_cast<float>(*ceiling), field,
-                elevation + QStringLiteral(" is out of range: it must be below the compartment's height of ") + height
-                    + QStringLiteral(" m"));
+                elevation + QStringLiteral(" m is not below the compartment's height of ") + height
+                    + QStringLiteral(" m; lower the Fire Elevation or raise the Height on the Compartment page"));
 }
 
 } // namespace fyrel::pages::fire
