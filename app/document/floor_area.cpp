@@ -25,7 +25,7 @@ std::optional<float> FloorArea(const CompartmentPage& compartment)
 QString MaxFireAreaBeyondFloor(const QString& typed, float floor)
 {
     return typed + QStringLiteral(" is larger than the floor area ") + document::FormatGeneral(floor)
-           + QStringLiteral(" m\u00b2");
+           + QStringLiteral(" m\u00b2; lower it or enlarge the floor on the Compartment page");
 }
 
 } // namespace fyrel::document

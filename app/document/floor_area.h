@@ -12,7 +12,8 @@ namespace fyrel::document {
 // the typed floor area of any other; nothing while the numbers it needs are not valid.
 std::optional<float> FloorArea(const CompartmentPage& compartment);
 
-// Why a maximum fire area does not fit on the floor: "150 is larger than the floor area 100 m²".
+// Why a fire area does not fit on the floor: "150 is larger than the floor area 100 m²; lower it
+// or enlarge the floor on the Compartment page".
 QString MaxFireAreaBeyondFloor(const QString& typed, float floor);
 
 } // namespace fyrel::document

@@ -90,4 +90,12 @@ bool FieldCheck::Holds(bool condition, const QString& field, const QString& reas
     return condition;
 }
 
+bool FieldCheck::Holds(const FieldCheck& other, const QString& where)
+{
+    if (!other.Ok() && refusal_.isEmpty()) {
+        refusal_ = where + other.refusal_;
+    }
+    return other.Ok();
+}
+
 } // namespace fyrel::document

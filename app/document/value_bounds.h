@@ -163,6 +163,9 @@ public:
     bool Typed(const QString& field, const QString& text, const ValueRange& range);
     // Whether the condition holds; keeps "<field>: <reason>." otherwise.
     bool Holds(bool condition, const QString& field, const QString& reason);
+    // Whether another check holds; keeps its refusal otherwise, its field named within `where`
+    // ("Layers page, Wall 1, " before "Opening 1, Width: ...").
+    bool Holds(const FieldCheck& other, const QString& where);
 
     bool Ok() const { return refusal_.isEmpty(); }
     // The first refusal, empty while every input holds.

@@ -1,6 +1,7 @@
 #include "app/frame/main_window.h"
 
 #include "app/document/file_exists.h"
+#include "app/document/program_title.h"
 #include "app/document/run_time_error.h"
 #include "app/frame/about_box.h"
 #include "app/frame/flow_chart.h"
@@ -11,6 +12,7 @@
 #include "app/frame/shell.h"
 #include "app/frame/status_panels.h"
 #include "app/frame/window_charts.h"
+#include "app/frame/calc/unconfirmed_pages.h"
 #include "app/frame/calc/window_fit.h"
 #include "app/frame/window_report.h"
 #include "app/frame/window_zone_run.h"
@@ -205,6 +207,22 @@ void MainWindow::EnableSteps()
 bool MainWindow::MayConfirm(const pagekit::Page& page)
 {
     return MayConfirmDuringRun(page, steps_.RunUnderWay());
+}
+
+void MainWindow::JudgeConfirmedPages(const pagekit::Page* changed)
+{
+    QStringList lines;
+    for (const auto& [number, page] : pages_) {
+        const int panel = page->Info().stepMarkPanel;
+        if (page == changed || panel == 0 || !status_->Enabled(panel).value_or(false) || page->Check())
+            continue;
+        SetStepMark(panel, false);
+        lines << UnconfirmedPageLine(page->Info().title, page->Refusal());
+    }
+    if (lines.isEmpty())
+        return;
+    EnableSteps();
+    platform::ShowMessage(NoLongerConfirmedText(lines), platform::msg::kExclamation, document::kProgramCaption);
 }
 
 void MainWindow::RefreshStep(int flowStep)

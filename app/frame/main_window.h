@@ -75,6 +75,7 @@ public:
     void EnableSteps() override;
     void RefreshStep(int flowStep) override;
     bool MayConfirm(const pagekit::Page& page) override;
+    void JudgeConfirmedPages(const pagekit::Page* changed) override;
 
     // --- Pages, by page number (1 compartment, 2 layers, 3 fire, 4 steel, 5 element, 7 strategy,
     // 8 parameters, 9 bending-moment diagram, 10 heating). The window shows a registered page in

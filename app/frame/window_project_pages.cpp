@@ -1,8 +1,13 @@
 #include "app/frame/window_project_pages.h"
 
+#include "app/document/program_title.h"
 #include "app/frame/calc/flow_steps.h"
+#include "app/frame/calc/unconfirmed_pages.h"
 #include "app/frame/main_window.h"
 #include "app/pagekit/page.h"
+#include "platform/services/message_box.h"
+
+#include <utility>
 
 namespace fyrel::frame {
 
@@ -13,7 +18,11 @@ bool WindowProjectPages::Check(int pageNumber, const document::ProjectData& proj
         return false;
     }
     page->Load(project);
-    return page->Check();
+    if (page->Check()) {
+        return true;
+    }
+    refused_ << UnconfirmedPageLine(page->Info().title, page->Refusal());
+    return false;
 }
 
 void WindowProjectPages::Confirm(int pageNumber, const document::ProjectData& project)
@@ -127,10 +136,14 @@ void WindowProjectPages::ReadCompleted(document::ProjectData& project, const QSt
     window_.SaveWindows();
     window_.ClearIsDirty();
     window_.RefreshMainWindow();
+    if (const QString refused = NotConfirmedAfterReadText(std::exchange(refused_, {})); !refused.isEmpty()) {
+        platform::ShowMessage(refused, platform::msg::kExclamation, document::kProgramCaption);
+    }
 }
 
 void WindowProjectPages::ReadFailed(document::ProjectData& project)
 {
+    refused_.clear();
     for (document::ProjectPages* hooks : hooks_) {
         hooks->ReadFailed(project);
     }

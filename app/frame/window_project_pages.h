@@ -2,6 +2,8 @@
 
 #include "app/document/project_pages.h"
 
+#include <QStringList>
+
 #include <vector>
 
 // What the project reader asks of the pages, answered by the main window: to confirm a page is to
@@ -43,6 +45,9 @@ private:
 
     MainWindow& window_;
     std::vector<document::ProjectPages*> hooks_;
+    // The pages the read could not confirm, each with its check's refusal: named once, after the
+    // read. The reader's checks are const questions; what they found is kept on the way.
+    mutable QStringList refused_;
 };
 
 } // namespace fyrel::frame

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <utility>
+
 namespace fyrel::pagekit {
 
 Page::Page(PageHost& host, PageInfo info, QWidget* parent) : QWidget(parent), host_(host), info_(std::move(info))
@@ -40,6 +42,7 @@ void Page::Open()
     host_.SetCaption(CaptionWithProject(info_.title, host_.Document().ProjectName));
     host_.ShowPage(*this);
     defaultButtonsActive_ = true;
+    opened_ = true;
     Prepare();
     Recheck();
     Opened();
@@ -49,6 +52,9 @@ void Page::Ok()
 {
     if (!host_.MayConfirm(*this))
         return;
+    // The user's OK of a page shown; the reader's OK of a page loaded from a file is answered by
+    // the read's own report.
+    const bool byUser = std::exchange(opened_, false);
     Commit(host_.Document());
     ShowReturnView();
     if (info_.parent != nullptr) {
@@ -67,10 +73,13 @@ void Page::Ok()
     RefreshSteps();
     SaveWindow();
     Confirmed();
+    if (byUser)
+        host_.JudgeConfirmedPages(this);
 }
 
 void Page::Cancel()
 {
+    opened_ = false;
     ShowReturnView();
     RestoreWindow();
     if (info_.parent != nullptr)

@@ -18,7 +18,8 @@ class QResizeEvent;
 //   edit    a page handler calls MarkChanged() (which honours IgnoreChange) and Recheck().
 //   OK      commit to the document; caption of the flow chart; flow chart shown; the StepMark of
 //           the page's status panel; a set Changed flag becomes Dirty (and the panel reads
-//           "<word> *"); the steps are enabled anew; the snapshot is retaken.
+//           "<word> *"); the steps are enabled anew; the snapshot is retaken; after a user's OK
+//           the other confirmed pages answer the change (PageHost::JudgeConfirmedPages).
 //   Cancel  caption of the flow chart; flow chart shown; the snapshot written back under
 //           IgnoreChange; the Changed flag cleared. Dirty, StepMark and panel text stay.
 //
@@ -143,6 +144,7 @@ private:
     QLabel* lblRefusal_ = nullptr;
     bool refusalRoom_ = false; // the page's layout keeps a line free for lblRefusal_
     bool defaultButtonsActive_ = true;
+    bool opened_ = false; // shown by Open and not yet left by OK or Cancel
 };
 
 } // namespace fyrel::pagekit

@@ -59,6 +59,10 @@ public:
     // Decides one computation step (3, 5 or 7) anew and enables its button by the result; the
     // heating and element pages refresh only the steps that depend on them.
     virtual void RefreshStep(int flowStep) = 0;
+    // A confirmed change (the OK of `changed`, or values one page writes into another's part of
+    // the document) is answered at once by the other confirmed pages: each whose check now fails
+    // loses its StepMark, the steps are decided anew and the user is told which page and why.
+    virtual void JudgeConfirmedPages(const Page* /*changed*/) {}
 };
 
 } // namespace fyrel::pagekit

@@ -2,6 +2,7 @@
 
 #include "app/document/locale_numbers.h"
 #include "app/frame/calc/flow_steps.h"
+#include "app/frame/status_panels.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pagekit/page.h"
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -229,6 +231,81 @@ QString LaterRefusal(Harness& h, const document::ProjectData& project)
     return QStringLiteral("reader: ") + (lines.size() > 1 ? lines.at(lines.size() - 2) : QStringLiteral("no run log"));
 }
 
+// How the program answers a change on page B that makes page A's confirmed values wrong.
+enum class Answer {
+    Taken,    // B's OK goes through; A stays confirmed
+    Refused,  // B's page refuses, naming A's page
+    Unmarked, // B's OK goes through; A loses its mark at once and a box says why
+};
+
+struct CrossEdit {
+    const char* name;
+    const QString* project;
+    int stepA;
+    std::function<void(QWidget&)> editA;
+    int stepB;
+    std::function<void(QWidget&)> editB;
+    Answer answer;
+    const char* named; // the page the answer names
+};
+
+std::function<void(QWidget&)> Nothing()
+{
+    return [](QWidget&) {};
+}
+
+// The Parameters page's "Rest&ore", answered Yes.
+std::function<void(QWidget&)> Restore(Harness& h)
+{
+    return [&h](QWidget& page) {
+        h.box.Answer(platform::msg::kResultYes);
+        Find<QAbstractButton>(page, "cmdRestore").click();
+    };
+}
+
+std::vector<CrossEdit> CrossEdits(Harness& h)
+{
+    // The user fire's compartment has no regular shape: 60 m² on 3 m, an opening from 0 to 2 m
+    // high; its fire areas are typed. The design fire's is rectangular, 12.5 m by 8 m, 3.2 m
+    // high, with an opening 0.9 m wide on Wall 1 and two from 1 to 2 m high, together 4.75 m wide,
+    // on Wall 3: under a roof rising 3.15 m the gable is 4.76 m wide at 2 m.
+    const char* typedAreas = "txtAnyCompartment(0)";
+    const char* anyHeight = "txtAnyCompartment(2)";
+    return {
+        {"floor shrunk to the typed fire areas", &kUserFire, step::kFire, Nothing(), step::kCompartment,
+         Box(typedAreas, "60"), Answer::Taken, ""},
+        {"floor shrunk below the typed fire areas", &kUserFire, step::kFire, Nothing(), step::kCompartment,
+         Box(typedAreas, "59.99"), Answer::Unmarked, "Fire page, user fire table, point 4, Fire Area"},
+        {"height lowered to the soffit", &kUserFire, step::kFire, Nothing(), step::kCompartment, Box(anyHeight, "2"),
+         Answer::Taken, ""},
+        {"height lowered below the soffit", &kUserFire, step::kFire, Nothing(), step::kCompartment,
+         Box(anyHeight, "1.99"), Answer::Refused, "Layers page, Wall"},
+        {"height lowered to just above the fire", &kUserFire, step::kFire, Box("txtFireElevation", "2.5"),
+         step::kCompartment, Box(anyHeight, "2.51"), Answer::Taken, ""},
+        {"height lowered to the fire", &kUserFire, step::kFire, Box("txtFireElevation", "2.5"), step::kCompartment,
+         Box(anyHeight, "2.5"), Answer::Unmarked, "Fire page, Fire Elevation"},
+        {"restored heat of combustion within the derived rates' range", &kUserFire, step::kFire,
+         Box("txtParameters(9)", "1"), step::kParameters, Restore(h), Answer::Taken, ""},
+        {"restored heat of combustion beyond the derived rates' range", &kUserFire, step::kFire,
+         Both(Box("txtParameters(9)", "1"), Cell("msgUserFire", 3, 3, "1000")), step::kParameters, Restore(h),
+         Answer::Unmarked, "Fire page, user fire table, point 2, RHR"},
+        {"a pitched roof whose gable just holds the openings side by side", &kDesignFire, step::kFire, Nothing(),
+         step::kCompartment, Both(Click("optFlat(1)"), Box("txtRectCompartment(3)", "3.15")), Answer::Taken, ""},
+        {"a pitched roof whose gable is too narrow for them", &kDesignFire, step::kFire, Nothing(), step::kCompartment,
+         Both(Click("optFlat(1)"), Box("txtRectCompartment(3)", "3.16")), Answer::Refused,
+         "Layers page, Wall 3, Openings 1 and 2"},
+        {"walls as long as their openings side by side", &kDesignFire, step::kFire, Nothing(), step::kCompartment,
+         Box("txtRectCompartment(1)", "4.75"), Answer::Taken, ""},
+        {"walls shorter than their openings side by side", &kDesignFire, step::kFire, Nothing(), step::kCompartment,
+         Box("txtRectCompartment(1)", "4.74"), Answer::Refused, "Layers page, Wall 3, Openings 1 and 2"},
+    };
+}
+
+bool Marked(MainWindow& w, int panel)
+{
+    return w.StatusBar().Enabled(panel).value_or(false);
+}
+
 } // namespace
 
 class PageFirstTest : public QObject {
@@ -283,6 +360,93 @@ private slots:
             if (auto* back = qobject_cast<pagekit::Page*>(w.CurrentPage()); back != nullptr && back != page)
                 back->CancelButton()->click();
         }
+    }
+
+    void aChangeOnOnePageIsAnsweredByThePagesItMakesWrong_data() { whatThePageTakesTheRunTakes_data(); }
+
+    // Page A confirmed, then page B changed at a limit of a rule that joins them: B refuses, or
+    // its OK goes through and A is marked unconfirmed at once with the reason shown. Whatever the
+    // pages leave confirmed is written and read by the zone model without a refusal.
+    void aChangeOnOnePageIsAnsweredByThePagesItMakesWrong()
+    {
+        QFETCH(QString, decimal);
+        const auto locale = platform::FixedLocale::WithDecimal(decimal);
+        const platform::ScopedLocale scoped(locale);
+        ProgramHarness program;
+        Harness& h = program.h;
+        QVERIFY(h.started);
+        MainWindow& w = *h.window;
+        for (const CrossEdit& edit : CrossEdits(h)) {
+            const QByteArray name = QByteArray(edit.name) + " (" + decimal.toLatin1() + ")";
+            // The changes of the case before are not saved.
+            if (w.Flags().CheckIsDirty())
+                h.box.Answer(platform::msg::kResultNo);
+            QVERIFY2(OpenProject(h, *edit.project), name.constData());
+            w.RunFlowStep(edit.stepA);
+            auto* pageA = qobject_cast<pagekit::Page*>(w.CurrentPage());
+            QVERIFY2(pageA != nullptr, name.constData());
+            edit.editA(*pageA);
+            QVERIFY2(pageA->OkButton()->isEnabled(), qPrintable(name + ": " + pageA->Refusal().toUtf8()));
+            pageA->OkButton()->click();
+            QVERIFY2(Marked(w, panel::kFire) && Marked(w, panel::kCompartment), name.constData());
+
+            w.RunFlowStep(edit.stepB);
+            auto* pageB = qobject_cast<pagekit::Page*>(w.CurrentPage());
+            QVERIFY2(pageB != nullptr, name.constData());
+            const qsizetype boxes = h.box.ShownBoxes().size();
+            edit.editB(*pageB);
+            const QString refusal = pageB->Refusal();
+            const QByteArray note = name + ": " + refusal.toUtf8();
+            QVERIFY2(pageB->OkButton()->isEnabled() == (edit.answer != Answer::Refused), note.constData());
+            if (edit.answer == Answer::Refused) {
+                QVERIFY2(refusal.startsWith(QString::fromUtf8(edit.named)), note.constData());
+                pageB->CancelButton()->click();
+                continue;
+            }
+            pageB->OkButton()->click();
+            const QStringList shown = h.Prompts().mid(boxes);
+            const bool told = std::any_of(shown.begin(), shown.end(), [&](const QString& prompt) {
+                return prompt.contains(QLatin1String("no longer confirmed"))
+                       && prompt.contains(QString::fromUtf8(edit.named));
+            });
+            QVERIFY2(told == (edit.answer == Answer::Unmarked), qPrintable(name + ": " + shown.join(" | ").toUtf8()));
+            QVERIFY2(Marked(w, panel::kFire) == (edit.answer == Answer::Taken), name.constData());
+            if (Marked(w, panel::kFire) && Marked(w, panel::kCompartment)) {
+                const QString later = LaterRefusal(h, w.Document());
+                QVERIFY2(later.isEmpty(), qPrintable(name + ": " + later.toUtf8()));
+            } else {
+                QVERIFY2(!w.Steps().StepEnabled(step::kZoneTemperature), name.constData());
+            }
+        }
+    }
+
+    // A project whose extractor stands above its room, accepted by an earlier release, opens
+    // with one box that names the Compartment page and the reason.
+    void aProjectThatFailsAPageSaysSoOnceWhenItOpens()
+    {
+        ProgramHarness program;
+        Harness& h = program.h;
+        QVERIFY(h.started);
+        QFile fixture(kDesignFire);
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = fixture.readAll().split('\n');
+        // The first extractor's height, 3 m in a room 3.2 m high.
+        QCOMPARE(lines.at(285), QByteArray("3\r"));
+        lines[285] = "3.5\r";
+        const QString project = h.PathOf(QStringLiteral("Raised.fyr"));
+        QFile raised(project);
+        QVERIFY(raised.open(QIODevice::WriteOnly));
+        raised.write(lines.join('\n'));
+        raised.close();
+        QVERIFY(h.window->Commands().OpenAnalysis(project));
+        const QStringList prompts = h.Prompts();
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY2(prompts.at(0).contains(QLatin1String("Compartment page, Extractor 1, Height: 3.5 is above the "
+                                                      "compartment's height of 3.2 m; lower the extractor or raise "
+                                                      "the Height.")),
+                 qPrintable(prompts.at(0)));
+        QVERIFY(!Marked(*h.window, panel::kCompartment));
+        QVERIFY(!h.window->Steps().StepEnabled(step::kZoneTemperature));
     }
 };
 

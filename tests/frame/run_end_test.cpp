@@ -609,7 +609,10 @@ private slots:
         Harness& h = program.h;
         QVERIFY(h.started);
         MainWindow& w = *h.window;
-        QVERIFY2(h.Prompts().isEmpty(), qPrintable(h.Prompts().join(QStringLiteral(" | "))));
+        // The project holds no values: the only box names the pages it leaves unconfirmed.
+        QCOMPARE(h.Prompts().size(), 1);
+        QVERIFY2(h.Prompts().at(0).startsWith(QStringLiteral("The project is open, but these pages are not confirmed")),
+                 qPrintable(h.Prompts().join(QStringLiteral(" | "))));
         QCOMPARE(w.Document().ProjectName, QStringLiteral("Upper"));
         QCOMPARE(w.Document().txtName, QStringLiteral("upper case"));
         QCOMPARE(w.RecentFiles().File(1), upper);

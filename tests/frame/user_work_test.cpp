@@ -278,7 +278,10 @@ private slots:
         QVERIFY2(summary->Text().contains(QStringLiteral("Fully engulfed fire")), qPrintable(summary->Text()));
         // The project handed over during the run opens once the run has ended.
         QTRY_COMPARE(w.Document().ProjectName, QStringLiteral("Other"));
-        QCOMPARE(h.Prompts().size(), 4);
+        // The project handed over holds no values: one box names the pages it leaves unconfirmed.
+        QCOMPARE(h.Prompts().size(), 5);
+        QVERIFY(
+            h.Prompts().last().startsWith(QStringLiteral("The project is open, but these pages are not confirmed")));
         QVERIFY2(!summary->isVisible(), "nothing of the run's project stays on top of the one handed over");
     }
 

@@ -4,6 +4,7 @@
 #include "app/pages/compartment/calc/boundary_codes.h"
 #include "app/pages/compartment/calc/compartment_check.h"
 #include "app/pages/compartment/calc/layers_check.h"
+#include "app/pages/compartment/calc/stored_openings_check.h"
 #include "app/pages/compartment/calc/wall_copy.h"
 #include "app/pages/compartment/calc/wall_types.h"
 
@@ -492,7 +493,7 @@ private slots:
             {"one at the eaves", {{{"0", "2", "5"}, {}, {}}}, none, eaves},
             {"one above the eaves",
              {{{"0", "2.5", "1"}, {}, {}}},
-             QStringLiteral("Opening 1, Soffit Height Hs: %1 is above the height of Wall 1, 2 m, under the roof; "
+             QStringLiteral("Opening 1, Soffit Height Hs: %1 m is above the height of Wall 1, 2 m, under the roof; "
                             "lower the soffit.")
                  .arg(Typed("2.5")),
              eaves},
@@ -554,6 +555,58 @@ private slots:
         QCOMPARE(high.Refusal(), QStringLiteral("Extractor 1, Height: %1 is above the compartment's height of %2 m; "
                                                 "lower the extractor or raise the Height.")
                                      .arg(Typed("3.5"), Typed("3.2")));
+    }
+
+    // The openings the layers page holds, judged against the compartment as its page shows it:
+    // each change of the room that they no longer fit is named with the boundary and the field.
+    void storedOpeningsAgainstTheCompartment()
+    {
+        const auto room = [](const char* height, const char* depth, const char* length, int roof, const char* rise) {
+            document::CompartmentPage c;
+            c.txtRectCompartment = {Typed(height), Typed(depth), Typed(length), Typed(rise)};
+            c.optFlat = roof;
+            return c;
+        };
+        // Wall 2 (the length; an eaves wall under a roof): an opening from 0 to 2 m, 1 m wide; the
+        // ceiling: one opening of 1 m, 0.785 m².
+        BoundaryStores stores;
+        stores.WallOpenings[1][0] = {StoreCell::Text(Typed("0")), StoreCell::Text(Typed("2")),
+                                     StoreCell::Text(Typed("1")), StoreCell::Integer(0), StoreCell::Integer(1)};
+        stores.HorzGroupCount = 1;
+        stores.HorzOpenings[0] = {StoreCell::Text(Typed("1")), StoreCell::Text(QStringLiteral("1")),
+                                  StoreCell::Integer(0)};
+        const struct {
+            const char* name;
+            document::CompartmentPage room;
+            QString refusal;
+        } rows[] = {
+            {"the room as it stands", room("3", "4", "5", 0, ""), {}},
+            {"height lowered to the soffit", room("2", "4", "5", 0, ""), {}},
+            {"height lowered below the soffit", room("1.99", "4", "5", 0, ""),
+             QStringLiteral("Layers page, Wall 2, Opening 1, Soffit Height Hs: %1 m is above the compartment's height "
+                            "of %2 m; lower the soffit or raise the Height on the Compartment page.")
+                 .arg(Typed("2"), Typed("1.99"))},
+            {"a wall shortened to its opening", room("3", "4", "1", 0, ""), {}},
+            {"a wall shortened below its opening", room("3", "4", "0.99", 0, ""),
+             QStringLiteral("Layers page, Wall 2, Opening 1, Width: %1 is larger than the wall length %2.")
+                 .arg(Typed("1"), Typed("0.99"))},
+            {"a floor shrunk below the roof openings", room("3", "0.15", "5", 0, ""),
+             QStringLiteral("Layers page, Ceiling, Equal Diameter Groups: the openings together are %1 m², more than "
+                            "the floor area of %2 m²; use fewer or smaller openings.")
+                 .arg(Typed("0.7853982"), Typed("0.75"))},
+            {"the same floor under a pitched roof, which greys the roof openings", room("3", "0.15", "5", 1, "1"), {}},
+            {"a pitched roof whose eaves meet the soffit", room("3", "4", "5", 1, "1"), {}},
+            {"a pitched roof whose eaves cut the opening", room("3", "4", "5", 1, "1.01"),
+             QStringLiteral("Layers page, Wall 2, Opening 1, Soffit Height Hs: %1 m is above the height of Wall 2, %2 "
+                            "m, under the roof; lower the soffit.")
+                 .arg(Typed("2"), Typed("1.99"))},
+        };
+        for (const auto& row : rows) {
+            document::FieldCheck check;
+            CheckStoredOpenings(row.room, stores, check);
+            QVERIFY2(check.Refusal() == row.refusal,
+                     qPrintable(QString::fromLatin1(row.name) + ": " + check.Refusal()));
+        }
     }
 
     void copyFromTheCeilingToWallsAndFloor()

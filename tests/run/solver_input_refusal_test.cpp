@@ -153,6 +153,13 @@ const std::vector<BadDocument>& BadDocuments()
         {"a soffit below the sill",
          [](ProjectData& p) { p.stores.WallOpenings[0][0] = test::Opening(2.0F, 1.0F, 1.0F, 0, 1); },
          "Layers page, Wall 1, Opening 1, Soffit Height Hs: 1 is not above the sill height 2."},
+        {"a soffit above the height under a flat ceiling",
+         [](ProjectData& p) { p.stores.WallOpenings[0][0] = test::Opening(0.0F, 3.5F, 1.0F, 0, 1); },
+         "Layers page, Wall 1, Opening 1, Soffit Height Hs: 3.5 m is above the compartment's height of 3 m; lower "
+         "the soffit or raise the Height on the Compartment page."},
+        {"a sill below the floor",
+         [](ProjectData& p) { p.stores.WallOpenings[0][0] = test::Opening(-0.5F, 2.0F, 1.0F, 0, 1); },
+         "Layers page, Wall 1, Opening 1, Sill Height Hi: -0.5 m is below the floor; raise the sill to 0 m or more."},
         {"an opening without its variation", [](ProjectData& p) { p.stores.WallOpenings[0][0][3] = kEmpty; },
          "Layers page, Wall 1, Opening 1, Variation: the value is empty."},
         {"an unknown variation", [](ProjectData& p) { p.stores.WallOpenings[0][0][3] = StoreCell::Integer(7); },
@@ -219,9 +226,11 @@ const std::vector<BadDocument>& BadDocuments()
          "Fire page, Fire Elevation: \"abc\" is not a number."},
         // The compartment is 3 m high: a fire at or above its ceiling has no plume in it.
         {"a fire elevation above the ceiling", [](ProjectData& p) { p.fire.txtFireElevation = QStringLiteral("50"); },
-         "Fire page, Fire Elevation: 50 is out of range: it must be below the compartment's height of 3 m."},
+         "Fire page, Fire Elevation: 50 m is not below the compartment's height of 3 m; lower the Fire Elevation "
+         "or raise the Height on the Compartment page."},
         {"a fire elevation at the ceiling", [](ProjectData& p) { p.fire.txtFireElevation = QStringLiteral("3"); },
-         "Fire page, Fire Elevation: 3 is out of range: it must be below the compartment's height of 3 m."},
+         "Fire page, Fire Elevation: 3 m is not below the compartment's height of 3 m; lower the Fire Elevation "
+         "or raise the Height on the Compartment page."},
         {"a print step beyond the end of calculation",
          [](ProjectData& p) {
              p.parameters.txtParameters[document::parameter::kPrintingStep] = QStringLiteral("99999");
@@ -281,6 +290,14 @@ const std::vector<BadDocument>& BadDocuments()
              p.fire.UserFireData[1][1] = Text("1 MW");
          },
          "Fire page, user fire table, point 2, RHR: \"1 MW\" is not a number."},
+        {"a typed user fire area beyond the floor",
+         [](ProjectData& p) {
+             UserFireOf(p, 3);
+             p.fire.chkUser = 1;
+             p.fire.UserFireData[2][3] = Text("150");
+         },
+         "Fire page, user fire table, point 3, Fire Area: 150 is larger than the floor area 30 m\u00b2; lower it or "
+         "enlarge the floor on the Compartment page."},
         {"a user fire without points", [](ProjectData& p) { UserFireOf(p, 0); },
          "Fire page, user fire table: no point after the first has a fire area greater than 0."},
         {"a user fire that releases no heat",

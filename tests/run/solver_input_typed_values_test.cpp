@@ -172,6 +172,9 @@ const std::vector<TypedField>& TypedFields()
          14,
          [](ProjectData& p, const QString& t) {
              ThreePointFire(p);
+             // A floor that every fire area of the column's range fits on.
+             p.compartment.txtRectCompartment[document::CompartmentPage::kRectDepth] = Typed("1000");
+             p.compartment.txtRectCompartment[document::CompartmentPage::kRectLength] = Typed("100");
              p.fire.UserFireData[2][3] = Cell(t);
          },
          [](const ModelInput& m) { return m.fire.points.at(2).rfArea; }},
@@ -259,6 +262,28 @@ TEST_F(SolverInputTypedValues, EveryCountOfHorizontalOpeningsThePageTakesRuns)
         std::string message;
         ASSERT_TRUE(WriteAndRead(project, model, message)) << text << "\n" << message;
         EXPECT_EQ(model.horizontalVentGroups.at(0).nbHV, static_cast<int>(document::ParseNumber(typed))) << text;
+    }
+}
+
+// The ceiling's groups of openings are greyed under a pitched roof: they stay in the project but
+// are not run, even when they would not fit the floor.
+TEST_F(SolverInputTypedValues, GreyedRoofOpeningsAreNotRun)
+{
+    ScopedLocale locale(kPoint);
+    for (const int roof : {0, 1, 2}) {
+        ProjectData project = FlatOffice();
+        project.compartment.optFlat = roof;
+        project.compartment.txtRectCompartment[document::CompartmentPage::kRectCeiling] = Typed("1");
+        project.stores.HorzGroupCount = 1;
+        // Six openings of 1.5 m, 10.6 m² in all: within the floor of 30 m².
+        project.stores.HorzOpenings[0] = {Cell(Typed("1.5")), Cell(Typed("6")), StoreCell::Integer(0)};
+        ModelInput model;
+        std::string message;
+        ASSERT_TRUE(WriteAndRead(project, model, message)) << roof << "\n" << message;
+        EXPECT_EQ(model.horizontalVentGroups.size(), roof == 0 ? 1U : 0U) << roof;
+        // Beyond the floor: refused under the flat ceiling that runs them, left alone under a roof.
+        project.stores.HorzOpenings[0][document::horz::kNumber] = Cell(Typed("20"));
+        EXPECT_EQ(WriteAndRead(project, model, message), roof != 0) << roof << "\n" << message;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/pagekit/page_host.h"
 #include "app/pages/compartment/calc/boundary_codes.h"
 #include "app/pages/compartment/calc/compartment_check.h"
+#include "app/pages/compartment/calc/stored_openings_check.h"
 #include "app/pages/compartment/control_names.h"
 #include "app/pages/compartment/calc/count_text.h"
 #include "app/pages/compartment/illustration.h"
@@ -406,6 +407,17 @@ void CompartmentPage::CheckInputs(document::FieldCheck& check) const
     for (int k = 1; k <= VentilationFrame::kMaxExtractors; ++k)
         in.extractorRows[static_cast<std::size_t>(k - 1)] = ventilation_->ExtractorNumbers(k);
     CheckCompartment(in, check);
+    // The openings the layers page holds must fit the compartment as shown: a lower height, a
+    // pitched roof, a shorter wall or a smaller floor is refused here, in the layers page's words.
+    document::CompartmentPage shown;
+    shown.optCompartment = IsRectangular() ? CompartmentData::kRectangularFloor : CompartmentData::kAnyCompartment;
+    shown.optFlat = Roof();
+    for (std::size_t i = 0; i < txtRectCompartment_.size(); ++i)
+        shown.txtRectCompartment[i] = txtRectCompartment_[i]->text();
+    for (std::size_t i = 0; i < txtAnyCompartment_.size(); ++i)
+        shown.txtAnyCompartment[i] = txtAnyCompartment_[i]->text();
+    shown.updAnyCompartment = updAnyCompartment_->value();
+    CheckStoredOpenings(shown, Host().Document().stores, check);
 }
 
 void CompartmentPage::Prepare()

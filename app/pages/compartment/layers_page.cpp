@@ -344,7 +344,7 @@ void LayersPage::ApplySections(int wall)
     msgOpenings_->setHidden(!isWall);
     if (isWall)
         SetHorzSection(HorzSection::Hidden);
-    else if (wall == kCeiling && (!shape.rectangular || shape.flatRoof))
+    else if (wall == kCeiling && CeilingTakesOpenings(shape.rectangular, shape.roof))
         SetHorzSection(HorzSection::Active);
     else
         SetHorzSection(HorzSection::Greyed);

@@ -499,6 +499,9 @@ void FirePage::CombustionWritten()
         ApplyFireCheck();
     }
     SaveWindow();
+    // The values written may fail this page's check (a derived rate out of its range): the page
+    // answers at once rather than the run.
+    Host().JudgeConfirmedPages(nullptr);
 }
 
 void FirePage::FuelHeightChanged()

@@ -1,10 +1,12 @@
 #include "app/pages/fire/user_fire_grid.h"
 
+#include "app/document/floor_area.h"
 #include "app/document/locale_numbers.h"
 #include "app/document/project_data.h"
 #include "app/document/run_time_error.h"
 #include "app/document/value_bounds.h"
 #include "app/pagekit/grid_editor/grid.h"
+#include "app/pagekit/page_host.h"
 #include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pages/fire/fire_page.h"
 #include "app/pages/fire/calc/user_fire_check.h"
@@ -379,6 +381,7 @@ void UserFireGrid::CheckInputs(document::FieldCheck& check) const
     input.modes = Modes();
     input.combustionModel = page_.cboCombustion->currentIndex();
     input.decimalSeparator = DecimalSeparatorChar();
+    input.floorArea = document::FloorArea(page_.Host().Document().compartment);
     fire::CheckUserFire(input, check);
 }
 

@@ -3,6 +3,7 @@
 // the boundary stores and the compartment page.
 
 #include "app/document/locale_numbers.h"
+#include "app/pages/compartment/calc/layers_check.h"
 #include "app/report/calc/report_sections.h"
 #include "app/report/calc/report_values.h"
 #include "app/report/calc/tab_sets.h"
@@ -129,7 +130,8 @@ void WriteBoundariesSection(ReportText& out, const document::CompartmentPage& c,
     out.HeadingLine(TAB + "DEFINITION OF ENCLOSURE BOUNDARIES" + CRLF);
     WriteBoundary(out, stores, kFloor, QStringLiteral("Floor"), false);
     WriteBoundary(out, stores, kCeiling, QStringLiteral("Ceiling"), false);
-    if (stores.HorzGroupCount != 0) {
+    // Groups greyed under a pitched roof are not run, so not printed either.
+    if (stores.HorzGroupCount != 0 && pages::CeilingTakesOpenings(c.Rectangular(), c.optFlat)) {
         WriteHorizontalOpenings(out, stores);
     }
     const bool rectangular = c.Rectangular();

@@ -3,6 +3,7 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/solver_field.h"
 #include "app/run/calc/solver_input_composer.h"
+#include "app/pages/compartment/calc/layers_check.h"
 #include "app/pages/fire/calc/fire_info_check.h"
 #include "app/pages/fire/calc/user_fire_table.h"
 #include "app/pages/parameters/calc/parameters_check.h"
@@ -56,6 +57,14 @@ int SolverInputComposer::RoofOption() const
 {
     const int roof = p_.compartment.optFlat;
     return roof == 0 || roof == 1 ? roof : 2;
+}
+
+int SolverInputComposer::HorizontalGroups() const
+{
+    if (!pages::CeilingTakesOpenings(IsRectangular(), RoofOption())) {
+        return 0;
+    }
+    return std::clamp<int>(p_.stores.HorzGroupCount, 0, kMostHorizontalGroups);
 }
 
 int SolverInputComposer::PlannedBoundary::ElementCount() const
@@ -234,11 +243,12 @@ void SolverInputComposer::Counts()
         out_.Refuse(Where(page::kCompartment, QStringLiteral("Smoke Extractors")),
                     QStringLiteral("%1 is out of range: it must be from 0 to 3").arg(extractors));
     }
-    const int groups = p_.stores.HorzGroupCount;
-    if (groups < 0 || groups > kMostHorizontalGroups) {
+    const int stored = p_.stores.HorzGroupCount;
+    if (pages::CeilingTakesOpenings(IsRectangular(), RoofOption()) && (stored < 0 || stored > kMostHorizontalGroups)) {
         out_.Refuse(Where(page::kLayers, QStringLiteral("Ceiling, Equal Diameter Groups")),
-                    QStringLiteral("%1 is out of range: it must be from 0 to 3").arg(groups));
+                    QStringLiteral("%1 is out of range: it must be from 0 to 3").arg(stored));
     }
+    const int groups = HorizontalGroups();
 
     out_.Header(QStringLiteral(
         "  iceiling    ifloor    nbwall     nbmat    nbopen      irmf   nbptrmf iceiltype     icomb   iairent "

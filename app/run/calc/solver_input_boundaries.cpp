@@ -240,8 +240,8 @@ void SolverInputComposer::Openings()
     out_.Header(QStringLiteral("     rsill   rsoffit    rwidth    rcvent   nopwall   iopevol     iadia"));
     for (int wall = 1; wall <= nbwall_; ++wall) {
         const auto& openings = p_.stores.WallOpenings[static_cast<std::size_t>(wall - 1)];
-        // The layers page's own rule of the wall's openings together, in its words.
-        std::array<std::array<QString, 3>, document::kOpeningsPerBoundary> rows;
+        // The layers page's own check of the wall's openings, each and together, in its words.
+        pages::OpeningRows rows;
         for (std::size_t o = 0; o < openings.size() && o < rows.size(); ++o) {
             if (!openings[o][document::opening::kSill].IsEmpty()) {
                 for (const int column :
@@ -252,23 +252,15 @@ void SolverInputComposer::Openings()
             }
         }
         document::FieldCheck together;
-        pages::CheckWallOpenings(rows, BoundaryName(wall), WallLengthText(wall), together);
-        pages::CheckOpeningsInOutline(rows, BoundaryName(wall), WallLengthText(wall),
-                                      pages::WallOutlineOf(RoofOption(), IsRectangular(), height_, rise_, wall),
-                                      together);
+        pages::CheckWallOpeningRows(rows, BoundaryName(wall), height_, WallLengthText(wall),
+                                    pages::WallOutlineOf(RoofOption(), IsRectangular(), height_, rise_, wall),
+                                    together);
         out_.RefuseChecked(Where(page::kLayers, BoundaryName(wall)), together);
         for (std::size_t o = 0; o < openings.size(); ++o) {
             const document::OpeningCells& cells = openings[o];
             if (cells[document::opening::kSill].IsEmpty()) {
                 continue;
             }
-            // The layers page's own check of the row, in its words.
-            document::FieldCheck check;
-            pages::CheckOpening({cells[document::opening::kSill].DisplayText(),
-                                 cells[document::opening::kSoffit].DisplayText(),
-                                 cells[document::opening::kWidth].DisplayText()},
-                                QStringLiteral("Opening %1, ").arg(o + 1), height_, WallLengthText(wall), check);
-            out_.RefuseChecked(Where(page::kLayers, BoundaryName(wall)), check);
             const QString where = Where(page::kLayers, BoundaryName(wall) + QStringLiteral(", Opening %1").arg(o + 1));
             const QString sillWhere = Where(where, QStringLiteral("Sill Height Hi"));
             const QString soffitWhere = Where(where, QStringLiteral("Soffit Height Hs"));

@@ -66,6 +66,9 @@ private:
     bool IsRectangular() const { return p_.compartment.Rectangular(); }
     // 0 flat, 1 single pitch, 2 double pitch, as the roof options stand.
     int RoofOption() const;
+    // The groups of horizontal openings the run takes: none under a pitched roof, whose ceiling
+    // the layers page greys them on.
+    int HorizontalGroups() const;
 
     // solver_input_boundaries.cpp: the layer and material tables, groups 7 to 11.
     void PlanBoundaries();

@@ -1,5 +1,6 @@
 #include "app/run/calc/solver_input_composer.h"
 
+#include "app/document/floor_area.h"
 #include "app/document/locale_numbers.h"
 #include "app/pages/fire/calc/design_fire_check.h"
 #include "app/pages/fire/calc/fire_info_check.h"
@@ -85,6 +86,7 @@ void SolverInputComposer::UserFire()
     input.modes = pages::fire::UserFireModesOf(f);
     input.combustionModel = f.cboCombustion;
     input.decimalSeparator = document::GetDecimalSeparator().toLatin1().at(0);
+    input.floorArea = document::FloorArea(p_.compartment);
     if (!input.modes.areaInput) {
         pages::fire::CheckMaxFireArea(f.txtFireArea, p_.compartment, check);
     }

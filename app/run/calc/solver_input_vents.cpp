@@ -87,7 +87,7 @@ void SolverInputComposer::ForcedVents()
 void SolverInputComposer::HorizontalVents()
 {
     out_.Header(QStringLiteral("      nbHV   rAreaHV iopevolHV"));
-    const int groups = std::clamp<int>(p_.stores.HorzGroupCount, 0, document::kHorzGroups);
+    const int groups = HorizontalGroups();
     for (int k = 0; k < groups; ++k) {
         const document::HorzCells& cells = p_.stores.HorzOpenings[static_cast<std::size_t>(k)];
         // The layers page's own check of the group, in its words.
@@ -106,8 +106,8 @@ void SolverInputComposer::HorizontalVents()
         out_.PutInteger(OpeningLaw(cells[document::horz::kVariation], where + QStringLiteral("Variation")), 10);
         out_.End();
     }
-    // The layers page's rule of the groups together, under the flat ceiling that takes them.
-    if (!IsRectangular() || RoofOption() == 0) {
+    // The layers page's rule of the groups together.
+    if (groups > 0) {
         std::array<std::array<QString, 2>, document::kHorzGroups> texts;
         for (std::size_t k = 0; k < texts.size(); ++k) {
             const document::HorzCells& cells = p_.stores.HorzOpenings[k];

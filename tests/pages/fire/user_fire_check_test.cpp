@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -23,6 +25,7 @@ struct Fire {
     UserFireFactors factors = kFactors;
     int combustion = kExtendedFireDuration;
     int points = 0;
+    std::optional<float> floor = 20.0F; // m², the Max Fire Area's
 
     Fire()
     {
@@ -38,10 +41,18 @@ struct Fire {
     {
         RecomputeUserFire(table, points, modes, factors, std::nullopt);
         document::FieldCheck check;
-        CheckUserFire({&table, points, modes, combustion, '.'}, check);
+        CheckUserFire({&table, points, modes, combustion, '.', floor}, check);
         return check.Refusal().toStdString();
     }
 };
+
+// The fire areas typed, point by point.
+void TypedAreas(Fire& f, std::array<const char*, 3> areas)
+{
+    f.modes.areaInput = true;
+    for (int row = 1; row <= 3; ++row)
+        f.table.Cell(row, 4) = std::string(areas[static_cast<std::size_t>(row - 1)]);
+}
 
 // A fire given by its pyrolysis rates and areas alone, every rate of heat release 0, under a
 // combustion model.
@@ -95,6 +106,28 @@ TEST(UserFireCheck, EachRuleNamesWhatTheUserTypes)
          "user fire table: the Extended fire duration needs a point after the first with an RHR above 0."},
         {"the same table of pyrolysis rates under no combustion model", [](Fire& f) { PyrolysisRatesOnly(f, 0); }, ""},
         {"the same under external flaming", [](Fire& f) { PyrolysisRatesOnly(f, 1); }, ""},
+        {"a typed fire area on the whole floor",
+         [](Fire& f) {
+             TypedAreas(f, {"0", "20", "5"});
+         },
+         ""},
+        {"a typed fire area beyond the floor, the floor shrunk under it",
+         [](Fire& f) {
+             TypedAreas(f, {"0", "150", "5"});
+             f.floor = 9.0F;
+         },
+         "user fire table, point 2, Fire Area: 150 is larger than the floor area 9 m\u00b2; lower it or enlarge the "
+         "floor on the Compartment page."},
+        {"a typed fire area a rounding beyond the floor",
+         [](Fire& f) {
+             TypedAreas(f, {"0", "20.000002", "5"});
+         },
+         "user fire table, point 2, Fire Area: 20.000002 is larger than the floor area 20 m\u00b2; lower it or "
+         "enlarge the floor on the Compartment page."},
+        {"a derived fire area of a Max Fire Area beyond the floor", [](Fire& f) { f.floor = 10.0F; },
+         "user fire table, point 2, Fire Area: 20 is larger than the floor area 10 m\u00b2; lower it or enlarge the "
+         "floor on the Compartment page."},
+        {"a compartment that gives no floor judges no area", [](Fire& f) { f.floor.reset(); }, ""},
         {"no fire area after the first point",
          [](Fire& f) {
              f.modes.areaInput = true;
@@ -115,7 +148,7 @@ TEST(UserFireCheck, MoreThanTheModelsPointsAreRefused)
 {
     UserFireTable table;
     document::FieldCheck check;
-    CheckUserFire({&table, kUserFireMaxPoints + 1, {}, 0, '.'}, check);
+    CheckUserFire({&table, kUserFireMaxPoints + 1, {}, 0, '.', {}}, check);
     EXPECT_EQ(check.Refusal().toStdString(), std::string("user fire table: ") + kUserFireTooLongReason + ".");
     EXPECT_EQ(std::string(kUserFireTooLongMessage),
               "The user fire table holds more than 5000 points; the zone model reads at most 5000.");
@@ -138,7 +171,7 @@ TEST(UserFireCheck, TheDocumentsTableReadsAsThePagesInBothLocales)
         fire.UserFireData[0][0] = document::StoreCell::Double(0.0);
         const UserFireTable table = UserFireTableOf(fire);
         document::FieldCheck check;
-        CheckUserFire({&table, fire.UserFirePoints, UserFireModesOf(fire), 0, separator}, check);
+        CheckUserFire({&table, fire.UserFirePoints, UserFireModesOf(fire), 0, separator, 1.0F}, check);
         EXPECT_EQ(check.Refusal().toStdString(), "") << typed;
         EXPECT_EQ(table.Number(2, 2, separator), 0.5);
     }

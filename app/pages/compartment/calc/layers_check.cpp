@@ -74,12 +74,20 @@ void CheckOpening(const std::array<QString, 3>& row, const QString& where, float
         for (std::size_t i = 0; i < row.size(); ++i)
             check.Typed(names[i], row[i], document::range::kAny);
     }
-    const auto withinHeight = [height, &check](const QString& text, const QString& name) {
-        check.Holds(!IsValidNumber(text) || (ParseNumber(text) >= 0.0f && ParseNumber(text) <= height), name,
-                    text + QStringLiteral(" is not from 0 to the compartment's height"));
+    // One text per fault, naming what to change: the page and the writer both say it.
+    const auto withinHeight = [height, &check](const QString& text, const QString& name, const QString& what) {
+        if (!IsValidNumber(text))
+            return;
+        if (check.Holds(ParseNumber(text) >= 0.0f, name,
+                        text + QStringLiteral(" m is below the floor; raise the ") + what
+                            + QStringLiteral(" to 0 m or more")))
+            check.Holds(ParseNumber(text) <= height, name,
+                        text + QStringLiteral(" m is above the compartment's height of ")
+                            + document::FormatGeneral(height) + QStringLiteral(" m; lower the ") + what
+                            + QStringLiteral(" or raise the Height on the Compartment page"));
     };
-    withinHeight(sill, names[0]);
-    withinHeight(soffit, names[1]);
+    withinHeight(sill, names[0], QStringLiteral("sill"));
+    withinHeight(soffit, names[1], QStringLiteral("soffit"));
     if (IsValidNumber(sill) && IsValidNumber(soffit))
         check.Holds(ParseNumber(sill) < ParseNumber(soffit), names[1],
                     soffit + QStringLiteral(" is not above the sill height ") + sill);
@@ -90,8 +98,8 @@ void CheckOpening(const std::array<QString, 3>& row, const QString& where, float
                 width + QStringLiteral(" is larger than the wall length ") + wallLength);
 }
 
-void CheckWallOpenings(const std::array<std::array<QString, 3>, document::kOpeningsPerBoundary>& rows,
-                       const QString& wallName, const QString& wallLength, document::FieldCheck& check)
+void CheckWallOpenings(const OpeningRows& rows, const QString& wallName, const QString& wallLength,
+                       document::FieldCheck& check)
 {
     if (!IsValidNumber(wallLength))
         return;
@@ -129,6 +137,20 @@ void CheckWallOpenings(const std::array<std::array<QString, 3>, document::kOpeni
     }
 }
 
+void CheckWallOpeningRows(const OpeningRows& rows, const QString& wallName, float height, const QString& wallLength,
+                          const WallOutline& outline, document::FieldCheck& check)
+{
+    for (std::size_t o = 0; o < rows.size(); ++o)
+        CheckOpening(rows[o], QStringLiteral("Opening %1, ").arg(o + 1), height, wallLength, check);
+    CheckWallOpenings(rows, wallName, wallLength, check);
+    CheckOpeningsInOutline(rows, wallName, wallLength, outline, check);
+}
+
+bool CeilingTakesOpenings(bool rectangular, int roof)
+{
+    return !rectangular || roof == 0;
+}
+
 double WallOutline::WidthShareAt(double z) const
 {
     const auto top = static_cast<double>(height);
@@ -149,9 +171,8 @@ WallOutline WallOutlineOf(int roof, bool rectangular, float height, float rise, 
     return {eaves, eaves};
 }
 
-void CheckOpeningsInOutline(const std::array<std::array<QString, 3>, document::kOpeningsPerBoundary>& rows,
-                            const QString& wallName, const QString& wallLength, const WallOutline& outline,
-                            document::FieldCheck& check)
+void CheckOpeningsInOutline(const OpeningRows& rows, const QString& wallName, const QString& wallLength,
+                            const WallOutline& outline, document::FieldCheck& check)
 {
     if (!IsValidNumber(wallLength) || !(outline.height > 0.0f))
         return;
@@ -168,7 +189,7 @@ void CheckOpeningsInOutline(const std::array<std::array<QString, 3>, document::k
             continue;
         const QString name = QStringLiteral("Opening %1, Soffit Height Hs").arg(o + 1);
         if (!check.Holds(Fits(ParseNumber(row[1]), outline.height), name,
-                         QStringLiteral("%1 is above the height of %2, %3 m, under the roof; lower the soffit")
+                         QStringLiteral("%1 m is above the height of %2, %3 m, under the roof; lower the soffit")
                              .arg(row[1], wallName, document::FormatGeneral(outline.height))))
             return;
         openings.push_back({static_cast<int>(o) + 1, ParseNumber(row[0]), ParseNumber(row[1]), ParseNumber(row[2])});
@@ -233,10 +254,7 @@ void CheckLayers(const LayersCheckInput& in, document::FieldCheck& check)
 {
     CheckLayerRows(in, check);
     const float height = IsValidNumber(in.height) ? ParseNumber(in.height) : 0.0f;
-    for (std::size_t o = 0; o < in.openings.size(); ++o)
-        CheckOpening(in.openings[o], QStringLiteral("Opening %1, ").arg(o + 1), height, in.wallLength, check);
-    CheckWallOpenings(in.openings, in.wallName, in.wallLength, check);
-    CheckOpeningsInOutline(in.openings, in.wallName, in.wallLength, in.outline, check);
+    CheckWallOpeningRows(in.openings, in.wallName, height, in.wallLength, in.outline, check);
     if (in.wallLengthBoxShown)
         check.Typed(QStringLiteral("Wall Length"), in.wallLength, document::range::kLength);
     if (!in.horzEnabled)

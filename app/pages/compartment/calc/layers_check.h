@@ -26,11 +26,18 @@ struct WallOutline {
 // gables; wall 2, and wall 4 under a double pitch, the eaves walls height - rise high.
 WallOutline WallOutlineOf(int roof, bool rectangular, float height, float rise, int wall);
 
+// Whether the ceiling takes horizontal openings: a flat one, or that of a compartment of any shape.
+// Under a pitched roof the ceiling's groups are greyed: kept in the project, neither checked nor run.
+bool CeilingTakesOpenings(bool rectangular, int roof);
+
+// The sill height, soffit height and width texts of the opening rows of one wall.
+using OpeningRows = std::array<std::array<QString, 3>, document::kOpeningsPerBoundary>;
+
 struct LayersCheckInput {
     // msgLayers rows 2 to 5 (layers 1 to 4), columns 1 to 7.
     std::array<std::array<QString, document::kLayerProperties>, document::kLayersPerBoundary> layers;
     // msgOpenings rows 2 to 4, columns 1 to 3: sill height, soffit height, width [m].
-    std::array<std::array<QString, 3>, document::kOpeningsPerBoundary> openings;
+    OpeningRows openings;
     // msgHorz rows 2 to 4, columns 1 and 2: diameter [m], number of openings.
     std::array<std::array<QString, 2>, document::kHorzGroups> groups;
     bool horzEnabled = false; // the horizontal section is active
@@ -70,18 +77,22 @@ void CheckLayers(const LayersCheckInput& input, document::FieldCheck& check);
 // text. The solver-input writer holds every opening it writes to it.
 void CheckOpening(const std::array<QString, 3>& row, const QString& where, float height, const QString& wallLength,
                   document::FieldCheck& check);
+// Rule 3 for the openings of one wall whole, as the page and the writer judge them: each row
+// (CheckOpening, named "Opening 1, ..."), then the rows together (CheckWallOpenings), then within
+// the wall's outline under the roof (CheckOpeningsInOutline).
+void CheckWallOpeningRows(const OpeningRows& rows, const QString& wallName, float height, const QString& wallLength,
+                          const WallOutline& outline, document::FieldCheck& check);
 // Rule 3's openings of one wall together, as rows of sill height, soffit height and width texts:
 // where some stand at one height, their widths together must not exceed the wall length (its
 // text). Rows that are not three valid numbers are left to the rule of each row. The writer holds
 // every wall it writes to it.
-void CheckWallOpenings(const std::array<std::array<QString, 3>, document::kOpeningsPerBoundary>& rows,
-                       const QString& wallName, const QString& wallLength, document::FieldCheck& check);
+void CheckWallOpenings(const OpeningRows& rows, const QString& wallName, const QString& wallLength,
+                       document::FieldCheck& check);
 // The openings of one wall within its outline: each soffit at most the wall's own height, and at
 // every height the widths of the openings reaching over it together within the wall's width
 // there. Rows that are not three valid numbers are left to the rule of each row.
-void CheckOpeningsInOutline(const std::array<std::array<QString, 3>, document::kOpeningsPerBoundary>& rows,
-                            const QString& wallName, const QString& wallLength, const WallOutline& outline,
-                            document::FieldCheck& check);
+void CheckOpeningsInOutline(const OpeningRows& rows, const QString& wallName, const QString& wallLength,
+                            const WallOutline& outline, document::FieldCheck& check);
 // The groups of horizontal openings in use (diameter and number texts) together at most the floor
 // area in m² (0: not known); groups that are not valid are left to their own rule.
 void CheckRoofOpenings(const std::array<std::array<QString, 2>, document::kHorzGroups>& groups, int count,

@@ -13,10 +13,15 @@ void CheckMaxFireArea(const QString& area, const document::CompartmentPage& comp
     if (!check.Typed(field, area, document::range::kMaxFireArea)) {
         return;
     }
-    // The fire cannot spread beyond the floor.
-    const std::optional<float> floor = document::FloorArea(compartment);
-    check.Holds(!floor || document::ParseNumber(area) <= *floor, field,
-                document::MaxFireAreaBeyondFloor(area, floor.value_or(0.0F)));
+    CheckFireAreaOnFloor(field, area, document::ParseNumber(area), document::FloorArea(compartment), check);
+}
+
+void CheckFireAreaOnFloor(const QString& field, const QString& shown, double area, std::optional<float> floor,
+                          document::FieldCheck& check)
+{
+    // The fire cannot spread beyond the floor; the area is compared as the solver input holds it.
+    check.Holds(!floor || static_cast<float>(area) <= *floor, field,
+                document::MaxFireAreaBeyondFloor(shown, floor.value_or(0.0F)));
 }
 
 void CheckFireElevation(const QString& elevation, const document::CompartmentPage& compartment,
@@ -30,8 +35,8 @@ void CheckFireElevation(const QString& elevation, const document::CompartmentPag
     const QString& height = compartment.HeightText();
     const std::optional<double> ceiling = document::TypedNumber(height);
     check.Holds(!ceiling || !(*ceiling > 0.0) || document::ParseNumber(elevation) < static_cast<float>(*ceiling), field,
-                elevation + QStringLiteral(" is out of range: it must be below the compartment's height of ") + height
-                    + QStringLiteral(" m"));
+                elevation + QStringLiteral(" m is not below the compartment's height of ") + height
+                    + QStringLiteral(" m; lower the Fire Elevation or raise the Height on the Compartment page"));
 }
 
 } // namespace fyrel::pages::fire

@@ -1,6 +1,7 @@
 #include "app/pages/fire/calc/user_fire_check.h"
 
 #include "app/document/locale_numbers.h"
+#include "app/pages/fire/calc/fire_info_check.h"
 
 #include <optional>
 
@@ -72,6 +73,11 @@ void CheckUserFire(const UserFireCheckInput& in, document::FieldCheck& check)
                     CheckCell(in, row, column, check);
                 }
             }
+        }
+        if (const std::optional<double> area = Number(in, row, 4)) {
+            fire::CheckFireAreaOnFloor(CellField(row, 4),
+                                       QString::fromStdString(in.table->DisplayText(row, 4, in.decimalSeparator)),
+                                       *area, in.floorArea, check);
         }
         // The fire is interpolated between neighbouring points: a time going back would take
         // back burnt fuel.

@@ -6,9 +6,12 @@
 
 #include <QString>
 
+#include <optional>
+
 // The rules of a user fire, which the fire page greys its OK with and the solver-input writer
 // refuses its file with, in the same words: every cell of every point in its column's range, a
-// derived cell named by the fields it comes from; times that do not go back; some fire area after
+// derived cell named by the fields it comes from; no fire area beyond the floor (the Max Fire Area's
+// rule); times that do not go back; some fire area after
 // the first point; and, under the extended fire duration, which sizes its fire by the largest rate
 // of heat release per area, some rate of heat release after the first point (the other combustion
 // models burn the table's own pyrolysis rates, so a table of rates of heat release of 0 runs).
@@ -26,6 +29,8 @@ struct UserFireCheckInput {
     UserFireModes modes;
     int combustionModel = 0;
     char decimalSeparator = '.';
+    // The compartment's floor area in m², which no fire area passes; nothing while it gives none.
+    std::optional<float> floorArea;
 };
 
 void CheckUserFire(const UserFireCheckInput& input, document::FieldCheck& check);
