@@ -9,6 +9,7 @@
 #include "app/pages/fire/user_fire_grid.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -80,16 +81,16 @@ void FireUserTableTest::typingDerivesTheOtherColumns()
         const char* name;
         int columns; // optUser
         int typed;   // the column typed besides the time
-        const char* derived1;
-        const char* derived2;
+        double derived1;
+        double derived2;
         int greyed; // the derived column, 0 for none
     };
-    // 2 MW: mf = 2 / 17.5 / 0.8 = 0.143 kg/s; 2 kg/s: RHR = 2 x 17.5 x 0.8 = 28 MW; the area is 20
-    // m2 at the largest value and in proportion below it.
+    // 2 MW: mf = 2 / 17.5 / 0.8 = 0.142857... kg/s; 2 kg/s: RHR = 2 x 17.5 x 0.8 = 28 MW; the area
+    // is 20 m2 at the largest value and in proportion below it.
     const Row rows[] = {
-        {"Only RHR", 1, 2, "0.143", "0.286", 3},
-        {"Only mf", 2, 3, "28", "56", 2},
-        {"RHR and mf", 0, 3, "", "", 0},
+        {"Only RHR", 1, 2, 2 / 17.5 / 0.8, 4 / 17.5 / 0.8, 3},
+        {"Only mf", 2, 3, 28, 56, 2},
+        {"RHR and mf", 0, 3, 0, 0, 0},
     };
     for (const Row& row : rows) {
         FirePageFixture f;
@@ -108,8 +109,9 @@ void FireUserTableTest::typingDerivesTheOtherColumns()
         }
         QVERIFY2(f.page->UserFire().Points() == 2, row.name);
         if (row.greyed != 0) {
-            QVERIFY2(table.TextMatrix(2, row.greyed) == QLatin1String(row.derived1), row.name);
-            QVERIFY2(table.TextMatrix(3, row.greyed) == QLatin1String(row.derived2), row.name);
+            // Shown with every digit the run takes.
+            QVERIFY2(table.TextMatrix(2, row.greyed) == document::FormatGeneral(row.derived1), row.name);
+            QVERIFY2(table.TextMatrix(3, row.greyed) == document::FormatGeneral(row.derived2), row.name);
             QVERIFY2(table.IsCellGreyed(2, row.greyed) && !table.IsCellGreyed(2, row.typed), row.name);
         }
         QVERIFY2(table.TextMatrix(2, 4) == QStringLiteral("10") && table.TextMatrix(3, 4) == QStringLiteral("20"),
@@ -120,7 +122,7 @@ void FireUserTableTest::typingDerivesTheOtherColumns()
         f.page->cmdFire->click();
         QVERIFY2(f.host.project.fire.UserFirePoints == 2, row.name);
         QVERIFY2(f.host.project.fire.UserFireData[1][3].DisplayText() == QStringLiteral("20"), row.name);
-        // The table shows a derived rate rounded; the document, and so the run, keeps every digit.
+        // The document, and so the run, keeps every digit the grid shows.
         if (row.greyed == 3)
             QCOMPARE(f.host.project.fire.UserFireData[0][2].FileText(), document::FormatGeneralFile(2 / 17.5 / 0.8));
     }
@@ -213,6 +215,9 @@ void FireUserTableTest::theReasonNamesACellTheUserTypes()
     pagekit::Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
     QVERIFY(f.TypeIntoCell(table, 4, 1, QStringLiteral("900")));
     QCOMPARE(f.page->Refusal(), QStringLiteral("user fire table, point 3, mf: the value is empty."));
+    // Shown alone, as a sentence.
+    QCOMPARE(f.page->findChild<QLabel*>(QStringLiteral("lblRefusal"))->text(),
+             QStringLiteral("User fire table, point 3, mf: the value is empty."));
 }
 
 void FireUserTableTest::tableBeyondTheModelsPointsIsRefused()

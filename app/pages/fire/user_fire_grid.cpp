@@ -8,6 +8,7 @@
 #include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pages/fire/fire_page.h"
 #include "app/pages/fire/calc/user_fire_check.h"
+#include "app/pages/fire/calc/user_fire_derivation.h"
 #include "app/pages/fire/fire_widgets.h"
 #include "platform/services/message_box.h"
 
@@ -157,17 +158,16 @@ void UserFireGrid::FillCombustionList(int index)
     list.setCurrentIndex(index >= 0 && index < list.count() ? index : 0);
 }
 
+fire::UserFireFactors UserFireGrid::Factors() const
+{
+    return fire::UserFireFactorsOf(page_.txtFireArea->text(),
+                                   page_.txtParameters(document::parameter::kHeatOfCombustion).text(),
+                                   page_.txtParameters(document::parameter::kEfficiency).text());
+}
+
 bool UserFireGrid::Recompute(const std::optional<fire::UserFireEdit>& edit)
 {
-    fire::UserFireFactors factors;
-    // A box that holds no number derives nothing from it.
-    factors.fireArea = document::TypedNumber(page_.txtFireArea->text()).value_or(0.0);
-    factors.heatOfCombustion =
-        document::TypedNumber(page_.txtParameters(document::parameter::kHeatOfCombustion).text()).value_or(0.0);
-    factors.efficiency =
-        document::TypedNumber(page_.txtParameters(document::parameter::kEfficiency).text()).value_or(0.0);
-    factors.decimalSeparator = DecimalSeparatorChar();
-    const fire::UserFireRecompute result = fire::RecomputeUserFire(work_, points_, Modes(), factors, edit);
+    const fire::UserFireRecompute result = fire::RecomputeUserFire(work_, points_, Modes(), Factors(), edit);
     if (result.outcome == fire::UserFireOutcome::Refused) {
         platform::ShowMessage(QString::fromStdString(result.message), platform::msg::kExclamation,
                               document::kApplicationTitle);
@@ -181,16 +181,11 @@ bool UserFireGrid::Recompute(const std::optional<fire::UserFireEdit>& edit)
 void UserFireGrid::ShowUserFireRows()
 {
     const char separator = DecimalSeparatorChar();
-    const fire::UserFireModes modes = Modes();
     for (int gridRow = kFirstRow; gridRow < kGridRows; ++gridRow) {
         const int row = TableRow(gridRow);
         msgUserFire->SetTextMatrix(gridRow, 0, QString::number(row));
-        for (int col = 1; col <= 4; ++col) {
-            const std::string shown = modes.Derives(col)
-                                          ? work_.RoundedText(row, col, separator, fire::kUserFireShownDecimals)
-                                          : work_.DisplayText(row, col, separator);
-            msgUserFire->SetTextMatrix(gridRow, col, QString::fromStdString(shown));
-        }
+        for (int col = 1; col <= 4; ++col)
+            msgUserFire->SetTextMatrix(gridRow, col, QString::fromStdString(work_.DisplayText(row, col, separator)));
     }
 }
 
@@ -213,6 +208,12 @@ void UserFireGrid::ColumnModeClicked(bool checked)
         return;
     ApplyColumnMode();
     FillCombustionList();
+    // The column that became derived follows the one that became typed at once, so that the grid
+    // and the check show what OK keeps and the run takes. The newly typed column keeps every digit
+    // it was derived with: the values the user typed come back from it unchanged.
+    Recompute();
+    ShowUserFireRows();
+    page_.ApplyFireCheck();
     page_.MarkChangedAlways();
 }
 
@@ -346,6 +347,13 @@ void UserFireGrid::Load(const document::FirePage& fire)
     chkUser->setCheckState(fire.chkUser == 0 ? Qt::Unchecked : Qt::Checked);
     ColourColumns();
     LoadTable(fire);
+}
+
+void UserFireGrid::Derive()
+{
+    // A table beyond 5000 points stays as it is: the check names it.
+    fire::RecomputeUserFire(work_, points_, Modes(), Factors(), std::nullopt);
+    ShowUserFireRows();
 }
 
 void UserFireGrid::Commit(document::FirePage& fire) const

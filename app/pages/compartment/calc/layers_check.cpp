@@ -232,13 +232,14 @@ void CheckRoofOpenings(const std::array<std::array<QString, 2>, document::kHorzG
 void CheckLayers(const LayersCheckInput& in, document::FieldCheck& check)
 {
     CheckLayerRows(in, check);
+    // The wall's length first: the openings are measured against it.
+    if (in.wallLengthBoxShown)
+        check.Typed(QStringLiteral("Wall Length"), in.wallLength, document::range::kLength);
     const float height = IsValidNumber(in.height) ? ParseNumber(in.height) : 0.0f;
     for (std::size_t o = 0; o < in.openings.size(); ++o)
         CheckOpening(in.openings[o], QStringLiteral("Opening %1, ").arg(o + 1), height, in.wallLength, check);
     CheckWallOpenings(in.openings, in.wallName, in.wallLength, check);
     CheckOpeningsInOutline(in.openings, in.wallName, in.wallLength, in.outline, check);
-    if (in.wallLengthBoxShown)
-        check.Typed(QStringLiteral("Wall Length"), in.wallLength, document::range::kLength);
     if (!in.horzEnabled)
         return;
     if (!check.Holds(IsWholeCount(in.groupCountText, 0, kMaxGroups), QStringLiteral("Equal Diameter Groups"),
