@@ -42,6 +42,12 @@ void Rows(document::ProjectData& project, const std::vector<std::array<double, 4
     project.fire.UserFirePoints = static_cast<std::int16_t>(rows.size());
 }
 
+// A number as the grid shows it in the user's locale.
+QString Typed(const char* number)
+{
+    return QString::fromLatin1(number).replace(QLatin1Char('.'), document::GetDecimalSeparator());
+}
+
 QStringList GridRow(const pagekit::Grid& grid, int row)
 {
     QStringList texts;
@@ -258,7 +264,7 @@ void FireUserTableTest::rowCommandsMoveTheRows()
 {
     FirePageFixture f;
     UserFire(f.host.project, 1, true);
-    Rows(f.host.project, {{0, 0, 0, 1}, {60, 2, 0.143, 5}, {120, 4, 0.286, 9}});
+    Rows(f.host.project, {{0, 0, 0, 1}, {60, 2.8, 0.2, 5}, {120, 5.6, 0.4, 9}});
     f.LoadDocument();
     f.page->Open();
     pagekit::Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
@@ -268,14 +274,14 @@ void FireUserTableTest::rowCommandsMoveTheRows()
     command = f.page->UserFire().mnuInsert;
     f.page->UserFire().RowPopup(3, {}); // before point 2
     QCOMPARE(GridRow(table, 3), QStringList({"2", "", "", "", ""}));
-    QCOMPARE(GridRow(table, 4), QStringList({"3", "60", "2", "0.143", "5"}));
+    QCOMPARE(GridRow(table, 4), QStringList({"3", "60", Typed("2.8"), Typed("0.2"), "5"}));
     QCOMPARE(f.page->UserFire().Points(), 4);
     QVERIFY(f.host.flags.Fire.Changed);
 
     command = f.page->UserFire().mnuDelete;
     f.page->UserFire().RowPopup(2, {}); // point 1
     QCOMPARE(GridRow(table, 2), QStringList({"1", "", "", "", ""}));
-    QCOMPARE(GridRow(table, 4), QStringList({"3", "120", "4", "0.286", "9"}));
+    QCOMPARE(GridRow(table, 4), QStringList({"3", "120", Typed("5.6"), Typed("0.4"), "9"}));
     QCOMPARE(GridRow(table, 5), QStringList({"4", "", "", "", ""}));
     QCOMPARE(f.page->UserFire().Points(), 3);
 
@@ -283,7 +289,7 @@ void FireUserTableTest::rowCommandsMoveTheRows()
     table.setFocus();
     table.SetCurrent(4, 3);
     QTest::keyClick(&table, Qt::Key_Delete);
-    QCOMPARE(table.TextMatrix(4, 3), QStringLiteral("0.286"));
+    QCOMPARE(table.TextMatrix(4, 3), Typed("0.4"));
     table.SetCurrent(4, 4);
     QTest::keyClick(&table, Qt::Key_Delete);
     QCOMPARE(table.TextMatrix(4, 4), QString());
@@ -295,7 +301,7 @@ void FireUserTableTest::fileSavedIsLoadedBack()
     const QString path = folder.filePath(QStringLiteral("fire.udf"));
     FirePageFixture f;
     UserFire(f.host.project, 1, false);
-    Rows(f.host.project, {{0, 0, 0, 0}, {60, 2, 0.143, 10}, {120, 4, 0.286, 20}});
+    Rows(f.host.project, {{0, 0, 0, 0}, {60, 2.8, 0.2, 10}, {120, 5.6, 0.4, 20}});
     f.LoadDocument();
     f.page->Open();
     QList<UdfFileRequest> asked;
@@ -314,7 +320,7 @@ void FireUserTableTest::fileSavedIsLoadedBack()
     QCOMPARE(saved.readAll(),
              Lines({"Only RHR", "Fire Area: Unchecked", "      Time       RHR        mf      Area",
                     "     [sec]      [MW]    [kg/s]      [m\xb2]", "         0         0         0         0",
-                    "        60         2     0.143        10", "       120         4     0.286        20"}));
+                    "        60       2.8       0.2        10", "       120       5.6       0.4        20"}));
 
     // Into a fresh page of the other column modes: the file's modes and numbers come back.
     FirePageFixture g;
@@ -328,7 +334,7 @@ void FireUserTableTest::fileSavedIsLoadedBack()
     QVERIFY(!g.page->UserFire().Modes().areaInput);
     QCOMPARE(g.page->UserFire().Points(), 3);
     pagekit::Grid& table = g.GridNamed(QStringLiteral("msgUserFire"));
-    QCOMPARE(GridRow(table, 3), QStringList({"2", "60", "2", "0.143", "10"}));
+    QCOMPARE(GridRow(table, 3), QStringList({"2", "60", Typed("2.8"), Typed("0.2"), "10"}));
     QVERIFY(g.host.flags.Fire.Changed);
     // The committed table changes only with OK.
     QCOMPARE(g.host.project.fire.UserFirePoints, std::int16_t{0});

@@ -11,6 +11,7 @@
 #include "app/pages/fire/calc/user_fire_derivation.h"
 #include "app/pages/fire/fire_widgets.h"
 #include "platform/services/message_box.h"
+#include "platform/services/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace fyrel::pages {
 
 namespace {
@@ -32,6 +35,8 @@ constexpr int kFirstRow = 2;
 constexpr int kShownRows = kGridRows - kFirstRow;
 constexpr int kAreaColumn = 4;
 constexpr int kColumnTwips = 1100;
+const QString kWidestNumber = QStringLiteral("0.000114285714285714");
+constexpr int kCellPadding = 8; // pixels beside the text of a cell
 
 const QString kNoCombustion = QStringLiteral("No combustion model");
 
@@ -61,10 +66,13 @@ UserFireGrid::UserFireGrid(FirePage& page) : QObject(&page), page_(page)
                                 QStringLiteral("mf"), QStringLiteral("Fire Area")};
     const QString units[] = {QString(), QStringLiteral("[sec]"), QStringLiteral("[MW]"), QStringLiteral("[kg/s]"),
                              QStringLiteral("[m\u00b2]")};
+    // A cell shows its number with every digit the run takes (up to 15 significant ones): a data
+    // column holds the longest such text of a value in its range whole.
+    const int numberTwips = platform::Twips(msgUserFire->fontMetrics().horizontalAdvance(kWidestNumber) + kCellPadding);
     for (int col = 0; col < 5; ++col) {
         msgUserFire->SetTextMatrix(0, col, headings[col]);
         msgUserFire->SetTextMatrix(1, col, units[col]);
-        msgUserFire->SetColWidth(col, kColumnTwips);
+        msgUserFire->SetColWidth(col, col == 0 ? kColumnTwips : std::max(kColumnTwips, numberTwips));
     }
     // The grid shows 22 rows of the table, every one whole; the scroll bar moves them.
     msgUserFire->FitToCells();
