@@ -381,7 +381,7 @@ void FireUserTableTest::fileFailuresAreReported()
     QCOMPARE(f.messages.ShownBoxes()[2].title, QStringLiteral("Fyrel Warning"));
     pagekit::Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
     QCOMPARE(f.page->UserFire().Points(), 3);
-    QCOMPARE(GridRow(table, 3), QStringList({"2", "60", "1.5", "0.107", "10"}));
+    QCOMPARE(GridRow(table, 3), QStringList({"2", "60", "1.5", document::FormatGeneral(1.5 / 17.5 / 0.8), "10"}));
 }
 
 int RunFireUserTableTests(int argc, char** argv)

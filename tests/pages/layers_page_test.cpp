@@ -451,6 +451,7 @@ private slots:
         Pages pages;
         document::ProjectData project = DefinedRectangle();
         SetOpening(project.stores, 3, 1, 0.5f, 2.0f, 1.0f);
+        project.stores.HorzGroupCount = 1;
         pages.LoadAndOpen(project);
         const struct {
             const char* boundary;
@@ -467,6 +468,7 @@ private slots:
             const QByteArray note =
                 QByteArray(row.boundary) + " " + row.grid + " column " + QByteArray::number(row.col);
             pages.Define(QString::fromLatin1(row.boundary));
+            Activate(*pages.layers);
             auto& grid = pages.Find<pagekit::Grid>(row.grid);
             grid.SetCurrent(2, row.col);
             grid.setFocus();
