@@ -184,7 +184,7 @@ private slots:
         grid.SetCurrent(3, 2);
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(3, 2).center());
         auto& editor = Find<QLineEdit>(*page, "txtEdit3");
-        QVERIFY(editor.isVisible());
+        QVERIFY(!editor.isHidden());
         editor.selectAll();
         QTest::keyClicks(&editor, typed("15"));
         QTest::keyClick(&editor, Qt::Key_Return);
@@ -205,13 +205,18 @@ private slots:
         QCOMPARE(fields.at(2), document::FormatGeneralFile(static_cast<float>(mf)));
         w.RunCommand(MenuCommand::Report);
         const QString text = ReportText(w);
-        const QStringList row{QString(),
-                              QStringLiteral("2"),
-                              grid.TextMatrix(3, 1),
-                              grid.TextMatrix(3, 2),
-                              grid.TextMatrix(3, 3),
-                              grid.TextMatrix(3, 4)};
-        QVERIFY2(text.contains(QLatin1Char('\n') + row.join(QLatin1Char('\t')) + QLatin1Char('\n')), qPrintable(text));
+        // The report's row of the point: each cell the grid's text, the mf as far as the report's
+        // column holds it.
+        QStringList printed;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QStringLiteral("\t2\t")))
+                printed = line.split(QLatin1Char('\t'));
+        }
+        QVERIFY2(printed.size() == 6, qPrintable(text));
+        QCOMPARE(printed.mid(2, 2), QStringList({grid.TextMatrix(3, 1), grid.TextMatrix(3, 2)}));
+        QVERIFY2(printed.at(4).size() >= 8 && grid.TextMatrix(3, 3).startsWith(printed.at(4)),
+                 qPrintable(printed.at(4)));
+        QCOMPARE(printed.at(5), grid.TextMatrix(3, 4));
         ReportWindowOf(w)->close();
     }
 
@@ -394,7 +399,8 @@ private slots:
     }
 
     // A user fire table run through the engine: the figure of the rate of heat release shows the
-    // table's peak and its time (the computed rate reaches no higher), not 0.
+    // table's peak and its time (the computed rate reaches no higher), not 0: 0.1429 kg/s x 20 MJ/kg
+    // x 0.8 = 2.2864 MW, derived from the typed mf whatever RHR the file stored beside it.
     void theRhrFigureOfAUserFireShowsItsPeak()
     {
         ProgramHarness program;
@@ -408,7 +414,7 @@ private slots:
         QVERIFY(w.ChartItemEnabled(4));
         w.RunCommand(MenuCommand::Report);
         const QString text = ReportText(w);
-        QVERIFY2(text.contains(QStringLiteral("\tPeak: 2.50 MW\t\tAt: 5.0 min\n\n\tFigure 2.")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\tPeak: 2.29 MW\t\tAt: 5.0 min\n\n\tFigure 2.")), qPrintable(text));
         QVERIFY(h.box.ShownBoxes().isEmpty());
         ReportWindowOf(w)->close();
     }

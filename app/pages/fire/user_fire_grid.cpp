@@ -35,7 +35,7 @@ constexpr int kFirstRow = 2;
 constexpr int kShownRows = kGridRows - kFirstRow;
 constexpr int kAreaColumn = 4;
 constexpr int kColumnTwips = 1100;
-const QString kWidestNumber = QStringLiteral("0.000114285714285714");
+const QString kWidestNumber = QStringLiteral("0.01142857142");
 constexpr int kCellPadding = 8; // pixels beside the text of a cell
 
 const QString kNoCombustion = QStringLiteral("No combustion model");
@@ -67,7 +67,7 @@ UserFireGrid::UserFireGrid(FirePage& page) : QObject(&page), page_(page)
     const QString units[] = {QString(), QStringLiteral("[sec]"), QStringLiteral("[MW]"), QStringLiteral("[kg/s]"),
                              QStringLiteral("[m\u00b2]")};
     // A cell shows its number with every digit the run takes (up to 15 significant ones): a data
-    // column holds the longest such text of a value in its range whole.
+    // column holds such a number of a few hundredths whole.
     const int numberTwips = platform::Twips(msgUserFire->fontMetrics().horizontalAdvance(kWidestNumber) + kCellPadding);
     for (int col = 0; col < 5; ++col) {
         msgUserFire->SetTextMatrix(0, col, headings[col]);
