@@ -112,9 +112,13 @@ void Page::MarkChangedAlways()
 
 void Page::Recheck()
 {
-    const QString refusal = Refusal();
+    QString refusal = Refusal();
     if (ok_ != nullptr)
         ok_->setEnabled(refusal.isEmpty());
+    // Shown alone, the reason is a sentence; a field named in lower case ("user fire table") reads
+    // so only after the page's name in the run's words.
+    if (!refusal.isEmpty())
+        refusal[0] = refusal[0].toUpper();
     lblRefusal_->setText(refusal);
     lblRefusal_->setVisible(!refusal.isEmpty());
     PlaceRefusal();

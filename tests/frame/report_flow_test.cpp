@@ -8,6 +8,7 @@
 #include "app/frame/main_menus.h"
 #include "app/pagekit/grid_editor/grid.h"
 #include "app/pagekit/page.h"
+#include "app/run/calc/solver_input.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,6 +41,19 @@ QString ReportText(MainWindow& w)
     QWidget* report = ReportWindowOf(w);
     auto* view = report != nullptr ? report->findChild<QTextEdit*>(QStringLiteral("rtbReport")) : nullptr;
     return view != nullptr ? view->toPlainText() : QString();
+}
+
+// The fields of a user fire's point (1 on) in the solver input of the window's document.
+QStringList SolverInputPoint(MainWindow& w, int point)
+{
+    run::SolverInputContext context;
+    context.DeltaFactors = w.SystemData().DeltaFactors;
+    const run::SolverInput input = run::ComposeSolverInput(w.Document(), context);
+    const QStringList lines = QString::fromLatin1(input.Bytes()).split(QStringLiteral("\r\n"));
+    const qsizetype header = lines.indexOf(QStringLiteral("      time       RHR       rmf    rfArea"));
+    if (!input.refusal.isEmpty() || header < 0 || header + point >= lines.size())
+        return {input.refusal, QString(), QString(), QString()};
+    return lines.at(header + point).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 // A copy of a golden project in the harness's folder, so that the report is written beside it.
@@ -105,24 +119,25 @@ class ReportFlowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A user fire whose derived column holds a number with more digits than the Fire page shows:
-    // the report prints each cell of the table as the page's grid shows it, in the user's number
-    // form (the suite runs under both).
+    // A user fire whose file stores a derived cell that its combustion values do not give (another
+    // program's, or an older state's): opened, the Fire page's grid, the document, the solver input
+    // and the report all carry the cell its combustion values give, in the user's number form (the
+    // suite runs under both).
     void theReportPrintsTheUserFireAsTheFirePageShowsIt()
     {
         ProgramHarness program;
         Harness& h = program.h;
         MainWindow& w = *h.window;
         const QString project = CopyProject(h, "any_user_fire.fyr");
-        // The pyrolysis rate is typed and the rate of heat release derived from it: a value the run
-        // derived and the file keeps in full.
+        // The pyrolysis rate is typed and the rate of heat release derived from it (Hc 20 MJ/kg, m
+        // 0.8): the file says 15 MW where 0.0286 kg/s gives 0.4576 MW.
         QFile file(project);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QByteArray bytes = file.readAll();
         file.close();
         const QByteArray point = "\r\n60\r\n0.5\r\n0.0286\r\n";
         QVERIFY(bytes.contains(point));
-        bytes.replace(point, "\r\n60\r\n0.457600000000001\r\n0.0286\r\n");
+        bytes.replace(point, "\r\n60\r\n15\r\n0.0286\r\n");
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QVERIFY(file.write(bytes) == bytes.size());
         file.close();
@@ -134,13 +149,74 @@ private slots:
         for (int col = 1; col <= 4; ++col) {
             shown << grid->TextMatrix(3, col);
         }
-        QCOMPARE(shown.at(3), document::GetDecimalSeparator() == QStringLiteral(",") ? QStringLiteral("0,458")
-                                                                                     : QStringLiteral("0.458"));
+        const double rhr = 0.0286 * 20 * 0.8;
+        QCOMPARE(shown.at(3), document::FormatGeneral(rhr));
+        QCOMPARE(w.Document().fire.UserFireData[1][1].DisplayText(), shown.at(3));
+        QCOMPARE(SolverInputPoint(w, 2).at(1), document::FormatGeneralFile(rhr * 1e6));
         w.RunCommand(MenuCommand::Report);
         const QString text = ReportText(w);
         QVERIFY2(text.contains(QLatin1Char('\n') + shown.join(QLatin1Char('\t')) + QLatin1Char('\n')),
                  qPrintable(text));
         QVERIFY(h.box.ShownBoxes().isEmpty());
+        ReportWindowOf(w)->close();
+    }
+
+    // The user fire's columns switched from "Only RHR" to "Only mf": the now typed mf shows every
+    // digit it holds, the RHR derived from it is the one the user typed, and OK keeps, the solver
+    // input carries and the report prints what the grid shows.
+    void aSwitchOfTheUserFireColumnsShowsWhatTheRunTakes()
+    {
+        ProgramHarness program;
+        Harness& h = program.h;
+        MainWindow& w = *h.window;
+        QVERIFY(w.Commands().OpenAnalysis(CopyProject(h, "any_user_fire.fyr")));
+        w.RunFlowStep(step::kFire);
+        auto* page = qobject_cast<pagekit::Page*>(w.CurrentPage());
+        QVERIFY(page != nullptr);
+        auto& grid = Find<pagekit::Grid>(*page, "msgUserFire");
+        const auto typed = [](const char* number) {
+            return QString::fromLatin1(number).replace(QLatin1Char('.'), document::GetDecimalSeparator());
+        };
+        Find<QAbstractButton>(*page, "optUser(1)").click();
+        Find<QLineEdit>(*page, "txtParameters(9)").setText(typed("17.5"));
+        // Typed as a user types: a click opens the cell's editor, Enter commits it.
+        QApplication::processEvents();
+        grid.SetCurrent(3, 2);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(3, 2).center());
+        auto& editor = Find<QLineEdit>(*page, "txtEdit3");
+        QVERIFY(!editor.isHidden());
+        editor.selectAll();
+        QTest::keyClicks(&editor, typed("15"));
+        QTest::keyClick(&editor, Qt::Key_Return);
+        QCOMPARE(grid.TextMatrix(3, 2), typed("15"));
+        Find<QAbstractButton>(*page, "optUser(2)").click();
+        const double mf = 15 / 17.5 / 0.8;
+        QCOMPARE(grid.TextMatrix(3, 3), document::FormatGeneral(mf));
+        QCOMPARE(grid.TextMatrix(3, 2), typed("15"));
+        QVERIFY(grid.IsCellGreyed(3, 2) && !grid.IsCellGreyed(3, 3));
+        QVERIFY2(page->OkButton()->isEnabled(), qPrintable(page->Refusal()));
+        page->OkButton()->click();
+        const document::UserFireRow& cells = w.Document().fire.UserFireData[1];
+        QCOMPARE(cells[2].DisplayText(), document::FormatGeneral(mf));
+        QCOMPARE(cells[1].DisplayText(), typed("15"));
+        // The solver input's fields: RHR in W, the rate in the single precision the model reads.
+        const QStringList fields = SolverInputPoint(w, 2);
+        QCOMPARE(fields.at(1), QStringLiteral("15000000"));
+        QCOMPARE(fields.at(2), document::FormatGeneralFile(static_cast<float>(mf)));
+        w.RunCommand(MenuCommand::Report);
+        const QString text = ReportText(w);
+        // The report's row of the point: each cell the grid's text, the mf as far as the report's
+        // column holds it.
+        QStringList printed;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QStringLiteral("\t2\t")))
+                printed = line.split(QLatin1Char('\t'));
+        }
+        QVERIFY2(printed.size() == 6, qPrintable(text));
+        QCOMPARE(printed.mid(2, 2), QStringList({grid.TextMatrix(3, 1), grid.TextMatrix(3, 2)}));
+        QVERIFY2(printed.at(4).size() >= 8 && grid.TextMatrix(3, 3).startsWith(printed.at(4)),
+                 qPrintable(printed.at(4)));
+        QCOMPARE(printed.at(5), grid.TextMatrix(3, 4));
         ReportWindowOf(w)->close();
     }
 
@@ -323,7 +399,8 @@ private slots:
     }
 
     // A user fire table run through the engine: the figure of the rate of heat release shows the
-    // table's peak and its time (the computed rate reaches no higher), not 0.
+    // table's peak and its time (the computed rate reaches no higher), not 0: 0.1429 kg/s x 20 MJ/kg
+    // x 0.8 = 2.2864 MW, derived from the typed mf whatever RHR the file stored beside it.
     void theRhrFigureOfAUserFireShowsItsPeak()
     {
         ProgramHarness program;
@@ -337,7 +414,7 @@ private slots:
         QVERIFY(w.ChartItemEnabled(4));
         w.RunCommand(MenuCommand::Report);
         const QString text = ReportText(w);
-        QVERIFY2(text.contains(QStringLiteral("\tPeak: 2.50 MW\t\tAt: 5.0 min\n\n\tFigure 2.")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\tPeak: 2.29 MW\t\tAt: 5.0 min\n\n\tFigure 2.")), qPrintable(text));
         QVERIFY(h.box.ShownBoxes().isEmpty());
         ReportWindowOf(w)->close();
     }

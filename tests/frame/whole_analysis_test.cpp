@@ -2,6 +2,7 @@
 #include "window_tests.h"
 
 #include "app/charts/chart_page.h"
+#include "app/document/locale_numbers.h"
 #include "app/frame/flow_chart.h"
 #include "app/frame/calc/flow_steps.h"
 #include "app/frame/main_menus.h"
@@ -505,7 +506,8 @@ private slots:
         maxArea->setFocus();
         maxArea->selectAll();
         QTest::keyClicks(maxArea, QStringLiteral("500"));
-        QCOMPARE(table->TextMatrix(3, 3), QStringLiteral("0.011")); // 0.16 MW / 17.5 MJ/kg / 0.8
+        // 0.16 MW / 17.5 MJ/kg / 0.8, with every digit the run takes.
+        QCOMPARE(table->TextMatrix(3, 3), document::FormatGeneral(0.16 / 17.5 / 0.8));
         QVERIFY2(fire.OkButton()->isEnabled(), qPrintable(fire.Refusal()));
         fire.OkButton()->click();
         QVERIFY(w.Document().fire.UserFireData[1][2].DisplayText().size() > 15);

@@ -1,9 +1,11 @@
 #include "fire_page_fixture.h"
 #include "fire_page_tests.h"
 
+#include "app/document/locale_numbers.h"
 #include "app/document/new_analysis.h"
 #include "app/document/project_reader.h"
 #include "app/pagekit/grid_editor/grid.h"
+#include "app/pages/fire/calc/user_fire_derivation.h"
 #include "app/pages/fire/design_fire_load_frames.h"
 #include "app/pages/fire/fire_reader_hooks.h"
 #include "app/pages/fire/user_fire_files.h"
@@ -380,9 +382,13 @@ void FireCheckTest::goldenProjectShowsItsFire()
     PagesOfTest pages(*f.page);
     QVERIFY(document::ReadFile(f.host.project, path, pages));
 
-    // The page confirmed itself: its OK ran and left the document as the file has it.
+    // The page confirmed itself: its OK ran and left the document as the file has it, a user
+    // fire's derived cells as its combustion values give them (the fixture stores others).
     QVERIFY(f.host.calls.contains(QStringLiteral("step mark 4 1")));
     QCOMPARE(f.chartLoads, 1);
+    const document::FirePage stored = plain.fire;
+    fire::RecomputeUserFireOf(plain);
+    QCOMPARE(stored == plain.fire, design);
     QVERIFY(f.host.project.fire == plain.fire);
     QVERIFY(f.host.project.parameters == plain.parameters);
     QVERIFY(f.page->cmdFire->isEnabled());
@@ -408,7 +414,9 @@ void FireCheckTest::goldenProjectShowsItsFire()
         QCOMPARE(f.page->UserFire().Points(), 5);
         const QStringList row2 = {table.TextMatrix(3, 0), table.TextMatrix(3, 1), table.TextMatrix(3, 2),
                                   table.TextMatrix(3, 3), table.TextMatrix(3, 4)};
-        QCOMPARE(row2, QStringList({"2", "60", "0.5", "0.0286", "6"}));
+        // The file's RHR of 0.5 MW gives way to the 0.0286 kg/s x 20 MJ/kg x 0.8 its mf gives.
+        const QString point = document::GetDecimalSeparator();
+        QCOMPARE(row2, QStringList({"2", "60", "0" + point + "4576", "0" + point + "0286", "6"}));
         QVERIFY(f.Control<QRadioButton>(QStringLiteral("optUser(2)")).isChecked());
         QVERIFY(table.IsCellGreyed(3, 2) && !table.IsCellGreyed(3, 3) && !table.IsCellGreyed(3, 4));
         QVERIFY(!f.page->txtFireArea->isEnabled());

@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +42,20 @@ void UserDefinedFire(document::ProjectData& project, const std::array<const char
 QString Label(const FirePageFixture& f, int index)
 {
     return f.Control<QLabel>(QStringLiteral("lblActive(%1)").arg(index)).text();
+}
+
+// The row of the "Active Fire Fighting Measures" frame that a control stands on; -1 for none.
+int FrameRow(const FirePageFixture& f, const QString& name)
+{
+    auto* grid = qobject_cast<QGridLayout*>(f.Control<QGroupBox>(QStringLiteral("fraFire(1)")).layout());
+    const int index = grid != nullptr ? grid->indexOf(&f.Control<QWidget>(name)) : -1;
+    int row = -1;
+    int col = 0;
+    int rowSpan = 0;
+    int colSpan = 0;
+    if (index >= 0)
+        grid->getItemPosition(index, &row, &col, &rowSpan, &colSpan);
+    return row;
 }
 
 } // namespace
@@ -199,10 +215,16 @@ void FireDesignTest::measuresGiveTheirFactors()
             f.Control<QRadioButton>(QStringLiteral("optWater(%1)").arg(row.water)).click();
         QVERIFY2(Label(f, row.label) == QLatin1String(row.factor), row.name);
         // The shared label's symbol names the factor that applies in its subscript.
-        if (row.subscript != nullptr)
-            QVERIFY2(Label(f, row.label == 3 ? 35 : 39)
-                         == QStringLiteral("\u03b4<sub>%1</sub> =").arg(QLatin1String(row.subscript)),
+        if (row.subscript != nullptr) {
+            const int symbol = row.label == 3 ? 35 : 39;
+            QVERIFY2(Label(f, symbol) == QStringLiteral("\u03b4<sub>%1</sub> =").arg(QLatin1String(row.subscript)),
                      row.name);
+            // It stands, with its factor, on the row of the box whose factor it is ("n,7": box 7).
+            const QString box = QStringLiteral("chkActive(%1)").arg(QLatin1String(row.subscript).mid(2));
+            const int boxRow = FrameRow(f, box);
+            QVERIFY2(boxRow >= 0 && FrameRow(f, QStringLiteral("lblActive(%1)").arg(symbol)) == boxRow, row.name);
+            QVERIFY2(FrameRow(f, QStringLiteral("lblActive(%1)").arg(row.label)) == boxRow, row.name);
+        }
         if (row.deltaN != nullptr)
             QVERIFY2(Label(f, 0) == QLatin1String(row.deltaN), row.name);
         QVERIFY2(f.host.flags.Fire.Changed || row.boxes.empty(), row.name);

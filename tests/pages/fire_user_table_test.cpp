@@ -9,6 +9,7 @@
 #include "app/pages/fire/user_fire_grid.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -39,6 +40,12 @@ void Rows(document::ProjectData& project, const std::vector<std::array<double, 4
         for (std::size_t c = 0; c < 4; ++c)
             project.fire.UserFireData[r][c] = document::StoreCell::Double(rows[r][c]);
     project.fire.UserFirePoints = static_cast<std::int16_t>(rows.size());
+}
+
+// A number as the grid shows it in the user's locale.
+QString Typed(const char* number)
+{
+    return QString::fromLatin1(number).replace(QLatin1Char('.'), document::GetDecimalSeparator());
 }
 
 QStringList GridRow(const pagekit::Grid& grid, int row)
@@ -80,16 +87,16 @@ void FireUserTableTest::typingDerivesTheOtherColumns()
         const char* name;
         int columns; // optUser
         int typed;   // the column typed besides the time
-        const char* derived1;
-        const char* derived2;
+        double derived1;
+        double derived2;
         int greyed; // the derived column, 0 for none
     };
-    // 2 MW: mf = 2 / 17.5 / 0.8 = 0.143 kg/s; 2 kg/s: RHR = 2 x 17.5 x 0.8 = 28 MW; the area is 20
-    // m2 at the largest value and in proportion below it.
+    // 2 MW: mf = 2 / 17.5 / 0.8 = 0.142857... kg/s; 2 kg/s: RHR = 2 x 17.5 x 0.8 = 28 MW; the area
+    // is 20 m2 at the largest value and in proportion below it.
     const Row rows[] = {
-        {"Only RHR", 1, 2, "0.143", "0.286", 3},
-        {"Only mf", 2, 3, "28", "56", 2},
-        {"RHR and mf", 0, 3, "", "", 0},
+        {"Only RHR", 1, 2, 2 / 17.5 / 0.8, 4 / 17.5 / 0.8, 3},
+        {"Only mf", 2, 3, 28, 56, 2},
+        {"RHR and mf", 0, 3, 0, 0, 0},
     };
     for (const Row& row : rows) {
         FirePageFixture f;
@@ -108,8 +115,9 @@ void FireUserTableTest::typingDerivesTheOtherColumns()
         }
         QVERIFY2(f.page->UserFire().Points() == 2, row.name);
         if (row.greyed != 0) {
-            QVERIFY2(table.TextMatrix(2, row.greyed) == QLatin1String(row.derived1), row.name);
-            QVERIFY2(table.TextMatrix(3, row.greyed) == QLatin1String(row.derived2), row.name);
+            // Shown with every digit the run takes.
+            QVERIFY2(table.TextMatrix(2, row.greyed) == document::FormatGeneral(row.derived1), row.name);
+            QVERIFY2(table.TextMatrix(3, row.greyed) == document::FormatGeneral(row.derived2), row.name);
             QVERIFY2(table.IsCellGreyed(2, row.greyed) && !table.IsCellGreyed(2, row.typed), row.name);
         }
         QVERIFY2(table.TextMatrix(2, 4) == QStringLiteral("10") && table.TextMatrix(3, 4) == QStringLiteral("20"),
@@ -120,7 +128,7 @@ void FireUserTableTest::typingDerivesTheOtherColumns()
         f.page->cmdFire->click();
         QVERIFY2(f.host.project.fire.UserFirePoints == 2, row.name);
         QVERIFY2(f.host.project.fire.UserFireData[1][3].DisplayText() == QStringLiteral("20"), row.name);
-        // The table shows a derived rate rounded; the document, and so the run, keeps every digit.
+        // The document, and so the run, keeps every digit the grid shows.
         if (row.greyed == 3)
             QCOMPARE(f.host.project.fire.UserFireData[0][2].FileText(), document::FormatGeneralFile(2 / 17.5 / 0.8));
     }
@@ -213,6 +221,9 @@ void FireUserTableTest::theReasonNamesACellTheUserTypes()
     pagekit::Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
     QVERIFY(f.TypeIntoCell(table, 4, 1, QStringLiteral("900")));
     QCOMPARE(f.page->Refusal(), QStringLiteral("user fire table, point 3, mf: the value is empty."));
+    // Shown alone, as a sentence.
+    QCOMPARE(f.page->findChild<QLabel*>(QStringLiteral("lblRefusal"))->text(),
+             QStringLiteral("User fire table, point 3, mf: the value is empty."));
 }
 
 void FireUserTableTest::tableBeyondTheModelsPointsIsRefused()
@@ -253,7 +264,7 @@ void FireUserTableTest::rowCommandsMoveTheRows()
 {
     FirePageFixture f;
     UserFire(f.host.project, 1, true);
-    Rows(f.host.project, {{0, 0, 0, 1}, {60, 2, 0.143, 5}, {120, 4, 0.286, 9}});
+    Rows(f.host.project, {{0, 0, 0, 1}, {60, 2.8, 0.2, 5}, {120, 5.6, 0.4, 9}});
     f.LoadDocument();
     f.page->Open();
     pagekit::Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
@@ -263,14 +274,14 @@ void FireUserTableTest::rowCommandsMoveTheRows()
     command = f.page->UserFire().mnuInsert;
     f.page->UserFire().RowPopup(3, {}); // before point 2
     QCOMPARE(GridRow(table, 3), QStringList({"2", "", "", "", ""}));
-    QCOMPARE(GridRow(table, 4), QStringList({"3", "60", "2", "0.143", "5"}));
+    QCOMPARE(GridRow(table, 4), QStringList({"3", "60", Typed("2.8"), Typed("0.2"), "5"}));
     QCOMPARE(f.page->UserFire().Points(), 4);
     QVERIFY(f.host.flags.Fire.Changed);
 
     command = f.page->UserFire().mnuDelete;
     f.page->UserFire().RowPopup(2, {}); // point 1
     QCOMPARE(GridRow(table, 2), QStringList({"1", "", "", "", ""}));
-    QCOMPARE(GridRow(table, 4), QStringList({"3", "120", "4", "0.286", "9"}));
+    QCOMPARE(GridRow(table, 4), QStringList({"3", "120", Typed("5.6"), Typed("0.4"), "9"}));
     QCOMPARE(GridRow(table, 5), QStringList({"4", "", "", "", ""}));
     QCOMPARE(f.page->UserFire().Points(), 3);
 
@@ -278,7 +289,7 @@ void FireUserTableTest::rowCommandsMoveTheRows()
     table.setFocus();
     table.SetCurrent(4, 3);
     QTest::keyClick(&table, Qt::Key_Delete);
-    QCOMPARE(table.TextMatrix(4, 3), QStringLiteral("0.286"));
+    QCOMPARE(table.TextMatrix(4, 3), Typed("0.4"));
     table.SetCurrent(4, 4);
     QTest::keyClick(&table, Qt::Key_Delete);
     QCOMPARE(table.TextMatrix(4, 4), QString());
@@ -290,7 +301,7 @@ void FireUserTableTest::fileSavedIsLoadedBack()
     const QString path = folder.filePath(QStringLiteral("fire.udf"));
     FirePageFixture f;
     UserFire(f.host.project, 1, false);
-    Rows(f.host.project, {{0, 0, 0, 0}, {60, 2, 0.143, 10}, {120, 4, 0.286, 20}});
+    Rows(f.host.project, {{0, 0, 0, 0}, {60, 2.8, 0.2, 10}, {120, 5.6, 0.4, 20}});
     f.LoadDocument();
     f.page->Open();
     QList<UdfFileRequest> asked;
@@ -309,7 +320,7 @@ void FireUserTableTest::fileSavedIsLoadedBack()
     QCOMPARE(saved.readAll(),
              Lines({"Only RHR", "Fire Area: Unchecked", "      Time       RHR        mf      Area",
                     "     [sec]      [MW]    [kg/s]      [m\xb2]", "         0         0         0         0",
-                    "        60         2     0.143        10", "       120         4     0.286        20"}));
+                    "        60       2.8       0.2        10", "       120       5.6       0.4        20"}));
 
     // Into a fresh page of the other column modes: the file's modes and numbers come back.
     FirePageFixture g;
@@ -323,7 +334,7 @@ void FireUserTableTest::fileSavedIsLoadedBack()
     QVERIFY(!g.page->UserFire().Modes().areaInput);
     QCOMPARE(g.page->UserFire().Points(), 3);
     pagekit::Grid& table = g.GridNamed(QStringLiteral("msgUserFire"));
-    QCOMPARE(GridRow(table, 3), QStringList({"2", "60", "2", "0.143", "10"}));
+    QCOMPARE(GridRow(table, 3), QStringList({"2", "60", Typed("2.8"), Typed("0.2"), "10"}));
     QVERIFY(g.host.flags.Fire.Changed);
     // The committed table changes only with OK.
     QCOMPARE(g.host.project.fire.UserFirePoints, std::int16_t{0});
@@ -370,7 +381,7 @@ void FireUserTableTest::fileFailuresAreReported()
     QCOMPARE(f.messages.ShownBoxes()[2].title, QStringLiteral("Fyrel Warning"));
     pagekit::Grid& table = f.GridNamed(QStringLiteral("msgUserFire"));
     QCOMPARE(f.page->UserFire().Points(), 3);
-    QCOMPARE(GridRow(table, 3), QStringList({"2", "60", "1.5", "0.107", "10"}));
+    QCOMPARE(GridRow(table, 3), QStringList({"2", "60", "1.5", document::FormatGeneral(1.5 / 17.5 / 0.8), "10"}));
 }
 
 int RunFireUserTableTests(int argc, char** argv)

@@ -174,9 +174,17 @@ private slots:
         pages.Define(QStringLiteral("Wall 2"));
         QCOMPARE(pages.Find("txtWallLength").text(), Typed("6.5"));
         pages.layers->Cancel();
+        // Wall 3's length was never entered, and it has an opening: the box is empty as the walls
+        // table's cell, and the page asks for the length before it measures the opening against it.
+        pages.layers->Cancel();
+        SetOpening(project.stores, 3, 1, 0.0f, 2.0f, 2.0f);
+        pages.LoadAndOpen(project);
         pages.Define(QStringLiteral("Wall 3"));
-        QCOMPARE(pages.Find("txtWallLength").text(), QStringLiteral("0"));
-        QVERIFY2(!pages.LayersOk(), "a wall of length 0");
+        QCOMPARE(pages.Find("txtWallLength").text(), QString());
+        QCOMPARE(pages.compartment->Walls().Length(3), QString());
+        QVERIFY2(!pages.LayersOk(), "a wall without its length");
+        QVERIFY2(pages.layers->Refusal().startsWith(QStringLiteral("Wall Length: ")),
+                 qPrintable(pages.layers->Refusal()));
         QVERIFY(!pages.host.flags.Wall(3).Changed);
     }
 
@@ -434,6 +442,45 @@ private slots:
         QVERIFY(!pages.layers->Cells().Open());
         rows.DeleteRow();
         QCOMPARE(materials(), QStringList({"A", "Z", "C", ""}));
+    }
+
+    // The drawing beside the grids is the one of the section whose cell is being edited, whichever
+    // editor opens on it (the openings and the horizontal groups share their variation list).
+    void theEditedSectionShowsItsPicture()
+    {
+        Pages pages;
+        document::ProjectData project = DefinedRectangle();
+        SetOpening(project.stores, 3, 1, 0.5f, 2.0f, 1.0f);
+        project.stores.HorzGroupCount = 1;
+        pages.LoadAndOpen(project);
+        const struct {
+            const char* boundary;
+            const char* grid;
+            int col;
+            const char* picture;
+        } rows[] = {
+            {"Wall 3", "msgLayers", 1, "picLayers(0)"},   {"Wall 3", "msgLayers", 2, "picLayers(0)"},
+            {"Wall 3", "msgOpenings", 1, "picLayers(1)"}, {"Wall 3", "msgOpenings", 4, "picLayers(1)"},
+            {"Wall 3", "msgOpenings", 5, "picLayers(1)"}, {"Ceiling", "msgHorz", 1, "picLayers(2)"},
+            {"Ceiling", "msgHorz", 3, "picLayers(2)"},
+        };
+        for (const auto& row : rows) {
+            const QByteArray note =
+                QByteArray(row.boundary) + " " + row.grid + " column " + QByteArray::number(row.col);
+            pages.Define(QString::fromLatin1(row.boundary));
+            Activate(*pages.layers);
+            auto& grid = pages.Find<pagekit::Grid>(row.grid);
+            grid.SetCurrent(2, row.col);
+            grid.setFocus();
+            QTest::keyClick(&grid, Qt::Key_Space);
+            QVERIFY2(pages.layers->Cells().Open(), note.constData());
+            for (int picture = 0; picture < 3; ++picture) {
+                const QString name = QStringLiteral("picLayers(%1)").arg(picture);
+                QVERIFY2(pages.Find<QWidget>(qPrintable(name)).isHidden() == (name != QLatin1String(row.picture)),
+                         note.constData());
+            }
+            pages.layers->Cancel();
+        }
     }
 
     void cancelPutsBackThePageAsLastConfirmed()

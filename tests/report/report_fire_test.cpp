@@ -110,9 +110,9 @@ Description|Medium|Office|Dwelling|Floor area 250 m²
     }
 }
 
-// The columns the Fire page derives show 3 decimals in the user's separator, as the page shows
-// them, while the typed columns keep every digit typed; a derived cell that holds a text (read from
-// a file of another form) is shown as it is.
+// Every cell as the Fire page shows it, in the user's separator: a number, derived or typed, with
+// every digit the run takes; a derived cell that holds a text (read from a file of another form) as
+// it is.
 TEST(FireSection, UserFireCellsAsTheFirePageShowsThem)
 {
     using Cell = document::StoreCell;
@@ -129,8 +129,8 @@ TEST(FireSection, UserFireCellsAsTheFirePageShowsThem)
          0,
          {Cell::Double(60), Cell::Text(QStringLiteral("0.5")), Cell::Double(0.00881834207231041),
           Cell::Double(202.464000000003)},
-         "|1|60|0.5|0.009|202.464",
-         "|1|60|0.5|0,009|202,464"},
+         "|1|60|0.5|0.00881834207231041|202.464000000003",
+         "|1|60|0.5|0,00881834207231041|202,464000000003"},
         {"RHR and mf typed with the area: nothing derived",
          0,
          1,
@@ -141,8 +141,8 @@ TEST(FireSection, UserFireCellsAsTheFirePageShowsThem)
          2,
          1,
          {Cell::Double(60), Cell::Double(1.23456), Cell::Double(0.0457), Cell::Text(QStringLiteral("n/a"))},
-         "|1|60|1.235|0.0457|n/a",
-         "|1|60|1,235|0,0457|n/a"},
+         "|1|60|1.23456|0.0457|n/a",
+         "|1|60|1,23456|0,0457|n/a"},
     };
     for (const auto& row : rows) {
         for (const platform::FixedLocale* fixed : {&kPoint, &kComma}) {

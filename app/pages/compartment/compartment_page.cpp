@@ -515,10 +515,8 @@ void CompartmentPage::UpdateWallLengths(const document::BoundaryStores& stores)
             msgWalls_->ShowLength(wall, wall % 2 == 1 ? depth : length);
         return;
     }
-    for (int wall = 1; wall <= kMaxWalls; ++wall) {
-        const float length = stores.WallLengths[static_cast<std::size_t>(wall - 1)];
-        msgWalls_->ShowLength(wall, length != 0.0f ? document::FormatGeneral(length) : QString());
-    }
+    for (int wall = 1; wall <= kMaxWalls; ++wall)
+        msgWalls_->ShowLength(wall, WallLengthText(stores.WallLengths[static_cast<std::size_t>(wall - 1)]));
 }
 
 void CompartmentPage::NumberWallTypes(const document::BoundaryStores& stores)
@@ -531,8 +529,7 @@ void CompartmentPage::BoundaryConfirmed(int boundary)
     const document::BoundaryStores& stores = Host().Document().stores;
     msgWalls_->ShowOpenings(boundary, HasOpenings(stores, boundary));
     if (!IsRectangular() && boundary >= kFirstWall && boundary <= kLastWall)
-        msgWalls_->ShowLength(boundary,
-                              document::FormatGeneral(stores.WallLengths[static_cast<std::size_t>(boundary - 1)]));
+        msgWalls_->ShowLength(boundary, WallLengthText(stores.WallLengths[static_cast<std::size_t>(boundary - 1)]));
     NumberWallTypes(stores);
 }
 

@@ -212,13 +212,17 @@ void LayersPage::ConnectEditors()
     connect(txtWallLength_, &QLineEdit::textChanged, this, checkAndMark);
     connect(txtHorz_, &QLineEdit::textChanged, this, &LayersPage::GroupCountChanged);
 
-    // The picture of the section that has the focus.
-    connect(&cells_, &pagekit::GridCellEditor::EditorFocused, this, [this](QWidget* editor) {
-        if (editor == txtEdit_ || editor == cboEdit_)
+    // The picture of the section that has the focus: the grid the editor is open on, since the
+    // openings and the horizontal groups share the editor of their variation column.
+    connect(&cells_, &pagekit::GridCellEditor::EditorFocused, this, [this] {
+        const auto open = cells_.Open();
+        if (!open)
+            return;
+        if (open->grid == msgLayers_)
             ShowLayersPicture(kPictureLayers);
-        else if (editor == txtEditO_ || editor == cboEditO1_)
+        else if (open->grid == msgOpenings_)
             ShowLayersPicture(kPictureOpenings);
-        else
+        else if (open->grid == msgHorz_)
             ShowLayersPicture(kPictureHorizontal);
     });
     connect(msgLayers_, &pagekit::Grid::GotFocus, this, [this] { ShowLayersPicture(kPictureLayers); });
@@ -366,7 +370,7 @@ void LayersPage::ApplySections(int wall)
         bool& ignore = Host().IgnoreChange();
         const bool was = ignore;
         ignore = true;
-        txtWallLength_->setText(document::FormatGeneral(Host().Document().stores.WallLengths[At(wall - 1)]));
+        txtWallLength_->setText(WallLengthText(Host().Document().stores.WallLengths[At(wall - 1)]));
         ignore = was;
     }
 }

@@ -77,6 +77,7 @@ DesignFireLoad::DesignFireLoad(FirePage& page) : QObject(&page), page_(page)
     measuresFrame = new QGroupBox(QStringLiteral("Active Fire Fighting Measures"), &page);
     measuresFrame->setObjectName(QStringLiteral("fraFire(1)"));
     auto* measures = new QGridLayout(measuresFrame);
+    measures_ = measures;
     int row = 0;
     for (const Measure& m : kMeasures) {
         auto* box = new QCheckBox(QString::fromUtf8(m.caption), measuresFrame);
@@ -196,9 +197,23 @@ void DesignFireLoad::UpdateActiveFactors()
         lblActive(label).setText(Shown(factors.labels[static_cast<std::size_t>(label)]));
     lblActive(kDetectionSubscript).setText(Delta(QString::fromStdString(factors.detectionSubscript)));
     lblActive(kBrigadeSubscript).setText(Delta(QString::fromStdString(factors.brigadeSubscript)));
+    PlaceSharedFactor(kDetectionSubscript, 3, factors.detectionSubscript == "n,4" ? 4 : 3);
+    PlaceSharedFactor(kBrigadeSubscript, 5, factors.brigadeSubscript == "n,7" ? 7 : 6);
     lblActive(0).setText(Shown(factors.deltaNText));
     deltaN_ = factors.deltaN;
     UpdateDesignFireLoad();
+}
+
+void DesignFireLoad::PlaceSharedFactor(int symbolLabel, int label, int box)
+{
+    // The frame's rows are its boxes in order, box 1 on row 0.
+    const int row = box - 1;
+    QLabel* cells[] = {lblActive_[static_cast<std::size_t>(symbolLabel)], lblActive_[static_cast<std::size_t>(label)]};
+    for (int column = 1; column <= 2; ++column) {
+        QLabel* cell = cells[column - 1];
+        measures_->removeWidget(cell);
+        measures_->addWidget(cell, row, column);
+    }
 }
 
 void DesignFireLoad::UpdateDesignFireLoad()

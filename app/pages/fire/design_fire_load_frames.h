@@ -9,6 +9,7 @@
 #include <optional>
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -73,8 +74,11 @@ private:
     void FireRiskAreaChanged();
     // dq1 of a fire risk area as typed or stored, shown in lblGamma1; nothing for no area.
     void ShowDeltaQ1(const QString& area);
+    // A factor shared by two boxes, its symbol and label, on the row of the box whose factor it shows.
+    void PlaceSharedFactor(int symbolLabel, int label, int box);
 
     FirePage& page_;
+    QGridLayout* measures_ = nullptr;
     std::array<QLabel*, 40> lblActive_{};
     // The factors the labels show, as computed: q_f,d takes these, not the labels' texts.
     std::optional<float> deltaQ1_;

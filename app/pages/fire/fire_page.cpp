@@ -529,6 +529,9 @@ void FirePage::Load(const document::ProjectData& project)
         measures_->Load(fire);
         userFire_->Load(fire);
         ShowKindOfFire(false);
+        // The check judges, and OK commits, the derived cells that the loaded values give.
+        if (!DesignFireSelected())
+            userFire_->Derive();
         if (DesignFireSelected())
             cboCombustion->setCurrentIndex(fire.cboCombustion >= 0 && fire.cboCombustion < cboCombustion->count()
                                                ? fire.cboCombustion

@@ -3,8 +3,8 @@
 #include "app/document/project_pages.h"
 
 // What the project reader asks of the fire page beyond its check and its OK, which the window
-// runs on every page alike: the user fire rows shown from the document, and the page's OK and Save
-// buttons following the check's verdict.
+// runs on every page alike: the user fire rows derived and shown from the document, and the page's
+// OK and Save buttons following the check's verdict.
 
 namespace fyrel::pages {
 

@@ -10,8 +10,10 @@
 #include "app/pagekit/grid_editor/grid_cell_editor.h"
 #include "app/pages/fire/fire_page.h"
 #include "app/pages/fire/calc/user_fire_check.h"
+#include "app/pages/fire/calc/user_fire_derivation.h"
 #include "app/pages/fire/fire_widgets.h"
 #include "platform/services/message_box.h"
+#include "platform/services/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +26,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace fyrel::pages {
 
 namespace {
@@ -33,6 +37,8 @@ constexpr int kFirstRow = 2;
 constexpr int kShownRows = kGridRows - kFirstRow;
 constexpr int kAreaColumn = 4;
 constexpr int kColumnTwips = 1100;
+const QString kWidestNumber = QStringLiteral("0.01142857142");
+constexpr int kCellPadding = 8; // pixels beside the text of a cell
 
 const QString kNoCombustion = QStringLiteral("No combustion model");
 
@@ -62,10 +68,13 @@ UserFireGrid::UserFireGrid(FirePage& page) : QObject(&page), page_(page)
                                 QStringLiteral("mf"), QStringLiteral("Fire Area")};
     const QString units[] = {QString(), QStringLiteral("[sec]"), QStringLiteral("[MW]"), QStringLiteral("[kg/s]"),
                              QStringLiteral("[m\u00b2]")};
+    // A cell shows its number with every digit the run takes (up to 15 significant ones): a data
+    // column holds such a number of a few hundredths whole.
+    const int numberTwips = platform::Twips(msgUserFire->fontMetrics().horizontalAdvance(kWidestNumber) + kCellPadding);
     for (int col = 0; col < 5; ++col) {
         msgUserFire->SetTextMatrix(0, col, headings[col]);
         msgUserFire->SetTextMatrix(1, col, units[col]);
-        msgUserFire->SetColWidth(col, kColumnTwips);
+        msgUserFire->SetColWidth(col, col == 0 ? kColumnTwips : std::max(kColumnTwips, numberTwips));
     }
     // The grid shows 22 rows of the table, every one whole; the scroll bar moves them.
     msgUserFire->FitToCells();
@@ -159,17 +168,16 @@ void UserFireGrid::FillCombustionList(int index)
     list.setCurrentIndex(index >= 0 && index < list.count() ? index : 0);
 }
 
+fire::UserFireFactors UserFireGrid::Factors() const
+{
+    return fire::UserFireFactorsOf(page_.txtFireArea->text(),
+                                   page_.txtParameters(document::parameter::kHeatOfCombustion).text(),
+                                   page_.txtParameters(document::parameter::kEfficiency).text());
+}
+
 bool UserFireGrid::Recompute(const std::optional<fire::UserFireEdit>& edit)
 {
-    fire::UserFireFactors factors;
-    // A box that holds no number derives nothing from it.
-    factors.fireArea = document::TypedNumber(page_.txtFireArea->text()).value_or(0.0);
-    factors.heatOfCombustion =
-        document::TypedNumber(page_.txtParameters(document::parameter::kHeatOfCombustion).text()).value_or(0.0);
-    factors.efficiency =
-        document::TypedNumber(page_.txtParameters(document::parameter::kEfficiency).text()).value_or(0.0);
-    factors.decimalSeparator = DecimalSeparatorChar();
-    const fire::UserFireRecompute result = fire::RecomputeUserFire(work_, points_, Modes(), factors, edit);
+    const fire::UserFireRecompute result = fire::RecomputeUserFire(work_, points_, Modes(), Factors(), edit);
     if (result.outcome == fire::UserFireOutcome::Refused) {
         platform::ShowMessage(QString::fromStdString(result.message), platform::msg::kExclamation,
                               document::kApplicationTitle);
@@ -183,16 +191,11 @@ bool UserFireGrid::Recompute(const std::optional<fire::UserFireEdit>& edit)
 void UserFireGrid::ShowUserFireRows()
 {
     const char separator = DecimalSeparatorChar();
-    const fire::UserFireModes modes = Modes();
     for (int gridRow = kFirstRow; gridRow < kGridRows; ++gridRow) {
         const int row = TableRow(gridRow);
         msgUserFire->SetTextMatrix(gridRow, 0, QString::number(row));
-        for (int col = 1; col <= 4; ++col) {
-            const std::string shown = modes.Derives(col)
-                                          ? work_.RoundedText(row, col, separator, fire::kUserFireShownDecimals)
-                                          : work_.DisplayText(row, col, separator);
-            msgUserFire->SetTextMatrix(gridRow, col, QString::fromStdString(shown));
-        }
+        for (int col = 1; col <= 4; ++col)
+            msgUserFire->SetTextMatrix(gridRow, col, QString::fromStdString(work_.DisplayText(row, col, separator)));
     }
 }
 
@@ -215,6 +218,12 @@ void UserFireGrid::ColumnModeClicked(bool checked)
         return;
     ApplyColumnMode();
     FillCombustionList();
+    // The column that became derived follows the one that became typed at once, so that the grid
+    // and the check show what OK keeps and the run takes. The newly typed column keeps every digit
+    // it was derived with: the values the user typed come back from it unchanged.
+    Recompute();
+    ShowUserFireRows();
+    page_.ApplyFireCheck();
     page_.MarkChangedAlways();
 }
 
@@ -348,6 +357,13 @@ void UserFireGrid::Load(const document::FirePage& fire)
     chkUser->setCheckState(fire.chkUser == 0 ? Qt::Unchecked : Qt::Checked);
     ColourColumns();
     LoadTable(fire);
+}
+
+void UserFireGrid::Derive()
+{
+    // A table beyond 5000 points stays as it is: the check names it.
+    fire::RecomputeUserFire(work_, points_, Modes(), Factors(), std::nullopt);
+    ShowUserFireRows();
 }
 
 void UserFireGrid::Commit(document::FirePage& fire) const

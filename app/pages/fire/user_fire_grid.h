@@ -75,6 +75,9 @@ public:
     // editor's pending text counts as its cell's. A table beyond 5000 points is refused with the
     // message; false then.
     bool Recompute(const std::optional<fire::UserFireEdit>& edit = std::nullopt);
+    // The derived columns of the working copy as it was loaded, quietly: a page loaded from the
+    // document judges, shows and commits what the run will take.
+    void Derive();
     // ShowUserFireRows: the 22 rows of the window from the working table.
     void ShowUserFireRows();
     // A loaded ".udf" file: its table and modes become the page's.
@@ -97,6 +100,7 @@ protected:
 
 private:
     void ColourColumns();
+    fire::UserFireFactors Factors() const;
     void ColumnModeClicked(bool checked);
     void AreaModeClicked();
     void EditorChanged(const QString& text);

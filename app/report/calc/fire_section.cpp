@@ -3,12 +3,10 @@
 // table of fire points; then the combustion settings.
 
 #include "app/document/locale_numbers.h"
-#include "app/pages/fire/calc/user_fire_table.h"
 #include "app/report/calc/fire_labels.h"
 #include "app/report/calc/report_sections.h"
 #include "app/report/calc/report_values.h"
 #include "app/report/calc/tab_sets.h"
-#include "platform/files/general_text.h"
 
 #include <algorithm>
 
@@ -140,18 +138,6 @@ void WriteDesignFire(ReportText& out, const ReportInput& input)
     out.Text("= " + TAB + labels.lblqfd + TAB + "MJ/m²" + CRLF);
 }
 
-// A cell of the user fire table as the Fire page shows it: a derived number with the page's
-// decimals, every other cell in its general text form.
-QString UserFireCellText(const document::StoreCell& cell, bool derived)
-{
-    if (!derived || !cell.IsNumber()) {
-        return cell.DisplayText();
-    }
-    const double value = document::ReadFileNumber(cell.FileText());
-    return document::StoreCell::Double(platform::RoundHalfEven(value, pages::fire::kUserFireShownDecimals))
-        .DisplayText();
-}
-
 void WriteUserFire(ReportText& out, const document::FirePage& fire)
 {
     out.Text(TAB + "Fire Curve:" + TAB + "User Defined Fire" + CRLF);
@@ -159,13 +145,13 @@ void WriteUserFire(ReportText& out, const document::FirePage& fire)
     out.Tabs(TabsUserFire);
     out.TableHead(TAB + "Point" + TAB + "Time" + TAB + "RHR" + TAB + "mf" + TAB + "Fire Area" + CRLF);
     out.TableHead(TAB + TAB + "[sec]" + TAB + "[MW]" + TAB + "[kg/sec]" + TAB + "[m²]" + CRLF);
-    const pages::fire::UserFireModes modes{static_cast<pages::fire::UserFireColumns>(fire.optUser), fire.chkUser != 0};
     const int points = std::clamp<int>(fire.UserFirePoints, 0, document::kUserFireRows);
     for (int i = 0; i < points; ++i) {
         const document::UserFireRow& row = fire.UserFireData[static_cast<std::size_t>(i)];
         QStringList cells{QString(), QString::number(i + 1)};
         for (int column = 1; column <= document::kUserFireColumns; ++column) {
-            cells << UserFireCellText(row[static_cast<std::size_t>(column - 1)], modes.Derives(column));
+            // As the Fire page shows it: the value the run takes, derived or typed.
+            cells << row[static_cast<std::size_t>(column - 1)].DisplayText();
         }
         out.Row(cells, ColumnStarts(TabsUserFire));
     }

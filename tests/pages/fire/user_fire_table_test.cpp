@@ -59,9 +59,9 @@ TEST(UserFireTable, DerivedColumnsByMode)
     }
 }
 
-// The run takes a derived value at full precision; the table shows it rounded: 0.16 MW burns
-// 0.0114 kg/s, not the 0.011 kg/s shown (which would be 0.154 MW).
-TEST(UserFireTable, DerivedValuesKeepTheirPrecisionAndShowRounded)
+// The run takes a derived value at full precision, and the table shows that value: 0.16 MW burns
+// 0.0114 kg/s, not 0.011 kg/s (which would be 0.154 MW).
+TEST(UserFireTable, DerivedValuesKeepTheirPrecisionAndShowIt)
 {
     UserFireTable t;
     t.Cell(1, 1) = 0.0;
@@ -72,12 +72,62 @@ TEST(UserFireTable, DerivedValuesKeepTheirPrecisionAndShowRounded)
     const UserFireModes modes = Mode(UserFireColumns::OnlyRhr);
     RecomputeUserFire(t, points, modes, {20.0, 17.5, 0.8, ','}, std::nullopt);
     EXPECT_DOUBLE_EQ(*At(t, 1, 3), 0.16 / 17.5 / 0.8);
-    EXPECT_EQ(t.RoundedText(1, 3, ',', kUserFireShownDecimals), "0,011");
-    EXPECT_EQ(t.RoundedText(1, 2, ',', kUserFireShownDecimals), "0,16") << "a typed text is shown as typed";
+    EXPECT_EQ(t.DisplayText(1, 3, ','), "0,0114285714285714");
+    EXPECT_EQ(t.DisplayText(1, 2, ','), "0,16") << "a typed text is shown as typed";
     EXPECT_TRUE(modes.Derives(3));
     EXPECT_TRUE(modes.Derives(4));
     EXPECT_FALSE(modes.Derives(2));
     EXPECT_FALSE(Mode(UserFireColumns::OnlyMf, true).Derives(4));
+}
+
+// A switch of the column modes makes a derived column typed and derives the other from it: the
+// values the user typed come back as they were typed, and the newly typed column shows every digit
+// it holds (never a rounded text while the run takes another value).
+TEST(UserFireTable, ASwitchOfTheColumnsGivesTheTypedValuesBack)
+{
+    struct Row {
+        const char* name;
+        UserFireColumns from;
+        UserFireColumns to;
+        int typedColumn;
+        const char* typed[3];
+        const char* nowTyped; // the first row of the other column after the switch
+    };
+    const Row rows[] = {
+        {"Only RHR to Only mf",
+         UserFireColumns::OnlyRhr,
+         UserFireColumns::OnlyMf,
+         2,
+         {"15", "0.16", "2.5"},
+         "1.07142857142857"},
+        {"Only mf to Only RHR",
+         UserFireColumns::OnlyMf,
+         UserFireColumns::OnlyRhr,
+         3,
+         {"0.0286", "1.5", "0.001"},
+         "0.4004"},
+        {"Only RHR to RHR and mf",
+         UserFireColumns::OnlyRhr,
+         UserFireColumns::RhrAndMf,
+         2,
+         {"15", "0.16", "2.5"},
+         "1.07142857142857"},
+    };
+    const int other[] = {0, 0, 3, 2};
+    for (const Row& row : rows) {
+        UserFireTable t;
+        for (int i = 0; i < 3; ++i) {
+            t.Cell(i + 1, 1) = std::to_string(60 * i);
+            t.Cell(i + 1, row.typedColumn) = std::string(row.typed[i]);
+        }
+        int points = 0;
+        RecomputeUserFire(t, points, Mode(row.from), kFactors, std::nullopt);
+        RecomputeUserFire(t, points, Mode(row.to), kFactors, std::nullopt);
+        EXPECT_EQ(points, 3) << row.name;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(t.DisplayText(i + 1, row.typedColumn, '.'), row.typed[i]) << row.name << ", row " << i + 1;
+        EXPECT_EQ(t.DisplayText(1, other[row.typedColumn], '.'), row.nowTyped) << row.name;
+    }
 }
 
 TEST(UserFireTable, TypedAreaIsKept)

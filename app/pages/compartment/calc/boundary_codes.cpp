@@ -35,6 +35,11 @@ int WallNumber(const QString& name)
     return 0;
 }
 
+QString WallLengthText(float length)
+{
+    return length != 0.0f ? document::FormatGeneral(length) : QString();
+}
+
 QString BoundaryName(int boundary)
 {
     if (boundary == kCeiling)

@@ -31,6 +31,9 @@ int WallNumber(const QString& name);
 QString BoundaryName(int boundary);
 // The row of a boundary in the walls table msgWalls.
 int WallsTableRow(int boundary);
+// The stored length of a wall of a compartment of any shape as the walls table and the Wall
+// Length box show it: empty while none was given (0), so that no page measures against it.
+QString WallLengthText(float length);
 
 // The texts of the variation codes 0 to 4 of openings and horizontal groups, in code order.
 const QStringList& VariationTexts();

@@ -253,10 +253,11 @@ void CheckRoofOpenings(const std::array<std::array<QString, 2>, document::kHorzG
 void CheckLayers(const LayersCheckInput& in, document::FieldCheck& check)
 {
     CheckLayerRows(in, check);
-    const float height = IsValidNumber(in.height) ? ParseNumber(in.height) : 0.0f;
-    CheckWallOpeningRows(in.openings, in.wallName, height, in.wallLength, in.outline, check);
+    // The wall's length first: the openings are measured against it.
     if (in.wallLengthBoxShown)
         check.Typed(QStringLiteral("Wall Length"), in.wallLength, document::range::kLength);
+    const float height = IsValidNumber(in.height) ? ParseNumber(in.height) : 0.0f;
+    CheckWallOpeningRows(in.openings, in.wallName, height, in.wallLength, in.outline, check);
     if (!in.horzEnabled)
         return;
     if (!check.Holds(IsWholeCount(in.groupCountText, 0, kMaxGroups), QStringLiteral("Equal Diameter Groups"),

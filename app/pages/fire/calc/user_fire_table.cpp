@@ -72,14 +72,6 @@ std::string UserFireTable::DisplayText(int row, int column, char decimalSeparato
     return ShownNumber(*number, decimalSeparator);
 }
 
-std::string UserFireTable::RoundedText(int row, int column, char decimalSeparator, int decimals) const
-{
-    const auto* number = std::get_if<double>(&Cell(row, column));
-    if (number == nullptr)
-        return DisplayText(row, column, decimalSeparator);
-    return ShownNumber(platform::RoundHalfEven(*number, decimals), decimalSeparator);
-}
-
 bool UserFireModes::Derives(int column) const
 {
     return column == DerivedColumn(columns) || (column == 4 && !areaInput);
@@ -153,8 +145,6 @@ UserFireRecompute RecomputeUserFire(UserFireTable& work, int& points, const User
         const auto x = copy.Number(row, xColumn, separator);
         if (!x)
             continue; // a text that is no number: this row keeps its derived cells
-        // Kept at full precision: the run burns what the typed column gives; the table shows
-        // them rounded (RoundedText).
         const double xValue = *x;
         if (modes.columns == UserFireColumns::OnlyRhr)
             write(row, 3, xValue / hc / m);

@@ -28,9 +28,6 @@ struct UserFireModes {
 inline constexpr int kUserFireRows = 5120;
 // The zone model holds at most 5000 fire-curve points: a longer table is refused, not cut.
 inline constexpr int kUserFireMaxPoints = platform::solver_input_limit::kFirePoints;
-// The decimals a derived cell shows.
-inline constexpr int kUserFireShownDecimals = 3;
-
 // Why a longer table is refused, after the table's name: "it holds more than 5000 points; ...".
 extern const char* const kUserFireTooLongReason;
 // The same as a message of its own: "The user fire table holds more than 5000 points; ...".
@@ -50,10 +47,8 @@ struct UserFireTable {
         return Number(row, column, decimalSeparator).value_or(0.0);
     }
     // The cell as shown: "" when empty, a text unchanged, a number with up to 15 significant digits.
+    // Derived cells too: the grid, the project file and the report show the value the run takes.
     std::string DisplayText(int row, int column, char decimalSeparator) const;
-    // The same, a number rounded to `decimals` places: how a derived cell is shown while the
-    // table keeps, and the run takes, its full precision.
-    std::string RoundedText(int row, int column, char decimalSeparator, int decimals) const;
     void Clear() { rows.assign(kUserFireRows, {}); }
 
     std::vector<std::array<UserFireCell, 4>> rows;
@@ -96,8 +91,10 @@ struct UserFireRecompute {
 
 // Recounts `points` (the editor's pending text standing in its cell) and empties the derived
 // cells of rows that stopped being points; then derives the columns that are not input: mf = RHR / Hc / m ("Only RHR"),
-// RHR = mf Hc m ("Only mf"), and without an input area, area = A X / Xmax, all rounded to 3
-// decimals (half to even). A row whose X cell holds a text that is no number keeps its derived cells.
+// RHR = mf Hc m ("Only mf"), and without an input area, area = A X / Xmax, all at full precision:
+// rounding them would burn another fire than the typed column gives (0.16 MW is 0.0114 kg/s, not
+// 0.011), and a column that a switch of the modes makes typed keeps values that give back the
+// typed ones. A row whose X cell holds a text that is no number keeps its derived cells.
 UserFireRecompute RecomputeUserFire(UserFireTable& work, int& points, const UserFireModes& modes,
                                     const UserFireFactors& factors, const std::optional<UserFireEdit>& edit);
 
