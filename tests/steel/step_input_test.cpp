@@ -409,7 +409,7 @@ TEST_F(StepInput, MemberCheckRefusesWhatItCannotCheck)
         {80, 1, -5, "adaptation factor kappa2", "from 0.85 to 1"},
         {80, 1, 5, "adaptation factor kappa2", "from 0.85 to 1"},
         {80, 0.5, 1, "adaptation factor kappa1", "from 0.7 to 1"},
-        {0, 1, 1, "design moment Mfi,d", "greater than 0 and at most 1000000"},
+        {0, 1, 1, "design moment Mfi,d", "greater than 0 and at most 1000000 kNm"},
         {80, 0.7, 0.85, nullptr, nullptr},
     };
     for (const Bending& b : bending) {

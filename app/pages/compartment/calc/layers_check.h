@@ -70,15 +70,12 @@ void CheckLayers(const LayersCheckInput& input, document::FieldCheck& check);
 // text. The solver-input writer holds every opening it writes to it.
 void CheckOpening(const std::array<QString, 3>& row, const QString& where, float height, const QString& wallLength,
                   document::FieldCheck& check);
-// Rule 3's openings of one wall together, as rows of sill height, soffit height and width texts:
-// where some stand at one height, their widths together must not exceed the wall length (its
-// text). Rows that are not three valid numbers are left to the rule of each row. The writer holds
-// every wall it writes to it.
-void CheckWallOpenings(const std::array<std::array<QString, 3>, document::kOpeningsPerBoundary>& rows,
-                       const QString& wallName, const QString& wallLength, document::FieldCheck& check);
-// The openings of one wall within its outline: each soffit at most the wall's own height, and at
-// every height the widths of the openings reaching over it together within the wall's width
-// there. Rows that are not three valid numbers are left to the rule of each row.
+// Rule 3's openings of one wall together, within its outline, as rows of sill height, soffit height
+// and width texts: each soffit at most the wall's own height, and at every height the widths of
+// the openings that stand side by side there together within the wall's width at that height (its
+// length, the wall length text, where it is full; an outline of height 0 is a wall of full length
+// throughout). Rows that are not three valid numbers are left to the rule of each row, and so is
+// one opening wider than the full length. The writer holds every wall it writes to it.
 void CheckOpeningsInOutline(const std::array<std::array<QString, 3>, document::kOpeningsPerBoundary>& rows,
                             const QString& wallName, const QString& wallLength, const WallOutline& outline,
                             document::FieldCheck& check);
@@ -86,6 +83,9 @@ void CheckOpeningsInOutline(const std::array<std::array<QString, 3>, document::k
 // area in m² (0: not known); groups that are not valid are left to their own rule.
 void CheckRoofOpenings(const std::array<std::array<QString, 2>, document::kHorzGroups>& groups, int count,
                        float floorArea, document::FieldCheck& check);
+// The area in m² of one round opening of the ceiling, from its diameter in m: in single precision,
+// as the solver input writes it and the rule of the openings together sums it.
+float RoofOpeningArea(double diameter);
 // Rule 5 for one group of horizontal openings in use: its diameter and number of openings as texts;
 // `where` opens each field's name ("Group 1, ").
 void CheckHorzGroup(const std::array<QString, 2>& group, const QString& where, document::FieldCheck& check);
