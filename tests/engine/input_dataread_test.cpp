@@ -268,11 +268,11 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
             "1000000",
             false},
         {"time step of a microsecond", {{kTimesLine, {"     1E-06             60           7200"}}}, -1,
-            " Problem DAT: xtimestep = 1e-06 needs 7.2e+09 targets up to timemax = 7200, more than the limit of "
+            " Problem DAT: xtimestep = 1E-06 needs 7200000000 targets up to timemax = 7200, more than the limit of "
             "1000000",
             false},
         {"end time of 1E+300 s", {{kTimesLine, {"        10             60       1E+300"}}}, -1,
-            " Problem DAT: xtimestep = 10 needs 1e+299 targets up to timemax = 1e+300, more than the limit of 1000000",
+            " Problem DAT: xtimestep = 10 needs 1E+299 targets up to timemax = 1E+300, more than the limit of 1000000",
             false},
         {"no heat of combustion", {{kInitialStateLine, {"       293         100000              0            0.5           1.27"}}},
             -1, " Problem DAT: rDHc = 0 is not greater than 0", false},
@@ -295,7 +295,7 @@ TEST_F(DataRead, RefusesWhatItCannotRunAndReadsTheRest)
         {"no floor area", {{kCompartmentLine, {"         0              3              0            0.5"}}}, -1,
             " Problem DAT: rAfloor = 0 is not greater than 0", false},
         {"wall of 1E-300 m", {{kFirstWallLine, {"    1E-300      7"}}}, -1,
-            " Problem DAT: walllength of wall 1 = 1e-300 is too small to compute with", false},
+            " Problem DAT: walllength of wall 1 = 1E-300 is too small to compute with", false},
         {"ceiling element of no thickness", {{kFirstCeilingElementLine, {"         0      1"}}}, -1,
             " Problem DAT: rlelem of ceiling element 1 = 0 is not greater than 0", false},
         {"roof rise at the compartment's height",

@@ -387,7 +387,7 @@ std::vector<SharedLimit> SharedLimits()
          [compartment](const QString& text, document::FieldCheck& check) { compartment(QString(), text, check); },
          "Smoke Extractors", "Compartment page, "},
         {"groups of roof openings", limit::kRoofOpeningGroupCount,
-         [](ProjectData& p, const QString& text) { p.stores.HorzGroupCount = text.toInt(); },
+         [](ProjectData& p, const QString& text) { p.stores.HorzGroupCount = text.toShort(); },
          [](const QString& text, document::FieldCheck& check) {
              pages::LayersCheckInput in;
              in.layers[0] = {QStringLiteral("Concrete"), QStringLiteral("20"),  QStringLiteral("2300"),

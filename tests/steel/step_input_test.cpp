@@ -378,14 +378,14 @@ TEST_F(StepInput, MemberCheckRefusesWhatItCannotCheck)
              p.element.txtNfid = QStringLiteral("-5");
          },
          "The design axial force Nfi,d of the element page is out of range: \"-5\"; it must be greater than 0 and "
-         "at most 1000000."},
+         "at most 1000000 kN."},
         {"a compression force of 0",
          [](ProjectData& p) {
              p.element.cboAnalysis = 1;
              p.element.txtNfid = QStringLiteral("0");
          },
          "The design axial force Nfi,d of the element page is out of range: \"0\"; it must be greater than 0 and "
-         "at most 1000000."},
+         "at most 1000000 kN."},
         {"a buckling length of -5",
          [](ProjectData& p) {
              p.element.cboAnalysis = 1;
