@@ -8,6 +8,8 @@
 #include "engine/combustion.h"
 #include "engine/input_echo.h"
 #include "engine/opening_fit.h"
+#include "platform/files/general_text.h"
+#include "platform/files/range_words.h"
 
 namespace fyrel::engine {
 
@@ -18,16 +20,17 @@ std::string Text(int value)
     return std::to_string(value);
 }
 
+// A value as the pages show it (1000000, not 1e+06), so that a refusal names the number typed.
 std::string Text(double value)
 {
-    return ShortestText(value);
+    return platform::GeneralText(value);
 }
 
 // A value the reader computed from the input (a sum, a difference of heights), shown to the
 // precision of the values it came from.
 std::string DerivedText(double value)
 {
-    return ShortestText(static_cast<float>(value));
+    return platform::GeneralText(static_cast<float>(value));
 }
 
 // The reading of one solver input file, group by group in the order of the file. Counts and
@@ -67,7 +70,7 @@ private:
     {
         if (value >= least && value <= most)
             return true;
-        return Refuse(name + " = " + Text(value) + " is outside the range " + Text(least) + " to " + Text(most));
+        return Refuse(name + " = " + platform::OutOfRangeWords(Text(value), platform::WholeBounds(least, most)));
     }
 
     // A value that its echo in the run log could not print is refused: the log would show
@@ -93,17 +96,15 @@ private:
     // A share of radiation, from 0 to 1.
     bool CheckFraction(const std::string& name, double value)
     {
-        if (value >= 0 && value <= 1)
-            return true;
-        return Refuse(name + " = " + Text(value) + " is outside the range 0 to 1");
+        return CheckBetween(name, value, {0.0, true, 1.0, true});
     }
 
-    // A value of the model that it can integrate only from `least` to `most`.
-    bool CheckBetween(const std::string& name, double value, double least, double most)
+    // A value of the model that it can integrate only within its bounds (both included).
+    bool CheckBetween(const std::string& name, double value, const platform::Bounds& bounds)
     {
-        if (value >= least && value <= most)
+        if (value >= bounds.low && value <= bounds.high)
             return true;
-        return Refuse(name + " = " + Text(value) + " is outside the range " + Text(least) + " to " + Text(most));
+        return Refuse(name + " = " + platform::OutOfRangeWords(Text(value), bounds));
     }
 
     // A dimension of the compartment: greater than 0 and no smaller than the smallest normal
@@ -151,8 +152,8 @@ private:
             return false;
         // The gas law divides by the absolute temperature and pressure of the air at the start, and
         // the integrator starts only from air as it is on the ground.
-        if (!CheckBetween("Tini", m.Tini, kLowestInitialTemperature, kHighestInitialTemperature)
-            || !CheckBetween("rPinitial", m.rPinitial, kLowestInitialPressure, kHighestInitialPressure))
+        if (!CheckBetween("Tini", m.Tini, platform::solver_input_limit::kInitialTemperature)
+            || !CheckBetween("rPinitial", m.rPinitial, platform::solver_input_limit::kInitialPressure))
             return false;
         // The plume rises from the base of the fire, which stands in the compartment.
         if (!CheckNotNegative("zFireElev", m.zFireElev))

@@ -24,20 +24,12 @@ inline constexpr int kMaxElements = 99; // per boundary: the conduction tables h
 inline constexpr int kMaxMaterials = 100;
 inline constexpr int kMaxOpenings = 100;
 inline constexpr int kMaxFirePoints = platform::solver_input_limit::kFirePoints;
-inline constexpr int kMaxForcedVents = 3;
-inline constexpr int kMaxHorizontalVentGroups = 3;
+inline constexpr int kMaxForcedVents = platform::solver_input_limit::kExtractors;
+inline constexpr int kMaxHorizontalVentGroups = platform::solver_input_limit::kRoofOpeningGroups;
 // Integration targets up to the end time (timemax / xtimestep): each is at least one step of the
 // integrator and, with a print step no longer than the time step, a result row. A week of
 // computing is no run a user asked for, rather a slip of a time step.
 inline constexpr int kMaxTargets = platform::solver_input_limit::kCalculationSteps;
-
-// The air a compartment starts with, as it is on the ground: the integrator starts from nothing
-// colder or thinner (at 1e-10 K or 1e-10 Pa it fails at once), and radiation from a much hotter
-// start (1e5 K and more) makes the run too stiff to integrate.
-inline constexpr double kLowestInitialTemperature = 200.0;   // K
-inline constexpr double kHighestInitialTemperature = 1000.0; // K
-inline constexpr double kLowestInitialPressure = 10000.0;    // Pa
-inline constexpr double kHighestInitialPressure = 1000000.0; // Pa
 
 // The state vector: 7 gas values (pressure rise at the floor, TU, TL, interface height, oxygen
 // mass, energy of the fuel pyrolysed, gas mass gained), then the boundary nodes.

@@ -91,9 +91,9 @@ QIcon FontPicture(bool firstPass)
 
 // What a chart can draw with: a pen width and a marker size in twips up to an inch, a font size
 // in points.
-constexpr document::ValueRange kPenWidth{0.0, true, 1440.0, true, "from 0 to 1440"};
-constexpr document::ValueRange kMarkerSize{0.0, true, 1440.0, true, "from 0 to 1440"};
-constexpr document::ValueRange kFontSize{0.0, false, 500.0, true, "greater than 0 and at most 500"};
+constexpr document::ValueRange kPenWidth{0.0, true, 1440.0, true};
+constexpr document::ValueRange kMarkerSize{0.0, true, 1440.0, true};
+constexpr document::ValueRange kFontSize{0.0, false, 500.0, true};
 
 // A box that holds no value in its range leaves the chart's value as it is.
 std::optional<double> NumberOf(const QString& text, const document::ValueRange& values)

@@ -8,7 +8,7 @@ namespace {
 const char* const kLawNames[] = {"Stepwise Variation", "Linear Variation", "Time Dependent Openings"};
 
 // A point of a temperature law: a temperature above 0 °C and a share of the openings.
-constexpr ValueRange kLawPointShare{0.0, false, 100.0, true, "greater than 0 and at most 100"};
+constexpr ValueRange kLawPointShare{0.0, false, 100.0, true};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/document/store_cell.h"
+#include "platform/files/run_files.h"
 
 #include <QString>
 
@@ -25,9 +26,9 @@ inline constexpr int kLayersPerBoundary = 4; // layer 1 on the inside
 inline constexpr int kLayerProperties = 7;
 inline constexpr int kOpeningsPerBoundary = 3;
 inline constexpr int kOpeningProperties = 5;
-inline constexpr int kHorzGroups = 3;
+inline constexpr int kHorzGroups = platform::solver_input_limit::kRoofOpeningGroups;
 inline constexpr int kHorzProperties = 3;
-inline constexpr int kExtractors = 3;
+inline constexpr int kExtractors = platform::solver_input_limit::kExtractors;
 inline constexpr int kVentilationColumns = 4;
 inline constexpr int kActiveMeasures = 11;
 inline constexpr int kUserFireRows = 5120;

@@ -45,9 +45,14 @@ bool InRange(float value, const ValueRange& r)
     return Within(value, r);
 }
 
+QString RangeWords(const ValueRange& range)
+{
+    return QString::fromStdString(platform::RangeWords(range));
+}
+
 QString OutOfRange(const QString& shown, const ValueRange& range)
 {
-    return shown + QStringLiteral(" is out of range: it must be ") + QString::fromUtf8(range.rule);
+    return QString::fromStdString(platform::OutOfRangeWords(shown.toStdString(), range));
 }
 
 QString TypedRefusal(const QString& text, const ValueRange& range)
@@ -69,6 +74,12 @@ QString TypedRefusal(const QString& text, const ValueRange& range)
         return OutOfRange(text, range);
     }
     return {};
+}
+
+QString CountRefusal(const QString& text, const ValueRange& range)
+{
+    const QString refusal = TypedRefusal(text, range::kAny);
+    return refusal.isEmpty() ? OutOfRange(text, range) : refusal;
 }
 
 bool IsTypedInRange(const QString& text, const ValueRange& range)

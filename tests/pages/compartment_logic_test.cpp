@@ -461,7 +461,8 @@ private slots:
             {"two of full width side by side",
              {{{"0", "2.5", "5"}, {"0", "2.5", "5"}, {nullptr, nullptr, nullptr}}},
              QStringLiteral(
-                 "Openings 1 and 2: side by side on Wall 1 they are %1 m wide, more than its length of %2 m.")
+                 "Openings 1 and 2: side by side on Wall 1 they are %1 m wide, more than its length of %2 m; "
+                 "narrow the openings or set them one above the other.")
                  .arg(Typed("10"), Typed("5"))},
             {"two that fill the wall exactly",
              {{{"0", "2", "2.5"}, {"1", "3", "2.5"}, {nullptr, nullptr, nullptr}}},
@@ -472,7 +473,8 @@ private slots:
             {"three overlapping at one height",
              {{{"0", "2", "2"}, {"1", "3", "2"}, {"1.5", "2.5", "2"}}},
              QStringLiteral(
-                 "Openings 1, 2 and 3: side by side on Wall 1 they are %1 m wide, more than its length of %2 m.")
+                 "Openings 1, 2 and 3: side by side on Wall 1 they are %1 m wide, more than its length of %2 m; "
+                 "narrow the openings or set them one above the other.")
                  .arg(Typed("6"), Typed("5"))},
             {"the third beside the first, the second above them",
              {{{"0", "1", "3"}, {"1.5", "3", "5"}, {"0", "1", "2"}}},

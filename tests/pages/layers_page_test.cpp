@@ -369,7 +369,7 @@ private slots:
         QVERIFY(!pages.LayersOk());
         QCOMPARE(pages.layers->Refusal(),
                  QStringLiteral("Openings 1 and 2: side by side on Wall 1 they are 8 m wide, more than its length of "
-                                "4 m."));
+                                "4 m; narrow the openings or set them one above the other."));
         // One above the other they fit.
         openings.SetTextMatrix(2, 2, Typed("1"));
         openings.SetTextMatrix(3, 1, Typed("1"));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/files/fixed_format.h"
 #include "platform/files/general_text.h"
 #include "platform/files/number_field.h"
+#include "platform/files/range_words.h"
 
 namespace fyrel::platform::test {
 namespace {
@@ -84,6 +86,31 @@ TEST(NumberText, LenientNumberReading)
                           Row{"1D3", 1000}, Row{"+.5", 0.5}, Row{"7.", 7}, Row{"1e", 1}, Row{"1E-400", 0}}) {
         EXPECT_DOUBLE_EQ(ReadLeadingNumber(row.text), row.value) << '"' << row.text << '"';
     }
+}
+
+// The words of a range say every kind of bound the same way, with its numbers in the general text
+// that pages show (no exponent for 1000000) and the unit once, after the last number.
+TEST(NumberText, RangeWordsSayEachKindOfBound)
+{
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    struct Row {
+        Bounds bounds;
+        const char* words;
+    };
+    for (const Row& row : {
+             Row{{200.0, true, 1000.0, true, "K"}, "from 200 to 1000 K"},
+             Row{{0.0, false, 1000000.0, true, "kNm"}, "greater than 0 and at most 1000000 kNm"},
+             Row{{0.7, true, 1.0, false}, "at least 0.7 and less than 1"},
+             Row{{0.0, false, kNone, true}, "greater than 0"},
+             Row{{-273.0, false, kNone, true, "\u00b0C"}, "greater than -273 \u00b0C"},
+             Row{{0.0, true, kNone, true}, "0 or more"},
+             Row{{-kNone, true, 1e-5, false, "m"}, "less than 1E-05 m"},
+             Row{{}, "any number"},
+             Row{WholeBounds(1, 4), "a whole number from 1 to 4"},
+         }) {
+        EXPECT_EQ(RangeWords(row.bounds), row.words) << row.words;
+    }
+    EXPECT_EQ(OutOfRangeWords("5", WholeBounds(0, 3)), "5 is out of range: it must be a whole number from 0 to 3");
 }
 
 } // namespace

@@ -190,14 +190,10 @@ bool PagesAccept(const ProjectData& p)
                 continue;
             for (std::size_t c = 0; c < 3; ++c)
                 rows[o][c] = cells[o][c].DisplayText();
-            pages::CheckOpening(rows[o], QStringLiteral("Opening %1, ").arg(o + 1), height, rect[wall % 2 == 1 ? 1 : 2],
-                                check);
         }
         const QString name = QStringLiteral("Wall %1").arg(wall);
-        const QString& length = rect[wall % 2 == 1 ? 1 : 2];
-        pages::CheckWallOpenings(rows, name, length, check);
-        pages::CheckOpeningsInOutline(rows, name, length,
-                                      pages::WallOutlineOf(p.compartment.optFlat, true, height, rise, wall), check);
+        pages::CheckWallOpeningRows(rows, name, height, rect[wall % 2 == 1 ? 1 : 2],
+                                    pages::WallOutlineOf(p.compartment.optFlat, true, height, rise, wall), check);
     }
     return check.Ok();
 }

@@ -1,6 +1,11 @@
 #include "solver_input_examples.h"
 
+#include "app/pages/compartment/calc/compartment_check.h"
+#include "app/pages/compartment/calc/layers_check.h"
+#include "app/pages/parameters/calc/parameters_check.h"
 #include "app/run/calc/solver_input.h"
+#include "platform/files/general_text.h"
+#include "platform/files/run_files.h"
 #include "platform/services/locale_access.h"
 #include "tests/platform/test_locales.h"
 #include "tests/platform/scratch_folder.h"
@@ -77,7 +82,7 @@ const std::vector<BadDocument>& BadDocuments()
         {"a criterion that is no number", [](ProjectData& p) { p.strategy.txtStrategy[1] = QStringLiteral("300 C"); },
          "Strategy page, Combustible Ignition Temperature: \"300 C\" is not a number."},
         {"a criterion below absolute zero", [](ProjectData& p) { p.strategy.txtStrategy[0] = QStringLiteral("-300"); },
-         "Strategy page, Upper Layer Temperature: -300 is out of range: it must be above -273 \u00b0C."},
+         "Strategy page, Upper Layer Temperature: -300 is out of range: it must be greater than -273 \u00b0C."},
         // Beyond single precision either way: the answer of the page, the writer and the engine alike.
         {"a fraction too small for single precision",
          [](ProjectData& p) { p.strategy.txtStrategy[3] = QStringLiteral("1e-400"); },
@@ -114,7 +119,7 @@ const std::vector<BadDocument>& BadDocuments()
              p.compartment.optCompartment = 1;
              p.compartment.txtAnyCompartment = {QStringLiteral("30"), QStringLiteral("5"), QStringLiteral("3")};
          },
-         "Compartment page, Number of Walls: 5 is out of range: it must be from 1 to 4."},
+         "Compartment page, Number of Walls: 5 is out of range: it must be a whole number from 1 to 4."},
         {"an extractor without a diameter",
          [](ProjectData& p) {
              p.compartment.updExtractors = 1;
@@ -123,7 +128,7 @@ const std::vector<BadDocument>& BadDocuments()
          },
          "Compartment page, Extractor 1, Diameter: the value is empty."},
         {"four extractors", [](ProjectData& p) { p.compartment.updExtractors = 4; },
-         "Compartment page, Smoke Extractors: 4 is out of range: it must be from 0 to 3."},
+         "Compartment page, Smoke Extractors: 4 is out of range: it must be a whole number from 0 to 3."},
         // Layers page: the boundary stores.
         {"a floor without layers", [](ProjectData& p) { p.stores.WallLayers[5] = {}; },
          "Layers page, Floor: the boundary has no layers."},
@@ -163,7 +168,7 @@ const std::vector<BadDocument>& BadDocuments()
         {"an opening without its variation", [](ProjectData& p) { p.stores.WallOpenings[0][0][3] = kEmpty; },
          "Layers page, Wall 1, Opening 1, Variation: the value is empty."},
         {"an unknown variation", [](ProjectData& p) { p.stores.WallOpenings[0][0][3] = StoreCell::Integer(7); },
-         "Layers page, Wall 1, Opening 1, Variation: 7 is out of range: it must be one of the five variations."},
+         "Layers page, Wall 1, Opening 1, Variation: 7 is out of range: it must be a whole number from 0 to 4."},
         {"an adiabatic flag of 0.5", [](ProjectData& p) { p.stores.WallOpenings[0][0][4] = StoreCell::Double(0.5); },
          "Layers page, Wall 1, Opening 1, Adiabatic: 0.5 is neither 0 nor 1."},
         {"a group of 2.5 openings",
@@ -171,9 +176,10 @@ const std::vector<BadDocument>& BadDocuments()
              p.stores.HorzGroupCount = 1;
              p.stores.HorzOpenings[0] = {Text("1"), Text("2.5"), StoreCell::Integer(0)};
          },
-         "Layers page, Ceiling, Group 1, Number of Openings: it must be a whole number from 1 to 9999."},
+         "Layers page, Ceiling, Group 1, Number of Openings: 2.5 is out of range: it must be a whole number from 1 "
+         "to 9999."},
         {"four groups of horizontal openings", [](ProjectData& p) { p.stores.HorzGroupCount = 4; },
-         "Layers page, Ceiling, Equal Diameter Groups: 4 is out of range: it must be from 0 to 3."},
+         "Layers page, Ceiling, Equal Diameter Groups: 4 is out of range: it must be a whole number from 0 to 3."},
         // Parameters page.
         {"an empty initial temperature",
          [](ProjectData& p) { p.parameters.txtParameters[document::parameter::kInitialTemperature].clear(); },
@@ -346,6 +352,113 @@ TEST_F(SolverInputRefusal, ANumberTypedInAnotherLocaleIsRefused)
     EXPECT_EQ(result.message.toStdString(),
               "Solver input not written. Parameters page, Radiation Through Closed Openings: \"0.8\" is not a number.");
     EXPECT_EQ(Entries(), std::vector<std::string>());
+}
+
+// The limits that the pages, the writer and the engine share: just beyond each bound, the page
+// refuses the text in the words built from the limit, and the writer refuses the same value in the
+// same words, naming the page.
+struct SharedLimit {
+    const char* name;
+    platform::Bounds bounds;
+    std::function<void(ProjectData&, const QString&)> spoil;         // the writer's project with the text
+    std::function<void(const QString&, document::FieldCheck&)> page; // the page's check of it
+    const char* field;                                               // as the page names it
+    const char* where;                                               // as the writer adds to it
+};
+
+std::vector<SharedLimit> SharedLimits()
+{
+    namespace limit = platform::solver_input_limit;
+    using document::parameter::kInitialPressure;
+    using document::parameter::kInitialTemperature;
+    const auto compartment = [](const QString& walls, const QString& extractors, document::FieldCheck& check) {
+        pages::CompartmentCheckInput in;
+        in.rectangular = walls.isEmpty();
+        in.rect = {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QString()};
+        in.any = {QStringLiteral("30"), walls, QStringLiteral("3")};
+        in.types.fill(QStringLiteral("A"));
+        in.lengths.fill(QStringLiteral("5"));
+        in.extractors = extractors;
+        in.extractorRows.fill({QStringLiteral("2"), QStringLiteral("0.5"), QStringLiteral("1")});
+        pages::CheckCompartment(in, check);
+    };
+    const auto parameter = [](std::size_t box) {
+        return
+            [box](const QString& text, document::FieldCheck& check) { pages::parameters::CheckBox(box, text, check); };
+    };
+    const auto parameterOf = [](std::size_t box) {
+        return [box](ProjectData& p, const QString& text) { p.parameters.txtParameters[box] = text; };
+    };
+    return {
+        {"walls", limit::kWallCount,
+         [](ProjectData& p, const QString& text) {
+             p.compartment.optCompartment = 1;
+             p.compartment.txtAnyCompartment = {QStringLiteral("30"), text, QStringLiteral("3")};
+         },
+         [compartment](const QString& text, document::FieldCheck& check) {
+             compartment(text, QStringLiteral("0"), check);
+         },
+         "Number of Walls", "Compartment page, "},
+        {"smoke extractors", limit::kExtractorCount,
+         [](ProjectData& p, const QString& text) { p.compartment.updExtractors = text.toInt(); },
+         [compartment](const QString& text, document::FieldCheck& check) { compartment(QString(), text, check); },
+         "Smoke Extractors", "Compartment page, "},
+        {"groups of roof openings", limit::kRoofOpeningGroupCount,
+         [](ProjectData& p, const QString& text) { p.stores.HorzGroupCount = text.toShort(); },
+         [](const QString& text, document::FieldCheck& check) {
+             pages::LayersCheckInput in;
+             in.layers[0] = {QStringLiteral("Concrete"), QStringLiteral("20"),  QStringLiteral("2300"),
+                             QStringLiteral("1.6"),      QStringLiteral("900"), QStringLiteral("0.8"),
+                             QStringLiteral("0.8")};
+             in.horzEnabled = true;
+             in.groupCountText = text;
+             pages::CheckLayers(in, check);
+         },
+         "Equal Diameter Groups", "Layers page, Ceiling, "},
+        {"openings of a group", limit::kOpeningsOfGroup,
+         [](ProjectData& p, const QString& text) {
+             p.stores.HorzGroupCount = 1;
+             p.stores.HorzOpenings[0] = {Text("0.01"), StoreCell::Text(text), StoreCell::Integer(0)};
+         },
+         [](const QString& text, document::FieldCheck& check) {
+             pages::CheckHorzGroup({QStringLiteral("0.01"), text}, QStringLiteral("Group 1, "), check);
+         },
+         "Group 1, Number of Openings", "Layers page, Ceiling, "},
+        {"initial temperature", limit::kInitialTemperature, parameterOf(kInitialTemperature),
+         parameter(kInitialTemperature), "Initial Temperature", "Parameters page, "},
+        {"initial pressure", limit::kInitialPressure, parameterOf(kInitialPressure), parameter(kInitialPressure),
+         "Initial Pressure", "Parameters page, "},
+    };
+}
+
+TEST_F(SolverInputRefusal, EachSharedLimitIsRefusedInTheSameWordsByPageAndWriter)
+{
+    ScopedLocale locale(kPoint);
+    for (const SharedLimit& row : SharedLimits()) {
+        const std::string words = platform::RangeWords(row.bounds);
+        for (const double beyond : {row.bounds.low - 1.0, row.bounds.high + 1.0}) {
+            const QString text = QString::fromStdString(platform::GeneralText(beyond));
+            const std::string expected =
+                std::string(row.field) + ": " + text.toStdString() + " is out of range: it must be " + words + ".";
+            document::FieldCheck page;
+            row.page(text, page);
+            EXPECT_EQ(page.Refusal().toStdString(), expected) << row.name << " " << text.toStdString();
+
+            ProjectData project = test::FlatOffice();
+            project.ProjectFolder = Folder();
+            row.spoil(project, text);
+            const SolverInputResult result = WriteSolverInput(project, test::Context());
+            EXPECT_FALSE(result.written) << row.name;
+            EXPECT_EQ(result.message.toStdString(), "Solver input not written. " + std::string(row.where) + expected)
+                << row.name << " " << text.toStdString();
+        }
+        // At each bound the page takes the value.
+        for (const double at : {row.bounds.low, row.bounds.high}) {
+            document::FieldCheck page;
+            row.page(QString::fromStdString(platform::GeneralText(at)), page);
+            EXPECT_TRUE(page.Ok()) << row.name << " " << at << ": " << page.Refusal().toStdString();
+        }
+    }
 }
 
 TEST_F(SolverInputRefusal, ABasePathBeyondTheEnginesLimitIsRefused)

@@ -91,7 +91,7 @@ private slots:
         QTest::newRow("tension") << MemberEdits{0, {"txtNfid", "120"}, {}, {}, {}} << QString();
         QTest::newRow("tension, a force of 0")
             << MemberEdits{0, {"txtNfid", "0"}, {}, {}, {}}
-            << QStringLiteral("Nfi,d: 0 is out of range: it must be greater than 0 and at most 1000000.");
+            << QStringLiteral("Nfi,d: 0 is out of range: it must be greater than 0 and at most 1000000 kN.");
         QTest::newRow("compression")
             << MemberEdits{1, {"txtNfid", "100", "txtBLength(1)", "300", "txtBLength(2)", "150"}, {}, {}, {}}
             << QString();
@@ -108,7 +108,7 @@ private slots:
                 << MemberEdits{2, {"txtPfid", row.load, "txtSpan", "5"}, {}, {}, {}}
                 << QStringLiteral(
                        "Pfi,d: the design moment Mfi,d it gives over the span, %1 kNm, must be greater than 0 "
-                       "and at most 1000000.")
+                       "and at most 1000000 kNm; change the load or the Span.")
                        .arg(QLatin1String(row.moment));
         }
         QTest::newRow("bending, a typed moment")

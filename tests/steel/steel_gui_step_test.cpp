@@ -312,7 +312,7 @@ private slots:
              },
              QStringLiteral(
                  "The design moment Mfi,d of the element page is out of range: \"0\"; it must be greater than "
-                 "0 and at most 1000000."),
+                 "0 and at most 1000000 kNm."),
              false, 0},
             {"an element field in letters", [](ProjectData& p) { p.element.txtNfid = QStringLiteral("kN"); },
              QStringLiteral("The design axial force Nfi,d of the element page is not a number: \"kN\"."), false, 0},

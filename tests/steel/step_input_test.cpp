@@ -378,14 +378,14 @@ TEST_F(StepInput, MemberCheckRefusesWhatItCannotCheck)
              p.element.txtNfid = QStringLiteral("-5");
          },
          "The design axial force Nfi,d of the element page is out of range: \"-5\"; it must be greater than 0 and "
-         "at most 1000000."},
+         "at most 1000000 kN."},
         {"a compression force of 0",
          [](ProjectData& p) {
              p.element.cboAnalysis = 1;
              p.element.txtNfid = QStringLiteral("0");
          },
          "The design axial force Nfi,d of the element page is out of range: \"0\"; it must be greater than 0 and "
-         "at most 1000000."},
+         "at most 1000000 kN."},
         {"a buckling length of -5",
          [](ProjectData& p) {
              p.element.cboAnalysis = 1;
@@ -409,7 +409,7 @@ TEST_F(StepInput, MemberCheckRefusesWhatItCannotCheck)
         {80, 1, -5, "adaptation factor kappa2", "from 0.85 to 1"},
         {80, 1, 5, "adaptation factor kappa2", "from 0.85 to 1"},
         {80, 0.5, 1, "adaptation factor kappa1", "from 0.7 to 1"},
-        {0, 1, 1, "design moment Mfi,d", "greater than 0 and at most 1000000"},
+        {0, 1, 1, "design moment Mfi,d", "greater than 0 and at most 1000000 kNm"},
         {80, 0.7, 0.85, nullptr, nullptr},
     };
     for (const Bending& b : bending) {

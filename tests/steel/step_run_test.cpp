@@ -183,7 +183,7 @@ TEST_F(SteelStep, FireResistanceOfASampleMemberByAnalysis)
          },
          false, 0,
          "The design axial force Nfi,d of the element page is out of range: \"0\"; it must be greater than 0 and at "
-         "most 1000000.",
+         "most 1000000 kN.",
          nullptr, 0},
     };
     for (const Case& c : cases) {

@@ -16,6 +16,7 @@
 #include "app/pages/compartment/ventilation_frame.h"
 #include "app/pages/compartment/calc/wall_copy.h"
 #include "app/pages/compartment/walls_table.h"
+#include "platform/files/run_files.h"
 #include "platform/services/message_box.h"
 
 #include <QCheckBox>
@@ -39,7 +40,7 @@ namespace fyrel::pages {
 
 namespace {
 
-constexpr int kMaxWalls = 4;
+constexpr int kMaxWalls = platform::solver_input_limit::kWalls;
 using CompartmentData = document::CompartmentPage;
 
 pagekit::PageInfo CompartmentInfo()

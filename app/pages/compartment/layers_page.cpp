@@ -31,7 +31,7 @@ namespace fyrel::pages {
 
 namespace {
 
-constexpr int kMaxGroups = 3;
+constexpr int kMaxGroups = document::kHorzGroups;
 constexpr int kMaterialColumn = 1;
 constexpr int kVariationColumn = 4;
 constexpr int kAdiabaticColumn = 5;
@@ -99,7 +99,7 @@ void LayersPage::Build()
     auto* layout = new QGridLayout(this);
     msgLayers_ = Named(new pagekit::Grid(6, 8, 2, 1, this), QStringLiteral("msgLayers"));
     msgOpenings_ = Named(new pagekit::Grid(5, 6, 2, 1, this), QStringLiteral("msgOpenings"));
-    msgHorz_ = Named(new pagekit::Grid(5, 4, 2, 1, this), QStringLiteral("msgHorz"));
+    msgHorz_ = Named(new pagekit::Grid(kMaxGroups + 2, 4, 2, 1, this), QStringLiteral("msgHorz"));
     msgLayers_->setWhatsThis(QStringLiteral("The layers of the boundary, from the inside (Layer 1) outwards."));
     msgOpenings_->setWhatsThis(
         QStringLiteral("The openings of the wall: sill and soffit heights above the floor, width, "

@@ -16,9 +16,9 @@ namespace fyrel::pages {
 
 namespace {
 
-constexpr int kRows = 5;
-constexpr int kColumns = 5;
 constexpr int kFixedRows = 2;
+constexpr int kRows = kFixedRows + document::kExtractors; // an extractor a row
+constexpr int kColumns = 5;
 constexpr int kColumnTwips = 1370;
 constexpr int kDirectionColumn = 4;
 

@@ -30,7 +30,7 @@ class VentilationFrame : public QGroupBox {
     Q_OBJECT
 
 public:
-    static constexpr int kMaxExtractors = 3;
+    static constexpr int kMaxExtractors = document::kExtractors;
 
     VentilationFrame(pagekit::Page& page, bool& ignoreChange, QWidget* parent);
 

@@ -28,9 +28,10 @@ constexpr double kCelsiusToKelvin = 273.0;
 constexpr float kMegaToUnit = 1000000.0F; // MJ/kg to J/kg
 
 // The capacities the main program fills and the engine holds.
-constexpr int kMostExtractors = 3;
-constexpr int kMostHorizontalGroups = 3;
-constexpr int kMostWalls = 4;
+namespace limit = platform::solver_input_limit;
+constexpr int kMostExtractors = limit::kExtractors;
+constexpr int kMostHorizontalGroups = limit::kRoofOpeningGroups;
+constexpr int kMostWalls = limit::kWalls;
 
 std::filesystem::path NativePath(const QString& path)
 {
@@ -209,8 +210,8 @@ void SolverInputComposer::Counts()
             out_.DoubleNumber(c.txtAnyCompartment[document::CompartmentPage::kAnyWalls], {walls, range::kAny});
         nbwall_ = static_cast<int>(std::clamp(platform::RoundHalfEven(typed), 0.0, 99.0));
         if (nbwall_ < 1 || nbwall_ > kMostWalls) {
-            out_.Refuse(walls, c.txtAnyCompartment[document::CompartmentPage::kAnyWalls]
-                                   + QStringLiteral(" is out of range: it must be from 1 to 4"));
+            out_.Refuse(walls, document::CountRefusal(c.txtAnyCompartment[document::CompartmentPage::kAnyWalls],
+                                                      limit::kWallCount));
             nbwall_ = std::clamp(nbwall_, 1, kMostWalls); // the stores hold four walls
         }
     }
@@ -241,12 +242,12 @@ void SolverInputComposer::Counts()
     const int extractors = c.updExtractors;
     if (extractors < 0 || extractors > kMostExtractors) {
         out_.Refuse(Where(page::kCompartment, QStringLiteral("Smoke Extractors")),
-                    QStringLiteral("%1 is out of range: it must be from 0 to 3").arg(extractors));
+                    document::CountRefusal(QString::number(extractors), limit::kExtractorCount));
     }
     const int stored = p_.stores.HorzGroupCount;
     if (pages::CeilingTakesOpenings(IsRectangular(), RoofOption()) && (stored < 0 || stored > kMostHorizontalGroups)) {
         out_.Refuse(Where(page::kLayers, QStringLiteral("Ceiling, Equal Diameter Groups")),
-                    QStringLiteral("%1 is out of range: it must be from 0 to 3").arg(stored));
+                    document::CountRefusal(QString::number(stored), limit::kRoofOpeningGroupCount));
     }
     const int groups = HorizontalGroups();
 

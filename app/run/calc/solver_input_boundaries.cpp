@@ -27,8 +27,8 @@ const QString& BoundaryName(int boundary)
 // Variation codes as the pages store them (Constant, Temp Dependent, Stepwise, Linear, Time
 // Dependent) and the engine's opening law of each.
 constexpr int kOpeningLawOfVariation[] = {0, 4, 1, 2, 3};
-constexpr ValueRange kVariationCodes{0.0, true, 4.0, true, "one of the five variations"};
-constexpr ValueRange kAdiabaticFlags{0.0, true, 1.0, true, "0 (yes) or 1 (no)"};
+constexpr ValueRange kVariationCodes = platform::WholeBounds(0, 4);
+constexpr ValueRange kAdiabaticFlags = platform::WholeBounds(0, 1); // 0 yes, 1 no
 
 } // namespace
 

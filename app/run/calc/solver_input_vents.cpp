@@ -11,12 +11,6 @@
 // horizontal openings in the ceiling.
 
 namespace fyrel::run {
-namespace {
-
-// π as the program has always taken it, in single precision.
-constexpr float kPi = 3.1415927F;
-
-} // namespace
 
 void SolverInputComposer::OpeningLaws()
 {
@@ -102,7 +96,7 @@ void SolverInputComposer::HorizontalVents()
         const double diameter = out_.CellDouble(cells[document::horz::kDiameter], {diameterWhere, range::kLength});
         out_.Begin();
         out_.PutInteger(out_.CellWhole(cells[document::horz::kNumber], {numberWhere, range::kPositive}), 10);
-        out_.PutSingle(static_cast<float>(diameter * diameter * static_cast<double>(kPi) / 4.0), 10, diameterWhere);
+        out_.PutSingle(pages::RoofOpeningArea(diameter), 10, diameterWhere);
         out_.PutInteger(OpeningLaw(cells[document::horz::kVariation], where + QStringLiteral("Variation")), 10);
         out_.End();
     }

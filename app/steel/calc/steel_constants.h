@@ -7,10 +7,12 @@
 // precision first. Expressions are evaluated in double precision and rounded where the value is
 // kept, so results repeat to the last bit of a float.
 
+#include <numbers>
+
 namespace fyrel::steel {
 
 // Pi as a single-precision value: the perimeters and the slenderness use it rounded.
-inline constexpr float kPiSingle = 3.1415927F;
+inline constexpr float kPiSingle = std::numbers::pi_v<float>;
 
 // Rounds an intermediate to single precision where the check keeps it.
 constexpr float Single(double value)

@@ -38,7 +38,7 @@ public:
         }
         if (!document::InRange(value, values)) {
             Fault(std::string("The ") + what + " is out of range: \"" + text.toStdString() + "\"; it must be "
-                  + values.rule + ".");
+                  + document::RangeWords(values).toStdString() + ".");
             return 0;
         }
         return value;
@@ -267,14 +267,17 @@ MemberCheckBuild BuildMemberCheckInput(const document::ProjectData& project, con
     // The force and the moment that the resistance is divided by.
     switch (in.analysis) {
     case Analysis::Tension:
-        in.axialForce = numbers.Read(element.txtNfid, "design axial force Nfi,d of the element page", range::kAction);
+        in.axialForce =
+            numbers.Read(element.txtNfid, "design axial force Nfi,d of the element page", range::kAxialForce);
         break;
     case Analysis::Compression:
-        in.axialForce = numbers.Read(element.txtNfid, "design axial force Nfi,d of the element page", range::kAction);
+        in.axialForce =
+            numbers.Read(element.txtNfid, "design axial force Nfi,d of the element page", range::kAxialForce);
         bucklingLengths();
         break;
     case Analysis::Bending:
-        in.bendingMoment = numbers.Read(element.txtMfid, "design moment Mfi,d of the element page", range::kAction);
+        in.bendingMoment =
+            numbers.Read(element.txtMfid, "design moment Mfi,d of the element page", range::kBendingMoment);
         in.kappa1 = numbers.Read(element.txtk1, "adaptation factor kappa1 of the element page", range::kKappa1);
         in.kappa2 = numbers.Read(element.txtk2, "adaptation factor kappa2 of the element page", range::kKappa2);
         in.staticSystem = element.cboElement;

@@ -607,9 +607,9 @@ void ElementPage::CheckInputs(document::FieldCheck& check) const
     // The action the resistance is divided by, and the factors that divide it, must lie in the
     // bounds the fire-resistance step takes.
     switch (cboAnalysis_->currentIndex()) {
-    case kTension: typed("Nfi,d", txtNfid_, range::kAction); return;
+    case kTension: typed("Nfi,d", txtNfid_, range::kAxialForce); return;
     case kCompression:
-        typed("Nfi,d", txtNfid_, range::kAction);
+        typed("Nfi,d", txtNfid_, range::kAxialForce);
         bucklingLengths();
         return;
     case kBending:
@@ -618,16 +618,18 @@ void ElementPage::CheckInputs(document::FieldCheck& check) const
         if (!txtk1_->text().isEmpty())
             typed("\u03ba1", txtk1_, range::kKappa1);
         if (chkElement_->isChecked()) {
-            typed("Mfi,d", txtMfid_, range::kAction);
+            typed("Mfi,d", txtMfid_, range::kBendingMoment);
             typed("\u03ba2", txtk2_, range::kKappa2);
         } else {
             const char* load = cboElement_->currentIndex() % 2 == 0 ? "Pfi,d" : "pfi,d";
             typed(load, txtPfid_, range::kAny);
             typed("Span", txtSpan_, range::kLength);
             // The moment they give is what the fire-resistance step divides by.
-            check.Holds(document::TypedRefusal(txtMfid_->text(), range::kAction).isEmpty(), QString::fromUtf8(load),
-                        QStringLiteral("the design moment Mfi,d it gives over the span, %1 kNm, must be %2")
-                            .arg(txtMfid_->text(), QString::fromUtf8(range::kAction.rule)));
+            check.Holds(document::TypedRefusal(txtMfid_->text(), range::kBendingMoment).isEmpty(),
+                        QString::fromUtf8(load),
+                        QStringLiteral("the design moment Mfi,d it gives over the span, %1 kNm, must be %2; change "
+                                       "the load or the Span")
+                            .arg(txtMfid_->text(), document::RangeWords(range::kBendingMoment)));
         }
         return;
     case kCombined:

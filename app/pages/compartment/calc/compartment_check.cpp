@@ -4,6 +4,7 @@
 #include "app/document/solver_field.h"
 #include "app/document/value_bounds.h"
 #include "app/pages/compartment/calc/count_text.h"
+#include "platform/files/run_files.h"
 
 #include <algorithm>
 
@@ -11,8 +12,9 @@ namespace fyrel::pages {
 
 namespace {
 
-inline constexpr int kMaxWalls = 4;
-inline constexpr int kMaxExtractors = 3;
+namespace limit = platform::solver_input_limit;
+inline constexpr int kMaxWalls = limit::kWalls;
+inline constexpr int kMaxExtractors = limit::kExtractors;
 inline constexpr int kFirstWallRow = 3; // rows 1 and 2 are the floor and the ceiling
 
 void CheckDimensions(const CompartmentCheckInput& in, document::FieldCheck& check)
@@ -37,7 +39,7 @@ void CheckDimensions(const CompartmentCheckInput& in, document::FieldCheck& chec
     }
     check.Typed(QStringLiteral("Floor Area"), in.any[0], range::kArea);
     check.Holds(IsWholeCount(in.any[1], 1, kMaxWalls), QStringLiteral("Number of Walls"),
-                QStringLiteral("it must be a whole number from 1 to 4"));
+                document::CountRefusal(in.any[1], limit::kWallCount));
     check.Typed(QStringLiteral("Height"), in.any[2], range::kLength);
 }
 
@@ -76,7 +78,7 @@ void CheckCompartment(const CompartmentCheckInput& in, document::FieldCheck& che
                         QStringLiteral("it has no length"));
     }
     if (!check.Holds(IsWholeCount(in.extractors, 0, kMaxExtractors), QStringLiteral("Smoke Extractors"),
-                     QStringLiteral("it must be a whole number from 0 to 3")))
+                     document::CountRefusal(in.extractors, limit::kExtractorCount)))
         return;
     const auto extractors = static_cast<std::size_t>(*TypedCount(in.extractors, 0, kMaxExtractors));
     const QString& height = in.rectangular ? in.rect[0] : in.any[2];

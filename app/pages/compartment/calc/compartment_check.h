@@ -25,7 +25,7 @@ struct CompartmentCheckInput {
     std::array<QString, 6> lengths;
     QString extractors; // txtExtractors
     // msgVentilation rows of extractors 1 to 3: height, diameter and volume flow.
-    std::array<std::array<QString, 3>, 3> extractorRows;
+    std::array<std::array<QString, 3>, platform::solver_input_limit::kExtractors> extractorRows;
 };
 
 // True exactly when:

@@ -3,11 +3,13 @@
 #include "app/document/locale_numbers.h"
 #include "app/document/value_bounds.h"
 #include "app/pages/compartment/calc/count_text.h"
+#include "platform/files/run_files.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace fyrel::pages {
@@ -18,9 +20,9 @@ using document::IsValidNumber;
 using document::ParseNumber;
 
 inline constexpr int kLastStructural = document::layer::kSpecificHeat; // the emissivities follow
-inline constexpr int kMaxGroups = 3;
-// Openings of one group: the solver input's field of ten characters holds any count a roof has.
-inline constexpr int kMostHorzOpenings = 9999;
+namespace limit = platform::solver_input_limit;
+inline constexpr int kMaxGroups = limit::kRoofOpeningGroups;
+inline constexpr int kMostHorzOpenings = limit::kOpeningsPerGroup;
 // Heights and widths travel to the zone model in single precision, and the eaves' height is a
 // difference of two of them: a value that fits as typed may pass its limit by a rounding. Half the
 // relative margin the model's reader allows, so that what fits here also fits there.
@@ -98,51 +100,11 @@ void CheckOpening(const std::array<QString, 3>& row, const QString& where, float
                 width + QStringLiteral(" is larger than the wall length ") + wallLength);
 }
 
-void CheckWallOpenings(const OpeningRows& rows, const QString& wallName, const QString& wallLength,
-                       document::FieldCheck& check)
-{
-    if (!IsValidNumber(wallLength))
-        return;
-    struct Opening {
-        int number;
-        float sill, soffit, width;
-    };
-    std::vector<Opening> openings;
-    for (std::size_t o = 0; o < rows.size(); ++o) {
-        const auto& row = rows[o];
-        if (IsValidNumber(row[0]) && IsValidNumber(row[1]) && IsValidNumber(row[2]))
-            openings.push_back(
-                {static_cast<int>(o) + 1, ParseNumber(row[0]), ParseNumber(row[1]), ParseNumber(row[2])});
-    }
-    // Openings that share a height share one at the highest of their sills: looking at every sill
-    // finds each set that stands side by side.
-    for (const Opening& level : openings) {
-        QStringList numbers;
-        double widths = 0.0;
-        for (const Opening& o : openings) {
-            if (o.sill <= level.sill && level.sill < o.soffit) {
-                numbers << QString::number(o.number);
-                widths += static_cast<double>(o.width);
-            }
-        }
-        if (numbers.size() < 2)
-            continue;
-        const QString last = numbers.takeLast();
-        const bool fits = static_cast<float>(widths) <= ParseNumber(wallLength);
-        if (!check.Holds(
-                fits, QStringLiteral("Openings ") + numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last,
-                QStringLiteral("side by side on %1 they are %2 m wide, more than its length of %3 m")
-                    .arg(wallName, document::FormatGeneral(static_cast<float>(widths)), wallLength)))
-            return;
-    }
-}
-
 void CheckWallOpeningRows(const OpeningRows& rows, const QString& wallName, float height, const QString& wallLength,
                           const WallOutline& outline, document::FieldCheck& check)
 {
     for (std::size_t o = 0; o < rows.size(); ++o)
         CheckOpening(rows[o], QStringLiteral("Opening %1, ").arg(o + 1), height, wallLength, check);
-    CheckWallOpenings(rows, wallName, wallLength, check);
     CheckOpeningsInOutline(rows, wallName, wallLength, outline, check);
 }
 
@@ -174,7 +136,7 @@ WallOutline WallOutlineOf(int roof, bool rectangular, float height, float rise, 
 void CheckOpeningsInOutline(const OpeningRows& rows, const QString& wallName, const QString& wallLength,
                             const WallOutline& outline, document::FieldCheck& check)
 {
-    if (!IsValidNumber(wallLength) || !(outline.height > 0.0f))
+    if (!IsValidNumber(wallLength))
         return;
     const double length = ParseNumber(wallLength);
     struct Opening {
@@ -188,9 +150,10 @@ void CheckOpeningsInOutline(const OpeningRows& rows, const QString& wallName, co
         if (!IsValidNumber(row[0]) || !IsValidNumber(row[1]) || !IsValidNumber(row[2]))
             continue;
         const QString name = QStringLiteral("Opening %1, Soffit Height Hs").arg(o + 1);
-        if (!check.Holds(Fits(ParseNumber(row[1]), outline.height), name,
-                         QStringLiteral("%1 m is above the height of %2, %3 m, under the roof; lower the soffit")
-                             .arg(row[1], wallName, document::FormatGeneral(outline.height))))
+        if (outline.height > 0.0f
+            && !check.Holds(Fits(ParseNumber(row[1]), outline.height), name,
+                            QStringLiteral("%1 m is above the height of %2, %3 m, under the roof; lower the soffit")
+                                .arg(row[1], wallName, document::FormatGeneral(outline.height))))
             return;
         openings.push_back({static_cast<int>(o) + 1, ParseNumber(row[0]), ParseNumber(row[1]), ParseNumber(row[2])});
         heights.push_back(openings.back().sill);
@@ -212,13 +175,23 @@ void CheckOpeningsInOutline(const OpeningRows& rows, const QString& wallName, co
                 widths += o.width;
             }
         }
-        const double room = length * outline.WidthShareAt(top);
-        if (numbers.isEmpty() || Fits(widths, room))
+        const double share = outline.WidthShareAt(top);
+        const double room = length * share;
+        // Where the wall has its full length, one opening wider than it is the rule of its row.
+        const bool fullLength = share >= 1.0;
+        if (numbers.size() < (fullLength ? 2 : 1) || Fits(widths, room))
             continue;
         const QString last = numbers.takeLast();
         const QString field = numbers.isEmpty() ? QStringLiteral("Opening %1, Width").arg(last)
                                                 : QStringLiteral("Openings ") + numbers.join(QStringLiteral(", "))
                                                       + QStringLiteral(" and ") + last;
+        if (fullLength) {
+            check.Holds(false, field,
+                        QStringLiteral("side by side on %1 they are %2 m wide, more than its length of %3 m; narrow "
+                                       "the openings or set them one above the other")
+                            .arg(wallName, document::FormatGeneral(static_cast<float>(widths)), wallLength));
+            return;
+        }
         check.Holds(false, field,
                     QStringLiteral("%1 m wide up to %2 m, more than the width of %3 there under the roof, %4 m; "
                                    "lower the soffit or narrow the opening")
@@ -234,15 +207,13 @@ void CheckRoofOpenings(const std::array<std::array<QString, 2>, document::kHorzG
 {
     if (!(floorArea > 0.0f))
         return;
-    // The area of one round opening as the solver input writes it, in single precision.
-    constexpr double kPi = 3.1415927;
     double area = 0.0;
     const auto used = static_cast<std::size_t>(std::clamp(count, 0, kMaxGroups));
     for (std::size_t g = 0; g < used; ++g) {
         if (!IsValidNumber(groups[g][0]) || !IsWholeCount(groups[g][1], 1, kMostHorzOpenings))
             continue;
         const double diameter = ParseNumber(groups[g][0]);
-        area += ParseNumber(groups[g][1]) * static_cast<double>(static_cast<float>(diameter * diameter * kPi / 4.0));
+        area += ParseNumber(groups[g][1]) * static_cast<double>(RoofOpeningArea(diameter));
     }
     check.Holds(Fits(area, floorArea), QStringLiteral("Equal Diameter Groups"),
                 QStringLiteral("the openings together are %1 m², more than the floor area of %2 m²; use fewer or "
@@ -261,7 +232,7 @@ void CheckLayers(const LayersCheckInput& in, document::FieldCheck& check)
     if (!in.horzEnabled)
         return;
     if (!check.Holds(IsWholeCount(in.groupCountText, 0, kMaxGroups), QStringLiteral("Equal Diameter Groups"),
-                     QStringLiteral("it must be a whole number from 0 to 3")))
+                     document::CountRefusal(in.groupCountText, limit::kRoofOpeningGroupCount)))
         return;
     const auto groups = static_cast<std::size_t>(std::clamp(in.groupCount, 0, kMaxGroups));
     for (std::size_t g = 0; g < groups; ++g) {
@@ -270,11 +241,16 @@ void CheckLayers(const LayersCheckInput& in, document::FieldCheck& check)
     CheckRoofOpenings(in.groups, in.groupCount, in.floorArea, check);
 }
 
+float RoofOpeningArea(double diameter)
+{
+    return static_cast<float>(diameter * diameter * static_cast<double>(std::numbers::pi_v<float>) / 4.0);
+}
+
 void CheckHorzGroup(const std::array<QString, 2>& group, const QString& where, document::FieldCheck& check)
 {
     check.Typed(where + QStringLiteral("Diameter"), group[0], document::range::kLength);
     check.Holds(IsWholeCount(group[1], 1, kMostHorzOpenings), where + QStringLiteral("Number of Openings"),
-                QStringLiteral("it must be a whole number from 1 to 9999"));
+                document::CountRefusal(group[1], limit::kOpeningsOfGroup));
 }
 
 bool CheckLayers(const LayersCheckInput& in)

@@ -78,25 +78,25 @@ void CheckLayers(const LayersCheckInput& input, document::FieldCheck& check);
 void CheckOpening(const std::array<QString, 3>& row, const QString& where, float height, const QString& wallLength,
                   document::FieldCheck& check);
 // Rule 3 for the openings of one wall whole, as the page and the writer judge them: each row
-// (CheckOpening, named "Opening 1, ..."), then the rows together (CheckWallOpenings), then within
-// the wall's outline under the roof (CheckOpeningsInOutline).
+// (CheckOpening, named "Opening 1, ..."), then the rows together within the wall's outline
+// (CheckOpeningsInOutline).
 void CheckWallOpeningRows(const OpeningRows& rows, const QString& wallName, float height, const QString& wallLength,
                           const WallOutline& outline, document::FieldCheck& check);
-// Rule 3's openings of one wall together, as rows of sill height, soffit height and width texts:
-// where some stand at one height, their widths together must not exceed the wall length (its
-// text). Rows that are not three valid numbers are left to the rule of each row. The writer holds
-// every wall it writes to it.
-void CheckWallOpenings(const OpeningRows& rows, const QString& wallName, const QString& wallLength,
-                       document::FieldCheck& check);
-// The openings of one wall within its outline: each soffit at most the wall's own height, and at
-// every height the widths of the openings reaching over it together within the wall's width
-// there. Rows that are not three valid numbers are left to the rule of each row.
+// Rule 3's openings of one wall together, within its outline, as rows of sill height, soffit height
+// and width texts: each soffit at most the wall's own height, and at every height the widths of
+// the openings that stand side by side there together within the wall's width at that height (its
+// length, the wall length text, where it is full; an outline of height 0 is a wall of full length
+// throughout). Rows that are not three valid numbers are left to the rule of each row, and so is
+// one opening wider than the full length. The writer holds every wall it writes to it.
 void CheckOpeningsInOutline(const OpeningRows& rows, const QString& wallName, const QString& wallLength,
                             const WallOutline& outline, document::FieldCheck& check);
 // The groups of horizontal openings in use (diameter and number texts) together at most the floor
 // area in m² (0: not known); groups that are not valid are left to their own rule.
 void CheckRoofOpenings(const std::array<std::array<QString, 2>, document::kHorzGroups>& groups, int count,
                        float floorArea, document::FieldCheck& check);
+// The area in m² of one round opening of the ceiling, from its diameter in m: in single precision,
+// as the solver input writes it and the rule of the openings together sums it.
+float RoofOpeningArea(double diameter);
 // Rule 5 for one group of horizontal openings in use: its diameter and number of openings as texts;
 // `where` opens each field's name ("Group 1, ").
 void CheckHorzGroup(const std::array<QString, 2>& group, const QString& where, document::FieldCheck& check);
