@@ -162,6 +162,53 @@ TEST(ResultChartData, ChartsOfAnEarlyEndSaySo)
     }
 }
 
+// The steel and gas temperatures of a member heated by the zone run stand on its rows: no point
+// past the last whole row of a run that ended early (or whose rows are damaged), and no value at
+// all, only the reason, where the run left none; the zone results' own chart reads its own rows.
+TEST(ResultChartData, ChartsOfTheRunsGasStandOnTheRunsWholeRows)
+{
+    run::ZoneRunEnd damaged;
+    damaged.rows = true;
+    damaged.early = true;
+    damaged.lastRowTime = 120;
+    damaged.endOfCalculation = 240;
+    damaged.damage = QStringLiteral("The zone result file Hall.pri is damaged at line 5");
+    run::ZoneRunEnd none;
+    none.noRows = QStringLiteral("The zone result file Hall.pri holds no row.");
+    struct GasRow {
+        const char* name;
+        int chart;
+        const char* file;
+        const char* fixture;
+        run::ZoneRunEnd zoneRun;
+        std::size_t points; // 0: refused
+    };
+    const GasRow rows[] = {
+        {"steel, damaged zone rows", 11, "Hall.stt", "two_zone.stt", damaged, 3},
+        {"gas of a localised fire, damaged zone rows", 12, "Hall.nat", "two_zone.nat", damaged, 3},
+        {"steel, no zone row", 11, "Hall.stt", "two_zone.stt", none, 0},
+        {"hot zone, no zone row: its own file is read", 6, "Hall.pri", "two_zone.pri", none, 5},
+    };
+    for (const GasRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ProjectFolder project;
+        project.Copy(row.fixture, row.file);
+        ChartModel chart;
+        ChartLegend legend;
+        charts::ChartContext context = Context(project.Base(), 1, QStringLiteral("Hall"));
+        context.zoneRun = row.zoneRun;
+        const auto error = DrawResultChart(row.chart, false, ChartLook::Screen, chart, legend, context);
+        if (row.points == 0) {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(error->number, 62);
+            EXPECT_EQ(error->description, QStringLiteral("Input past end of file (") + none.noRows + ")");
+            continue;
+        }
+        ASSERT_FALSE(error.has_value()) << error->description.toStdString();
+        EXPECT_EQ(chart.series[0].points.size(), row.points);
+    }
+}
+
 TEST(ResultChartData, DecimalCommaInLabelsAndAxisFormats)
 {
     platform::ScopedLocale locale(kComma);
