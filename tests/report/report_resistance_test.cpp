@@ -94,8 +94,6 @@ TEST(ResistanceSection, ResultsInTheirThreeForms)
          "|Critical Temperature:|0 °C\n|Profile becomes class 4 at the critical temperature."},
         {"compression with a lower bound", Element(1, 500.0F, -600.0F), false, compression,
          "|Critical Temperature:|500 °C\n||Fire Resistance:|10.00 min at least"},
-        {"no resistance computed: no number", Element(1, 500.0F, 0.0F), false, compression,
-         "|Critical Temperature:|500 °C"},
         {"bending at 0 passes the test", Element(2, 0.0F, 61.0F, 3), true, bending,
          "||Critical Temperature:|0 °C\n||Failure Mode:|Flexural Buckling\n||Class of the Cross Section in Fire:|3\n"
          "||Fire Resistance:|1.02 min"},

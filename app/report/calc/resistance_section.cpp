@@ -83,12 +83,9 @@ void WriteResults(ReportText& out, ResultForm form, const SteelResults& results,
         out.Text(indent + "Critical Temperature:" + TAB + WholeDegrees(value) + " °C" + CRLF);
     };
     const auto resistance = [&] {
-        // None computed (the rows it stands on hold none): only the reason below, no number.
-        if (r != 0) {
-            const float minutes = std::fabs(r) / kSecondsPerMinute;
-            const QString shown = ShownNumber(platform::DecimalsText(minutes, 2));
-            out.Text(TAB + TAB + "Fire Resistance:" + TAB + shown + (r < 0 ? " min at least" : " min") + CRLF);
-        }
+        const float minutes = std::fabs(r) / kSecondsPerMinute;
+        const QString shown = ShownNumber(platform::DecimalsText(minutes, 2));
+        out.Text(TAB + TAB + "Fire Resistance:" + TAB + shown + (r < 0 ? " min at least" : " min") + CRLF);
         for (const QString& line : judgedUpTo.split(CRLF, Qt::SkipEmptyParts)) {
             out.Text(TAB + TAB + line + CRLF);
         }
