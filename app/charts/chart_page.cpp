@@ -81,8 +81,13 @@ ChartPage::~ChartPage() = default;
 ChartContext ChartPage::Context() const
 {
     const document::ProjectData& project = host_.Project();
+    // An untitled project has no result files to draw.
+    std::optional<run::ZoneRunEnd> zoneRun;
+    if (!project.ProjectName.isEmpty()) {
+        zoneRun = run::ReadZoneRunEnd(project);
+    }
     return {project.ProjectFolder + project.ProjectName, project.heating.optHeating, project.txtName, TextWidthTwips,
-            run::EarlyEndText(run::ReadZoneRunEnd(project))};
+            zoneRun};
 }
 
 void ChartPage::ShowChart(int chartType, bool silent)

@@ -21,6 +21,16 @@ ProjectFile ProjectFile::Load(const QString& FName)
         file.failure = failure.error;
         return file;
     }
+    // A file cut short may end inside its last value ("12.5" read as "1"): it is refused before
+    // anything reads a value of it.
+    if (!file.lines.Ended()) {
+        RunTimeError cut = runtime::InputPastEnd();
+        cut.description += QStringLiteral(" (%1 is cut short in line %2)")
+                               .arg(QDir::toNativeSeparators(FName))
+                               .arg(file.lines.Count());
+        file.failure = cut;
+        return file;
+    }
     file.revision = RevisionOf(file.lines);
     if (file.revision.damaged) {
         file.failure = Located(runtime::TypeMismatch(), FName, kRevisionLine, false);

@@ -90,7 +90,9 @@ ProjectLines ProjectLines::Load(const QString& path)
             line.chop(1);
         }
     }
-    return ProjectLines(std::move(lines));
+    ProjectLines loaded(std::move(lines));
+    loaded.ended_ = bytes.isEmpty() || bytes.endsWith('\n');
+    return loaded;
 }
 
 QString ProjectLines::NumberText(const QString& line)

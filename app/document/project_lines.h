@@ -33,6 +33,10 @@ public:
     explicit ProjectLines(QStringList lines) : lines_(std::move(lines)) {}
 
     bool AtEnd() const { return next_ >= lines_.size(); }
+    // Whether the file ends as the writer ends it, with the line break after its last line (an
+    // empty file too); a file that does not was cut short.
+    bool Ended() const { return ended_; }
+    qsizetype Count() const { return lines_.size(); }
     // How many lines the forms have taken: the number of the line taken last, counted from 1.
     qsizetype Taken() const { return next_; }
     // Line `number` (counted from 1) without taking it; nothing beyond the end.
@@ -74,6 +78,7 @@ private:
 
     QStringList lines_;
     qsizetype next_ = 0;
+    bool ended_ = true;
 };
 
 template <typename Integer>

@@ -145,8 +145,21 @@ QString RunUnderWayRefusal(const QString& projectFile, const QString& refused)
         .arg(projectFile, refused);
 }
 
-QString StaleResultsKeptText(const QString& projectFile)
+QString RunLockUnavailable(const QString& projectFile, const QString& failure, const QString& goesOn)
 {
+    return QStringLiteral("The run lock of %1 cannot be taken in its folder (%2). %3: while it works, run, compute or "
+                          "save this project in no other copy of Fyrel, or move the project to a local folder.")
+        .arg(projectFile, failure, goesOn);
+}
+
+QString StaleResultsKeptText(const QString& projectFile, bool steelOnly)
+{
+    if (steelOnly) {
+        return QStringLiteral("A zone run of %1 is under way in another copy of Fyrel. Your change is kept. It "
+                              "concerns the steel only: the steel results no longer match it and are deleted when "
+                              "that run has ended; the zone run's results stay.")
+            .arg(projectFile);
+    }
     return QStringLiteral("A zone run of %1 is under way in another copy of Fyrel. Your change is kept. The results "
                           "of that run no longer match it: they are deleted when that run has ended.")
         .arg(projectFile);

@@ -76,9 +76,15 @@ bool ProjectRunUnderWay(const QString& basePath);
 // says what did not happen ("Nothing was started", "The steel temperature was not computed").
 QString RunUnderWayRefusal(const QString& projectFile, const QString& refused);
 
+// What the user is told when the project's run lock cannot be taken in its folder (the file system
+// takes no lock there): `failure` names the lock file and the system's reason, `goesOn` what is
+// done without the lock ("The zone run goes on without it").
+QString RunLockUnavailable(const QString& projectFile, const QString& failure, const QString& goesOn);
+
 // What the user is told when a confirmed change made results stale that a run of the project under
 // way in another copy keeps.
-QString StaleResultsKeptText(const QString& projectFile);
+// `steelOnly`: only the steel results are owed (the change concerns the member, not the run).
+QString StaleResultsKeptText(const QString& projectFile, bool steelOnly = false);
 
 // Deletes what an earlier run left before a new one starts (its caller holds the run lock): the run log and the zone
 // results, and the member's temperatures when its heating comes from the zone results. The solver input stays: it is

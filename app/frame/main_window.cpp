@@ -79,9 +79,9 @@ MainWindow::MainWindow(Options options, QWidget* parent)
                   }
               },
               [this] { ApplySteps(); },
-              [](const QString& projectFile) {
-                  platform::ShowMessage(document::StaleResultsKeptText(projectFile), platform::msg::kInformation,
-                                        document::kApplicationTitle);
+              [](const QString& projectFile, const document::ResultSets& owed) {
+                  platform::ShowMessage(document::StaleResultsKeptText(projectFile, !owed.zone),
+                                        platform::msg::kInformation, document::kApplicationTitle);
               }}),
       readerPages_(*this), commands_(*this)
 {

@@ -8,6 +8,12 @@
 #include <unistd.h>
 
 namespace fyrel::platform {
+namespace {
+
+// Opens of a lock file that its holder removes at once, before the lock counts as held.
+constexpr int kAttempts = 3;
+
+} // namespace
 
 ProjectRunLock::~ProjectRunLock()
 {
@@ -18,29 +24,52 @@ bool ProjectRunLock::Acquire(const std::filesystem::path& basePath)
 {
     Release();
     failure_.clear();
+    noLockFile_ = false;
     std::filesystem::path path = basePath;
     path += ".lck";
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        failure_ = path.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // The holder before may remove its file between our open and our lock: the lock would then
+    // belong to a file no other copy finds any more, and is taken again on the file now there.
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        bool created = true;
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST) {
+            created = false;
+            fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+            if (fd < 0 && errno == ENOENT) {
+                continue;
+            }
+        }
+        if (fd < 0) {
+            failure_ = path.string() + ": " + std::strerror(errno);
+            noLockFile_ = true;
+            return false;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            // Only a lock held elsewhere means a run under way; any other failure (no lock
+            // manager on a network share, a mount that takes no locks) is this folder's, and
+            // leaves no lock file behind.
+            if (error != EWOULDBLOCK && created) {
+                ::unlink(path.c_str());
+            }
+            ::close(fd);
+            if (error != EWOULDBLOCK) {
+                failure_ = path.string() + ": " + std::strerror(error);
+            }
+            return false;
+        }
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_ino == named.st_ino
+            && held.st_dev == named.st_dev) {
+            fd_ = fd;
+            path_ = path;
+            return true;
+        }
         ::close(fd);
-        return false;
     }
-    // The holder before may have removed the file between our open and our lock: the lock then
-    // belongs to a file no other copy finds any more.
-    struct stat held {};
-    struct stat named {};
-    if (::fstat(fd, &held) != 0 || ::stat(path.c_str(), &named) != 0 || held.st_ino != named.st_ino
-        || held.st_dev != named.st_dev) {
-        ::close(fd);
-        return false;
-    }
-    fd_ = fd;
-    path_ = path;
-    return true;
+    // The file went each time: holders that come and go as fast are a run under way all the same.
+    return false;
 }
 
 void ProjectRunLock::Release()

@@ -21,19 +21,24 @@ public:
     ProjectRunLock& operator=(const ProjectRunLock&) = delete;
 
     // Takes the lock of the project whose files start with `basePath` (folder and name, no
-    // extension); false while another holder keeps it, or when the lock file cannot be made
-    // (then `Failure` says why).
+    // extension); false while another holder keeps it, or when no lock can be taken here: the
+    // lock file cannot be made, or the file system takes no lock on it (then `Failure` says why,
+    // and no lock file of ours is left).
     bool Acquire(const std::filesystem::path& basePath);
     void Release();
     bool Held() const { return fd_ >= 0; }
-    // The file and the system's reason when the lock file could not be made; empty when another
+    // The lock file and the system's reason when no lock can be taken here; empty when another
     // holder keeps the lock.
     const std::string& Failure() const { return failure_; }
+    // The failure was making the lock file: the folder takes no file (read-only, gone), so the
+    // run's own files cannot be written there either.
+    bool NoLockFile() const { return noLockFile_; }
 
 private:
     int fd_ = -1;
     std::filesystem::path path_;
     std::string failure_;
+    bool noLockFile_ = false;
 };
 
 // Whether a run of the project is under way (its lock is held), in this copy or another. A folder

@@ -10,20 +10,35 @@
 namespace fyrel::platform {
 namespace {
 
-constexpr std::size_t kTimeWidth = 8;
-constexpr std::size_t kValueWidth = 10;
-constexpr std::size_t kZoneValueFields = 13;
-
-std::vector<std::size_t> TimeAndValues(std::size_t values)
+std::vector<std::size_t> TimeAndValues(int timeWidth, int valueWidth, std::size_t fields)
 {
-    std::vector<std::size_t> widths{kTimeWidth};
-    widths.insert(widths.end(), values, kValueWidth);
+    std::vector<std::size_t> widths{static_cast<std::size_t>(timeWidth)};
+    widths.insert(widths.end(), fields - 1, static_cast<std::size_t>(valueWidth));
     return widths;
 }
 
-const RowLayout kZoneLayout{"zone result file", 2, TimeAndValues(kZoneValueFields), 0, true};
-const RowLayout kSteelLayout{"steel temperature file", 2, TimeAndValues(2), 0, false};
-const RowLayout kGasLayout{"gas temperature file", 2, {}, 2, false};
+// Every field of the layout.
+const RowKind kEveryField{{}, {}, "every field is written and read"};
+
+const RowLayout kZoneLayout{"zone result file",
+                            2,
+                            TimeAndValues(zone_row::kTimeWidth, zone_row::kValueWidth, zone_row::kFieldCount),
+                            0,
+                            {kEveryField,
+                             // After the switch to one zone there is no lower layer and no interface; the row stops
+                             // after the fire diameter (the plume's virtual origin and flame length, which no reader
+                             // takes, may stand after it).
+                             {{zone_row::kLowerGas, zone_row::kInterface},
+                              {zone_row::kVirtualOrigin, zone_row::kFlameLength},
+                              "one zone: no lower layer and no interface"}},
+                            true};
+const RowLayout kSteelLayout{"steel temperature file",
+                             2,
+                             TimeAndValues(steel_row::kTimeWidth, steel_row::kValueWidth, steel_row::kFieldCount),
+                             0,
+                             {kEveryField},
+                             false};
+const RowLayout kGasLayout{"gas temperature file", 2, {}, gas_row::kFieldCount, {kEveryField}, false};
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -91,10 +106,24 @@ std::optional<ResultRow> SeparatedRow(const std::string& line, std::size_t count
         }
         i = end;
     }
-    if (row.fields.size() != count) {
-        return std::nullopt;
-    }
+    row.fields.resize(count);
     return row;
+}
+
+// Whether the row is one of the layout's kinds: each field it needs there, each other blank.
+bool OfAKind(const ResultRow& row, const RowLayout& layout)
+{
+    return std::any_of(layout.kinds.begin(), layout.kinds.end(), [&](const RowKind& kind) {
+        for (std::size_t field = 0; field < layout.FieldCount(); ++field) {
+            const auto in = [field](const std::vector<std::size_t>& fields) {
+                return std::find(fields.begin(), fields.end(), field) != fields.end();
+            };
+            if (!in(kind.mayBeBlank) && row.Blank(field) != in(kind.blank)) {
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 } // namespace
@@ -146,10 +175,13 @@ ResultRows ReadResultRows(const std::filesystem::path& path, const RowLayout& la
         }
         std::optional<ResultRow> row =
             layout.widths.empty() ? SeparatedRow(line, layout.separatedFields) : FixedRow(line, layout.widths);
-        // A row without its time is no row.
-        if (!reader.LineEnded() || !row || row->Blank(0)) {
+        const bool whole = reader.LineEnded() && row && OfAKind(*row, layout);
+        // A doubled row, or one whose time goes back, belongs to no run that went forward.
+        const bool timeBack = whole && !read.rows.empty() && (*row)[0] <= read.rows.back()[0];
+        if (!whole || timeBack) {
             read.damagedLine = number;
             read.cut = !reader.LineEnded();
+            read.timeBack = timeBack;
             break;
         }
         read.rows.push_back(std::move(*row));
@@ -170,7 +202,19 @@ std::string DamageText(const RowLayout& layout, const std::filesystem::path& pat
         return {};
     }
     return std::string("The ") + layout.what + " " + path.filename().string()
-           + (read.cut ? " is cut short" : " is damaged") + " at line " + std::to_string(read.damagedLine);
+           + (read.cut ? " is cut short" : " is damaged") + " at line " + std::to_string(read.damagedLine)
+           + (read.timeBack ? " (its time does not come after the row before)" : "");
+}
+
+std::string NoRowText(const RowLayout& layout, const std::filesystem::path& path, const ResultRows& read)
+{
+    if (!read.rows.empty()) {
+        return {};
+    }
+    if (read.damagedLine != 0) {
+        return DamageText(layout, path, read) + ": it holds no whole row.";
+    }
+    return std::string("The ") + layout.what + " " + path.filename().string() + " holds no row.";
 }
 
 } // namespace fyrel::platform

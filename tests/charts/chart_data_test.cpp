@@ -8,6 +8,7 @@
 // 60.35, 95 °C (every line drawn). two_zone.nat: 20, 120.5, 480.25, 480.25, 300 °C.
 
 #include "chart_support.h"
+#include "tests/zone_rows.h"
 
 #include "app/charts/calc/axis_scale.h"
 #include "app/charts/calc/chart_catalogue.h"
@@ -148,10 +149,63 @@ TEST(ResultChartData, ChartsOfAnEarlyEndSaySo)
         ChartModel chart;
         ChartLegend legend;
         charts::ChartContext context = Context(project.Base(), row.heating, QStringLiteral("Hall"));
-        context.earlyEnd = earlyEnd;
+        run::ZoneRunEnd stopped;
+        stopped.rows = true;
+        stopped.early = true;
+        stopped.lastRowTime = 240;
+        stopped.endOfCalculation = 7200;
+        stopped.reason = QStringLiteral("stopped by the user");
+        context.zoneRun = stopped;
         ASSERT_FALSE(DrawResultChart(row.chart, false, ChartLook::Report, chart, legend, context));
         EXPECT_EQ(chart.footnote,
                   QStringLiteral("Analysis Name: Hall") + (row.labelled ? " - " + earlyEnd : QString()));
+    }
+}
+
+// The steel and gas temperatures of a member heated by the zone run stand on its rows: no point
+// past the last whole row of a run that ended early (or whose rows are damaged), and no value at
+// all, only the reason, where the run left none; the zone results' own chart reads its own rows.
+TEST(ResultChartData, ChartsOfTheRunsGasStandOnTheRunsWholeRows)
+{
+    run::ZoneRunEnd damaged;
+    damaged.rows = true;
+    damaged.early = true;
+    damaged.lastRowTime = 120;
+    damaged.endOfCalculation = 240;
+    damaged.damage = QStringLiteral("The zone result file Hall.pri is damaged at line 5");
+    run::ZoneRunEnd none;
+    none.noRows = QStringLiteral("The zone result file Hall.pri holds no row.");
+    struct GasRow {
+        const char* name;
+        int chart;
+        const char* file;
+        const char* fixture;
+        run::ZoneRunEnd zoneRun;
+        std::size_t points; // 0: refused
+    };
+    const GasRow rows[] = {
+        {"steel, damaged zone rows", 11, "Hall.stt", "two_zone.stt", damaged, 3},
+        {"gas of a localised fire, damaged zone rows", 12, "Hall.nat", "two_zone.nat", damaged, 3},
+        {"steel, no zone row", 11, "Hall.stt", "two_zone.stt", none, 0},
+        {"hot zone, no zone row: its own file is read", 6, "Hall.pri", "two_zone.pri", none, 5},
+    };
+    for (const GasRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ProjectFolder project;
+        project.Copy(row.fixture, row.file);
+        ChartModel chart;
+        ChartLegend legend;
+        charts::ChartContext context = Context(project.Base(), 1, QStringLiteral("Hall"));
+        context.zoneRun = row.zoneRun;
+        const auto error = DrawResultChart(row.chart, false, ChartLook::Screen, chart, legend, context);
+        if (row.points == 0) {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(error->number, 62);
+            EXPECT_EQ(error->description, QStringLiteral("Input past end of file (") + none.noRows + ")");
+            continue;
+        }
+        ASSERT_FALSE(error.has_value()) << error->description.toStdString();
+        EXPECT_EQ(chart.series[0].points.size(), row.points);
     }
 }
 
@@ -168,7 +222,7 @@ TEST(ResultChartData, DecimalCommaInLabelsAndAxisFormats)
     EXPECT_EQ(chart.y.labelFormat, QStringLiteral("0,00"));
 }
 
-TEST(ResultChartData, OneZoneAndShortFilesGiveTheSinglePointAtZero)
+TEST(ResultChartData, OneZoneAndOneRowFilesGiveWhatTheyHold)
 {
     platform::ScopedLocale locale(kPoint);
     struct Case {
@@ -182,7 +236,6 @@ TEST(ResultChartData, OneZoneAndShortFilesGiveTheSinglePointAtZero)
     const std::vector<Case> cases = {
         {"one zone: cold zone blank", "one_zone.pri", "Hall.pri", 5, "0", "0"},
         {"one zone: elevation blank", "one_zone.pri", "Hall.pri", 7, "0.00", "0.00"},
-        {"header lines only", "headers_only.pri", "Hall.pri", 6, "0", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,7 +273,7 @@ TEST(ResultChartData, OneZoneAndShortFilesGiveTheSinglePointAtZero)
 }
 
 // A row that does not read whole ends the curve there ("468..0" is no 468), and the chart names
-// the file and the line under it; a curve without a whole row is the single point (0, 0).
+// the file and the line under it.
 TEST(ResultChartData, ADamagedRowEndsTheCurveAndIsNamedUnderIt)
 {
     const auto fixtureWith = [](const char* fixture, const std::string& from, const std::string& to) {
@@ -253,13 +306,6 @@ TEST(ResultChartData, ADamagedRowEndsTheCurveAndIsNamedUnderIt)
          fixtureWith("two_zone.pri", "   180.0", "   18..0"),
          {0, 0.15, 2.5},
          "The zone result file Hall.pri is damaged at line 6"},
-        {"no whole row at all",
-         6,
-         1,
-         "Hall.pri",
-         fixtureWith("not_numbers.pri", "", ""),
-         {0},
-         "The zone result file Hall.pri is damaged at line 3"},
         {"a steel file cut in its last row",
          11,
          1,
@@ -297,7 +343,7 @@ std::string PriRows(int count)
     std::ostringstream text;
     text << "header 1\r\nheader 2\r\n";
     for (int i = 0; i < count; ++i)
-        text << "     1.0     0.000    20.000\r\n";
+        text << fyrel::test::ZoneRow(i) << "\r\n";
     return text.str();
 }
 
@@ -307,11 +353,19 @@ TEST(ResultChartData, FailuresShowNothingOfTheEarlierChartAndReportTheErrorNumbe
         const char* name;
         std::string file; // "" for no file
         int number;
+        const char* reason; // what the description names after the error's own words
+    };
+    const auto fixture = [](const char* name) {
+        std::ifstream in(Fixture(name), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
     const std::vector<Case> cases = {
-        {"missing file", "", 53},
-        {"a header line missing", "header 1\r\n", 62},
-        {"one value line more than the point store", PriRows(kChartPointStore + 1), 9},
+        {"missing file", "", 53, ""},
+        {"a header line missing", "header 1\r\n", 62, ""},
+        {"header lines and no row", fixture("headers_only.pri"), 62, " (The zone result file Hall.pri holds no row.)"},
+        {"no whole row: no value to draw, only its reason", fixture("not_numbers.pri"), 62,
+         " (The zone result file Hall.pri is damaged at line 3: it holds no whole row.)"},
+        {"one value line more than the point store", PriRows(kChartPointStore + 1), 9, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -326,6 +380,9 @@ TEST(ResultChartData, FailuresShowNothingOfTheEarlierChartAndReportTheErrorNumbe
         const auto error = DrawResultChart(6, false, ChartLook::Screen, chart, legend, Context(project.Base()));
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->number, c.number);
+        if (*c.reason != '\0') {
+            EXPECT_TRUE(error->description.endsWith(QString::fromUtf8(c.reason))) << error->description.toStdString();
+        }
         // The series is renamed and laid out, with no point and no title of the earlier chart.
         EXPECT_EQ(chart.series[0].name, QStringLiteral("Hot Zone"));
         EXPECT_TRUE(chart.series[0].points.empty());

@@ -3,6 +3,7 @@
 // their captions, and each is looked for in the text of the PDF beside the program.
 
 #include "../report/report_support.h"
+#include "tests/zone_rows.h"
 
 #include "app/report/calc/report_builder.h"
 #include "app/report/calc/report_text.h"
@@ -206,6 +207,11 @@ TEST(ReportCaptions, EveryCaptionOfTheReportStandsInTheTechnicalReference)
         ASSERT_TRUE(log.open(QIODevice::WriteOnly));
         log.write(" The maximum fire area (10 m2) is reached\r\n");
         log.close();
+        // The rows of that run, which the member's heating and its fire resistance stand on.
+        QFile pri(folder.filePath(QStringLiteral("hall.pri")));
+        ASSERT_TRUE(pri.open(QIODevice::WriteOnly));
+        pri.write(QByteArray::fromStdString("header\r\nheader\r\n" + ::fyrel::test::ZoneRows({0, 7200})));
+        pri.close();
         input.figures = {true, true, true, true, true, true};
         report::test::FakeCharts charts;
         ReportDocument document;

@@ -484,6 +484,51 @@ TEST(ProjectFileReader, ABrokenFileIsReportedAndLeavesTheDocumentAsItWasUntitled
     }
 }
 
+// The writer ends a project with the line break after its last value: a file cut short, even
+// inside that value ("12.5" cut to "1"), is refused with the file and the line, and changes nothing.
+TEST(ProjectFileReader, AFileCutShortIsRefusedWithItsLine)
+{
+    ScopedLocale locale(kPoint);
+    const QByteArray whole = ReadBytes(ProjectFixture(QStringLiteral("rect_design_fire.fyr")));
+    ASSERT_TRUE(whole.endsWith("\r\n5\r\n12.5\r\n"));
+    const qsizetype last = whole.count('\n');
+    const struct {
+        int cut; // bytes
+        const char* where;
+        qsizetype line;
+    } cases[] = {
+        {1, "is cut short in line", last},     {2, "is cut short in line", last},
+        {3, "is cut short in line", last},     {4, "is cut short in line", last},
+        {5, "is cut short in line", last},     {6, "ends after line", last - 1},
+        {7, "is cut short in line", last - 1}, {8, "is cut short in line", last - 1},
+        {9, "ends after line", last - 2},      {10, "is cut short in line", last - 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cut);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Hall.fyr"));
+        const QByteArray bytes = whole.left(whole.size() - c.cut);
+        ASSERT_TRUE(WriteBytes(path, bytes));
+        ScriptedMessageBox box;
+        ScopedMessageBox installed(box);
+        RecordingPages pages;
+        const ProjectData before = Prepared();
+        ProjectData p = before;
+
+        EXPECT_FALSE(ReadFile(p, path, pages));
+
+        ASSERT_EQ(box.ShownBoxes().size(), 1);
+        EXPECT_EQ(box.ShownBoxes().last().prompt, QStringLiteral("Error Open File62: Input past end of file (%1 %2 %3)")
+                                                      .arg(path, QString::fromLatin1(c.where))
+                                                      .arg(c.line));
+        ProjectData expected = before;
+        expected.ProjectName.clear();
+        EXPECT_TRUE(p == expected);
+        EXPECT_FALSE(pages.calls.contains(QStringLiteral("Completed")));
+        EXPECT_EQ(ReadBytes(path), bytes);
+    }
+}
+
 TEST(ProjectFileReader, AMissingFileIsReported)
 {
     QTemporaryDir folder;

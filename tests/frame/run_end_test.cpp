@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QScopeGuard>
 #include <QTimer>
@@ -435,6 +436,31 @@ private slots:
             QVERIFY2(!QFile::exists(run.hall.base + QLatin1String(extension)), extension);
         }
         QVERIFY(QFile::exists(run.hall.project));
+    }
+
+    // A change of the member's heating from another copy during the run owes the steel results
+    // only, and says so: the run's files stay, and only the steel files wait for its end.
+    void anotherCopysSteelOnlyChangeOwesTheSteelResultsOnly()
+    {
+        HeldRun run;
+        QVERIFY2(run.held, "the run is under way with rows written, its host held");
+
+        ProgramHarness second({run.hall.project});
+        QVERIFY(second.h.started);
+        MainWindow& other = *second.h.window;
+        other.RunFlowStep(step::kHeating);
+        pagekit::Page* heating = other.PageAt(page::kHeating);
+        auto* iso = heating->findChild<QRadioButton*>(QStringLiteral("optHeating(3)"));
+        auto* hydrocarbon = heating->findChild<QRadioButton*>(QStringLiteral("optHeating(5)"));
+        QVERIFY(iso != nullptr && hydrocarbon != nullptr);
+        (iso->isChecked() ? hydrocarbon : iso)->click();
+        QVERIFY2(heating->OkButton()->isEnabled(), qPrintable(heating->Refusal()));
+        heating->OkButton()->click();
+        QCOMPARE(second.h.Prompts(), QStringList{document::StaleResultsKeptText(QStringLiteral("Hall.fyr"), true)});
+        QVERIFY(other.Steps().Owed().steel);
+        QVERIFY(!other.Steps().Owed().zone);
+        QCOMPARE(QDir(run.hall.h().folder.path()).entryList(QDir::Files), run.files);
+        QCOMPARE(Rows(run.hall.base), run.rows);
     }
 
     // Save As from another copy onto the project whose run is under way is refused with the reason:

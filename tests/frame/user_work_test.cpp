@@ -1,4 +1,5 @@
 #include "program_harness.h"
+#include "tests/zone_rows.h"
 #include "window_tests.h"
 
 #include "app/document/project_reader.h"
@@ -80,6 +81,12 @@ bool StepEnabled(MainWindow& w, int index)
     return w.FlowChartPage().Button(index).isEnabled();
 }
 
+// A zone result row of the scripted engine, whole: at `time` s, the upper layer at `upper` degC.
+QString PriLine(double time, double upper)
+{
+    return QStringLiteral("write pri ") + QString::fromStdString(::fyrel::test::ZoneRow(time, upper));
+}
+
 // The lines of a scripted engine's run (see tests/run/zone_run_fake_engine.cpp): reports, the zone
 // results' header and rows at 0 and 60 s, and how the run ends. The golden project computes to
 // 7200 s.
@@ -89,22 +96,21 @@ QStringList RunScript(const QStringList& end)
                        QStringLiteral("report 0 293"),
                        QStringLiteral("write pri  Time"),
                        QStringLiteral("write pri  [s]"),
-                       QStringLiteral("write pri     0.00    20.00"),
+                       PriLine(0, 20),
                        QStringLiteral("report 60 400"),
-                       QStringLiteral("write pri    60.00   127.00")}
+                       PriLine(60, 127)}
            + end;
 }
 
 const QStringList kNormalEnd = {
     QStringLiteral("log  Fully engulfed fire:Temperature of zone >600.0 at time [s]    90.00"),
-    QStringLiteral("report 120 500"), QStringLiteral("write pri  7200.00   300.00")};
+    QStringLiteral("report 120 500"), PriLine(7200, 300)};
 const QStringList kHostDies = {QStringLiteral("part pri   120.00"), QStringLiteral("crash")};
 const QStringList kLayerGuard = {QStringLiteral("log  Problem 2ZM: UPPER LAYER THICKNESS Lower then 2 cm"),
                                  QStringLiteral("return 1")};
 // Reports that keep the run going long enough for a user to open a page.
 const QStringList kLongRun = {QStringLiteral("sleep 300"), QStringLiteral("report 120 500"),
-                              QStringLiteral("sleep 300"), QStringLiteral("report 180 500"),
-                              QStringLiteral("write pri  7200.00   300.00")};
+                              QStringLiteral("sleep 300"), QStringLiteral("report 180 500"), PriLine(7200, 300)};
 
 // The program with the golden project open. With a script, the program is started from a
 // folder whose engine plays it for the project's run.

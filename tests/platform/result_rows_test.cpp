@@ -45,7 +45,10 @@ TEST_F(ResultRowsTest, TheFirstRowThatDoesNotReadWholeEndsTheRows)
     const Row rows[] = {
         {"two zones, then one zone", ".pri", kPriHeader + kTwoZoneRow + kOneZoneRow, 2, 120, ""},
         {"a field too wide for its column", ".pri",
-         kPriHeader + "    60.0    -0.400    35.500    20.100     2.600    16.700**********      0.\r\n", 1, 60, ""},
+         kPriHeader
+             + "    60.0    -0.400    35.500    20.100     2.600    16.700**********      0."
+               "     0.009     0.009     0.500     1.100    -0.200     0.900\r\n",
+         1, 60, ""},
         {"a doubled decimal point in the time", ".pri",
          kPriHeader + kTwoZoneRow + "   468..0    -0.400    35.500\r\n" + kOneZoneRow, 1, 60,
          "The zone result file Hall.pri is damaged at line 4"},
@@ -83,6 +86,85 @@ TEST_F(ResultRowsTest, TheFirstRowThatDoesNotReadWholeEndsTheRows)
         }
         EXPECT_EQ(DamageText(layout, path, read), row.damage);
     }
+}
+
+// A row is whole only with every field its kind needs, and a time after the row before: each
+// damage ends the rows at the row before it and is named with its line, in every file kind.
+TEST_F(ResultRowsTest, ARowWithoutAFieldItsKindNeedsOrWithATimeNotGoingForwardIsDamage)
+{
+    const std::string twoZone120 = "   120.0" + kTwoZoneRow.substr(8);
+    const std::string steel0 = "     0.0     20.00     20.00\r\n";
+    const std::string steel60 = "    60.0     35.50     20.77\r\n";
+    const std::string gas0 = "       0     20.00\r\n";
+    const std::string gas60 = "      60    120.50\r\n";
+    struct Row {
+        const char* name;
+        const char* extension;
+        std::string bytes; // after the header lines
+        std::size_t rows;  // whole rows read
+        const char* damage;
+    };
+    const Row rows[] = {
+        {"zone: cut after the time", ".pri", kTwoZoneRow + "   120.0\r\n", 1,
+         "The zone result file Hall.pri is damaged at line 4"},
+        {"zone: a two-zone row cut after the lower layer", ".pri", kTwoZoneRow + twoZone120.substr(0, 38) + "\r\n", 1,
+         "The zone result file Hall.pri is damaged at line 4"},
+        {"zone: a two-zone row cut before its flame length", ".pri", kTwoZoneRow + twoZone120.substr(0, 128) + "\r\n",
+         1, "The zone result file Hall.pri is damaged at line 4"},
+        {"zone: a one-zone row cut before its fire diameter", ".pri", kTwoZoneRow + kOneZoneRow.substr(0, 108) + "\r\n",
+         1, "The zone result file Hall.pri is damaged at line 4"},
+        {"zone: a one-zone row with an interface", ".pri",
+         kTwoZoneRow + kOneZoneRow.substr(0, 38) + "     2.600" + kOneZoneRow.substr(48), 1,
+         "The zone result file Hall.pri is damaged at line 4"},
+        {"zone: a one-zone row may carry the plume's columns", ".pri",
+         kTwoZoneRow + kOneZoneRow.substr(0, 118) + "    -0.200\r\n", 2, ""},
+        {"zone: time going back", ".pri", twoZone120 + kTwoZoneRow, 1,
+         "The zone result file Hall.pri is damaged at line 4 (its time does not come after the row before)"},
+        {"zone: a doubled row", ".pri", kTwoZoneRow + kTwoZoneRow + kOneZoneRow, 1,
+         "The zone result file Hall.pri is damaged at line 4 (its time does not come after the row before)"},
+        {"zone: a garbage line of one number", ".pri", kTwoZoneRow + "7\r\n" + kOneZoneRow, 1,
+         "The zone result file Hall.pri is damaged at line 4"},
+        {"steel: cut after the time", ".stt", steel0 + "    60.0\r\n", 1,
+         "The steel temperature file Hall.stt is damaged at line 4"},
+        {"steel: cut after the gas", ".stt", steel0 + steel60.substr(0, 18) + "\r\n", 1,
+         "The steel temperature file Hall.stt is damaged at line 4"},
+        {"steel: time going back", ".stt", steel60 + steel0, 1,
+         "The steel temperature file Hall.stt is damaged at line 4 (its time does not come after the row before)"},
+        {"steel: a doubled row", ".stt", steel0 + steel60 + steel60, 2,
+         "The steel temperature file Hall.stt is damaged at line 5 (its time does not come after the row before)"},
+        {"steel: a garbage line of one number", ".stt", steel0 + "7\r\n" + steel60, 1,
+         "The steel temperature file Hall.stt is damaged at line 4"},
+        {"gas: cut after the time", ".nat", gas0 + "      60\r\n", 1,
+         "The gas temperature file Hall.nat is damaged at line 4"},
+        {"gas: time going back", ".nat", gas60 + gas0, 1,
+         "The gas temperature file Hall.nat is damaged at line 4 (its time does not come after the row before)"},
+        {"gas: a doubled row", ".nat", gas0 + gas0, 1,
+         "The gas temperature file Hall.nat is damaged at line 4 (its time does not come after the row before)"},
+        {"gas: a garbage line of one number", ".nat", gas0 + "7\r\n" + gas60, 1,
+         "The gas temperature file Hall.nat is damaged at line 4"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string extension = row.extension;
+        const std::string header = extension == ".pri" ? kPriHeader : extension == ".stt" ? kSttHeader : kNatHeader;
+        const std::filesystem::path path = Write("Hall" + extension, header + row.bytes);
+        const RowLayout& layout = *LayoutOfResultFile(row.extension);
+        const ResultRows read = ReadResultRows(path, layout);
+        EXPECT_EQ(read.error, 0);
+        EXPECT_EQ(read.rows.size(), row.rows);
+        EXPECT_EQ(DamageText(layout, path, read), row.damage);
+    }
+}
+
+TEST_F(ResultRowsTest, AFileWithoutAWholeRowSaysWhy)
+{
+    const RowLayout& layout = *LayoutOfResultFile(result_file::kSteelTemperature);
+    const std::filesystem::path header = Write("Hall.stt", kSttHeader);
+    EXPECT_EQ(NoRowText(layout, header, ReadResultRows(header, layout)),
+              "The steel temperature file Hall.stt holds no row.");
+    const std::filesystem::path garbage = Write("Hall.stt", kSttHeader + "7\r\n");
+    EXPECT_EQ(NoRowText(layout, garbage, ReadResultRows(garbage, layout)),
+              "The steel temperature file Hall.stt is damaged at line 3: it holds no whole row.");
 }
 
 // The fields of a whole row, as every reader takes them: a one-zone row's blank lower layer is

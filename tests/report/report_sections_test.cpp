@@ -3,6 +3,7 @@
 // from a run of the builder.
 
 #include "report_support.h"
+#include "tests/zone_rows.h"
 
 #include "../document/project_examples.h"
 #include "tests/platform/test_locales.h"
@@ -404,6 +405,10 @@ TEST(ReportSections, RectangularDesignFireWithResultsFiguresAndResistance)
         " All fire load is burning                    at     420.0 s\r\n"
         " Switch to one zone    500.0 C at     550.0 s\r\n"
         " Switch to one zone + Fully engulfed fire:   0.25 at   600.0 s\r\n"));
+    // The rows of the run that heated the member, which its fire resistance stands on.
+    ASSERT_TRUE(document::test::WriteBytes(
+        folder.filePath(QStringLiteral("hall.pri")),
+        QByteArray::fromStdString("header\r\nheader\r\n" + fyrel::test::ZoneRows({0, 7200}))));
     ReportInput input = InputFor(ReadProjectFixture(QStringLiteral("rect_design_fire.fyr"), folder.path()));
     input.figures = {true, true, true, true, true, true};
     input.ResistanceDone = true;

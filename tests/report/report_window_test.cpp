@@ -2,6 +2,7 @@
 // its layout, Save As, printing to a PDF file within the margins, and the margins dialog.
 
 #include "report_support.h"
+#include "tests/zone_rows.h"
 
 #include "../document/project_examples.h"
 #include "tests/platform/test_locales.h"
@@ -243,7 +244,8 @@ private:
 
     ReportInput Input() const
     {
-        return test::InputFor(test::ReadProjectFixture(QStringLiteral("rect_design_fire.fyr"), folder_->path()));
+        return report::test::InputFor(
+            report::test::ReadProjectFixture(QStringLiteral("rect_design_fire.fyr"), folder_->path()));
     }
 };
 
@@ -763,7 +765,8 @@ void ReportWindowTest::columnsHoldTheirLongestHeadingAndValue()
         qPrintable(QStringLiteral("Arial is set in %1 (fonts-liberation2, installed by scripts/deps)").arg(family)));
     // Both kinds of fire, both forms of compartment.
     for (const char* fixture : {"rect_design_fire.fyr", "any_user_fire.fyr"}) {
-        ReportInput input = test::InputFor(test::ReadProjectFixture(QString::fromLatin1(fixture), folder_->path()));
+        ReportInput input =
+            report::test::InputFor(report::test::ReadProjectFixture(QString::fromLatin1(fixture), folder_->path()));
         document::ProjectData& project = input.project;
         project.compartment.txtAnyCompartment[0] = QStringLiteral("100000.00");
         project.fire.txtFireArea = QStringLiteral("100000.00");
@@ -1052,7 +1055,9 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
     QVERIFY(document::test::WriteBytes(folder_->filePath(QStringLiteral("hall.out")), runLog));
     // A run that ended early: its rows stop well before the end of calculation, and its run log
     // says why.
-    const QByteArray earlyRows = "    Time    Zone\r\n     [s]     [C]\r\n    0.00   20.00\r\n  360.00  310.00\r\n";
+    const QByteArray earlyRows =
+        QByteArray::fromStdString("    Time    Zone\r\n     [s]     [C]\r\n" + ::fyrel::test::ZoneRow(0) + "\r\n"
+                                  + ::fyrel::test::ZoneRow(360, 310) + "\r\n");
     const QByteArray earlyLog = runLog + " Problem 2ZM: UPPER LAYER THICKNESS Lower then 2 cm\r\n";
     struct Kind {
         const char* fixture;
@@ -1104,8 +1109,8 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
     for (const Kind& kind : kinds) {
         TestSeams seams;
         ReportCommand command(owner_, seams.Seams());
-        ReportInput input =
-            test::InputFor(test::ReadProjectFixture(QString::fromLatin1(kind.fixture), folder_->path()));
+        ReportInput input = report::test::InputFor(
+            report::test::ReadProjectFixture(QString::fromLatin1(kind.fixture), folder_->path()));
         using Page = document::CompartmentPage;
         if (kind.early) {
             // The heating whose name is the report's longest value.

@@ -2,6 +2,7 @@
 
 #include "app/document/locale_numbers.h"
 #include "app/run/calc/zone_run_end.h"
+#include "tests/zone_rows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +14,9 @@
 
 namespace fyrel::run::test {
 namespace {
+
+using fyrel::test::ZoneRow;
+using fyrel::test::ZoneRows;
 
 void Write(const QString& path, const std::string& bytes)
 {
@@ -35,22 +39,21 @@ TEST(ZoneRunEndFiles, ReadsWhetherAndWhyARunEndedEarly)
         const char* text;
     };
     const Row rows[] = {
-        {"reached the end of calculation", "   0.00  20\r\n7200.00  300\r\n", " The maximum fire area\r\n", true, false,
-         7200, ""},
-        {"last row within a step of the end", "   0.00  20\r\n7195.00  300\r\n", "", true, false, 7195, ""},
-        {"the layer guard", "   0.00  20\r\n3620.00  300\r\n",
-         " Problem 2ZM: UPPER LAYER THICKNESS Lower then 2 cm\r\n", true, true, 3620,
-         "Run ended early at 3620 s of 7200 s: UPPER LAYER THICKNESS Lower then 2 cm"},
-        {"stopped by the user", "   0.00  20\r\n  60.00  30\r\n", " User break at time [s]     65.00\r\n", true, true,
-         60, "Run ended early at 60 s of 7200 s: stopped by the user"},
-        {"rows that break off, nothing says why, a half row left", "   0.00  20\r\n  60.00  30\r\n 120.0", "", true,
-         true, 60, "Run ended early at 60 s of 7200 s."},
-        {"a fraction of a second", "   0.00  20\r\n  60.50  30\r\n", "", true, true, 60.5,
-         "Run ended early at 60.50 s of 7200 s."},
+        {"reached the end of calculation", ZoneRows({0, 7200}), " The maximum fire area\r\n", true, false, 7200, ""},
+        {"last row within a step of the end", ZoneRows({0, 7195}), "", true, false, 7195, ""},
+        {"the layer guard", ZoneRows({0, 3620}), " Problem 2ZM: UPPER LAYER THICKNESS Lower then 2 cm\r\n", true, true,
+         3620, "Run ended early at 3620 s of 7200 s: UPPER LAYER THICKNESS Lower then 2 cm"},
+        {"stopped by the user", ZoneRows({0, 60}), " User break at time [s]     65.00\r\n", true, true, 60,
+         "Run ended early at 60 s of 7200 s: stopped by the user"},
+        {"rows that break off, nothing says why, a half row left", ZoneRows({0, 60}) + " 120.0", "", true, true, 60,
+         "Run ended early at 60 s of 7200 s."},
+        {"a fraction of a second", ZoneRows({0, 60.5}), "", true, true, 60.5, "Run ended early at 60.50 s of 7200 s."},
         {"a damaged time ends the rows, whatever follows, and is named",
-         "   0.00  20\r\n  60.00  30\r\n 12..00  40\r\n7200.00  300\r\n", " The maximum fire area\r\n", true, true, 60,
+         ZoneRows({0, 60}) + " 12..00" + ZoneRow(120).substr(7) + "\r\n" + ZoneRows({7200}),
+         " The maximum fire area\r\n", true, true, 60,
          "The zone result file Hall.pri is damaged at line 5: the run's rows are read up to 60 s of 7200 s."},
-        {"damaged rows of a run the user stopped", "   0.00  20\r\n  60.00  3x\r\n 120.00  40\r\n",
+        {"damaged rows of a run the user stopped",
+         ZoneRows({0}) + ZoneRow(60).substr(0, 20) + "3x" + ZoneRow(60).substr(22) + "\r\n" + ZoneRows({120}),
          " User break at time [s]    125.00\r\n", true, true, 0,
          "The zone result file Hall.pri is damaged at line 4: the run's rows are read up to 0 s of 7200 s. Run ended "
          "early: stopped by the user"},
@@ -80,7 +83,7 @@ TEST(ZoneRunEndFiles, TheHostFailureIsTheReasonOnlyWhenTheLogGivesNone)
 {
     QTemporaryDir folder;
     const QString base = folder.path() + QStringLiteral("/Hall");
-    Write(base + QStringLiteral(".pri"), kHeader + "   0.00  20\r\n");
+    Write(base + QStringLiteral(".pri"), kHeader + ZoneRows({0}));
     EXPECT_EQ(EarlyEndText(ReadZoneRunEnd(base, {7200, 10}, QStringLiteral("Server ended abnormally"))),
               QStringLiteral("Run ended early at 0 s of 7200 s: Server ended abnormally"));
     Write(base + QStringLiteral(".OUT"), " Problem ODE: Numerical breakdown (overflow) at time [s]      1.00\r\n");

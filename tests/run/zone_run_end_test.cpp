@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/zone_rows.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -31,11 +33,11 @@ const QString kAbnormal = kAbnormalRunTermination;
 
 // The zone result file's two header lines and rows at the times given (s), as the engine writes
 // them; the end of calculation of the test project is 7200 s, its largest time step 10 s.
-Lines PriRows(std::initializer_list<const char*> times)
+Lines PriRows(std::initializer_list<double> times)
 {
     Lines script = {"write pri  Time   Zone", "write pri  [s]    [C]"};
-    for (const char* time : times) {
-        script.push_back(std::string("write pri ") + time + "    20.00");
+    for (const double time : times) {
+        script.push_back("write pri " + fyrel::test::ZoneRow(time));
     }
     return script;
 }
@@ -77,7 +79,7 @@ TEST(ZoneRunEnd, TellsTheOutcomeFromThisRunAlone)
                "log  Fully engulfed fire:Temperature of zone >600.0\xB0"
                "C at time [s]    300.00",
                "report 120 873"},
-              PriRows({"   0.00", "7140.00", "7200.00"})),
+              PriRows({0, 7140, 7200})),
          0,
          5,
          End::Complete,
@@ -92,10 +94,9 @@ TEST(ZoneRunEnd, TellsTheOutcomeFromThisRunAlone)
          3},
         {"stopped after the second report: the rows so far, labelled",
          Host::Scripted,
-         Join(PriRows({"   0.00", "  10.00"}),
-              {"log  All fire load is burning (Afi = Afi,max): Temperature of zone >500.0\xB0"
-               "C at time [s]     10.00",
-               "report 0 293", "report 10 400", "report 20 500", "report 30 600"}),
+         Join(PriRows({0, 10}), {"log  All fire load is burning (Afi = Afi,max): Temperature of zone >500.0\xB0"
+                                 "C at time [s]     10.00",
+                                 "report 0 293", "report 10 400", "report 20 500", "report 30 600"}),
          2,
          5,
          End::Early,
@@ -107,9 +108,8 @@ TEST(ZoneRunEnd, TellsTheOutcomeFromThisRunAlone)
          2},
         {"a model limit after some rows: the later problem line as the reason",
          Host::Scripted,
-         Join(PriRows({"   0.00", "3600.00"}),
-              {"log  Problem DAT: an earlier problem", "report 0 293", "report 3610 300",
-               "log  Problem 2ZM: UPPER LAYER THICKNESS Lower then 2 cm", "return 1"}),
+         Join(PriRows({0, 3600}), {"log  Problem DAT: an earlier problem", "report 0 293", "report 3610 300",
+                                   "log  Problem 2ZM: UPPER LAYER THICKNESS Lower then 2 cm", "return 1"}),
          0,
          5,
          End::Early,
@@ -120,7 +120,7 @@ TEST(ZoneRunEnd, TellsTheOutcomeFromThisRunAlone)
          2},
         {"the host dies in the middle of a row: the complete rows stay",
          Host::Scripted,
-         Join(PriRows({"   0.00", "  60.00"}), {"report 0 293", "report 60 300", "part pri   120.0", "crash"}),
+         Join(PriRows({0, 60}), {"report 0 293", "report 60 300", "part pri   120.0", "crash"}),
          0,
          5,
          End::Early,
@@ -249,8 +249,7 @@ TEST(ZoneRunEnd, ClosingStopsTheRunAndWaitsForItsEnd)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         HostFolder folder(kScriptedEngine);
-        WriteLines(folder.BasePath() + ".script",
-                   Join(Join(PriRows({"   0.00", "  10.00"}), {"report 0 293"}), row.afterFirstReport));
+        WriteLines(folder.BasePath() + ".script", Join(Join(PriRows({0, 10}), {"report 0 293"}), row.afterFirstReport));
         const document::ProjectData project = ProjectIn(folder);
         RecordingView view;
         view.pendingStep = 5;

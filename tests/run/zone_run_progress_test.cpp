@@ -1,6 +1,7 @@
 // What a zone run shows while it goes on, through the real host Server and the scripted engine:
 // every report with its decimals, whatever the locale of the host and of the user.
 #include <gtest/gtest.h>
+#include "tests/zone_rows.h"
 
 #include <optional>
 #include <string>
@@ -65,8 +66,8 @@ TEST(ZoneRunProgress, PanelsKeepTheirDecimalsUnderEveryLocale)
             continue;
         }
         HostFolder folder(kScriptedEngine);
-        WriteLines(folder.BasePath() + ".script",
-                   {"report 0 293.15", "report 61.75 345.6", "write pri h", "write pri h", "write pri  7200.00"});
+        WriteLines(folder.BasePath() + ".script", {"report 0 293.15", "report 61.75 345.6", "write pri h",
+                                                   "write pri h", "write pri " + fyrel::test::ZoneRow(7200)});
         const document::ProjectData project = ProjectIn(folder);
         RecordingView view;
         platform::ScriptedMessageBox box;

@@ -1,6 +1,7 @@
 // What happens between the click of "&Zone Temperature" and the start of the host: the project
 // saved first, and the refusals that start no run.
 #include <gtest/gtest.h>
+#include "tests/zone_rows.h"
 
 #include <filesystem>
 #include <functional>
@@ -35,7 +36,7 @@ QStringList StartedAndEnded(const QString& fileName)
 }
 
 // A run that reaches the end of calculation (7200 s) with one row.
-const std::vector<std::string> kCompleteRun = {"write pri h", "write pri h", "write pri  7200.00    20.00"};
+const std::vector<std::string> kCompleteRun = {"write pri h", "write pri h", "write pri " + fyrel::test::ZoneRow(7200)};
 
 TEST(ZoneRunStart, SavesTheProjectFirstOrStartsNothing)
 {
@@ -158,8 +159,8 @@ TEST(ZoneRunStart, SavesTheProjectFirstOrStartsNothing)
 TEST(ZoneRunStart, ASecondClickStartsNothingMore)
 {
     HostFolder folder(kScriptedEngine);
-    WriteLines(folder.BasePath() + ".script",
-               {"report 0 293", "report 10 300", "report 20 310", "write pri h", "write pri h", "write pri  7200.00"});
+    WriteLines(folder.BasePath() + ".script", {"report 0 293", "report 10 300", "report 20 310", "write pri h",
+                                               "write pri h", "write pri " + fyrel::test::ZoneRow(7200)});
     const document::ProjectData project = ProjectIn(folder);
     RecordingView view;
     platform::ScriptedMessageBox box;

@@ -4,12 +4,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "app/document/locale_numbers.h"
@@ -17,6 +21,7 @@
 #include "app/steel/pages/result_window.h"
 #include "app/steel/pages/steel_steps.h"
 #include "platform/files/project_run_lock.h"
+#include "tests/platform/failing_flock.h"
 #include "platform/services/message_box.h"
 #include "steel_gui_recording_view.h"
 
@@ -234,6 +239,30 @@ private slots:
         run.Release();
         QVERIFY(RunSteelTemperatureStep(p, view));
         QVERIFY(Exists("house.stt"));
+    }
+
+    // Where the folder takes no lock (no lock manager on a network share), the step says what
+    // failed and computes without the lock: no other copy's run is named, no lock file is left.
+    void steelTemperatureWithoutALockHereSaysSoAndComputes()
+    {
+        test::CopyZoneResults(Folder(), "two_zone.pri");
+        ProjectData p = Project(HeatingOption::HotZone);
+        p.parameters.txtParameters[document::parameter::kEndOfCalculation] = QStringLiteral("600");
+        platform::test::FailFlockWith(ENOLCK);
+        const auto restore = qScopeGuard([] { platform::test::FailFlockWith(0); });
+        ScriptedMessageBox box;
+        platform::ScopedMessageBox scoped(box);
+        test::RecordingView view(p);
+        QVERIFY(RunSteelTemperatureStep(p, view));
+        const QString lockFile = p.ProjectFolder + p.ProjectName + QStringLiteral(".lck");
+        QCOMPARE(Prompts(box),
+                 QStringList{Prompt(document::RunLockUnavailable(
+                                        QStringLiteral("house.fyr"),
+                                        lockFile + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(ENOLCK)),
+                                        QStringLiteral("The steel temperature is computed without it")),
+                                    48, kApplicationTitle)});
+        QVERIFY(Exists("house.stt"));
+        QVERIFY(!QFile::exists(lockFile));
     }
 
     void fireResistanceOfASampleMemberAppearsInTheResultWindow()

@@ -302,6 +302,11 @@ std::string SteelRowsWith(const std::string& from, const std::string& to, bool c
 // file and line.
 TEST_F(SteelStep, FireResistanceJudgesWholeRowsUpToTheRunsStatedEnd)
 {
+    // The rows of the zone results at 0 s and at 300 s, as the fixture holds them.
+    const std::string kZoneRow0 = "     0.0     0.000    20.000    20.000     3.000    16.800        0.        0."
+                                  "     0.000     0.000     0.000     0.000     0.000     0.000";
+    const std::string kZoneRow300 = "   300.0     3.000   650.000    30.000     1.200    12.000  5000000.  5000000."
+                                    "     0.286     0.286     4.000     2.257    -0.400     3.500";
     const platform::FixedLocale point = platform::FixedLocale::WithDecimal(QStringLiteral("."));
     const platform::ScopedLocale scoped(point);
     const std::string intactZone = FixtureWith("two_zone.pri", "", "");
@@ -335,6 +340,37 @@ TEST_F(SteelStep, FireResistanceJudgesWholeRowsUpToTheRunsStatedEnd)
          ""},
         {"no whole steel row", intactZone, SteelRowsWith("     0.0", "     0,0"), 0, "",
          "The steel temperature file house.stt is damaged at line 3: it holds no whole row."},
+        {"a zone row cut after its time", FixtureWith("two_zone.pri", kZoneRow300, "   300.0"), SteelRows(), -240,
+         "Fire Resistance at least: 240 sec = 4.0 min." + lowerBound
+             + "260.\r\n\r\nThe zone result file house.pri is damaged at line 8: the run's rows are read up to 240 s "
+               "of 600 s.\r\nThe fire resistance is judged up to that time only.",
+         ""},
+        {"a zone row whose time goes back", FixtureWith("two_zone.pri", "   300.0", "   200.0"), SteelRows(), -240,
+         "Fire Resistance at least: 240 sec = 4.0 min." + lowerBound
+             + "260.\r\n\r\nThe zone result file house.pri is damaged at line 8 (its time does not come after the row "
+               "before): the run's rows are read up to 240 s of 600 s.\r\nThe fire resistance is judged up to that "
+               "time only.",
+         ""},
+        {"zone results of header lines only", FixtureWith("two_zone.pri", kZoneRow0, "", true), SteelRows(), 0, "",
+         "The zone result file house.pri holds no row.\r\nThe fire resistance is not judged: the steel was heated by "
+         "the gas of those rows."},
+        {"zone results whose first row is a garbage line", FixtureWith("two_zone.pri", kZoneRow0, "7"), SteelRows(), 0,
+         "",
+         "The zone result file house.pri is damaged at line 3: it holds no whole row.\r\nThe fire resistance is not "
+         "judged: the steel was heated by the gas of those rows."},
+        {"a garbage line of one number amid the steel rows", intactZone,
+         SteelRowsWith("   300.0    900.00    320.00", "7"), -240,
+         "Fire Resistance at least: 240 sec = 4.0 min." + lowerBound
+             + "260.\r\n\r\nThe steel temperature file house.stt is damaged at line 8: the fire resistance is judged "
+               "up to the row before it only.",
+         ""},
+        {"a steel row whose time goes back", intactZone, SteelRowsWith("   300.0", "   200.0"), -240,
+         "Fire Resistance at least: 240 sec = 4.0 min." + lowerBound
+             + "260.\r\n\r\nThe steel temperature file house.stt is damaged at line 8 (its time does not come after "
+               "the row before): the fire resistance is judged up to the row before it only.",
+         ""},
+        {"steel temperatures of header lines only", intactZone, SteelRowsWith("     0.0", "", true), 0, "",
+         "The steel temperature file house.stt holds no row."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -61,6 +61,14 @@ document::RunTimeError ReadFailure(int error, const std::filesystem::path& path)
     return document::runtime::PathFileAccess(cause);
 }
 
+// Input past end of file, with the reason in its description.
+document::RunTimeError NoRows(const QString& reason)
+{
+    document::RunTimeError error = document::runtime::InputPastEnd();
+    error.description += QStringLiteral(" (%1)").arg(reason);
+    return error;
+}
+
 } // namespace
 
 std::optional<ResultChartSource> SourceOfChart(int chartType, int heatingOption)
@@ -104,9 +112,22 @@ std::filesystem::path ResultFilePath(const QString& projectBase, const char* ext
     return QFile::encodeName(projectBase + QLatin1String(extension)).toStdString();
 }
 
-ResultSeriesRead ReadResultSeries(const std::filesystem::path& path, const ResultChartSource& source)
+RowsReach ZoneRowsReach(const run::ZoneRunEnd& zoneRun)
+{
+    if (!zoneRun.rows) {
+        return {0, zoneRun.noRows.isEmpty() ? QStringLiteral("the zone run left no result row") : zoneRun.noRows};
+    }
+    return {zoneRun.early ? std::optional<double>(zoneRun.lastRowTime) : std::nullopt, {}};
+}
+
+ResultSeriesRead ReadResultSeries(const std::filesystem::path& path, const ResultChartSource& source,
+                                  const RowsReach& reach)
 {
     ResultSeriesRead read;
+    if (!reach.noRows.isEmpty()) {
+        read.error = NoRows(reach.noRows);
+        return read;
+    }
     const platform::RowLayout& layout = *platform::LayoutOfResultFile(source.extension);
     const platform::ResultRows rows = platform::ReadResultRows(path, layout);
     if (rows.error != 0) {
@@ -117,11 +138,18 @@ ResultSeriesRead ReadResultSeries(const std::filesystem::path& path, const Resul
         read.error = document::runtime::InputPastEnd();
         return read;
     }
+    // A file without a whole row holds no value to draw, only its reason.
+    if (rows.rows.empty()) {
+        read.error = NoRows(QString::fromLocal8Bit(platform::NoRowText(layout, path, rows)));
+        return read;
+    }
     // The value field: by its first column in a fixed-width file, the second number otherwise.
     const std::size_t field =
         layout.widths.empty() ? 1 : platform::FieldAtColumn(layout, static_cast<std::size_t>(source.valueColumn));
     std::vector<ChartPoint>& points = read.series.points;
     for (const platform::ResultRow& row : rows.rows) {
+        if (reach.lastTime && row[0] > *reach.lastTime)
+            break;
         if (row.Blank(field))
             continue;
         if (points.size() == static_cast<std::size_t>(kChartPointStore)) {
@@ -193,11 +221,17 @@ std::optional<document::RunTimeError> DrawResultChart(int chartType, bool addSer
     target.y.labelFormat = LabelFormat(source->axisDecimals);
 
     LayoutChart(target, look, context.analysisName, context.textWidth);
-    if (!context.earlyEnd.isEmpty() && FromZoneRun(*source, context.heatingOption)) {
-        target.footnote += QStringLiteral(" - ") + context.earlyEnd;
+    const std::optional<run::ZoneRunEnd> zoneRun =
+        FromZoneRun(*source, context.heatingOption) ? context.zoneRun : std::nullopt;
+    const QString earlyEnd = zoneRun ? run::EarlyEndText(*zoneRun) : QString();
+    if (!earlyEnd.isEmpty()) {
+        target.footnote += QStringLiteral(" - ") + earlyEnd;
     }
 
-    ResultSeriesRead read = ReadResultSeries(ResultFilePath(context.projectBase, source->extension), *source);
+    // The zone results end where their own whole rows end; a file written from them ends there too.
+    const bool fromZoneRows = zoneRun && std::string_view(source->extension) != platform::result_file::kZone;
+    ResultSeriesRead read = ReadResultSeries(ResultFilePath(context.projectBase, source->extension), *source,
+                                             fromZoneRows ? ZoneRowsReach(*zoneRun) : RowsReach{});
     if (read.error) {
         // A chart that cannot be read shows nothing of the chart drawn before it: no curve, no
         // title, no peak.

@@ -8,6 +8,7 @@
 #include "app/charts/calc/chart_legend.h"
 #include "app/charts/calc/chart_model.h"
 #include "app/document/run_time_error.h"
+#include "app/run/calc/zone_run_end.h"
 
 #include <QString>
 
@@ -53,13 +54,22 @@ struct ResultSeries {
 
 // Reads the value column of a result file: two header lines, then every whole row whose value
 // field is not blank, up to the first row that does not read whole (result_rows.h); a field of
-// asterisks reads 0. No point left gives the single point (0, 0). Fails with 53 (no file), 62 (a
-// header line missing), 9 (more points than the store holds) or 75.
+// asterisks reads 0, and no row past `reach`. No point left gives the single point (0, 0). Fails
+// with 53 (no file), 62 (a header line missing, or no whole row in the file or in the zone run it
+// stands on, with the reason), 9 (more points than the store holds) or 75.
 struct ResultSeriesRead {
     std::optional<document::RunTimeError> error;
     ResultSeries series;
 };
-ResultSeriesRead ReadResultSeries(const std::filesystem::path& path, const ResultChartSource& source);
+// How far the rows a file stands on reach: the time of the last whole row of the zone run that an
+// early end leaves (nothing: every row), or why that run left no row to stand on.
+struct RowsReach {
+    std::optional<double> lastTime; // s
+    QString noRows;
+};
+RowsReach ZoneRowsReach(const run::ZoneRunEnd& zoneRun);
+ResultSeriesRead ReadResultSeries(const std::filesystem::path& path, const ResultChartSource& source,
+                                  const RowsReach& reach = {});
 
 // The result file ProjectFolder & ProjectName & extension, matched without regard to case.
 std::filesystem::path ResultFilePath(const QString& projectBase, const char* extension);
@@ -70,9 +80,10 @@ struct ChartContext {
     int heatingOption = 0; // optHeating of the heating page
     QString analysisName;  // txtName
     TextWidth textWidth;   // measures the legend for the screen look
-    // When and why the zone run ended early (EarlyEndText), empty for a complete run: the charts
-    // drawn from its rows say so under the chart.
-    QString earlyEnd;
+    // How the zone run ended (ReadZoneRunEnd); nothing when not known. The charts drawn from its
+    // rows say under the chart when it ended early, show no point past its last whole row, and
+    // nothing at all when it left none.
+    std::optional<run::ZoneRunEnd> zoneRun;
 };
 
 // Chart: draws chart `chartType` (3 to 12) into `target`, as its only series or, with `addSerie`,

@@ -73,7 +73,7 @@ void StepAvailability::Owe(const document::ResultSets& sets)
     owed_ |= sets;
     owedPoll_.start();
     if (grown && sources_.deletionOwed) {
-        sources_.deletionOwed(project_.ProjectName + QStringLiteral(".fyr"));
+        sources_.deletionOwed(project_.ProjectName + QStringLiteral(".fyr"), owed_);
     }
 }
 

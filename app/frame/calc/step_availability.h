@@ -51,8 +51,8 @@ public:
         // Told after every call that may have changed the buttons or the items.
         std::function<void()> changed;
         // Stale results were kept because a run of the project (its project file named) is under
-        // way in another copy; told once for each set that becomes owed.
-        std::function<void(const QString& projectFile)> deletionOwed;
+        // way in another copy; told once for each set that becomes owed, with every set owed.
+        std::function<void(const QString& projectFile, const document::ResultSets& owed)> deletionOwed;
     };
 
     StepAvailability(const document::ProjectData& project, document::ResultState& results, Sources sources);

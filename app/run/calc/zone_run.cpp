@@ -126,7 +126,14 @@ bool ZoneRun::LockProject()
     lockedBase_.clear();
     // A folder that takes no lock file takes none of the run's files either: the save or the
     // solver input says so with its own message.
+    if (lock_.NoLockFile()) {
+        return true;
+    }
+    // A file system that takes no lock: the run goes on without one, and the user is told.
     if (!lock_.Failure().empty()) {
+        platform::ShowMessage(document::RunLockUnavailable(StatusFileName(), QString::fromLocal8Bit(lock_.Failure()),
+                                                           QStringLiteral("The zone run goes on without it")),
+                              msg::kExclamation, document::kApplicationTitle);
         return true;
     }
     platform::ShowMessage(document::RunUnderWayRefusal(StatusFileName(), QStringLiteral("Nothing was started")),

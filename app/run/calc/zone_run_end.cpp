@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 namespace fyrel::run {
@@ -43,7 +44,14 @@ ZoneRunEnd ReadZoneRunEnd(const QString& basePath, const RunTimes& times, const 
         QFile::encodeName(basePath + QLatin1String(platform::result_file::kZone)).toStdString());
     const platform::RowLayout& layout = *platform::LayoutOfResultFile(platform::result_file::kZone);
     const platform::ResultRows read = platform::ReadResultRows(pri, layout);
-    if (read.error != 0 || read.rows.empty()) {
+    if (read.error != 0) {
+        end.noRows = QStringLiteral("The %1 %2 cannot be read: %3.")
+                         .arg(QLatin1String(layout.what), QString::fromLocal8Bit(pri.filename().string()),
+                              QString::fromLocal8Bit(std::strerror(read.error)));
+        return end;
+    }
+    if (read.rows.empty()) {
+        end.noRows = QString::fromLocal8Bit(platform::NoRowText(layout, pri, read));
         return end;
     }
     end.rows = true;

@@ -21,6 +21,9 @@ struct ZoneRunEnd {
     // Where the zone results stop reading whole ("The zone result file Hall.pri is damaged at line
     // 12"): the run's rows end at the last whole row before it, whatever the run reached.
     QString damage;
+    // Why the zone results give no row to stand on (the file cannot be read, or holds no whole
+    // row); empty when they hold one.
+    QString noRows;
 };
 
 // The run's time limits as the solver input had them: the end of calculation and the largest

@@ -12,16 +12,14 @@ namespace fyrel::steel {
 
 namespace {
 
-constexpr int kTimeWidth = 8;
-constexpr int kTemperatureWidth = 10;
 constexpr const char* kHeader1 = "    Time      Temp";
 constexpr const char* kHeader2 = "     [s]      [" FYREL_CP1252_DEGREE "C]";
 
 // Times in their shortest plain form (60, 60.5), as a single-precision number shows itself.
 std::string Row(double time, double temperature)
 {
-    return platform::FileNumberText(platform::GeneralText(static_cast<float>(time)), kTimeWidth)
-           + platform::FileNumberText(platform::DecimalsText(temperature, 2), kTemperatureWidth);
+    return platform::FileNumberText(platform::GeneralText(static_cast<float>(time)), platform::gas_row::kTimeWidth)
+           + platform::FileNumberText(platform::DecimalsText(temperature, 2), platform::gas_row::kValueWidth);
 }
 
 } // namespace
@@ -41,7 +39,7 @@ GasTemperatureRead ReadGasTemperatureFile(const std::filesystem::path& path)
     read.message = ReadRecords(
         path, platform::result_file::kGasTemperature,
         [&read](const platform::ResultRow& row) {
-            read.points.push_back({row[0], row[1]});
+            read.points.push_back({row[platform::gas_row::kTime], row[platform::gas_row::kTemperature]});
         },
         read.damage);
     read.ok = read.message.empty();

@@ -3,6 +3,8 @@
 #include "platform/files/result_rows.h"
 #include "platform/files/whole_text_file.h"
 
+#include <cstring>
+
 namespace fyrel::steel {
 
 std::string ReadRecords(const std::filesystem::path& path, const char* extension,
@@ -12,12 +14,16 @@ std::string ReadRecords(const std::filesystem::path& path, const char* extension
     const platform::ResultRows rows = platform::ReadResultRows(path, layout);
     if (rows.error != 0) {
         return std::string("The ") + layout.what + " " + path.string()
-               + " cannot be read: " + platform::DescribeError(rows.error);
+               + " cannot be read: " + std::strerror(rows.error);
+    }
+    damage = platform::DamageText(layout, path, rows);
+    // A file without a whole row gives no number to stand on, only its reason.
+    if (rows.rows.empty()) {
+        return platform::NoRowText(layout, path, rows);
     }
     for (const platform::ResultRow& row : rows.rows) {
         record(row);
     }
-    damage = platform::DamageText(layout, path, rows);
     return {};
 }
 
@@ -26,7 +32,7 @@ std::string WriteRecords(const std::filesystem::path& path, const char* what, co
     const int error = platform::SaveTextFile(path, lines);
     if (error == 0)
         return {};
-    return std::string("The ") + what + " " + path.string() + " cannot be written: " + platform::DescribeError(error);
+    return std::string("The ") + what + " " + path.string() + " cannot be written: " + std::strerror(error);
 }
 
 } // namespace fyrel::steel

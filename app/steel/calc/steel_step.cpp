@@ -81,7 +81,8 @@ std::string WithEarlyEnd(const document::ProjectData& project, const std::string
 // How the zone run that heats the member ended; nothing for a nominal curve, which needs no run.
 std::optional<run::ZoneRunEnd> ZoneRunOfHeating(const document::ProjectData& project)
 {
-    if (IsNominalCurve(static_cast<HeatingOption>(project.heating.optHeating))) {
+    // An untitled project has no files of a run to stand on.
+    if (IsNominalCurve(static_cast<HeatingOption>(project.heating.optHeating)) || project.ProjectName.isEmpty()) {
         return std::nullopt;
     }
     return run::ReadZoneRunEnd(project);
@@ -89,8 +90,20 @@ std::optional<run::ZoneRunEnd> ZoneRunOfHeating(const document::ProjectData& pro
 
 // What bounds the fire resistance: the zone run's early end (or its damaged rows), and the steel
 // temperature file's damage; empty when neither does.
+// The steel's history stands on the zone run's rows: without one, no resistance is judged.
+std::string NoZoneRows(const run::ZoneRunEnd& zoneRun)
+{
+    const QString reason =
+        zoneRun.noRows.isEmpty() ? QStringLiteral("The zone run left no result row.") : zoneRun.noRows;
+    return reason.toStdString()
+           + "\r\nThe fire resistance is not judged: the steel was heated by the gas of those rows.";
+}
+
 std::string JudgedUpTo(const std::optional<run::ZoneRunEnd>& zoneRun, const std::string& steelDamage)
 {
+    if (zoneRun && !zoneRun->rows) {
+        return NoZoneRows(*zoneRun);
+    }
     std::string text = zoneRun ? run::EarlyEndText(*zoneRun).toStdString() : std::string();
     if (!text.empty()) {
         text += "\r\nThe fire resistance is judged up to that time only.";
@@ -201,11 +214,11 @@ FireResistanceStepOutcome ComputeFireResistance(const document::ProjectData& pro
         out.message = stt.message;
         return out;
     }
-    if (stt.rows.empty() && !stt.damage.empty()) {
-        out.message = stt.damage + ": it holds no whole row.";
+    const std::optional<run::ZoneRunEnd> zoneRun = ZoneRunOfHeating(project);
+    if (zoneRun && !zoneRun->rows) {
+        out.message = NoZoneRows(*zoneRun);
         return out;
     }
-    const std::optional<run::ZoneRunEnd> zoneRun = ZoneRunOfHeating(project);
     const FireResistanceResult resistance = FireResistanceTime(JudgedHistory(stt.rows, zoneRun), critical.temperature);
     out.results.SteelFireResistance = resistance.steelFireResistance;
     const std::string judgedUpTo = JudgedUpTo(zoneRun, stt.damage);

@@ -25,9 +25,10 @@ std::string WriteSteelTemperatureFile(const std::filesystem::path& path, bool pr
     std::vector<std::string> lines = {protectedSection ? kProtectedTitle : kUnprotectedTitle,
                                       protectedSection ? kProtectedColumns : kUnprotectedColumns};
     for (const SteelRow& row : rows) {
-        lines.push_back(platform::FileNumberText(platform::DecimalsText(row.time, 1), 8)
-                        + platform::FileNumberText(platform::DecimalsText(row.gas, 2), 10)
-                        + platform::FileNumberText(platform::DecimalsText(row.steel, 2), 10));
+        lines.push_back(
+            platform::FileNumberText(platform::DecimalsText(row.time, 1), platform::steel_row::kTimeWidth)
+            + platform::FileNumberText(platform::DecimalsText(row.gas, 2), platform::steel_row::kValueWidth)
+            + platform::FileNumberText(platform::DecimalsText(row.steel, 2), platform::steel_row::kValueWidth));
     }
     return WriteRecords(path, platform::LayoutOfResultFile(platform::result_file::kSteelTemperature)->what, lines);
 }
@@ -38,7 +39,8 @@ SteelTemperatureRead ReadSteelTemperatureFile(const std::filesystem::path& path)
     read.message = ReadRecords(
         path, platform::result_file::kSteelTemperature,
         [&read](const platform::ResultRow& row) {
-            read.rows.push_back({row[0], row[1], row[2]});
+            using namespace platform::steel_row;
+            read.rows.push_back({row[kTime], row[kGas], row[kSteel]});
         },
         read.damage);
     read.ok = read.message.empty();

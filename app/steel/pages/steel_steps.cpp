@@ -45,12 +45,21 @@ bool ComputeSteelTemperatureStep(const document::ProjectData& project, SteelStep
     // The files of a zone run under way are that run's: none is read or written here meanwhile.
     platform::ProjectRunLock lock;
     if (!project.ProjectName.isEmpty()
-        && !lock.Acquire(QFile::encodeName(project.ProjectFolder + project.ProjectName).toStdString())
-        && lock.Failure().empty()) {
-        platform::ShowMessage(document::RunUnderWayRefusal(StatusFileName(project),
-                                                           QStringLiteral("The steel temperature was not computed")),
-                              msg::kInformation, document::kApplicationTitle);
-        return false;
+        && !lock.Acquire(QFile::encodeName(project.ProjectFolder + project.ProjectName).toStdString())) {
+        if (lock.Failure().empty()) {
+            platform::ShowMessage(
+                document::RunUnderWayRefusal(StatusFileName(project),
+                                             QStringLiteral("The steel temperature was not computed")),
+                msg::kInformation, document::kApplicationTitle);
+            return false;
+        }
+        // A file system that takes no lock: the step goes on without one, and the user is told.
+        if (!lock.NoLockFile()) {
+            platform::ShowMessage(
+                document::RunLockUnavailable(StatusFileName(project), QString::fromLocal8Bit(lock.Failure()),
+                                             QStringLiteral("The steel temperature is computed without it")),
+                msg::kExclamation, document::kApplicationTitle);
+        }
     }
     view.SetBusyPointer(true);
     view.SetStatusText(kComputing);
