@@ -94,9 +94,10 @@ struct FixedChoice {
     const char* key;
     QString label;
     RunSetting setting;
-    // What the text says the choice does to the hot zone, that it lowers every peak; none where the
-    // text gives no side.
-    const char* claim;
+    // What the text says of the choice: that it lowers the compared fires' peaks, and the office's
+    // (after flashover, where one zone takes the whole heat release).
+    bool lowersFires;
+    bool lowersOffice;
 };
 
 std::vector<FixedChoice> FixedChoices()
@@ -110,12 +111,12 @@ std::vector<FixedChoice> FixedChoices()
     redistributed.redistributeWallNodes = true;
     return {
         {"radiative", QStringLiteral("radiative share 0.3 &rarr; 0 (all of the fire heats the upper layer)"),
-         allConvective, "all of the fire convective no longer heats "},
+         allConvective, true, false},
         {"enthalpy",
          QStringLiteral("enthalpy of the gas <i>c<sub>p</sub></i>(<i>T</i>)&nbsp;<i>T</i> &rarr; "
                         "&int;<i>c<sub>p</sub></i>&nbsp;d<i>T</i>"),
-         integralOfCp, "the enthalpy as the integral of cp no longer heats "},
-        {"nodes", QStringLiteral("wall nodes redistributed as the interface moves"), redistributed, nullptr},
+         integralOfCp, true, true},
+        {"nodes", QStringLiteral("wall nodes redistributed as the interface moves"), redistributed, false, false},
     };
 }
 
@@ -188,13 +189,15 @@ void MeasureHotZoneAdvice(Runs& runs, const std::array<Outcome, kExperiments.siz
         for (std::size_t i = 0; i < kExperiments.size(); ++i) {
             without[i] = runs.Run(kExperiments[i].fixture, choice.setting).peak;
             moves << Signed(without[i] - asSet[i].peak, 1);
-            if (choice.claim && !(without[i] > asSet[i].peak)) {
-                broken.push_back(choice.claim + std::string(kExperiments[i].fixture));
+            if (choice.lowersFires && !(without[i] > asSet[i].peak)) {
+                broken.push_back(std::string("the run without the ") + choice.key + " choice is no longer hotter in "
+                                 + kExperiments[i].fixture);
             }
         }
         const Outcome officeWithout = runs.Run(kOffice, choice.setting);
-        if (choice.claim && !(officeWithout.peak > office.peak)) {
-            broken.push_back(choice.claim + std::string(kOffice));
+        if (choice.lowersOffice && !(officeWithout.peak > office.peak)) {
+            broken.push_back(std::string("the run without the ") + choice.key + " choice is no longer hotter in "
+                             + kOffice);
         }
         const QString key = QStringLiteral("n:") + QLatin1String(choice.key);
         const QString officeMove = WithUnit(Signed(officeWithout.peak - office.peak, 1), "K");

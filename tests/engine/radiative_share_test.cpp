@@ -25,10 +25,10 @@ protected:
     {
         RunSeams seams;
         seams.radiativeFraction = share;
-        return ZoneResults(fixture, seams);
+        return ZoneResultsWith(fixture, seams);
     }
 
-    std::string ZoneResults(const std::string& fixture, const RunSeams& seams)
+    std::string ZoneResultsWith(const std::string& fixture, const RunSeams& seams)
     {
         const std::filesystem::path folder = folder_ / std::to_string(++runs_);
         std::filesystem::create_directories(folder);
@@ -77,19 +77,19 @@ RunSeams WithEnthalpySlope(double slope)
 TEST_F(RadiativeShare, TheModelsOwnEnthalpyGivenExplicitlyChangesNoRow)
 {
     for (const char* fixture : {"burner_room_flame_tip", "one_zone"}) {
-        EXPECT_EQ(ZoneResults(fixture, WithEnthalpySlope(kSpecificHeatSlope)), ZoneResults(fixture, RunSeams{}))
+        EXPECT_EQ(ZoneResultsWith(fixture, WithEnthalpySlope(kSpecificHeatSlope)), ZoneResultsWith(fixture, RunSeams{}))
             << fixture;
     }
 }
 
 TEST_F(RadiativeShare, TheIntegralOfCpHeatsTheGasAndLeavesTheModelsEnthalpyAfterIt)
 {
-    const std::string asModelled = ZoneResults("flat_flashover", RunSeams{});
-    const std::string integral = ZoneResults("flat_flashover", WithEnthalpySlope(kSpecificHeatSlope / 2.0));
+    const std::string asModelled = ZoneResultsWith("flat_flashover", RunSeams{});
+    const std::string integral = ZoneResultsWith("flat_flashover", WithEnthalpySlope(kSpecificHeatSlope / 2.0));
     // A gas that takes less heat per kelvin: kelvins hotter, not the integrator's noise.
     EXPECT_GT(HighestUpper(integral), HighestUpper(asModelled) + 1.0);
     EXPECT_EQ(enthalpySlope, kSpecificHeatSlope);
-    EXPECT_EQ(ZoneResults("flat_flashover", RunSeams{}), asModelled);
+    EXPECT_EQ(ZoneResultsWith("flat_flashover", RunSeams{}), asModelled);
 }
 
 } // namespace
