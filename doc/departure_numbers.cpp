@@ -31,6 +31,13 @@ void MeasureDepartureNumbers(QMap<QString, QString>& marks)
 {
     marks.insert(QStringLiteral("n:cp.20"), QString::number(engine::SpecificHeat(20.0 + kCelsius), 'f', 1));
     marks.insert(QStringLiteral("n:cp.800"), QString::number(engine::SpecificHeat(800.0 + kCelsius), 'f', 1));
+    // How far the slope of the flows' enthalpy cp(T) T, a + 2 b T, lies above cp, in per cent.
+    for (const int celsius : {20, 800}) {
+        const double t = celsius + kCelsius;
+        const double excess =
+            100.0 * (engine::SpecificHeat(t) + engine::kSpecificHeatSlope * t) / engine::SpecificHeat(t) - 100.0;
+        marks.insert(QStringLiteral("n:enthalpy.excess%1").arg(celsius), QString::number(excess, 'f', 0));
+    }
 
     marks.insert(QStringLiteral("n:critical.range"),
                  QString::number(steel::CriticalTemperatureFromUtilisation(kLowestUtilisation), 'f', 0));

@@ -51,6 +51,21 @@ Change Set(const char* field, double value)
     return [field, value](std::string& input) { return SetField(input, field, value) > 0; };
 }
 
+Change Replace(std::string from, std::string to, bool everyOne)
+{
+    return [from, to, everyOne](std::string& input) {
+        std::size_t at = input.find(from);
+        if (at == std::string::npos) {
+            return false;
+        }
+        do {
+            input.replace(at, from.size(), to);
+            at = everyOne ? input.find(from, at + to.size()) : std::string::npos;
+        } while (at != std::string::npos);
+        return true;
+    };
+}
+
 double Outcome::PeakUpTo(double time) const
 {
     double highest = kNone;
@@ -79,6 +94,8 @@ Outcome Runs::Run(const std::string& fixture, const RunSetting& setting)
     engine::RunSeams seams;
     seams.toleranceScale = setting.toleranceScale;
     seams.radiativeFraction = setting.radiativeFraction;
+    seams.enthalpySlope = setting.enthalpySlope;
+    seams.redistributeWallNodes = setting.redistributeWallNodes;
     if (engine::RunZone(base.string(), callbacks, seams) != engine::RunEnd::Completed) {
         return Fail(outcome, "the run of " + fixture + " did not complete");
     }

@@ -59,6 +59,8 @@ struct RunSetting {
     Change change;                           // of the solver input
     double toleranceScale = 1.0;             // times every tolerance of the integrator
     std::optional<double> radiativeFraction; // in place of the model's fixed share
+    std::optional<double> enthalpySlope;     // J/(kg K^2), in place of the enthalpy's T^2 coefficient
+    bool redistributeWallNodes = false;      // the wall area the interface hands over brings its nodes
 };
 
 // A run of the fixture with its solver input changed, at the integrator's tolerances times `scale`.
@@ -72,6 +74,8 @@ inline RunSetting Changed(Change change, double toleranceScale = 1.0)
 
 // One input of the solver input set to `value` in every row of its group.
 Change Set(const char* field, double value);
+// A text of the solver input replaced: every occurrence of `from` (or the first only).
+Change Replace(std::string from, std::string to, bool everyOne);
 
 class Runs {
 public:
@@ -81,6 +85,7 @@ public:
 
     // The fixture (without ".DAT") run as `setting` asks.
     Outcome Run(const std::string& fixture, const RunSetting& setting = {});
+    const std::filesystem::path& Fixtures() const { return folders_.fixtures; }
     // The first problem of a run that did not complete, or empty.
     const QString& Problem() const { return problem_; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "doc/solver_input_edit.h"
+#include "engine/gas_properties.h"
 
 namespace fyrel::doc {
 namespace {
@@ -39,22 +40,6 @@ std::array<double, kExperiments.size()> PeaksUpTo(const std::array<Outcome, kExp
         peaks[i] = runs[i].PeakUpTo(time);
     }
     return peaks;
-}
-
-// A text of the solver input replaced: every occurrence of `from` (or the first only).
-Change Replace(std::string from, std::string to, bool everyOne)
-{
-    return [from, to, everyOne](std::string& input) {
-        std::size_t at = input.find(from);
-        if (at == std::string::npos) {
-            return false;
-        }
-        do {
-            input.replace(at, from.size(), to);
-            at = everyOne ? input.find(from, at + to.size()) : std::string::npos;
-        } while (at != std::string::npos);
-        return true;
-    };
 }
 
 // A fuel of half the heat of combustion, burnt at twice the pyrolysis rate: the same fire.
@@ -101,11 +86,38 @@ QString Moves(const std::array<double, kExperiments.size()>& peaks,
     return cells;
 }
 
-RunSetting AllConvective()
-{
+// A fixed choice of the model that a run can be made without: the marks "n:<key>.moves" (the compared
+// fires, K), "n:<key>.factor" (the factor they would then call for), "n:<key>.office" and
+// "n:<key>.officeswitch" (the office's peak and switch), "n:<key>.officepeak" (its peak without the
+// choice, degC).
+struct FixedChoice {
+    const char* key;
+    QString label;
     RunSetting setting;
-    setting.radiativeFraction = 0.0;
-    return setting;
+    // What the text says of the choice: that it lowers the compared fires' peaks, and the office's
+    // (after flashover, where one zone takes the whole heat release).
+    bool lowersFires;
+    bool lowersOffice;
+};
+
+std::vector<FixedChoice> FixedChoices()
+{
+    RunSetting allConvective;
+    allConvective.radiativeFraction = 0.0;
+    // The integral of cp = a + b T from 0 K: h = (a + b T / 2) T.
+    RunSetting integralOfCp;
+    integralOfCp.enthalpySlope = engine::kSpecificHeatSlope / 2.0;
+    RunSetting redistributed;
+    redistributed.redistributeWallNodes = true;
+    return {
+        {"radiative", QStringLiteral("radiative share 0.3 &rarr; 0 (all of the fire heats the upper layer)"),
+         allConvective, true, false},
+        {"enthalpy",
+         QStringLiteral("enthalpy of the gas <i>c<sub>p</sub></i>(<i>T</i>)&nbsp;<i>T</i> &rarr; "
+                        "&int;<i>c<sub>p</sub></i>&nbsp;d<i>T</i>"),
+         integralOfCp, true, true},
+        {"nodes", QStringLiteral("wall nodes redistributed as the interface moves"), redistributed, false, false},
+    };
 }
 
 } // namespace
@@ -133,12 +145,10 @@ void MeasureHotZoneAdvice(Runs& runs, const std::array<Outcome, kExperiments.siz
     }
     marks.insert(QStringLiteral("rows:durations"), rows);
     const double factor30 = needed.back();
-    const double advised = RoundedUp(factor30);
     marks.insert(QStringLiteral("n:advice.factor30"), Fixed(factor30, 2));
     marks.insert(QStringLiteral("n:advice.factor30exact"), Fixed(FactorNeeded(PeaksUpTo(asSet, 1e9), 0.0), 2));
     marks.insert(QStringLiteral("n:advice.factor10"), Fixed(needed[1], 2));
     marks.insert(QStringLiteral("n:advice.factor5"), Fixed(needed.front(), 2));
-    marks.insert(QStringLiteral("n:advice.lowered"), Fixed(advised, 2));
     const double late = asSet.back().peak - asSet.back().PeakUpTo(kFireStart + 20.0 * kSecondsPerMinute);
     marks.insert(QStringLiteral("n:advice.growth"), WithUnit(Fixed(late, 1), "K"));
     if (!(late > 0.0)) {
@@ -159,27 +169,48 @@ void MeasureHotZoneAdvice(Runs& runs, const std::array<Outcome, kExperiments.siz
     }
     marks.insert(QStringLiteral("rows:assumed"), rows);
     marks.insert(QStringLiteral("n:advice.largest"), Fixed(largest, 2));
-
-    // The fixed radiative share, against all of the fire heating the gas.
-    std::array<double, kExperiments.size()> convective{};
-    QStringList moves;
-    for (std::size_t i = 0; i < kExperiments.size(); ++i) {
-        convective[i] = runs.Run(kExperiments[i].fixture, AllConvective()).peak;
-        moves << Signed(convective[i] - asSet[i].peak, 1);
-        if (!(convective[i] > asSet[i].peak)) {
-            broken.push_back("all of the fire convective no longer heats " + std::string(kExperiments[i].fixture));
-        }
+    // The thresholds are lowered by the largest factor of both tables, rounded up: the one neither the
+    // duration nor an assumed input can exceed among the cases measured.
+    const double advised = RoundedUp(std::max(needed.front(), largest));
+    marks.insert(QStringLiteral("n:advice.lowered"), Fixed(advised, 2));
+    double lowPeak = 1e9, highPeak = -1e9;
+    for (const Outcome& o : asSet) {
+        lowPeak = std::min(lowPeak, o.peak);
+        highPeak = std::max(highPeak, o.peak);
     }
-    const Outcome officeConvective = runs.Run(kOffice, AllConvective());
-    marks.insert(QStringLiteral("n:radiative.moves"), moves.join(QStringLiteral(" / ")));
-    marks.insert(QStringLiteral("n:radiative.factor"), Fixed(FactorNeeded(convective, kRounding), 2));
-    marks.insert(QStringLiteral("n:radiative.office"), WithUnit(Signed(officeConvective.peak - office.peak, 1), "K"));
-    marks.insert(QStringLiteral("n:radiative.officeswitch"),
-                 WithUnit(Signed(officeConvective.switchTime - office.switchTime, 1), "s"));
-    rows = Row(QStringLiteral("radiative share 0.3 &rarr; 0 (all of the fire heats the upper layer)"),
-               Moves(convective, asSet) + Cell(WithUnit(Signed(officeConvective.peak - office.peak, 1), "K"))
-                   + Cell(WithUnit(Signed(officeConvective.switchTime - office.switchTime, 1), "s")));
+    marks.insert(QStringLiteral("n:advice.peakrange"),
+                 Fixed(std::floor(lowPeak), 0) + QStringLiteral("&ndash;") + Fixed(std::ceil(highPeak), 0));
+
+    // The fixed choices, each against a run without it.
+    rows.clear();
+    for (const FixedChoice& choice : FixedChoices()) {
+        std::array<double, kExperiments.size()> without{};
+        QStringList moves;
+        for (std::size_t i = 0; i < kExperiments.size(); ++i) {
+            without[i] = runs.Run(kExperiments[i].fixture, choice.setting).peak;
+            moves << Signed(without[i] - asSet[i].peak, 1);
+            if (choice.lowersFires && !(without[i] > asSet[i].peak)) {
+                broken.push_back(std::string("the run without the ") + choice.key + " choice is no longer hotter in "
+                                 + kExperiments[i].fixture);
+            }
+        }
+        const Outcome officeWithout = runs.Run(kOffice, choice.setting);
+        if (choice.lowersOffice && !(officeWithout.peak > office.peak)) {
+            broken.push_back(std::string("the run without the ") + choice.key + " choice is no longer hotter in "
+                             + kOffice);
+        }
+        const QString key = QStringLiteral("n:") + QLatin1String(choice.key);
+        const QString officeMove = WithUnit(Signed(officeWithout.peak - office.peak, 1), "K");
+        const QString switchMove = WithUnit(Signed(officeWithout.switchTime - office.switchTime, 1), "s");
+        marks.insert(key + QStringLiteral(".moves"), moves.join(QStringLiteral(" / ")));
+        marks.insert(key + QStringLiteral(".factor"), Fixed(FactorNeeded(without, kRounding), 2));
+        marks.insert(key + QStringLiteral(".office"), officeMove);
+        marks.insert(key + QStringLiteral(".officepeak"), WithUnit(Fixed(officeWithout.peak, 0), "&deg;C"));
+        marks.insert(key + QStringLiteral(".officeswitch"), switchMove);
+        rows += Row(choice.label, Moves(without, asSet) + Cell(officeMove) + Cell(switchMove));
+    }
     marks.insert(QStringLiteral("rows:fixed"), rows);
+    marks.insert(QStringLiteral("n:office.peakrounded"), WithUnit(Fixed(office.peak, 0), "&deg;C"));
 
     // The thresholds the hot zone drives, lowered by the factor: the office's flashover criterion
     // and a window opening by a stepwise law.

@@ -15,6 +15,7 @@
 #include "doc/fire_load_numbers.h"
 #include "doc/solver_input_edit.h"
 #include "doc/hot_zone_advice.h"
+#include "doc/user_fire_area.h"
 
 namespace fyrel::doc {
 namespace {
@@ -55,7 +56,8 @@ std::vector<Variant> InputVariants()
         {QStringLiteral("plume model 2, Heskestad"), Set("iairent", 2)},
         {QStringLiteral("plume model 3, Thomas"), Set("iairent", 3)},
         {QStringLiteral("plume model 4 (and 5), Zukoski"), Set("iairent", 4)},
-        {QStringLiteral("plume model 6, Zukoski, <i>C</i> = 0.153"), Set("iairent", 6)},
+        {QStringLiteral("plume model 6, Zukoski, <i>C</i> = 0.153 (the engine's only; no page offers it)"),
+         Set("iairent", 6)},
         {QStringLiteral("hot-surface convection 15&nbsp;W/(m²&nbsp;K)"), Set("rhint", 15)},
         {QStringLiteral("hot-surface convection 35&nbsp;W/(m²&nbsp;K)"), Set("rhint", 35)},
         {QStringLiteral("cold-surface convection 25&nbsp;W/(m²&nbsp;K)"), Set("rhext", 25)},
@@ -232,6 +234,12 @@ bool MeasureReference(const ReferenceFolders& folders, QMap<QString, QString>& m
     }());
     double plumeMove = 0.0, emissivityMove = 0.0;
     std::array<double, kExperiments.size()> hottestPlume{};
+    for (std::size_t i = 0; i < kExperiments.size(); ++i) {
+        hottestPlume[i] = asSet[i].peak; // McCaffrey's plume, as set
+    }
+    if (FieldValue(room, "iairent") != 1.0) {
+        broken.push_back("the fire room no longer runs McCaffrey's plume");
+    }
     std::array<double, kExperiments.size()> combustion{};
     for (const Variant& v : InputVariants()) {
         QString cells;
@@ -248,7 +256,10 @@ bool MeasureReference(const ReferenceFolders& folders, QMap<QString, QString>& m
             }
             if (v.label.startsWith(QStringLiteral("plume"))) {
                 plumeMove = std::max(plumeMove, std::abs(move));
-                hottestPlume[i] = std::max(hottestPlume[i], peak);
+                // The advice names only the models the parameters page offers.
+                if (!v.label.startsWith(QStringLiteral("plume model 6"))) {
+                    hottestPlume[i] = std::max(hottestPlume[i], peak);
+                }
             } else if (v.label.contains(QStringLiteral("emissivity"))) {
                 emissivityMove = std::max(emissivityMove, std::abs(move));
             } else if (v.label == QStringLiteral("combustion model 0")) {
@@ -274,6 +285,7 @@ bool MeasureReference(const ReferenceFolders& folders, QMap<QString, QString>& m
     }
     marks.insert(QStringLiteral("n:plume.hottest"), hottest.join(QStringLiteral(" / ")));
     MeasureHotZoneAdvice(runs, asSet, office, marks, broken);
+    MeasureUserFireArea(runs, marks, broken);
 
     // The sensitivity to the numerical settings.
     marks.insert(QStringLiteral("n:office.peak"), WithUnit(Fixed(office.peak, 2), "&deg;C"));

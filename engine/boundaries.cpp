@@ -73,6 +73,30 @@ WallHeat WALLS(const ModelInput& model, const Boundaries& boundaries, std::span<
     return heat;
 }
 
+void RedistributeWallNodes(const ModelInput& model, const Boundaries& boundaries, std::span<const double> nodes,
+                           std::span<double> rates, double Zs, double dZs)
+{
+    constexpr double kHeightStep = 1e-6; // m, of the difference quotient of the upper part's area
+    std::size_t at = boundaries.ceiling.NodeCount() + boundaries.floor.NodeCount();
+    for (std::size_t w = 0; w < boundaries.walls.size(); ++w) {
+        const std::size_t n = boundaries.walls[w].NodeCount();
+        const int wall = static_cast<int>(w + 1);
+        const WallAreas areas = WALLAREA(model, wall, Zs);
+        // Taken below the interface: it may stand at the ceiling.
+        const double upperGain = (areas.AUnet - WALLAREA(model, wall, Zs - kHeightStep).AUnet) / kHeightStep * dZs;
+        const std::span<const double> upper = nodes.subspan(at, n);
+        const std::span<const double> lower = nodes.subspan(at + n, n);
+        for (std::size_t j = 0; j < n; ++j) {
+            if (upperGain > 0.0 && areas.AUnet > 0.0) {
+                rates[at + j] += upperGain / areas.AUnet * (lower[j] - upper[j]);
+            } else if (upperGain < 0.0 && areas.ALnet > 0.0) {
+                rates[at + n + j] -= upperGain / areas.ALnet * (upper[j] - lower[j]);
+            }
+        }
+        at += 2 * n;
+    }
+}
+
 BoundaryHeat ConductBoundaries(const ModelInput& model, const Boundaries& boundaries, std::span<const double> nodes,
                                std::span<double> rates, const BoundaryGas& gas)
 {

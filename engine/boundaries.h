@@ -62,6 +62,12 @@ struct WallHeat {
     double dEwallU = 0.0;
     double dEwallL = 0.0;
 };
+// Adds to the rates of the walls' nodes what the interface, moving at dZs (m/s), brings: the area
+// a part gains comes with the other part's node temperatures and mixes into it by area, which keeps
+// the walls' heat. Walls only: the ceiling and the floor face one layer each.
+void RedistributeWallNodes(const ModelInput& model, const Boundaries& boundaries, std::span<const double> nodes,
+                           std::span<double> rates, double Zs, double dZs);
+
 WallHeat WALLS(const ModelInput& model, const Boundaries& boundaries, std::span<const double> nodes,
                std::span<double> rates, const BoundaryGas& gas);
 

@@ -198,6 +198,11 @@ ModelStop Derivatives::TwoZones(double t, std::span<const double> y, std::span<d
         e.dELVVin + e.dELVVout + e.dEUVVin + e.dELFVin + e.dELFVout + hv.L.hOut + e.dEwallL + e.dEfloor + e.dELrad;
 
     const GasDerivatives d = Entrainment(gas, Q, fire.fireDiameter, balances);
+    if (input_.redistributeWallNodes) {
+        const std::size_t count = boundaries_.NodeCount();
+        RedistributeWallNodes(input_, boundaries_, y.subspan(kGasStateSize, count), yp.subspan(kGasStateSize, count),
+                              gas.Zs, d.Zs);
+    }
     yp[kPressureRise] = d.pressureRise;
     yp[kUpperTemperature] = d.TU;
     yp[kLowerTemperature] = d.TL;
@@ -211,7 +216,7 @@ GasDerivatives Derivatives::Entrainment(const ZoneGas& gas, double Q, double fir
     const double base = input_.zFireElev;
     const double P = input_.rPinitial + gas.dp;
     const GasState state{gas.dp, gas.TU, gas.TL, gas.Zs};
-    const double enthalpy = SpecificHeat(gas.TL) * gas.TL; // J/kg of lower-layer gas
+    const double enthalpy = SpecificEnthalpy(gas.TL); // J/kg of lower-layer gas
     const auto with = [&](double flow) {
         LayerBalances b = balances;
         b.massUpper += flow;

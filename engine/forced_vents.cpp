@@ -29,8 +29,8 @@ FanGas MakeFanGas(const ZoneGas& gas, double TL)
 {
     const double Pf = gas.rPinitial + gas.dp;
     const double Tout = gas.Tini;
-    return {GasDensity(gas.rPinitial, Tout), SpecificHeat(Tout) * Tout, GasDensity(Pf, gas.TU),
-            SpecificHeat(gas.TU) * gas.TU,   GasDensity(Pf, TL),        SpecificHeat(TL) * TL};
+    return {GasDensity(gas.rPinitial, Tout), SpecificEnthalpy(Tout), GasDensity(Pf, gas.TU),
+            SpecificEnthalpy(gas.TU),        GasDensity(Pf, TL),     SpecificEnthalpy(TL)};
 }
 
 // Signed volume flow of a vent, m3/s: positive when it injects, negative when it extracts.

@@ -28,6 +28,36 @@ constexpr double SpecificHeat(double temperature)
     return kSpecificHeatAt0K + kSpecificHeatSlope * temperature;
 }
 
+// The T^2 coefficient s of the gas's specific enthalpy h(T) = (a + s T) T, J/(kg K^2), which every
+// flow carries and every layer holds per kilogram. The model takes s = b, h = cp(T) T, whose slope
+// a + 2 b T lies above cp (by 5 % at 20 degC, 17 % at 800 degC). Only a study of that choice sets
+// another s (b / 2 makes h the integral of cp from 0 K), through EnthalpySlopeSetting.
+inline double enthalpySlope = kSpecificHeatSlope;
+
+// h(T) / T = a + s T, J/(kg K), T in K.
+inline double EnthalpyPerKelvin(double temperature)
+{
+    return kSpecificHeatAt0K + enthalpySlope * temperature;
+}
+
+// h(T), J/kg, T in K.
+inline double SpecificEnthalpy(double temperature)
+{
+    return EnthalpyPerKelvin(temperature) * temperature;
+}
+
+// Sets s for the runs of this process while it lives, then restores it; one run at a time.
+class EnthalpySlopeSetting {
+public:
+    explicit EnthalpySlopeSetting(double slope) : previous_(enthalpySlope) { enthalpySlope = slope; }
+    ~EnthalpySlopeSetting() { enthalpySlope = previous_; }
+    EnthalpySlopeSetting(const EnthalpySlopeSetting&) = delete;
+    EnthalpySlopeSetting& operator=(const EnthalpySlopeSetting&) = delete;
+
+private:
+    double previous_;
+};
+
 // Density of the gas, kg/m^3, from the absolute pressure (Pa) and the temperature (K).
 constexpr double GasDensity(double pressure, double temperature)
 {

@@ -44,10 +44,10 @@ VentFlows HorizontalVents(const ZoneGas& gas, std::span<const HorizontalVentGrou
         const double ng = groups[g].nbHV;
         flows.mIn += ng * vent.down;
         flows.mOut += -ng * vent.up;
-        flows.hIn += ng * vent.down * SpecificHeat(Tout) * Tout;
+        flows.hIn += ng * vent.down * EnthalpyPerKelvin(Tout) * Tout;
         // The gas leaving takes the enthalpy of the upper layer, even with the interface at the
         // ceiling, when the lower layer is what the vent touches.
-        flows.hOut += -ng * vent.up * SpecificHeat(TU) * TU;
+        flows.hOut += -ng * vent.up * EnthalpyPerKelvin(TU) * TU;
     }
     return flows;
 }

@@ -138,8 +138,8 @@ StripFlow INTEGRAM(const ZoneGas& gas, double Z1, double Z2, double B, double CD
     }
     flow.MIN *= h;
     flow.MOUT *= h;
-    flow.HIN = SpecificHeat(Tout) * flow.MIN * Tout;
-    flow.HOUT = SpecificHeat(Tlayer) * flow.MOUT * Tlayer;
+    flow.HIN = EnthalpyPerKelvin(Tout) * flow.MIN * Tout;
+    flow.HOUT = EnthalpyPerKelvin(Tlayer) * flow.MOUT * Tlayer;
     return flow;
 }
 

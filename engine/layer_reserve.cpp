@@ -18,7 +18,7 @@ constexpr double kEmptyAt = 1.5;
 void Draw(VentFlows& layer, double T, double m)
 {
     layer.mOut += m;
-    layer.hOut += m * SpecificHeat(T) * T;
+    layer.hOut += m * EnthalpyPerKelvin(T) * T;
 }
 
 // Takes the outflow `shortfall` (kg/s, <= 0) that the layer at fromT cannot give off it, and the

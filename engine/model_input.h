@@ -186,6 +186,10 @@ struct ModelInput {
     // Share of the heat release radiated to the lower boundaries in two zones; the solver input has
     // no field for it, so every run takes kRadiativeFraction (a study of the model may set another).
     double radiativeFraction = kRadiativeFraction;
+    // Whether the wall area that a moving interface hands from one part of a wall to the other brings
+    // its node temperatures with it; the model keeps each part's nodes as they are (false), a study
+    // of that choice sets true.
+    bool redistributeWallNodes = false;
 
     double rAfloor = 0;     // floor area, m² (also the ceiling area)
     double rHeight = 0;     // compartment height, m

@@ -134,7 +134,9 @@ public:
                 openings_.Events(t, LawGasOfState(y, run_.zoneCount), input_, values.first(openings_.EventCount()));
                 SwitchEvents(input_, run_, y, derivatives_.FireAreaAt(t), values.subspan(openings_.EventCount()));
             },
-            Derivatives::kEventCount + openings_.EventCount() + kSwitchEventCount, Coupled(StateLayout::Of(input_)),
+            Derivatives::kEventCount + openings_.EventCount() + kSwitchEventCount,
+            // Redistributed wall nodes couple the two parts of a wall: one dense system.
+            input_.redistributeWallNodes ? std::optional<Coupling>{} : Coupled(StateLayout::Of(input_)),
             // The layers' mass follows from the pressure, the temperatures and the interface, each
             // integrated within its own tolerance: a sealed room would make or lose gas by tens of
             // grams, more than a small fire gives it. After every step the gas is brought back to its
@@ -364,6 +366,13 @@ RunEnd RunZone(const std::string& basePath, const RunCallbacks& callbacks, const
     }
     if (seams.radiativeFraction) {
         input.radiativeFraction = *seams.radiativeFraction;
+    }
+    if (seams.redistributeWallNodes) {
+        input.redistributeWallNodes = true;
+    }
+    std::optional<EnthalpySlopeSetting> enthalpy;
+    if (seams.enthalpySlope) {
+        enthalpy.emplace(*seams.enthalpySlope);
     }
     ZoneRun run(input, log, callbacks, seams);
     RunEnd end = run.Go(basePath);

@@ -49,6 +49,12 @@ struct RunSeams {
     // Replaces the model's fixed radiative share of the heat release (0 to 1): a study of how far
     // that fixed choice moves the results.
     std::optional<double> radiativeFraction;
+    // Replaces the T^2 coefficient of the gas's specific enthalpy (J/(kg K^2)) for this run: a study
+    // of the model's h = cp(T) T against the integral of cp.
+    std::optional<double> enthalpySlope;
+    // Lets the wall area that a moving interface hands over bring its node temperatures with it: a
+    // study of the model's parts that keep their nodes.
+    bool redistributeWallNodes = false;
 };
 
 enum class RunEnd {

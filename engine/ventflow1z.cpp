@@ -40,11 +40,11 @@ public:
             if (delta < 0.0) {
                 const double q = w_[i] * Cd * Beff * std::sqrt(2.0 * rhoOut_) * OrificeRoot(-delta);
                 strip.mIn += q;
-                strip.hIn += q * SpecificHeat(Tout_) * Tout_;
+                strip.hIn += q * EnthalpyPerKelvin(Tout_) * Tout_;
             } else {
                 const double q = -w_[i] * Cd * Beff * std::sqrt(2.0 * rhoG_) * OrificeRoot(delta);
                 strip.mOut += q;
-                strip.hOut += q * SpecificHeat(Tg_) * Tg_;
+                strip.hOut += q * EnthalpyPerKelvin(Tg_) * Tg_;
             }
         }
         flows.mIn += h * strip.mIn;

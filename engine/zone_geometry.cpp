@@ -12,11 +12,11 @@ bool HasPitchedRoof(const ModelInput& input)
 }
 
 // The layer balances of an ideal gas whose specific heat is linear in temperature, cp = a + b T.
-// A layer of volume V at the common pressure P holds m = P V / (R T); it carries the enthalpy cp(T) T
-// per kilogram, as every flow does, so that its heat content is m cp(T) T = P V (a + b T) / R. Its
-// mass balance is dm/dt = m' and its energy balance d(m cp T)/dt = H' + V dP/dt. Written for the
-// rate X = d(P V)/dt of a layer, the two give
-//     X (a + 2 b T) / R = H' + b T^2 m' + V dP/dt,     dT/dt = T (X - R T m') / (P V),
+// A layer of volume V at the common pressure P holds m = P V / (R T); it carries the enthalpy
+// h(T) = (a + s T) T per kilogram, as every flow does (s = b: h = cp(T) T), so that its heat content
+// is m h(T) = P V (a + s T) / R. Its mass balance is dm/dt = m' and its energy balance
+// d(m h)/dt = H' + V dP/dt. Written for the rate X = d(P V)/dt of a layer, the two give
+//     X (a + 2 s T) / R = H' + s T^2 m' + V dP/dt,     dT/dt = T (X - R T m') / (P V),
 // and the layers share the compartment: X summed over them is V_total dP/dt. Mass is kept by
 // construction, whatever the temperatures of the layers.
 struct Layer {
@@ -26,17 +26,17 @@ struct Layer {
     double energy = 0.0; // balance, W
 };
 
-// (a + 2 b T) / R: how much P V a layer's heat content asks for, per unit of it.
+// (a + 2 s T) / R: how much P V a layer's heat content asks for, per unit of it.
 double ContentFactor(double T)
 {
-    return (SpecificHeat(T) + kSpecificHeatSlope * T) / kGasConstant;
+    return (EnthalpyPerKelvin(T) + enthalpySlope * T) / kGasConstant;
 }
 
-// H' + b T^2 m': the energy balance with the share of the specific heat's slope that the mass
+// H' + s T^2 m': the energy balance with the share of the enthalpy's slope that the mass
 // balance moves, W.
 double Source(const Layer& layer)
 {
-    return layer.energy + kSpecificHeatSlope * layer.T * layer.T * layer.mass;
+    return layer.energy + enthalpySlope * layer.T * layer.T * layer.mass;
 }
 
 // X = d(P V)/dt of a layer at the pressure rate dP (Pa/s), Pa m3/s.

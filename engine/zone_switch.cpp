@@ -65,10 +65,10 @@ void DATA2TO1(const ModelInput& input, std::span<double> y)
     const ZoneVolumes v = VOLUME(input, y[kInterfaceHeight]);
     const double massUpper = v.upper * GasDensity(P, TU);
     const double massLower = v.lower * GasDensity(P, TL);
-    // The merged zone keeps both layers' mass, the volume and the energy E = sum m cp(T) T - P V
-    // that the layer balances conserve. At one volume P V = sum m R T, so E = sum m (cv T + b T^2)
-    // with cv = a - R, cp = a + b T: the merged temperature solves that for the whole mass. It lies
-    // above the mass-weighted mean Tw by the d that solves d (a - R + 2 b Tw + b d) = b s2, s2 the
+    // The merged zone keeps both layers' mass, the volume and the energy E = sum m h(T) - P V
+    // that the layer balances conserve. At one volume P V = sum m R T, so E = sum m (cv T + s T^2)
+    // with cv = a - R, h = (a + s T) T: the merged temperature solves that for the whole mass. It lies
+    // above the mass-weighted mean Tw by the d that solves d (a - R + 2 s Tw + s d) = s s2, s2 the
     // mass-weighted variance of the two temperatures; with a constant cp it is the mean, and the
     // pressure stays as it was. The pressure follows at which the whole volume holds the mass at
     // that temperature: P Tm (vU / TU + vL / TL) / V, which exceeds P by P d / Tw. Both are
@@ -77,11 +77,10 @@ void DATA2TO1(const ModelInput& input, std::span<double> y)
     const double upperShare = massUpper / (massUpper + massLower);
     const double Tw = TL + (TU - TL) * upperShare;
     const double variance = upperShare * (1.0 - upperShare) * (TU - TL) * (TU - TL);
-    const double slope = SpecificHeat(Tw) - kGasConstant + kSpecificHeatSlope * Tw; // a - R + 2 b Tw
-    const double Tm =
-        Tw
-        + 2.0 * kSpecificHeatSlope * variance
-              / (slope + std::sqrt(slope * slope + 4.0 * kSpecificHeatSlope * kSpecificHeatSlope * variance));
+    const double slope = EnthalpyPerKelvin(Tw) - kGasConstant + enthalpySlope * Tw; // a - R + 2 s Tw
+    const double Tm = Tw
+                      + 2.0 * enthalpySlope * variance
+                            / (slope + std::sqrt(slope * slope + 4.0 * enthalpySlope * enthalpySlope * variance));
     y[kPressureRise] += P * (v.upper * (Tm - TU) / TU + v.lower * (Tm - TL) / TL) / v.total;
     y[kUpperTemperature] = Tm;
     y[kLowerTemperature] = Tm;

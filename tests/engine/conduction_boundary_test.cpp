@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,45 @@ TEST(Conduction, AnAbsentBoundaryExchangesNothing)
     const BoundaryHeat heat = ConductBoundaries(model, boundaries, nodes, rates, {2, 600.0, 400.0, 1.8, 0.0});
     EXPECT_EQ(heat.dEceil, 0.0);
     EXPECT_EQ(rates[0], 0.0);
+}
+
+// The wall area a moving interface hands over brings the other part's nodes, mixed in by area: the
+// part that gains area moves towards the other, the part that loses it keeps its temperatures. Wall 2
+// (5 m, no opening) below an interface at 1.8 m has 6 m2 above it; 0.1 m/s of the interface moves
+// 0.5 m2/s, so the gaining part moves by 0.5/6 or 0.5/9 of the difference per second.
+TEST(Conduction, RedistributedWallNodesMoveThePartThatGainsArea)
+{
+    const ModelInput model = MakeRoom();
+    const Boundaries boundaries(model);
+    constexpr double kUpper = 600.0, kLower = 300.0, kZs = 1.8, kRate = 0.1;
+    const std::size_t first = boundaries.ceiling.NodeCount() + boundaries.floor.NodeCount();
+    const std::size_t n = boundaries.walls[1].NodeCount();
+    const std::size_t wall2 = first + 2 * boundaries.walls[0].NodeCount();
+    std::vector<double> nodes(boundaries.NodeCount(), kTini);
+    for (std::size_t w = 0, at = first; w < boundaries.walls.size(); at += 2 * boundaries.walls[w].NodeCount(), ++w) {
+        std::fill_n(nodes.begin() + static_cast<std::ptrdiff_t>(at), boundaries.walls[w].NodeCount(), kUpper);
+        std::fill_n(nodes.begin() + static_cast<std::ptrdiff_t>(at + boundaries.walls[w].NodeCount()),
+                    boundaries.walls[w].NodeCount(), kLower);
+    }
+    struct Case {
+        const char* name;
+        double dZs;
+        double upperRate; // K/s of every upper node of wall 2
+        double lowerRate;
+    };
+    for (const Case c : {Case{"interface coming down", -kRate, 0.5 / 6.0 * (kLower - kUpper), 0.0},
+                         Case{"interface rising", kRate, 0.0, 0.5 / 9.0 * (kUpper - kLower)},
+                         Case{"interface still", 0.0, 0.0, 0.0}}) {
+        std::vector<double> rates(boundaries.NodeCount(), 0.0);
+        RedistributeWallNodes(model, boundaries, nodes, rates, kZs, c.dZs);
+        for (std::size_t j = 0; j < n; ++j) {
+            EXPECT_NEAR(rates[wall2 + j], c.upperRate, 1e-4) << c.name << ", upper node " << j;
+            EXPECT_NEAR(rates[wall2 + n + j], c.lowerRate, 1e-4) << c.name << ", lower node " << j;
+        }
+        for (std::size_t i = 0; i < first; ++i) {
+            EXPECT_EQ(rates[i], 0.0) << c.name << ": the ceiling and the floor face one layer each";
+        }
+    }
 }
 
 } // namespace
