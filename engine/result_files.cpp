@@ -68,13 +68,15 @@ constexpr std::array<Field, N> Layout(Field first, std::initializer_list<std::pa
 // The zone result file's fields are those its readers take (result_rows.h). A one-zone row leaves
 // TL and Zs blank: the oxygen mass stands in one field that spans them and its own column.
 constexpr int kPriTime = platform::zone_row::kTimeWidth;
+constexpr int kPriTimeDecimals = platform::zone_row::kTimeDecimals;
 constexpr int kPriValue = platform::zone_row::kValueWidth;
 constexpr int kPriOxygenAfterUpperGas =
     kPriValue * static_cast<int>(platform::zone_row::kOxygenMass - platform::zone_row::kUpperGas);
 const auto kPriTwoZones = Layout<platform::zone_row::kFieldCount>(
-    {kPriTime, 1}, {{5, {kPriValue, 3}}, {2, {kPriValue, 0}}, {6, {kPriValue, 3}}});
-const auto kPriOneZone = Layout<10>(
-    {kPriTime, 1}, {{2, {kPriValue, 3}}, {1, {kPriOxygenAfterUpperGas, 3}}, {2, {kPriValue, 0}}, {4, {kPriValue, 3}}});
+    {kPriTime, kPriTimeDecimals}, {{5, {kPriValue, 3}}, {2, {kPriValue, 0}}, {6, {kPriValue, 3}}});
+const auto kPriOneZone =
+    Layout<10>({kPriTime, kPriTimeDecimals},
+               {{2, {kPriValue, 3}}, {1, {kPriOxygenAfterUpperGas, 3}}, {2, {kPriValue, 0}}, {4, {kPriValue, 3}}});
 const auto kPwr = Layout<21>({9, 1}, {{20, {11, 3, true}}});
 const auto kMas = Layout<28>({10, 1}, {{2, {10, 2}}, {25, {10, 4}}});
 const auto kNodes = Layout<21>({8, 1}, {{20, {8, 2}}});

@@ -20,6 +20,14 @@ namespace fyrel::platform {
 // The zone result file ".pri": the time in 8 columns, then thirteen values of 10 columns each.
 namespace zone_row {
 inline constexpr int kTimeWidth = 8;
+inline constexpr int kTimeDecimals = 1;
+// The closest two row times can lie and still read apart once written with kTimeDecimals, s.
+inline constexpr double kTimeResolution = [] {
+    double resolution = 1.0;
+    for (int d = 0; d < kTimeDecimals; ++d)
+        resolution /= 10.0;
+    return resolution;
+}();
 inline constexpr int kValueWidth = 10;
 enum Field : std::size_t {
     kTime,

@@ -195,6 +195,13 @@ const std::vector<BadDocument>& BadDocuments()
          },
          "Parameters page, Maximum Time Step for Calculation: 0 is out of range: it must be greater than 0 and at most "
          "1000000 s."},
+        {"a maximum time step closer than the result rows keep their times",
+         [](ProjectData& p) {
+             p.parameters.txtParameters[document::parameter::kMaximumTimeStep] = QStringLiteral("0.05");
+             p.parameters.txtParameters[document::parameter::kPrintingStep] = QStringLiteral("0.05");
+         },
+         "Parameters page, Maximum Time Step for Calculation: it must be at least 0.1 s: the zone results keep their "
+         "times to 0.1 s, so closer rows could not be told apart."},
         {"a radiation through closed openings above 1",
          [](ProjectData& p) {
              p.parameters.txtParameters[document::parameter::kClosedRadiation] = QStringLiteral("1.5");

@@ -1,6 +1,7 @@
 #include "app/pages/parameters/calc/parameters_check.h"
 
 #include "app/document/locale_numbers.h"
+#include "platform/files/result_rows.h"
 #include "platform/files/run_files.h"
 
 #include <cmath>
@@ -14,6 +15,7 @@ namespace {
 // The steps the zone model takes at most to reach the end of the calculation, each at most the
 // largest time step long.
 constexpr double kMostCalculationSteps = platform::solver_input_limit::kCalculationSteps;
+constexpr double kLeastTimeStep = platform::zone_row::kTimeResolution;
 } // namespace
 
 QString BoxCaption(std::size_t index)
@@ -35,6 +37,13 @@ void CheckTimeSteps(const Boxes& boxes, document::FieldCheck& check)
                     QStringLiteral("it must not be larger than the End of Calculation"));
     }
     const std::optional<double> largest = document::TypedNumber(boxes[parameter::kMaximumTimeStep]);
+    // Rows are written at the integrator's targets, at least the largest time step apart; the zone
+    // result file keeps each row's time to kTimeResolution, and a reader takes two rows of one
+    // written time as damage.
+    check.Holds(!largest || !(*largest > 0.0) || *largest >= kLeastTimeStep, BoxCaption(parameter::kMaximumTimeStep),
+                QStringLiteral("it must be at least %1 s: the zone results keep their times to %1 s, so closer "
+                               "rows could not be told apart")
+                    .arg(document::FormatGeneral(kLeastTimeStep)));
     check.Holds(!end || !largest || !(*largest > 0.0) || std::ceil(*end / *largest) <= kMostCalculationSteps,
                 BoxCaption(parameter::kMaximumTimeStep),
                 QStringLiteral("it must be at least the End of Calculation / %1: the zone model takes at most %1 steps")
