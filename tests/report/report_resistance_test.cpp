@@ -5,8 +5,17 @@
 
 #include "tests/platform/test_locales.h"
 #include "app/report/calc/report_sections.h"
+#include "app/steel/calc/steel_temperature_file.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace fyrel::report::test {
 namespace {
@@ -191,6 +200,40 @@ TEST(ResistanceSection, MomentDiagramLinesByKind)
 
 )")) << row.name;
     }
+}
+
+// The time found last stands only on the whole rows of the steel temperature file beside the
+// project: without one, the reason stands where the number would.
+TEST(ResistanceSection, NoTimeWithoutWholeSteelRows)
+{
+    ScopedLocale locale(kPoint);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ReportInput input = Element(0, 500.0F, 600.0F);
+    input.project.ProjectFolder = QDir::toNativeSeparators(folder.path() + QLatin1Char('/'));
+    input.project.ProjectName = QStringLiteral("Hall");
+    input.project.heating.optHeating = document::HeatingPage::kIso834;
+    const std::filesystem::path stt = folder.filePath(QStringLiteral("Hall.stt")).toStdString();
+    const auto results = [&] {
+        const QStringList lines = ResistanceLines(input);
+        return lines.mid(lines.indexOf(QStringLiteral("<11><b>RESULTS</b></11>")) + 1).join(QLatin1Char('\n'));
+    };
+
+    ASSERT_EQ(steel::WriteSteelTemperatureFile(stt, false, {{0, 20, 20}, {300, 500, 200}, {600, 700, 510}}), "");
+    EXPECT_EQ(results(), "|Critical Temperature:|500 °C\n||Fire Resistance:|10.00 min\n");
+
+    // Cut to its header lines.
+    const std::string whole = [&] {
+        std::ifstream in(stt, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    std::ofstream(stt, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.find("     0.0"));
+    EXPECT_EQ(results(), "|Critical Temperature:|500 °C\n||The steel temperature file Hall.stt holds no row.\n");
+
+    std::filesystem::remove(stt);
+    const QString missing = results();
+    EXPECT_FALSE(missing.contains(QStringLiteral("Fire Resistance:"))) << missing.toStdString();
+    EXPECT_TRUE(missing.contains(QStringLiteral("Hall.stt"))) << missing.toStdString();
 }
 
 TEST(ResistanceSection, NothingUntilTheCheckHasRunAndOnlyTheHeadingWithoutAnalysis)

@@ -73,8 +73,10 @@ QString WholeDegrees(float value)
     return QString::number(static_cast<long long>(std::floor(value)));
 }
 
-// `judgedUpTo`: the lines that bound the fire resistance by an early end of the zone run, or empty.
-void WriteResults(ReportText& out, ResultForm form, const SteelResults& results, const QString& judgedUpTo)
+// `standing`: whether the fire resistance stands on the result files, and the lines that bound it
+// (an early end of the zone run, damage) or, when it does not stand, say why.
+void WriteResults(ReportText& out, ResultForm form, const SteelResults& results,
+                  const steel::ResistanceStanding& standing)
 {
     const float c = results.SteelCriticalTemperature;
     const float r = results.SteelFireResistance;
@@ -83,10 +85,13 @@ void WriteResults(ReportText& out, ResultForm form, const SteelResults& results,
         out.Text(indent + "Critical Temperature:" + TAB + WholeDegrees(value) + " °C" + CRLF);
     };
     const auto resistance = [&] {
-        const float minutes = std::fabs(r) / kSecondsPerMinute;
-        const QString shown = ShownNumber(platform::DecimalsText(minutes, 2));
-        out.Text(TAB + TAB + "Fire Resistance:" + TAB + shown + (r < 0 ? " min at least" : " min") + CRLF);
-        for (const QString& line : judgedUpTo.split(CRLF, Qt::SkipEmptyParts)) {
+        // No time stands without whole rows: the reason takes the place of the number.
+        if (standing.judged) {
+            const float minutes = std::fabs(r) / kSecondsPerMinute;
+            const QString shown = ShownNumber(platform::DecimalsText(minutes, 2));
+            out.Text(TAB + TAB + "Fire Resistance:" + TAB + shown + (r < 0 ? " min at least" : " min") + CRLF);
+        }
+        for (const QString& line : QString::fromStdString(standing.lines).split(CRLF, Qt::SkipEmptyParts)) {
             out.Text(TAB + TAB + line + CRLF);
         }
     };
@@ -117,9 +122,9 @@ void WriteResults(ReportText& out, ResultForm form, const SteelResults& results,
     resistance();
 }
 
-QString JudgedUpTo(const ReportInput& input)
+steel::ResistanceStanding JudgedUpTo(const ReportInput& input)
 {
-    return QString::fromStdString(steel::ResistanceJudgedUpTo(input.project));
+    return steel::ResistanceJudgedUpTo(input.project);
 }
 
 void WriteBending(ReportText& out, const ReportInput& input)

@@ -144,9 +144,21 @@ std::string EarlyEndOfZoneHeating(const document::ProjectData& project)
     return end ? run::EarlyEndText(*end).toStdString() : std::string();
 }
 
-std::string ResistanceJudgedUpTo(const document::ProjectData& project)
+ResistanceStanding ResistanceJudgedUpTo(const document::ProjectData& project)
 {
-    return JudgedUpTo(ZoneRunOfHeating(project), ReadSteelTemperatureFile(SteelTemperaturePath(project)).damage);
+    // An untitled analysis has no files beside it, and no step of it has run.
+    if (project.ProjectName.isEmpty()) {
+        return {};
+    }
+    const SteelTemperatureRead stt = ReadSteelTemperatureFile(SteelTemperaturePath(project));
+    if (!stt.ok) {
+        return {false, stt.message};
+    }
+    const std::optional<run::ZoneRunEnd> zoneRun = ZoneRunOfHeating(project);
+    if (zoneRun && !zoneRun->rows) {
+        return {false, NoZoneRows(*zoneRun)};
+    }
+    return {true, JudgedUpTo(zoneRun, stt.damage)};
 }
 
 SteelTemperatureStepOutcome ComputeSteelTemperature(const document::ProjectData& project,

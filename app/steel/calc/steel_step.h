@@ -60,10 +60,17 @@ struct FireResistanceStepOutcome {
 // When and why the zone run ended early ("Run ended early at 300 s of 7200 s: ..."), for a member
 // heated by the run's gas; empty for a complete run and for a nominal fire curve.
 std::string EarlyEndOfZoneHeating(const document::ProjectData& project);
-// The same, followed on a line of its own by the words that the fire resistance is judged up to
-// that time only, and the steel temperature file's damage with the words that the fire resistance
-// is judged up to the row before it only; empty when neither bounds the fire resistance.
-std::string ResistanceJudgedUpTo(const document::ProjectData& project);
+// What the files beside the project leave of the fire resistance found last. `judged`: a time
+// stands on whole rows, as the step found it; `lines` then hold the early end, followed on a line
+// of its own by the words that the fire resistance is judged up to that time only, and the steel
+// temperature file's damage with the words that it is judged up to the row before it only (empty
+// when neither bounds it). Without a time, `lines` say why, in the step's own words: the steel
+// temperature file holds no whole row, or the zone run whose gas heated the member left none.
+struct ResistanceStanding {
+    bool judged = true;
+    std::string lines;
+};
+ResistanceStanding ResistanceJudgedUpTo(const document::ProjectData& project);
 
 FireResistanceStepOutcome ComputeFireResistance(const document::ProjectData& project,
                                                 const std::filesystem::path& catalogue,
