@@ -411,6 +411,7 @@ TEST(ReportSections, RectangularDesignFireWithResultsFiguresAndResistance)
         QByteArray::fromStdString("header\r\nheader\r\n" + fyrel::test::ZoneRows({0, 7200}))));
     ReportInput input = InputFor(ReadProjectFixture(QStringLiteral("rect_design_fire.fyr"), folder.path()));
     input.figures = {true, true, true, true, true, true};
+    ASSERT_TRUE(WriteWholeSteelRows(input.project));
     input.ResistanceDone = true;
     input.steel = {612.34F, 1234.0F, 2};
     FakeCharts charts;
@@ -446,6 +447,9 @@ TEST(ReportSections, NumbersFollowTheUsersDecimalSeparator)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ReportInput input = InputFor(ReadProjectFixture(QStringLiteral("rect_design_fire.fyr"), folder.path()));
+    // Heated by a nominal curve: the steel rows beside it are all its fire resistance stands on.
+    input.project.heating.optHeating = document::HeatingPage::kIso834;
+    ASSERT_TRUE(WriteWholeSteelRows(input.project));
     input.ResistanceDone = true;
     input.project.element.cboAnalysis = 1;
     input.project.element.txtNfid = QStringLiteral("5,5");

@@ -5,6 +5,7 @@
 #include "app/document/project_reader.h"
 #include "app/report/calc/report_text.h"
 #include "app/report/calc/tab_sets.h"
+#include "app/steel/calc/steel_temperature_file.h"
 
 #include <utility>
 
@@ -20,6 +21,13 @@ document::ProjectData ReadProjectFixture(const QString& fixture, const QString& 
     project.ProjectFolder = folder + QLatin1Char('/');
     project.ProjectName = QStringLiteral("hall");
     return project;
+}
+
+bool WriteWholeSteelRows(const document::ProjectData& project)
+{
+    const QString path = project.ProjectFolder + project.ProjectName + QStringLiteral(".stt");
+    return steel::WriteSteelTemperatureFile(path.toStdString(), false, {{0, 20, 20}, {600, 700, 400}, {1200, 900, 700}})
+        .empty();
 }
 
 ReportInput InputFor(const document::ProjectData& project)

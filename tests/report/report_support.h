@@ -25,6 +25,9 @@ namespace fyrel::report::test {
 // "hall" (ProjectFolder with its trailing separator, ProjectName "hall").
 document::ProjectData ReadProjectFixture(const QString& fixture, const QString& folder);
 
+// Whole rows of steel temperatures beside the project, which a fire resistance found last stands on.
+bool WriteWholeSteelRows(const document::ProjectData& project);
+
 // A report input of the project with the list texts, factors and stamp the tests expect.
 ReportInput InputFor(const document::ProjectData& project);
 

@@ -1126,6 +1126,7 @@ void ReportWindowTest::everyWordIsPrintedOnceWithinTheMarginsAtAnyMargins()
         if (kind.early) {
             QVERIFY(document::test::WriteBytes(folder_->filePath(QStringLiteral("hall.pri")), earlyRows));
         }
+        QVERIFY(report::test::WriteWholeSteelRows(input.project));
         input.ResistanceDone = true;
         input.figures = {true, true, true, true, true, true};
         QVERIFY(command.ShowReport(input, DrawnCharts(QStringLiteral("CHART"))).Succeeded());
