@@ -212,6 +212,8 @@ TEST(ReportCaptions, EveryCaptionOfTheReportStandsInTheTechnicalReference)
         ASSERT_TRUE(pri.open(QIODevice::WriteOnly));
         pri.write(QByteArray::fromStdString("header\r\nheader\r\n" + ::fyrel::test::ZoneRows({0, 7200})));
         pri.close();
+        // And the steel temperatures its fire resistance was found in.
+        ASSERT_TRUE(report::test::WriteWholeSteelRows(input.project));
         input.figures = {true, true, true, true, true, true};
         report::test::FakeCharts charts;
         ReportDocument document;
