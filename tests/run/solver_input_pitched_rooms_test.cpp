@@ -65,7 +65,8 @@ Decimal operator-(Decimal a, Decimal b)
 // A value typed with up to 10 significant digits, rounded to nearest.
 Decimal Rounded(double value, int digits)
 {
-    const int before = value >= 1.0 ? static_cast<int>(std::floor(std::log10(value))) + 1 : 1;
+    // Below 1 every digit typed is a decimal: 0.3 to one digit stays 0.3, never 0.
+    const int before = value >= 1.0 ? static_cast<int>(std::floor(std::log10(value))) + 1 : 0;
     const int decimals = std::max(digits - before, 0);
     return {std::llround(value * std::pow(10.0, decimals)), decimals};
 }
