@@ -348,10 +348,8 @@ void CompartmentPage::Load(const document::ProjectData& project)
     ChangeFlags() = flags;
 }
 
-void CompartmentPage::Commit(document::ProjectData& project)
+void CompartmentPage::WriteShape(document::CompartmentPage& c) const
 {
-    document::CompartmentPage& c = project.compartment;
-    const std::optional<float> floorBefore = document::FloorArea(c);
     c.optCompartment = IsRectangular() ? CompartmentData::kRectangularFloor : CompartmentData::kAnyCompartment;
     c.optFlat = Roof();
     for (std::size_t i = 0; i < txtRectCompartment_.size(); ++i)
@@ -359,6 +357,13 @@ void CompartmentPage::Commit(document::ProjectData& project)
     for (std::size_t i = 0; i < txtAnyCompartment_.size(); ++i)
         c.txtAnyCompartment[i] = txtAnyCompartment_[i]->text();
     c.updAnyCompartment = updAnyCompartment_->value();
+}
+
+void CompartmentPage::Commit(document::ProjectData& project)
+{
+    document::CompartmentPage& c = project.compartment;
+    const std::optional<float> floorBefore = document::FloorArea(c);
+    WriteShape(c);
     ventilation_->Commit(c);
 
     const QString typed = project.fire.txtFireArea;
@@ -411,13 +416,7 @@ void CompartmentPage::CheckInputs(document::FieldCheck& check) const
     // The openings the layers page holds must fit the compartment as shown: a lower height, a
     // pitched roof, a shorter wall or a smaller floor is refused here, in the layers page's words.
     document::CompartmentPage shown;
-    shown.optCompartment = IsRectangular() ? CompartmentData::kRectangularFloor : CompartmentData::kAnyCompartment;
-    shown.optFlat = Roof();
-    for (std::size_t i = 0; i < txtRectCompartment_.size(); ++i)
-        shown.txtRectCompartment[i] = txtRectCompartment_[i]->text();
-    for (std::size_t i = 0; i < txtAnyCompartment_.size(); ++i)
-        shown.txtAnyCompartment[i] = txtAnyCompartment_[i]->text();
-    shown.updAnyCompartment = updAnyCompartment_->value();
+    WriteShape(shown);
     CheckStoredOpenings(shown, Host().Document().stores, check);
 }
 

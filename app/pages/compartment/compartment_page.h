@@ -115,6 +115,8 @@ private:
     void CopySelectionChanged();
     bool IsRectangular() const;
     int Roof() const;
+    // The form, roof and dimensions as the controls show them, into `c`.
+    void WriteShape(document::CompartmentPage& c) const;
 
     // The OK made a typed maximum fire area the smaller floor area: what the user is told.
     QString reducedFireArea_;
