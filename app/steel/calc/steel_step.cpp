@@ -136,6 +136,19 @@ std::vector<SteelCurvePoint> JudgedHistory(const std::vector<SteelRow>& rows, co
     return history;
 }
 
+// What the steel temperatures read and the zone run that heated the member leave of a fire
+// resistance time: the step and the report judge alike.
+ResistanceStanding StandingOf(const SteelTemperatureRead& stt, const std::optional<run::ZoneRunEnd>& zoneRun)
+{
+    if (!stt.ok) {
+        return {false, stt.message};
+    }
+    if (zoneRun && !zoneRun->rows) {
+        return {false, NoZoneRows(*zoneRun)};
+    }
+    return {true, JudgedUpTo(zoneRun, stt.damage)};
+}
+
 } // namespace
 
 std::string EarlyEndOfZoneHeating(const document::ProjectData& project)
@@ -150,15 +163,7 @@ ResistanceStanding ResistanceJudgedUpTo(const document::ProjectData& project)
     if (project.ProjectName.isEmpty()) {
         return {};
     }
-    const SteelTemperatureRead stt = ReadSteelTemperatureFile(SteelTemperaturePath(project));
-    if (!stt.ok) {
-        return {false, stt.message};
-    }
-    const std::optional<run::ZoneRunEnd> zoneRun = ZoneRunOfHeating(project);
-    if (zoneRun && !zoneRun->rows) {
-        return {false, NoZoneRows(*zoneRun)};
-    }
-    return {true, JudgedUpTo(zoneRun, stt.damage)};
+    return StandingOf(ReadSteelTemperatureFile(SteelTemperaturePath(project)), ZoneRunOfHeating(project));
 }
 
 SteelTemperatureStepOutcome ComputeSteelTemperature(const document::ProjectData& project,
@@ -222,18 +227,15 @@ FireResistanceStepOutcome ComputeFireResistance(const document::ProjectData& pro
     // A resistance time without the steel's history would be no result at all: the window is not
     // shown then.
     const SteelTemperatureRead stt = ReadSteelTemperatureFile(SteelTemperaturePath(project));
-    if (!stt.ok) {
-        out.message = stt.message;
-        return out;
-    }
     const std::optional<run::ZoneRunEnd> zoneRun = ZoneRunOfHeating(project);
-    if (zoneRun && !zoneRun->rows) {
-        out.message = NoZoneRows(*zoneRun);
+    const ResistanceStanding standing = StandingOf(stt, zoneRun);
+    if (!standing.judged) {
+        out.message = standing.lines;
         return out;
     }
     const FireResistanceResult resistance = FireResistanceTime(JudgedHistory(stt.rows, zoneRun), critical.temperature);
     out.results.SteelFireResistance = resistance.steelFireResistance;
-    const std::string judgedUpTo = JudgedUpTo(zoneRun, stt.damage);
+    const std::string& judgedUpTo = standing.lines;
 
     const document::SteelPage& steel = project.steel;
     ResultWindowInput window;
